@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Inside the build environment: configure, build with the sanitizers, run every test.
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${ZV_BUILD_DIR:-$top/build/asan}
+jobs=${ZV_JOBS:-$(nproc)}
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZV_SANITIZE=ON "${launcher[@]}" >/dev/null
+# ZV_TARGETS (space-separated) builds only those targets, for quick work on one folder.
+if [ -n "${ZV_TARGETS:-}" ]; then
+    cmake --build "$build" -j "$jobs" --target ${ZV_TARGETS}
+else
+    cmake --build "$build" -j "$jobs"
+fi
+cd "$build"
+args=(--output-on-failure -j "$jobs")
+[ -n "${ZV_TEST_REGEX:-}" ] && args+=(-R "$ZV_TEST_REGEX")
+ctest "${args[@]}"

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Runs a command with Qt >= 6.8 and KDE Frameworks 6 at hand: on the host when it
+# already has them, otherwise inside a Debian 13 root kept outside the work tree.
+#
+#   scripts/buildroot.sh [--] COMMAND [ARG...]
+#
+# ZV_BUILDROOT chooses where the root lives (default /var/cache/quenmark-zlv-buildroot);
+# ZV_USE_HOST=1 forces the host, ZV_USE_HOST=0 forces the root. ZV_SHARE_SESSION=1
+# also brings the user's home folder, runtime folder and X sockets into the root,
+# so that a program started there works on the user's own desktop and session.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+top=$(cd "$here/.." && pwd)
+root=${ZV_BUILDROOT:-/var/cache/quenmark-zlv-buildroot}
+ccache_dir="$root.ccache"
+lock="$root.lock"
+packages_file="$here/packages.txt"
+
+[ "${1:-}" = "--" ] && shift
+[ $# -gt 0 ] || { echo "usage: $0 [--] COMMAND [ARG...]" >&2; exit 2; }
+
+host_fits() {
+    [ "${ZV_USE_HOST:-}" = 0 ] && return 1
+    [ "${ZV_USE_HOST:-}" = 1 ] && return 0
+    pkg-config --atleast-version=6.8 Qt6Core 2>/dev/null || return 1
+    local d
+    for d in KF6WindowSystem KF6Config KF6IdleTime KF6GlobalAccel LayerShellQt; do
+        ls -d /usr/lib/*/cmake/$d /usr/lib/cmake/$d /usr/lib64/cmake/$d 2>/dev/null | grep -q . || return 1
+    done
+}
+
+if host_fits; then
+    export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
+    exec "$@"
+fi
+
+package_list() { grep -v -E '^\s*(#|$)' "$packages_file" | sort -u; }
+
+debian_mirror() {
+    local uri
+    uri=$( { cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '/^URIs:/ {print $2}';
+             cat /etc/apt/sources.list 2>/dev/null | awk '/^deb / {for (i=2;i<=NF;i++) if ($i ~ /^[a-z]+:\/\//) {print $i; break}}'; } \
+           | grep -v -E 'security' | head -n 1)
+    [ -n "$uri" ] || { echo "no Debian mirror named in the host's apt sources" >&2; return 1; }
+    echo "$uri"
+}
+
+setup_root() {
+    local stamp="$root/.zv-packages"
+    if [ ! -x "$root/usr/bin/apt-get" ] || [ ! -f "$root/.zv-bootstrapped" ]; then
+        if ! command -v debootstrap >/dev/null; then
+            echo "buildroot: installing debootstrap on the host" >&2
+            apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap >&2
+        fi
+        local mirror
+        mirror=$(debian_mirror)
+        echo "buildroot: creating a Debian 13 root in $root from $mirror" >&2
+        rm -rf "$root"
+        mkdir -p "$root"
+        debootstrap --variant=minbase trixie "$root" "$mirror" >&2
+        touch "$root/.zv-bootstrapped"
+    fi
+    local want
+    want=$(package_list | sha256sum | cut -d' ' -f1)
+    if [ "$(cat "$stamp" 2>/dev/null)" != "$want" ]; then
+        echo "buildroot: installing packages" >&2
+        cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+        in_root /bin/sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"' sh $(package_list) >&2
+        echo "$want" > "$stamp"
+    fi
+}
+
+# Each run gets its own mount namespace, so mounts never leak into the host or
+# into another run, and vanish with the namespace even when a run is killed.
+in_root() {
+    mkdir -p "$ccache_dir" "$root$top" "$root$ccache_dir"
+    local cwd=$PWD
+    case "$cwd" in "$top"|"$top"/*) ;; *) cwd=$top ;; esac
+    local shared=()
+    if [ "${ZV_SHARE_SESSION:-}" = 1 ]; then
+        local d
+        for d in "$HOME" "${XDG_RUNTIME_DIR:-}" /tmp/.X11-unix; do
+            [ -n "$d" ] && [ -d "$d" ] && [ "$d" != / ] && shared+=("$d")
+        done
+    fi
+    unshare -m --propagation private /bin/bash -s -- "$root" "$top" "$ccache_dir" "$cwd" "${#shared[@]}" "${shared[@]}" "$@" <<'INNER'
+set -e
+root=$1 top=$2 ccache_dir=$3 cwd=$4 nshared=$5; shift 5
+shared=("${@:1:$nshared}"); shift "$nshared"
+cleanup() {
+    local d
+    for d in "${shared[@]}"; do umount -l "$root$d" 2>/dev/null || true; done
+    umount -l "$root$ccache_dir" "$root$top" "$root/dev/pts" "$root/dev" "$root/proc" 2>/dev/null || true
+}
+trap cleanup EXIT
+mount -t proc proc "$root/proc"
+mount --rbind /dev "$root/dev"
+mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts" 2>/dev/null || mount --bind /dev/pts "$root/dev/pts"
+mount --bind "$top" "$root$top"
+mount --bind "$ccache_dir" "$root$ccache_dir"
+home=/root
+for d in "${shared[@]}"; do
+    mkdir -p "$root$d" && mount --bind "$d" "$root$d"
+done
+[ "$nshared" -gt 0 ] && home=$HOME
+env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    HOME="$home" TERM="${TERM:-dumb}" LANG="${LANG:-C.UTF-8}" CI="${CI:-}" \
+    XAUTHORITY="${XAUTHORITY:-}" XDG_CURRENT_DESKTOP="${XDG_CURRENT_DESKTOP:-}" \
+    XDG_SESSION_TYPE="${XDG_SESSION_TYPE:-}" ZELVANE_BACKEND="${ZELVANE_BACKEND:-}" \
+    CCACHE_DIR="$ccache_dir" ZV_BUILD_DIR="${ZV_BUILD_DIR:-}" ZV_JOBS="${ZV_JOBS:-}" \
+    ZV_TEST_REGEX="${ZV_TEST_REGEX:-}" ZV_TARGETS="${ZV_TARGETS:-}" DISPLAY="${DISPLAY:-}" WAYLAND_DISPLAY="${WAYLAND_DISPLAY:-}" \
+    XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-}" DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-}" \
+    chroot "$root" /bin/sh -c 'cd "$0" && exec "$@"' "$cwd" "$@"
+INNER
+}
+
+mkdir -p "$(dirname "$root")"
+exec 9>"$lock"
+# Setting up or changing the root takes the lock alone; runs share it.
+flock -x 9
+setup_root
+flock -s 9
+in_root "$@"

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs one test program the way every test expects to run: a fresh HOME with
+# the XDG folders under it, a private session bus, and either the offscreen
+# platform or a private Xvfb display.
+#   harness.sh offscreen|x11 PROGRAM [ARG...]
+set -euo pipefail
+mode=$1; shift
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/zv-test.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+export HOME=$tmp/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
+export XDG_RUNTIME_DIR=$tmp/runtime
+export XDG_DATA_DIRS=/usr/local/share:/usr/share XDG_CONFIG_DIRS=/etc/xdg
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$HOME/Desktop"
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY XDG_CURRENT_DESKTOP ZELVANE_BACKEND ZELVANE_GNOME_SHELL APPIMAGE
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export QT_QPA_PLATFORM=offscreen
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+cd "$tmp"
+
+case "$mode" in
+    offscreen)
+        unset DISPLAY
+        exec dbus-run-session -- "$@" ;;
+    x11)
+        # -displayfd lets the server pick a free display, so parallel tests never race.
+        exec 3>"$tmp/display"
+        Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+        xvfb=$!
+        trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
+        for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+        [ -s "$tmp/display" ] || { echo "harness: Xvfb did not start" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
+        export DISPLAY=:$(head -n1 "$tmp/display")
+        export QT_QPA_PLATFORM=xcb
+        dbus-run-session -- "$@" ;;
+    *) echo "harness: unknown mode $mode" >&2; exit 2 ;;
+esac
