@@ -1,0 +1,224 @@
+#include "model/snapper.h"
+
+#include <cmath>
+#include <optional>
+
+namespace zv {
+namespace {
+
+// Per axis: shrink to the area when larger, then push back in from the
+// low edge, then from the high edge.
+QRect clampInto(QRect rect, const QRect& area)
+{
+    if (rect.width() > area.width())
+        rect.setWidth(area.width());
+    if (rect.left() < area.left())
+        rect.moveLeft(area.left());
+    if (rect.right() > area.right())
+        rect.moveRight(area.right());
+    if (rect.height() > area.height())
+        rect.setHeight(area.height());
+    if (rect.top() < area.top())
+        rect.moveTop(area.top());
+    if (rect.bottom() > area.bottom())
+        rect.moveBottom(area.bottom());
+    return rect;
+}
+
+// Keeps the candidate nearest to an edge within the threshold; candidates are
+// offered in priority order, so the first of equally near ones stays.
+class Nearest
+{
+public:
+    Nearest(int edge, int threshold) : m_edge(edge), m_threshold(threshold) { }
+
+    void offer(int candidate)
+    {
+        const qint64 distance = std::abs(qint64(candidate) - m_edge);
+        if (distance > m_threshold || (m_best && distance >= m_distance))
+            return;
+        m_best = candidate;
+        m_distance = distance;
+    }
+    const std::optional<int>& best() const { return m_best; }
+
+private:
+    int m_edge;
+    int m_threshold;
+    std::optional<int> m_best;
+    qint64 m_distance = 0;
+};
+
+// The grid line nearest to coord, halves going away from zero, or nothing
+// when the grid is off.
+std::optional<int> gridLine(int coord, int origin, const SnapParams& params)
+{
+    if (!params.toGrid || params.gridSize < 1)
+        return std::nullopt;
+    const double steps = std::round((double(coord) - origin) / params.gridSize);
+    return int(origin + params.gridSize * steps);
+}
+
+int snapped(const Nearest& nearest, int coord, int origin, const SnapParams& params)
+{
+    if (nearest.best())
+        return *nearest.best();
+    return gridLine(coord, origin, params).value_or(coord);
+}
+
+// Neighbours beside rect (sharing a band of rows, widened by spacing and
+// threshold) can pull its horizontal edges; those above or below its columns
+// can pull its vertical edges.
+bool besideVertically(const QRect& o, const QRect& rect, int reach)
+{
+    return qint64(o.bottom()) + reach >= rect.top() && o.top() <= qint64(rect.bottom()) + reach;
+}
+
+bool besideHorizontally(const QRect& o, const QRect& rect, int reach)
+{
+    return qint64(o.right()) + reach >= rect.left() && o.left() <= qint64(rect.right()) + reach;
+}
+
+} // namespace
+
+QRect snapMove(QRect rect, const QList<QRect>& others, const QRect& area, const SnapParams& params)
+{
+    if (!params.enabled)
+        return clampInto(rect, area);
+    const int s = params.spacing;
+    const int reach = s + params.threshold;
+    const int w = rect.width();
+    const int h = rect.height();
+
+    Nearest left(rect.left(), params.threshold);
+    Nearest top(rect.top(), params.threshold);
+    left.offer(area.left() + s);
+    left.offer(area.right() - s - w + 1);
+    top.offer(area.top() + s);
+    top.offer(area.bottom() - s - h + 1);
+    for (const QRect& o : others) {
+        if (besideVertically(o, rect, reach)) {
+            left.offer(o.right() + s + 1);
+            left.offer(o.left() - s - w);
+            left.offer(o.left());
+            left.offer(o.right() - w + 1);
+        }
+        if (besideHorizontally(o, rect, reach)) {
+            top.offer(o.bottom() + s + 1);
+            top.offer(o.top() - s - h);
+            top.offer(o.top());
+            top.offer(o.bottom() - h + 1);
+        }
+    }
+    rect.moveTo(snapped(left, rect.left(), area.left(), params), snapped(top, rect.top(), area.top(), params));
+    return clampInto(rect, area);
+}
+
+QRect snapResize(QRect rect, int edges, const QList<QRect>& others, const QRect& area,
+                 const SnapParams& params, const QSize& minimum)
+{
+    if (params.enabled) {
+        const int s = params.spacing;
+        const int reach = s + params.threshold;
+        Nearest left(rect.left(), params.threshold);
+        Nearest right(rect.right(), params.threshold);
+        Nearest top(rect.top(), params.threshold);
+        Nearest bottom(rect.bottom(), params.threshold);
+        left.offer(area.left() + s);
+        right.offer(area.right() - s);
+        top.offer(area.top() + s);
+        bottom.offer(area.bottom() - s);
+        for (const QRect& o : others) {
+            if (besideVertically(o, rect, reach)) {
+                left.offer(o.right() + s + 1);
+                left.offer(o.left());
+                right.offer(o.left() - s - 1);
+                right.offer(o.right());
+            }
+            if (besideHorizontally(o, rect, reach)) {
+                top.offer(o.bottom() + s + 1);
+                top.offer(o.top());
+                bottom.offer(o.top() - s - 1);
+                bottom.offer(o.bottom());
+            }
+        }
+        // Every candidate list was taken from the rectangle as passed, and
+        // moving one edge leaves the opposite one in place, so the order of
+        // these assignments does not matter.
+        const QRect from = rect;
+        if (edges & Qt::LeftEdge)
+            rect.setLeft(snapped(left, from.left(), area.left(), params));
+        if (edges & Qt::RightEdge)
+            rect.setRight(snapped(right, from.right(), area.left(), params));
+        if (edges & Qt::TopEdge)
+            rect.setTop(snapped(top, from.top(), area.top(), params));
+        if (edges & Qt::BottomEdge)
+            rect.setBottom(snapped(bottom, from.bottom(), area.top(), params));
+    }
+
+    if (rect.width() < minimum.width()) {
+        if (edges & Qt::LeftEdge)
+            rect.setLeft(rect.right() - minimum.width() + 1);
+        else
+            rect.setRight(rect.left() + minimum.width() - 1);
+    }
+    if (rect.height() < minimum.height()) {
+        if (edges & Qt::TopEdge)
+            rect.setTop(rect.bottom() - minimum.height() + 1);
+        else
+            rect.setBottom(rect.top() + minimum.height() - 1);
+    }
+    return rect.intersected(area);
+}
+
+QRect findFreeSpot(const QSize& size, const QPoint& preferred, const QList<QRect>& occupied,
+                   const QRect& area, int gap)
+{
+    const auto isFree = [&](const QRect& candidate) {
+        if (!area.contains(candidate))
+            return false;
+        const QRect surroundings = candidate.adjusted(-gap, -gap, gap, gap);
+        for (const QRect& o : occupied) {
+            if (surroundings.intersects(o))
+                return false;
+        }
+        return true;
+    };
+
+    const QRect spot = clampInto(QRect(preferred, size), area);
+    if (isFree(spot))
+        return spot;
+
+    const int step = std::max(gap, 8);
+    const qint64 w = size.width();
+    const qint64 h = size.height();
+    std::optional<QRect> best;
+    qint64 bestDistance = 0;
+    for (qint64 y = qint64(area.top()) + gap; y + h - 1 <= area.bottom(); y += step) {
+        for (qint64 x = qint64(area.left()) + gap; x + w - 1 <= area.right(); x += step) {
+            const QRect candidate{int(x), int(y), int(w), int(h)};
+            if (!isFree(candidate))
+                continue;
+            const qint64 dx = x - spot.left();
+            const qint64 dy = y - spot.top();
+            const qint64 distance = dx * dx + dy * dy;
+            if (!best || distance < bestDistance) {
+                best = candidate;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best.value_or(spot);
+}
+
+QRegion inputRegion(const QRect& area, const QList<QRect>& holes, const QList<QRect>& adds)
+{
+    QRegion region(area);
+    for (const QRect& hole : holes)
+        region -= hole.adjusted(-2, -2, 2, 2);
+    for (const QRect& add : adds)
+        region += add.intersected(area);
+    return region;
+}
+
+} // namespace zv

@@ -1,0 +1,223 @@
+#include "model/snapper.h"
+
+#include <QTest>
+
+using namespace zv;
+
+Q_DECLARE_METATYPE(zv::SnapParams)
+
+namespace {
+
+const QRect kScreen(0, 0, 1920, 1080);
+
+SnapParams snapping(bool enabled = true, bool toGrid = false, int gridSize = 16)
+{
+    SnapParams params;
+    params.enabled = enabled;
+    params.spacing = 10;
+    params.toGrid = toGrid;
+    params.gridSize = gridSize;
+    params.threshold = 12;
+    return params;
+}
+
+} // namespace
+
+class TestSnapper : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void snapMove_data();
+    void snapMove();
+    void snapResize_data();
+    void snapResize();
+    void findFreeSpot_data();
+    void findFreeSpot();
+    void inputRegion_data();
+    void inputRegion();
+};
+
+void TestSnapper::snapMove_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QList<QRect>>("others");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<SnapParams>("params");
+    QTest::addColumn<QRect>("expected");
+
+    const SnapParams off = snapping(false);
+    const SnapParams on = snapping();
+    QTest::newRow("off: inside stays") << QRect(15, 15, 300, 200) << QList<QRect>{} << kScreen << off
+                                       << QRect(15, 15, 300, 200);
+    QTest::newRow("off: sticking out comes back")
+        << QRect(1800, -20, 300, 200) << QList<QRect>{} << kScreen << off << QRect(1620, 0, 300, 200);
+    QTest::newRow("off: larger than the area takes its size")
+        << QRect(-10, -10, 3000, 2000) << QList<QRect>{} << kScreen << off << kScreen;
+    QTest::newRow("area edge within threshold")
+        << QRect(15, 500, 300, 200) << QList<QRect>{} << kScreen << on << QRect(10, 500, 300, 200);
+    QTest::newRow("distance 13 is out of reach")
+        << QRect(23, 500, 300, 200) << QList<QRect>{} << kScreen << on << QRect(23, 500, 300, 200);
+    QTest::newRow("far area edge keeps the spacing")
+        << QRect(1605, 875, 300, 200) << QList<QRect>{} << kScreen << on << QRect(1610, 870, 300, 200);
+    QTest::newRow("neighbour pulls beside it")
+        << QRect(515, 400, 300, 200) << QList<QRect>{QRect(200, 400, 300, 200)} << kScreen << on
+        << QRect(510, 400, 300, 200);
+    QTest::newRow("neighbour too far above pulls nothing")
+        << QRect(515, 400, 300, 200) << QList<QRect>{QRect(200, 100, 300, 200)} << kScreen << on
+        << QRect(515, 400, 300, 200);
+    QTest::newRow("tie: area edge beats neighbour")
+        << QRect(16, 500, 300, 200) << QList<QRect>{QRect(22, 600, 100, 100)} << kScreen << on
+        << QRect(10, 500, 300, 200);
+    QTest::newRow("tie: earlier neighbour wins")
+        << QRect(300, 500, 100, 200) << QList<QRect>{QRect(295, 600, 50, 50), QRect(305, 700, 50, 50)}
+        << kScreen << on << QRect(295, 490, 100, 200);
+    QTest::newRow("tie: earlier neighbour wins, reversed")
+        << QRect(300, 500, 100, 200) << QList<QRect>{QRect(305, 700, 50, 50), QRect(295, 600, 50, 50)}
+        << kScreen << on << QRect(305, 490, 100, 200);
+    QTest::newRow("grid: halves go up, less goes down")
+        << QRect(24, 23, 300, 200) << QList<QRect>{} << kScreen << snapping(true, true)
+        << QRect(32, 16, 300, 200);
+    QTest::newRow("grid counts from the area's corner")
+        << QRect(124, 73, 300, 200) << QList<QRect>{} << QRect(100, 50, 1000, 800) << snapping(true, true)
+        << QRect(132, 66, 300, 200);
+    QTest::newRow("grid below 1 is off")
+        << QRect(24, 23, 300, 200) << QList<QRect>{} << kScreen << snapping(true, true, 0)
+        << QRect(24, 23, 300, 200);
+    QTest::newRow("snapped past the area is pulled back in")
+        << QRect(1695, 500, 300, 200) << QList<QRect>{QRect(1700, 500, 300, 100)} << kScreen << on
+        << QRect(1620, 500, 300, 200);
+}
+
+void TestSnapper::snapMove()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QList<QRect>, others);
+    QFETCH(QRect, area);
+    QFETCH(SnapParams, params);
+    QFETCH(QRect, expected);
+    QCOMPARE(zv::snapMove(rect, others, area, params), expected);
+}
+
+void TestSnapper::snapResize_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("edges");
+    QTest::addColumn<QList<QRect>>("others");
+    QTest::addColumn<SnapParams>("params");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QRect>("expected");
+
+    const SnapParams off = snapping(false);
+    const SnapParams on = snapping();
+    const QSize small(100, 100);
+    QTest::newRow("right edge to the area edge")
+        << QRect(100, 100, 1805, 300) << int(Qt::RightEdge) << QList<QRect>{} << on << small
+        << QRect(100, 100, 1810, 300);
+    QTest::newRow("edges not dragged never move")
+        << QRect(15, 15, 500, 300) << int(Qt::RightEdge) << QList<QRect>{} << on << small
+        << QRect(15, 15, 500, 300);
+    QTest::newRow("right edge keeps the spacing to a neighbour")
+        << QRect(100, 100, 495, 300) << int(Qt::RightEdge) << QList<QRect>{QRect(600, 100, 200, 300)} << on
+        << small << QRect(100, 100, 490, 300);
+    QTest::newRow("tie: area edge beats neighbour")
+        << QRect(16, 100, 300, 300) << int(Qt::LeftEdge) << QList<QRect>{QRect(22, 300, 100, 100)} << on
+        << small << QRect(10, 100, 306, 300);
+    QTest::newRow("grid: right edge rounds half away")
+        << QRect(100, 100, 901, 300) << int(Qt::RightEdge) << QList<QRect>{} << snapping(true, true) << small
+        << QRect(100, 100, 909, 300);
+    QTest::newRow("minimum: dragged left edge moves back")
+        << QRect(400, 100, 50, 300) << int(Qt::LeftEdge) << QList<QRect>{} << off << QSize(200, 100)
+        << QRect(250, 100, 200, 300);
+    QTest::newRow("minimum: right edge moves, left stays")
+        << QRect(400, 100, 50, 300) << int(Qt::RightEdge) << QList<QRect>{} << off << QSize(200, 100)
+        << QRect(400, 100, 200, 300);
+    QTest::newRow("minimum: dragged top edge moves back")
+        << QRect(100, 400, 300, 50) << int(Qt::TopEdge) << QList<QRect>{} << on << QSize(100, 120)
+        << QRect(100, 330, 300, 120);
+    QTest::newRow("past the area is cut, not shifted")
+        << QRect(1700, 100, 400, 300) << int(Qt::RightEdge) << QList<QRect>{} << off << small
+        << QRect(1700, 100, 220, 300);
+    QTest::newRow("cut may go below the minimum")
+        << QRect(1800, 100, 50, 300) << int(Qt::RightEdge) << QList<QRect>{} << off << QSize(200, 100)
+        << QRect(1800, 100, 120, 300);
+}
+
+void TestSnapper::snapResize()
+{
+    QFETCH(QRect, rect);
+    QFETCH(int, edges);
+    QFETCH(QList<QRect>, others);
+    QFETCH(SnapParams, params);
+    QFETCH(QSize, minimum);
+    QFETCH(QRect, expected);
+    QCOMPARE(zv::snapResize(rect, edges, others, kScreen, params, minimum), expected);
+}
+
+void TestSnapper::findFreeSpot_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("preferred");
+    QTest::addColumn<QList<QRect>>("occupied");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QRect>("expected");
+
+    const QSize size(300, 200);
+    QTest::newRow("nothing there: preferred spot")
+        << size << QPoint(10, 10) << QList<QRect>{} << kScreen << 10 << QRect(10, 10, 300, 200);
+    QTest::newRow("preferred spot kept inside the area")
+        << size << QPoint(1800, 1000) << QList<QRect>{} << kScreen << 10 << QRect(1620, 880, 300, 200);
+    QTest::newRow("taken: nearest lattice point, step 10 with gap 10")
+        << size << QPoint(10, 10) << QList<QRect>{QRect(0, 0, 400, 300)} << kScreen << 10
+        << QRect(10, 310, 300, 200);
+    QTest::newRow("taken: step 8 with gap 0")
+        << size << QPoint(0, 0) << QList<QRect>{QRect(0, 0, 400, 300)} << kScreen << 0
+        << QRect(0, 304, 300, 200);
+    QTest::newRow("equal distances: first in scan order")
+        << QSize(100, 100) << QPoint(450, 10) << QList<QRect>{QRect(300, 0, 400, 1000)}
+        << QRect(0, 0, 1000, 1000) << 10 << QRect(190, 10, 100, 100);
+    QTest::newRow("full area: preferred spot")
+        << size << QPoint(10, 10) << QList<QRect>{kScreen} << kScreen << 10 << QRect(10, 10, 300, 200);
+    QTest::newRow("an empty rectangle blocks nothing")
+        << size << QPoint(10, 10) << QList<QRect>{QRect(50, 50, 0, 0)} << kScreen << 10
+        << QRect(10, 10, 300, 200);
+}
+
+void TestSnapper::findFreeSpot()
+{
+    QFETCH(QSize, size);
+    QFETCH(QPoint, preferred);
+    QFETCH(QList<QRect>, occupied);
+    QFETCH(QRect, area);
+    QFETCH(int, gap);
+    QFETCH(QRect, expected);
+    QCOMPARE(zv::findFreeSpot(size, preferred, occupied, area, gap), expected);
+}
+
+void TestSnapper::inputRegion_data()
+{
+    QTest::addColumn<QList<QRect>>("holes");
+    QTest::addColumn<QList<QRect>>("adds");
+    QTest::addColumn<QRegion>("expected");
+
+    const QRegion screen(kScreen);
+    QTest::newRow("nothing: the whole area") << QList<QRect>{} << QList<QRect>{} << screen;
+    QTest::newRow("hole grown by 2") << QList<QRect>{QRect(QPoint(100, 100), QPoint(199, 199))} << QList<QRect>{}
+                                     << screen.subtracted(QRect(QPoint(98, 98), QPoint(201, 201)));
+    QTest::newRow("add clipped to the area")
+        << QList<QRect>{QRect(1700, 100, 300, 200)} << QList<QRect>{QRect(1800, 120, 200, 50)}
+        << screen.subtracted(QRect(1698, 98, 304, 204)).united(QRect(1800, 120, 120, 50));
+}
+
+void TestSnapper::inputRegion()
+{
+    QFETCH(QList<QRect>, holes);
+    QFETCH(QList<QRect>, adds);
+    QFETCH(QRegion, expected);
+    const QRegion region = zv::inputRegion(kScreen, holes, adds);
+    QVERIFY2(region.xored(expected).isEmpty(), "regions differ");
+}
+
+QTEST_GUILESS_MAIN(TestSnapper)
+#include "tst_snapper.moc"
