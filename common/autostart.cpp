@@ -1,0 +1,110 @@
+#include "common/autostart.h"
+
+#include "common/identity.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace zv::autostart {
+
+namespace {
+
+// An Exec argument inside double quotes: quote the four characters that keep
+// a meaning there, then apply the string-value escapes on top, then keep "%"
+// from being read as a field code.
+QString execArgument(const QString& path)
+{
+    QString quoted;
+    quoted.reserve(path.size() + 8);
+    for (const QChar c : path) {
+        if (c == u'"' || c == u'$' || c == u'\\' || c == u'`')
+            quoted += u'\\';
+        quoted += c;
+    }
+    quoted.replace(u'\\', QLatin1StringView("\\\\"));
+    // A line break would end the Exec line early and start a line of its
+    // own; string values spell these characters as escapes instead.
+    quoted.replace(u'\n', QLatin1StringView("\\n"));
+    quoted.replace(u'\r', QLatin1StringView("\\r"));
+    quoted.replace(u'\t', QLatin1StringView("\\t"));
+    quoted.replace(u'%', QLatin1StringView("%%"));
+    return quoted;
+}
+
+QByteArray entryText()
+{
+    const QString text = QLatin1StringView("[Desktop Entry]\n"
+                                           "Type=Application\n"
+                                           "Name=")
+        + identity::kProductName + QLatin1StringView("\nExec=\"") + execArgument(executable())
+        + QLatin1StringView("\"\nIcon=") + identity::kAppId
+        + QLatin1StringView("\nStartupWMClass=") + identity::kAppName
+        + QLatin1StringView("\n"
+                            "X-GNOME-Autostart-enabled=true\n"
+                            "NotShowIn=GNOME;\n");
+    return text.toUtf8();
+}
+
+} // namespace
+
+QString executable()
+{
+    const QString appImage = qEnvironmentVariable("APPIMAGE");
+    if (!appImage.isEmpty()) {
+        const QFileInfo info(appImage);
+        if (info.isFile())
+            return info.absoluteFilePath();
+    }
+    return QCoreApplication::applicationFilePath();
+}
+
+QString filePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QLatin1StringView("/autostart/") + identity::kAppId + QLatin1StringView(".desktop");
+}
+
+bool isEnabled()
+{
+    return QFileInfo::exists(filePath());
+}
+
+bool upToDate(bool enabled)
+{
+    QFile file(filePath());
+    if (!enabled)
+        return !file.exists();
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.readAll() == entryText();
+}
+
+bool setEnabled(bool enabled, QString* error)
+{
+    const QString path = filePath();
+    if (enabled) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(entryText()) < 0 || !file.commit()) {
+            if (error)
+                *error = file.errorString();
+            return false;
+        }
+        return true;
+    }
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.remove()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace zv::autostart

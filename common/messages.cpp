@@ -1,0 +1,89 @@
+#include "common/messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace zv {
+
+namespace {
+
+constexpr int kMaxModalsToClose = 16;
+
+void showNotice(QMessageBox::Icon icon, QWidget* parent, const QString& title,
+                const QString& text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent,
+                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    Messages::keepVisible(&box);
+    QPushButton* ok = box.addButton(Messages::okText(), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.exec();
+}
+
+} // namespace
+
+void Messages::warning(QWidget* parent, const QString& title, const QString& text)
+{
+    showNotice(QMessageBox::Warning, parent, title, text);
+}
+
+void Messages::critical(QWidget* parent, const QString& title, const QString& text)
+{
+    showNotice(QMessageBox::Critical, parent, title, text);
+}
+
+bool Messages::confirm(QWidget* parent, const QString& title, const QString& text,
+                       const QString& acceptText, bool danger)
+{
+    QMessageBox box(danger ? QMessageBox::Warning : QMessageBox::Question, title, text,
+                    QMessageBox::NoButton, parent,
+                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    keepVisible(&box);
+    QPushButton* accept = box.addButton(acceptText, QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(cancelText(), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == accept;
+}
+
+QString Messages::okText()
+{
+    return tr("Aceptar");
+}
+
+QString Messages::cancelText()
+{
+    return tr("Cancelar");
+}
+
+QString Messages::closeText()
+{
+    return tr("Cerrar");
+}
+
+void Messages::keepVisible(QWidget* widget)
+{
+    if (widget)
+        widget->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+void Messages::closeModalDialogs()
+{
+    for (int left = kMaxModalsToClose; left > 0; --left) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            break;
+        modal->close();
+    }
+}
+
+void Messages::quitApplication()
+{
+    closeModalDialogs();
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                              Qt::QueuedConnection);
+}
+
+} // namespace zv
