@@ -1,0 +1,64 @@
+#include "support/files_probe.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace filesfakes {
+
+namespace {
+
+QByteArray shellQuoted(const QString& text)
+{
+    QByteArray out = QFile::encodeName(text);
+    out.replace('\'', "'\\''");
+    return '\'' + out + '\'';
+}
+
+} // namespace
+
+bool writeText(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+}
+
+bool writeProbe(const QString& scriptPath, const QString& reportPath)
+{
+    const QByteArray report = shellQuoted(reportPath);
+    const QByteArray script = "#!/bin/sh\n"
+                              "{ echo \"$$\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > "
+                              + report + ".part\n"
+                              "mv " + report + ".part " + report + "\n";
+    if (!writeText(scriptPath, script))
+        return false;
+    return QFile::setPermissions(scriptPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                 | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                 | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                 | QFileDevice::ExeOther);
+}
+
+ProbeRun waitForProbe(const QString& reportPath, int timeoutMs)
+{
+    ProbeRun run;
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!QFile::exists(reportPath) && !deadline.hasExpired())
+        QTest::qWait(20);
+    QFile file(reportPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return run;
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    if (lines.isEmpty())
+        return run;
+    run.ran = true;
+    run.pid = lines.takeFirst().toLongLong();
+    run.args = lines;
+    return run;
+}
+
+} // namespace filesfakes

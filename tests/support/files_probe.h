@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A harmless program for launch tests: a shell script that writes its process
+// id and its arguments, one a line, to a report file, so that a test sees that
+// it really ran and what it was given.
+namespace filesfakes {
+
+struct ProbeRun
+{
+    bool ran = false;
+    qint64 pid = 0;
+    QStringList args;
+};
+
+// Writes an executable script at scriptPath that reports to reportPath.
+bool writeProbe(const QString& scriptPath, const QString& reportPath);
+// Waits up to timeoutMs for the report and reads it.
+ProbeRun waitForProbe(const QString& reportPath, int timeoutMs = 5000);
+// Writes a text file, making its folder; true on success.
+bool writeText(const QString& path, const QByteArray& text);
+
+} // namespace filesfakes
