@@ -1,0 +1,516 @@
+// FenceBody: layout, scrolling, painting, input, menus and drops of the icon
+// area inside a fence.
+
+#include "fence/fencebody.h"
+
+#include "app/controller.h"
+#include "common/helpcontext.h"
+#include "fence/fencewidget.h"
+#include "files/desktopfolder.h"
+#include "files/thumbnails.h"
+#include "view/desktopsurface.h"
+#include "view/itempainter.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace zv {
+
+namespace {
+
+const QString kFenceMime = QStringLiteral("application/x-zelvane-fence");
+
+} // namespace
+
+FenceBody::FenceBody(Controller* controller, FenceWidget* widget)
+    : ItemView(controller, widget), widget(widget), fenceId(widget->hostId())
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    connect(controller->thumbnails(), &Thumbnails::ready, this, qOverload<>(&QWidget::update));
+    connect(controller, &Controller::itemsChanged, this, [this] {
+        relayoutContent();
+        update();
+    });
+}
+
+FenceBody::~FenceBody() = default;
+
+const Fence* FenceBody::fence() const
+{
+    return std::as_const(controller->document()).fence(fenceId);
+}
+
+bool FenceBody::isPlainFence() const
+{
+    const Fence* f = fence();
+    return f && f->portalPath.isEmpty() && !f->wormhole.valid;
+}
+
+bool FenceBody::isFarseek() const
+{
+    const Fence* f = fence();
+    return f && f->wormhole.valid;
+}
+
+bool FenceBody::manualOrder() const
+{
+    const Fence* f = fence();
+    return isPlainFence() && f->sort == SortMode::Manual;
+}
+
+void FenceBody::setFenceId(const QString& id)
+{
+    if (id == fenceId)
+        return;
+    fenceId = id;
+    clearSelection();
+    scrollOffset = 0;
+    relayoutContent();
+}
+
+// --- the ItemView side --------------------------------------------------------
+
+QStringList FenceBody::visibleItems() const
+{
+    return shownNames;
+}
+
+DesktopFolder* FenceBody::source() const
+{
+    return controller->sourceFor(fenceId);
+}
+
+Appearance FenceBody::viewLook() const
+{
+    return controller->fenceLook(fenceId);
+}
+
+CellMetrics FenceBody::viewMetrics() const
+{
+    const Fence* f = fence();
+    CellMetrics metrics = controller->metricsFor(viewLook(), f && f->listView);
+    if (metrics.list)
+        metrics.cell.setWidth(std::max(80, width() - 12));
+    return metrics;
+}
+
+QRect FenceBody::itemRect(const QString& name) const
+{
+    const auto it = slotIndex.constFind(name);
+    if (it == slotIndex.cend())
+        return QRect();
+    return layoutSlots.at(*it).rect.translated(0, -scrollOffset);
+}
+
+// --- layout and scrolling -----------------------------------------------------
+
+void FenceBody::relayoutContent()
+{
+    layoutSlots.clear();
+    slotIndex.clear();
+    shownNames.clear();
+    const Fence* f = fence();
+    if (!f)
+        return;
+    const CellMetrics metrics = viewMetrics();
+    const int cw = metrics.cell.width();
+    const int ch = metrics.cell.height();
+    const int w = width();
+    int columns = 1;
+    int x0 = 6;
+    if (!metrics.list) {
+        const int available = std::max(w - 12, cw);
+        columns = std::max(1, available / std::max(1, cw));
+        x0 = (available - columns * cw) / 2 + 6;
+    }
+
+    QList<std::pair<FenceEntry, int>> elements;
+    if (manualOrder()) {
+        DesktopFolder* desktop = controller->desktopFolder();
+        for (int i = 0; i < f->entries.size(); ++i) {
+            const FenceEntry& entry = f->entries.at(i);
+            if (entry.kind == FenceEntry::Separator || (desktop && desktop->item(entry.name)))
+                elements.append({entry, i});
+        }
+    } else {
+        const bool plain = isPlainFence();
+        const QString id = fenceId;
+        const QList<FenceEntry> entries = controller->displayEntries(id);
+        const Fence* current = fence();
+        for (const FenceEntry& entry : entries)
+            elements.append({entry, plain && current ? current->indexOfFile(entry.name) : -1});
+    }
+
+    int y = 6;
+    int column = 0;
+    bool rowOpen = false;
+    int rowTop = 0;
+    int bottom = 0;
+    for (const auto& [entry, index] : std::as_const(elements)) {
+        Slot slot{entry, index, QRect()};
+        if (entry.kind == FenceEntry::Separator) {
+            const int top = rowOpen ? rowTop + ch : y;
+            slot.rect = QRect(6, top, w - 12, 24);
+            rowOpen = false;
+            y = top + 24;
+            bottom = top + 24;
+        } else {
+            if (!rowOpen || column >= columns) {
+                rowTop = rowOpen ? rowTop + ch : y;
+                rowOpen = true;
+                column = 0;
+            }
+            const int left = metrics.list ? 6 : x0 + column * cw;
+            const int cellWidth = metrics.list ? std::max(80, w - 12) : cw;
+            slot.rect = QRect(left, rowTop, cellWidth, ch);
+            ++column;
+            bottom = rowTop + ch;
+        }
+        layoutSlots.append(slot);
+    }
+    contentHeight = layoutSlots.isEmpty() ? 12 : bottom + 6;
+    for (int i = 0; i < layoutSlots.size(); ++i) {
+        const Slot& slot = layoutSlots.at(i);
+        if (slot.entry.kind != FenceEntry::File)
+            continue;
+        slotIndex.insert(slot.entry.name, i);
+        shownNames.append(slot.entry.name);
+    }
+    if (clampScroll()) {
+        update();
+        Q_EMIT scrolled(scrollOffset);
+    }
+}
+
+bool FenceBody::clampScroll()
+{
+    const int clamped = std::clamp(scrollOffset, 0, std::max(0, contentHeight - height()));
+    if (clamped == scrollOffset)
+        return false;
+    scrollOffset = clamped;
+    return true;
+}
+
+int FenceBody::insertIndexAt(const QPoint& point) const
+{
+    const int py = point.y() + scrollOffset;
+    const int px = point.x();
+    for (const Slot& slot : layoutSlots) {
+        if (slot.index < 0)
+            continue;
+        const QRect& r = slot.rect;
+        if (slot.entry.kind == FenceEntry::File) {
+            if (py < r.top() || (py <= r.bottom() && px < (r.left() + r.right()) / 2))
+                return slot.index;
+        } else if (py < (r.top() + r.bottom()) / 2) {
+            return slot.index;
+        }
+    }
+    const Fence* f = fence();
+    return f ? int(f->entries.size()) : -1;
+}
+
+void FenceBody::setScroll(int offset)
+{
+    const int clamped = std::clamp(offset, 0, std::max(0, contentHeight - height()));
+    if (clamped == scrollOffset)
+        return;
+    scrollOffset = clamped;
+    update();
+    Q_EMIT scrolled(scrollOffset);
+}
+
+void FenceBody::wheelEvent(QWheelEvent* event)
+{
+    if (height() >= contentHeight) {
+        event->ignore();
+        return;
+    }
+    const int ch = viewMetrics().cell.height();
+    const int step = ch < 50 ? 24 : ch / 2;
+    const int next = std::clamp(scrollOffset - step * (event->angleDelta().y() / 120), 0,
+                                contentHeight - height());
+    if (next != scrollOffset) {
+        scrollOffset = next;
+        update();
+        Q_EMIT scrolled(scrollOffset);
+    }
+    event->accept();
+}
+
+void FenceBody::ensureItemVisible(const QString& name)
+{
+    const auto it = std::find_if(layoutSlots.cbegin(), layoutSlots.cend(), [&name](const Slot& s) {
+        return s.entry.kind == FenceEntry::File && s.entry.name == name;
+    });
+    if (it == layoutSlots.cend())
+        return;
+    const int h = height();
+    const int max = std::max(0, contentHeight - h);
+    int next = scrollOffset;
+    if (it->rect.top() < scrollOffset)
+        next = std::clamp(it->rect.top() - 6, 0, max);
+    else if (it->rect.bottom() > scrollOffset + h)
+        next = std::clamp(it->rect.bottom() + 6 - h, 0, max);
+    if (next != scrollOffset) {
+        scrollOffset = next;
+        update();
+        Q_EMIT scrolled(scrollOffset);
+    }
+}
+
+// --- painting -----------------------------------------------------------------
+
+void FenceBody::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const Appearance look = viewLook();
+    QColor text = look.titleText.value_or(QColor(Qt::white));
+    for (const Slot& slot : std::as_const(layoutSlots)) {
+        if (slot.entry.kind != FenceEntry::Separator)
+            continue;
+        const QRect r = slot.rect.translated(0, -scrollOffset);
+        if (!r.intersects(event->rect()))
+            continue;
+        QColor line = text;
+        line.setAlpha(90);
+        painter.setPen(QPen(line, 1));
+        const int mid = r.center().y();
+        if (slot.entry.name.isEmpty()) {
+            painter.drawLine(r.left() + 4, mid, r.right() - 4, mid);
+        } else {
+            const int advance = fontMetrics().horizontalAdvance(slot.entry.name);
+            painter.drawLine(r.left() + 4, mid, r.left() + 8, mid);
+            painter.setPen(text);
+            painter.drawText(QRect(r.left() + 12, r.top(), advance, r.height()),
+                             Qt::AlignVCenter | Qt::AlignLeft, slot.entry.name);
+            painter.setPen(QPen(line, 1));
+            painter.drawLine(r.left() + 16 + advance, mid, r.right() - 4, mid);
+        }
+    }
+    paintItems(painter, event->rect());
+    if (insertMarker >= 0) {
+        int x = -1;
+        int top = 0;
+        int bottom = 0;
+        for (const Slot& slot : std::as_const(layoutSlots)) {
+            if (slot.index == insertMarker) {
+                const QRect r = slot.rect.translated(0, -scrollOffset);
+                x = r.left();
+                top = r.top();
+                bottom = r.bottom();
+                break;
+            }
+        }
+        if (x >= 0) {
+            painter.setPen(QPen(QColor(255, 255, 255, 200), 2));
+            painter.drawLine(x, top + 4, x, bottom - 4);
+        }
+    }
+}
+
+// --- pointer, menus -----------------------------------------------------------
+
+void FenceBody::mousePressEvent(QMouseEvent* event)
+{
+    movingOwnFence = false;
+    movedFence = nullptr;
+    const QPoint p = event->position().toPoint();
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const QPoint global = event->globalPosition().toPoint();
+    if (event->button() == Qt::LeftButton && itemAt(p).isEmpty() && !ctrl) {
+        DesktopSurface* surface = widget->surfaceWidget();
+        if (FenceWidget* other = surface->fenceTitleAt(surface->mapFromGlobal(global), widget)) {
+            movedFence = other;
+            other->beginMove(global);
+            return;
+        }
+        const Fence* host = widget->host();
+        if (!widget->titleShown() && host && !host->locked) {
+            movingOwnFence = true;
+            widget->beginMove(global);
+            return;
+        }
+    }
+    ItemView::mousePressEvent(event);
+}
+
+void FenceBody::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint global = event->globalPosition().toPoint();
+    if (movedFence) {
+        movedFence->updateMove(global);
+        return;
+    }
+    if (movingOwnFence) {
+        widget->updateMove(global);
+        return;
+    }
+    ItemView::mouseMoveEvent(event);
+}
+
+void FenceBody::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (movedFence && event->button() == Qt::LeftButton) {
+        FenceWidget* other = movedFence;
+        movedFence = nullptr;
+        other->endMove();
+        return;
+    }
+    if (movingOwnFence && event->button() == Qt::LeftButton) {
+        movingOwnFence = false;
+        widget->endMove();
+        return;
+    }
+    if (event->button() == Qt::RightButton) {
+        const QPoint q = event->position().toPoint() + QPoint(0, scrollOffset);
+        for (const Slot& slot : std::as_const(layoutSlots)) {
+            if (slot.entry.kind == FenceEntry::Separator && slot.rect.contains(q)) {
+                showSeparatorMenu(slot, event->globalPosition().toPoint());
+                return;
+            }
+        }
+    }
+    ItemView::mouseReleaseEvent(event);
+}
+
+void FenceBody::showSeparatorMenu(const Slot& slot, const QPoint& globalPos)
+{
+    const int index = slot.index;
+    const QString id = fenceId;
+    const QString current = slot.entry.name;
+    QMenu menu(this);
+    menu.addAction(tr("Renombrar separador"), this, [this, index, id, current] {
+        bool ok = false;
+        QString text;
+        {
+            helpctx::Guard guard("vallas-separadores");
+            text = QInputDialog::getText(this, tr("Separador"), tr("Texto:"), QLineEdit::Normal,
+                                         current, &ok);
+        }
+        if (!ok)
+            return;
+        controller->updateFence(id, [index, text](Fence& f) {
+            if (index < f.entries.size() && f.entries.at(index).kind == FenceEntry::Separator)
+                f.entries[index].name = text;
+        });
+    });
+    menu.addAction(tr("Quitar separador"), this, [this, index, id] {
+        controller->updateFence(id, [index](Fence& f) {
+            if (index < f.entries.size() && f.entries.at(index).kind == FenceEntry::Separator)
+                f.entries.removeAt(index);
+        });
+    });
+    menu.exec(globalPos);
+}
+
+void FenceBody::fillItemMenu(QMenu* menu, const QStringList& names)
+{
+    if (!isPlainFence())
+        return;
+    menu->addAction(QIcon::fromTheme(QStringLiteral("go-up")), tr("Sacar del cerco"), this,
+                    [this, names] {
+                        controller->moveToLoose(names, widget->surfaceWidget()->screenName(), {});
+                    });
+}
+
+void FenceBody::fillEmptyMenu(QMenu* menu, const QPoint& pos)
+{
+    if (isFarseek()) {
+        menu->addAction(QIcon::fromTheme(QStringLiteral("view-refresh")), tr("Actualizar"),
+                        controller, &Controller::refreshWormholes);
+        return;
+    }
+    const DropTarget target = dropTargetAt(pos);
+    menu->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), tr("Nueva carpeta"), this,
+                    [this, target] { controller->newFolder(target, this); });
+    menu->addAction(QIcon::fromTheme(QStringLiteral("edit-paste")), tr("Pegar"), this,
+                    [this, target] { controller->paste(target, this); })
+        ->setEnabled(controller->canPaste());
+}
+
+bool FenceBody::openInPlace(const QString& name)
+{
+    const Fence* f = fence();
+    if (!f || f->portalPath.isEmpty() || !f->portalNavigate)
+        return false;
+    DesktopFolder* folder = source();
+    const ItemInfo* info = folder ? folder->item(name) : nullptr;
+    if (!info || !info->isDir)
+        return false;
+    controller->portalEnter(fenceId, name);
+    return true;
+}
+
+// --- drops --------------------------------------------------------------------
+
+DropTarget FenceBody::dropTargetAt(const QPoint& pos) const
+{
+    DropTarget target;
+    target.fenceId = fenceId;
+    target.index = -1;
+    const Fence* f = fence();
+    if (f && !f->portalPath.isEmpty()) {
+        if (DesktopFolder* folder = source())
+            target.folder = folder->dir();
+    } else if (manualOrder()) {
+        target.index = insertIndexAt(pos);
+    }
+    return target;
+}
+
+void FenceBody::dropInternal(const QStringList& names, const QString&, const QPoint&,
+                             const QPoint& pos)
+{
+    if (!isPlainFence())
+        return;
+    controller->moveToFence(names, fenceId, manualOrder() ? insertIndexAt(pos) : -1);
+}
+
+void FenceBody::dragHover(const QPoint& pos, bool on)
+{
+    const int marker = (on && manualOrder()) ? insertIndexAt(pos) : -1;
+    if (marker != insertMarker) {
+        insertMarker = marker;
+        update();
+    }
+}
+
+bool FenceBody::refuseDrop(QDropEvent* event) const
+{
+    if (!isFarseek() || event->mimeData()->hasFormat(kFenceMime))
+        return false;
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    return true;
+}
+
+void FenceBody::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!refuseDrop(event))
+        ItemView::dragEnterEvent(event);
+}
+
+void FenceBody::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!refuseDrop(event))
+        ItemView::dragMoveEvent(event);
+}
+
+void FenceBody::dropEvent(QDropEvent* event)
+{
+    if (!refuseDrop(event))
+        ItemView::dropEvent(event);
+}
+
+} // namespace zv

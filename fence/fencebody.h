@@ -1,0 +1,96 @@
+#pragma once
+
+// The icon area inside a fence: the entries of the fence's active tab laid out
+// as a grid of cells or as list rows, with separator rows and vertical
+// scrolling, and where drops and new folders land in it.
+
+#include "model/model.h"
+#include "view/itemview.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+
+namespace zv {
+
+class FenceWidget;
+
+class FenceBody : public ItemView
+{
+    Q_OBJECT
+
+public:
+    // One laid-out element: an item or a separator row.
+    struct Slot
+    {
+        // An item (its key in the body's folder) or a separator (its text).
+        FenceEntry entry;
+        // Position in the fence's own entry list; -1 when it has none.
+        int index = -1;
+        // In content coordinates (before scrolling).
+        QRect rect;
+    };
+
+    FenceBody(Controller* controller, FenceWidget* widget);
+    ~FenceBody() override;
+
+    QString shownFenceId() const { return fenceId; }
+    const Fence* fence() const;
+    bool manualOrder() const;
+    void setFenceId(const QString& id);
+    void resetScroll() { scrollOffset = 0; }
+
+    void relayoutContent();
+    int insertIndexAt(const QPoint& point) const;
+    void setScroll(int offset);
+    int scroll() const { return scrollOffset; }
+    int contentHeightPx() const { return contentHeight; }
+    const QList<Slot>& slotList() const { return layoutSlots; }
+
+    QStringList visibleItems() const override;
+    DesktopFolder* source() const override;
+    CellMetrics viewMetrics() const override;
+    Appearance viewLook() const override;
+    QRect itemRect(const QString& name) const override;
+    void dropInternal(const QStringList& names, const QString& hot, const QPoint& hotOffset,
+                      const QPoint& pos) override;
+    DropTarget dropTargetAt(const QPoint& pos) const override;
+    void fillEmptyMenu(QMenu* menu, const QPoint& pos) override;
+    bool openInPlace(const QString& name) override;
+    void ensureItemVisible(const QString& name) override;
+    void dragHover(const QPoint& pos, bool on) override;
+    void fillItemMenu(QMenu* menu, const QStringList& names) override;
+
+Q_SIGNALS:
+    void scrolled(int value);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    bool isPlainFence() const;
+    bool isFarseek() const;
+    bool refuseDrop(QDropEvent* event) const;
+    bool clampScroll();
+    void showSeparatorMenu(const Slot& slot, const QPoint& globalPos);
+
+    FenceWidget* const widget;
+    QString fenceId;
+    QList<Slot> layoutSlots;
+    QHash<QString, int> slotIndex;
+    QStringList shownNames;
+    int contentHeight = 0;
+    int scrollOffset = 0;
+    int insertMarker = -1;
+    bool movingOwnFence = false;
+    QPointer<FenceWidget> movedFence;
+};
+
+} // namespace zv

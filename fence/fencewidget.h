@@ -1,0 +1,125 @@
+#pragma once
+
+// The on-screen form of one host fence with its tabs: frame, title and tab
+// bars, the portal path bar, rolling up, fading, moving and resizing. It keeps
+// no model state; every property is read through the controller each time.
+
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVariantAnimation>
+#include <QWidget>
+
+#include <utility>
+
+class QGraphicsOpacityEffect;
+class QLineEdit;
+class QScrollBar;
+
+namespace zv {
+
+class Controller;
+class DesktopSurface;
+class FenceBody;
+struct Appearance;
+struct Fence;
+
+class FenceWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    FenceWidget(Controller* controller, DesktopSurface* parent, const QString& id);
+    ~FenceWidget() override;
+
+    // The id of the fence whose drag was last taken by another surface.
+    static inline QString s_droppedFence;
+
+    QString hostId() const { return id; }
+    DesktopSurface* surfaceWidget() const { return surface; }
+    FenceBody* bodyWidget() const { return body; }
+
+    const Fence* host() const;
+    bool hasTabs() const;
+    QStringList tabIds() const;
+    QString activeId() const;
+    const Fence* active() const;
+
+    int titleHeight() const;
+    bool titleShown() const;
+    bool isRolledVisual() const;
+    QRect closeButtonRect() const;
+    Qt::Edges edgesAt(const QPoint& pos) const;
+    int portalBarHeight() const;
+    QSize minimumFenceSize() const;
+    bool titleGrabbableAt(const QPoint& surfacePoint) const;
+    bool visuallyShown() const;
+    bool isBeingMoved() const { return dragMode == 1 || dragMode == 2; }
+
+    void layoutChildren();
+    void syncFromModel();
+    void applyHeight(int h);
+    void setStackHighlight(bool on);
+
+    void setTemporarilyOpen(bool open);
+    void updateOpacity(bool animate);
+
+    void beginMove(const QPoint& global);
+    void updateMove(const QPoint& global);
+    void endMove();
+    void startTitleRename(const QString& fenceId);
+    void finishTitleRename(bool commit);
+
+    QString tabAt(const QPoint& pos) const;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QFont titleFont() const;
+    void paintTabs(QPainter& painter, const Appearance& look);
+    void paintPortalBar(QPainter& painter, const Appearance& look);
+    void computeTabRects() const;
+    void animateHeightTo(int height);
+    void setHighlightOf(const QString& fenceId, bool on);
+
+    Controller* const controller;
+    DesktopSurface* const surface;
+    const QString id;
+    FenceBody* body = nullptr;
+    QScrollBar* scrollBar = nullptr;
+    QRect modelRect;
+    int dragMode = 0;
+    Qt::Edges resizeEdges;
+    QRect startGeometry;
+    QPoint pressGlobal;
+    QString pressedTab;
+    QString stackTarget;
+    QPoint grabOffset;
+    bool stackHighlight = false;
+    bool pointerInside = false;
+    bool temporarilyOpen = false;
+    QVariantAnimation rollAnimation;
+    QTimer hoverOpenTimer;
+    QTimer closeTimer;
+    QGraphicsOpacityEffect* opacityEffect = nullptr;
+    QVariantAnimation opacityAnimation;
+    QLineEdit* titleEditor = nullptr;
+    QString renamingId;
+    mutable QList<std::pair<QString, QRect>> tabRects;
+    QList<std::pair<QString, QRect>> crumbs;
+};
+
+} // namespace zv

@@ -1,0 +1,198 @@
+// FirstRunWizard: its pages, moving between them, rebuilding on a language
+// change and what finishing or closing it writes.
+
+#include "settings/firstrunwizard.h"
+
+#include "app/controller.h"
+#include "common/helpcontext.h"
+#include "desktop/nativedesktop.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace zv {
+
+namespace {
+
+QIcon logoIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/logo-%1.png").arg(size));
+    return icon;
+}
+
+QLabel* title(const QString& text)
+{
+    auto* label = new QLabel(text);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 1.6);
+    font.setWeight(QFont::Bold);
+    label->setFont(font);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel* wrapped(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+FirstRunWizard::FirstRunWizard(Controller* controller, QWidget* parent)
+    : QDialog(parent), controller(controller)
+{
+    setWindowIcon(logoIcon());
+    resize(720, 520);
+    rememberedSuggested = controller->document().fences.isEmpty();
+    rememberedAutostart = controller->document().settings.autostart;
+    buildUi();
+}
+
+FirstRunWizard::~FirstRunWizard() = default;
+
+int FirstRunWizard::pageCount() const
+{
+    return pageStack ? pageStack->count() : 0;
+}
+
+int FirstRunWizard::currentPage() const
+{
+    return pageStack ? pageStack->currentIndex() : 0;
+}
+
+void FirstRunWizard::buildUi()
+{
+    setWindowTitle(tr("Bienvenida"));
+    helpctx::setTopic(this, "inicio-asistente");
+    if (!layout())
+        new QVBoxLayout(this);
+    delete content;
+    content = new QWidget(this);
+    layout()->addWidget(content);
+    auto* contentLayout = new QVBoxLayout(content);
+    pageStack = new QStackedWidget(content);
+    contentLayout->addWidget(pageStack, 1);
+
+    const auto addPage = [this](const QList<QWidget*>& widgets) {
+        auto* pageWidget = new QWidget;
+        auto* pageLayout = new QVBoxLayout(pageWidget);
+        for (QWidget* w : widgets)
+            pageLayout->addWidget(w);
+        pageLayout->addStretch(1);
+        pageStack->addWidget(pageWidget);
+    };
+
+    auto* logo = new QLabel;
+    logo->setPixmap(logoIcon().pixmap(72, 72));
+    addPage({logo, title(tr("Bienvenido a Quenmark Zelvane")),
+             wrapped(tr("Quenmark Zelvane ordena los íconos del escritorio en cercos: zonas con "
+                        "título que se pueden mover, plegar y ocultar. Primero, elija su idioma."))});
+
+    const NativeDesktop* native = controller->nativeDesktop();
+    if (native && native->state() != 0) {
+        QList<QWidget*> widgets{title(tr("Los íconos de %1").arg(native->displayName()))};
+        if (!native->canChangeAutomatically()) {
+            widgets.append(wrapped(
+                tr("Desde ahora, Quenmark Zelvane dibuja todos los íconos del escritorio, dentro y "
+                   "fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.")
+                    .arg(native->displayName())));
+        }
+        addPage(widgets);
+    }
+
+    suggestedBox = new QCheckBox(tr("Crear los cercos sugeridos y ordenar el escritorio"));
+    suggestedBox->setChecked(rememberedSuggested);
+    suggestedBox->setEnabled(controller->document().fences.isEmpty());
+    addPage({title(tr("Cercos sugeridos")),
+             wrapped(tr("Quenmark Zelvane puede crear cuatro cercos, Carpetas, Documentos, "
+                        "Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el "
+                        "escritorio. Los archivos nuevos irán a su cerco automáticamente.")),
+             suggestedBox});
+
+    autostartBox = new QCheckBox(tr("Iniciar Quenmark Zelvane junto con la sesión"));
+    autostartBox->setChecked(rememberedAutostart);
+    addPage({title(tr("Todo listo")),
+             wrapped(tr("• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.\n"
+                        "• Doble clic en el título pliega el cerco.\n"
+                        "• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar "
+                        "los cercos y los íconos.\n"
+                        "• La configuración está en el menú del escritorio y en el ícono de la "
+                        "bandeja del sistema.")),
+             autostartBox});
+
+    pageStack->setCurrentIndex(std::clamp(rememberedPage, 0, pageStack->count() - 1));
+
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    backButton = new QPushButton(tr("Atrás"), content);
+    nextButton = new QPushButton(content);
+    nextButton->setDefault(true);
+    row->addWidget(backButton);
+    row->addWidget(nextButton);
+    contentLayout->addLayout(row);
+    connect(backButton, &QPushButton::clicked, this, [this] {
+        pageStack->setCurrentIndex(pageStack->currentIndex() - 1);
+        updateButtons();
+    });
+    connect(nextButton, &QPushButton::clicked, this, [this] {
+        if (pageStack->currentIndex() == pageStack->count() - 1) {
+            accept();
+            return;
+        }
+        pageStack->setCurrentIndex(pageStack->currentIndex() + 1);
+        updateButtons();
+    });
+    updateButtons();
+}
+
+void FirstRunWizard::updateButtons()
+{
+    backButton->setEnabled(pageStack->currentIndex() > 0);
+    nextButton->setText(pageStack->currentIndex() == pageStack->count() - 1 ? tr("Terminar")
+                                                                            : tr("Siguiente"));
+}
+
+void FirstRunWizard::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || rebuildPending)
+        return;
+    rebuildPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            rebuildPending = false;
+            rememberedSuggested = suggestedBox->isChecked();
+            rememberedAutostart = autostartBox->isChecked();
+            rememberedPage = pageStack->currentIndex();
+            buildUi();
+        },
+        Qt::QueuedConnection);
+}
+
+void FirstRunWizard::done(int result)
+{
+    if (result == QDialog::Accepted) {
+        const bool create = suggestedBox->isEnabled() && suggestedBox->isChecked();
+        const bool autostart = autostartBox->isChecked();
+        controller->changeSettings([autostart](Settings& s) { s.autostart = autostart; });
+        if (create)
+            controller->setupSuggestedFences();
+    }
+    controller->changeSettings([](Settings& s) { s.firstRunDone = true; });
+    QDialog::done(result);
+}
+
+} // namespace zv

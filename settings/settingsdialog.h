@@ -1,0 +1,49 @@
+#pragma once
+
+// The settings window: the page list on the left, the selected page on the
+// right and the Close, Quit and Help buttons under it. Every control changes
+// the live configuration through the controller as soon as it is touched.
+
+#include <QDialog>
+
+class QListWidget;
+class QStackedWidget;
+
+namespace zv {
+
+class Controller;
+
+class SettingsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    SettingsDialog(Controller* controller, QWidget* parent = nullptr);
+    ~SettingsDialog() override;
+
+    void buildUi();
+    int currentRow() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* buildGeneral();
+    QWidget* buildFences();
+    QWidget* buildAppearance();
+    QWidget* buildQuickHide();
+    QWidget* buildRules();
+    QWidget* buildLayouts();
+    QWidget* buildDeploy();
+    QWidget* buildIcons();
+    QWidget* buildAbout();
+
+    Controller* const controller;
+    QWidget* root = nullptr;
+    QListWidget* pageList = nullptr;
+    QStackedWidget* pages = nullptr;
+    int savedRow = 0;
+    bool rebuildPending = false;
+};
+
+} // namespace zv

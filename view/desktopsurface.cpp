@@ -1,0 +1,342 @@
+// DesktopSurface: construction and wiring, the loose-icon grid, the fence
+// widgets of the screen, painting and the window effects.
+
+#include "view/desktopsurface.h"
+
+#include "app/controller.h"
+#include "app/shellbackend.h"
+#include "common/helpcontext.h"
+#include "desktop/nativedesktop.h"
+#include "fence/fencewidget.h"
+#include "files/thumbnails.h"
+#include "model/snapper.h"
+#include "view/itempainter.h"
+
+#include <KWindowEffects>
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace zv {
+
+DesktopSurface::DesktopSurface(Controller* controller, QScreen* screen)
+    : ItemView(controller, nullptr), m_screen(screen),
+      m_screenName(screen ? screen->name() : QString())
+{
+    helpctx::setTopic(this, "inicio");
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+
+    m_fade.setDuration(220);
+    connect(&m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_fadeOpacity = value.toDouble();
+        update();
+    });
+    m_pageDotTimer.setSingleShot(true);
+    m_pageDotTimer.setInterval(1500);
+    m_effectsTimer.setSingleShot(true);
+    m_effectsTimer.setInterval(80);
+
+    connect(controller, &Controller::layoutChanged, this, &DesktopSurface::relayout);
+    connect(controller, &Controller::itemsChanged, this, qOverload<>(&QWidget::update));
+    connect(controller, &Controller::settingsChanged, this, &DesktopSurface::relayout);
+    connect(controller, &Controller::quickHideChanged, this, &DesktopSurface::animateQuickHide);
+    connect(controller->thumbnails(), &Thumbnails::ready, this, qOverload<>(&QWidget::update));
+    connect(&m_effectsTimer, &QTimer::timeout, this, [this] {
+        updateBlur();
+        updateInputMask();
+    });
+    connect(&m_pageDotTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(controller, &Controller::pageChanged, this, [this] {
+        m_pageDotTimer.start();
+        update();
+    });
+    connect(controller, &Controller::peekChanged, this, [this](bool on) {
+        if (on)
+            setFocus(Qt::OtherFocusReason);
+        updateInputMask();
+        update();
+    });
+    connect(controller, &Controller::nativeWidgetsChanged, this, &DesktopSurface::updateInputMask);
+    connect(controller, &Controller::stepAsideChanged, this, [this] {
+        updateInputMask();
+        update();
+    });
+}
+
+DesktopSurface::~DesktopSurface() = default;
+
+QString DesktopSurface::screenName() const
+{
+    return m_screen ? m_screen->name() : m_screenName;
+}
+
+// --- the grid -----------------------------------------------------------------
+
+QRect DesktopSurface::cellRect(const QPoint& cell) const
+{
+    const QSize c = controller->desktopMetrics().cell;
+    return QRect(8 + cell.x() * c.width(), 8 + cell.y() * c.height(), c.width(), c.height());
+}
+
+QSize DesktopSurface::gridSize() const
+{
+    const QSize c = controller->desktopMetrics().cell;
+    return QSize(std::max(1, (width() - 16) / std::max(1, c.width())),
+                 std::max(1, (height() - 16) / std::max(1, c.height())));
+}
+
+QPoint DesktopSurface::cellAt(const QPoint& point) const
+{
+    const QSize c = controller->desktopMetrics().cell;
+    const QSize grid = gridSize();
+    const int column = (point.x() - 8) / std::max(1, c.width());
+    const int row = (point.y() - 8) / std::max(1, c.height());
+    return QPoint(std::clamp(column, 0, grid.width() - 1), std::clamp(row, 0, grid.height() - 1));
+}
+
+bool DesktopSurface::hasValidSize() const
+{
+    const QSize c = controller->desktopMetrics().cell;
+    return width() >= c.width() + 16 && height() >= c.height() + 16;
+}
+
+QStringList DesktopSurface::visibleItems() const
+{
+    return controller->looseItemsOn(screenName());
+}
+
+QRect DesktopSurface::itemRect(const QString& name) const
+{
+    const std::optional<QPoint> cell = controller->cellOf(name);
+    return cell ? cellRect(*cell) : QRect();
+}
+
+// --- fence widgets ------------------------------------------------------------
+
+void DesktopSurface::relayout()
+{
+    if (!m_screen)
+        return;
+    const QStringList ids = controller->fencesOn(screenName());
+    for (auto it = fenceWidgets.begin(); it != fenceWidgets.end();) {
+        if (!ids.contains(it.key())) {
+            it.value()->deleteLater();
+            it = fenceWidgets.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const QString& id : ids) {
+        FenceWidget*& widget = fenceWidgets[id];
+        if (!widget)
+            widget = new FenceWidget(controller, this, id);
+        widget->syncFromModel();
+    }
+    updateBlur();
+    updateInputMask();
+    update();
+}
+
+QList<QRect> DesktopSurface::fenceRects(const QString& exceptId) const
+{
+    QList<QRect> rects;
+    for (const QString& id : controller->fencesOn(screenName())) {
+        if (id == exceptId)
+            continue;
+        if (const std::optional<FenceGeometry> g = controller->fenceGeometry(id))
+            rects.append(g->rect);
+    }
+    return rects;
+}
+
+FenceWidget* DesktopSurface::fenceTitleAt(const QPoint& point, const FenceWidget* skipped) const
+{
+    const QObjectList& kids = children();
+    for (auto it = kids.crbegin(); it != kids.crend(); ++it) {
+        auto* widget = qobject_cast<FenceWidget*>(*it);
+        if (widget && widget != skipped && widget->titleGrabbableAt(point))
+            return widget;
+    }
+    return nullptr;
+}
+
+void DesktopSurface::beginNewFenceRename(const QString& fenceId)
+{
+    relayout();
+    if (FenceWidget* widget = fenceWidgets.value(fenceId))
+        widget->startTitleRename(QString());
+}
+
+// --- painting and effects -----------------------------------------------------
+
+void DesktopSurface::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect r = event->rect();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const bool translucent = controller->backend() && controller->backend()->supportsTranslucency();
+    painter.fillRect(r, translucent ? QColor(Qt::transparent) : QColor(43, 47, 54));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    if (controller->isPeeking())
+        painter.fillRect(r, QColor(10, 12, 18, 120));
+
+    if (!m_dropCell.isNull()) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(QColor(255, 255, 255, 150), 1, Qt::DashLine));
+        painter.setBrush(QColor(255, 255, 255, 30));
+        painter.drawRoundedRect(m_dropCell.adjusted(2, 2, -2, -2), 6, 6);
+        painter.restore();
+    }
+
+    paintItems(painter, r);
+
+    if (controller->isSteppingAside())
+        paintStepAsideHint(painter);
+    if (m_pageDotTimer.isActive() && controller->pageCount() > 1)
+        paintPageDots(painter);
+
+    if (m_drawingRect) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+        painter.setBrush(QColor(0, 0, 0, 70));
+        painter.drawRoundedRect(m_drawnRect, 6, 6);
+        painter.restore();
+    }
+}
+
+void DesktopSurface::paintStepAsideHint(QPainter& painter)
+{
+    const QString name = controller->nativeDesktop() ? controller->nativeDesktop()->displayName()
+                                                     : QString();
+    const QString text = tr("Haga clic derecho en el escritorio para abrir el menú de %1").arg(name);
+    QFont font = this->font();
+    font.setPointSizeF(font.pointSizeF() * 1.1);
+    const QFontMetrics fm(font);
+    QRect box(0, 0, fm.horizontalAdvance(text) + 32, fm.height() + 18);
+    box.moveCenter(QPoint(width() / 2, 40));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 170));
+    painter.drawRoundedRect(box, box.height() / 2.0, box.height() / 2.0);
+    painter.setPen(Qt::white);
+    painter.setFont(font);
+    painter.drawText(box, Qt::AlignCenter, text);
+    painter.restore();
+}
+
+void DesktopSurface::paintPageDots(QPainter& painter)
+{
+    const int n = controller->pageCount();
+    const int x0 = (width() - (20 * n - 10)) / 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 120));
+    painter.drawRoundedRect(QRect(x0 - 12, height() - 40, 20 * n + 14, 24), 12, 12);
+    for (int i = 0; i < n; ++i) {
+        painter.setBrush(i == controller->currentPage() ? QColor(Qt::white)
+                                                        : QColor(255, 255, 255, 90));
+        painter.drawEllipse(QRect(x0 + 20 * i, height() - 33, 10, 10));
+    }
+    painter.restore();
+}
+
+void DesktopSurface::animateQuickHide(bool hidden)
+{
+    m_fade.stop();
+    m_fade.setStartValue(m_fadeOpacity);
+    m_fade.setEndValue(hidden ? 0.0 : 1.0);
+    m_fade.start();
+    if (hidden)
+        clearSelection();
+}
+
+double DesktopSurface::itemOpacity(const QString& name) const
+{
+    if (controller->document().hideExcluded.contains(name))
+        return 1.0;
+    if (controller->document().settings.quickHideOnlyFences)
+        return 1.0;
+    return m_fadeOpacity;
+}
+
+void DesktopSurface::scheduleEffectsUpdate()
+{
+    if (!m_effectsTimer.isActive())
+        m_effectsTimer.start();
+}
+
+void DesktopSurface::updateBlur()
+{
+    QWindow* window = windowHandle();
+    if (!window)
+        return;
+    QRegion region;
+    if (controller->document().settings.blur) {
+        for (FenceWidget* widget : std::as_const(fenceWidgets)) {
+            if (!widget->visuallyShown() || widget->isBeingMoved())
+                continue;
+            QPainterPath path;
+            path.addRoundedRect(QRectF(widget->geometry()), 8, 8);
+            region += QRegion(path.toFillPolygon().toPolygon(), Qt::OddEvenFill);
+        }
+    }
+    const bool on = !region.isEmpty();
+    if (on != m_blurOn || region != m_lastBlur) {
+        m_blurOn = on;
+        m_lastBlur = region;
+        KWindowEffects::enableBlurBehind(window, on, region);
+    }
+}
+
+void DesktopSurface::updateInputMask()
+{
+    const bool step = controller->isSteppingAside();
+    const bool peek = controller->isPeeking();
+    QList<QRect> fences;
+    for (FenceWidget* widget : std::as_const(fenceWidgets)) {
+        if (widget->isVisible())
+            fences.append(widget->geometry());
+    }
+    QRegion region;
+    if (step && !peek) {
+        for (const QRect& r : std::as_const(fences))
+            region += r;
+        if (region.isEmpty())
+            region = QRegion(0, 0, 1, 1);
+    } else if (!peek) {
+        const QList<QRect> natives = controller->nativeWidgetsOn(this);
+        if (!natives.isEmpty())
+            region = inputRegion(surfaceRect(), natives, fences);
+    }
+    QWindow* window = windowHandle();
+    if (window && window->mask() != region)
+        window->setMask(region);
+}
+
+void DesktopSurface::resizeEvent(QResizeEvent* event)
+{
+    ItemView::resizeEvent(event);
+    updateInputMask();
+    relayout();
+    controller->surfaceResized(this);
+}
+
+void DesktopSurface::showEvent(QShowEvent* event)
+{
+    ItemView::showEvent(event);
+    controller->surfaceResized(this);
+}
+
+} // namespace zv

@@ -1,0 +1,103 @@
+#pragma once
+
+// The desktop-layer window of one screen: the loose icons on their invisible
+// grid, the fence widgets of the screen, the desktop menu, drawing a new fence
+// with the right button, quick-hide fading, blur and the input mask.
+
+#include "view/itemview.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QRegion>
+#include <QScreen>
+#include <QTimer>
+#include <QVariantAnimation>
+
+namespace zv {
+
+class FenceWidget;
+
+class DesktopSurface : public ItemView
+{
+    Q_OBJECT
+
+public:
+    DesktopSurface(Controller* controller, QScreen* screen);
+    ~DesktopSurface() override;
+
+    QString screenName() const;
+    QScreen* screen() const { return m_screen; }
+
+    // The grid: cells of the desktop cell metrics, 8 px in from the corner.
+    QRect cellRect(const QPoint& cell) const;
+    QPoint cellAt(const QPoint& point) const;
+    QSize gridSize() const;
+    bool hasValidSize() const;
+
+    QStringList visibleItems() const override;
+    QRect itemRect(const QString& name) const override;
+
+    void relayout();
+    QList<QRect> fenceRects(const QString& exceptId) const;
+    FenceWidget* fenceTitleAt(const QPoint& point, const FenceWidget* skipped) const;
+    void beginNewFenceRename(const QString& fenceId);
+
+    // Painting and window effects.
+    void animateQuickHide(bool hidden);
+    double itemOpacity(const QString& name) const override;
+    void scheduleEffectsUpdate();
+    void updateBlur();
+    void updateInputMask();
+
+    // Pointer and drops.
+    bool edgeTouchesScreen(Qt::Edge edge) const;
+    DropTarget dropTargetAt(const QPoint& pos) const override;
+    void dragHover(const QPoint& pos, bool on) override;
+    void dropInternal(const QStringList& names, const QString& hot, const QPoint& hotOffset,
+                      const QPoint& pos) override;
+    void emptyDoubleClicked(const QPoint& pos) override;
+    QRect fenceDropRect(const QMimeData* mime, const QPoint& point, QString* id) const;
+    void fenceDropped(const QMimeData* mime, const QPoint& point);
+
+    // The desktop menu.
+    void fillEmptyMenu(QMenu* menu, const QPoint& pos) override;
+    void addCreateActions(QMenu* menu, const QPoint& point, const QRect& rect);
+
+    // The widgets of the host fences on this screen and page, by fence id.
+    QHash<QString, FenceWidget*> fenceWidgets;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void paintStepAsideHint(QPainter& painter);
+    void paintPageDots(QPainter& painter);
+    QRect surfaceRect() const { return QRect(QPoint(0, 0), size()); }
+
+    QPointer<QScreen> m_screen;
+    QString m_screenName;
+    bool m_rightPressPending = false;
+    bool m_drawingRect = false;
+    QPoint m_rightPressPoint;
+    QRect m_drawnRect;
+    QRect m_dropCell;
+    double m_fadeOpacity = 1.0;
+    QVariantAnimation m_fade;
+    QRegion m_lastBlur;
+    QTimer m_pageDotTimer;
+    QTimer m_effectsTimer;
+    bool m_blurOn = false;
+};
+
+} // namespace zv

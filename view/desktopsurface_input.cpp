@@ -1,0 +1,398 @@
+// DesktopSurface: pointer and keys, page flips at the screen edge, drawing a
+// new fence, drops of icons and fences, and the desktop menu.
+
+#include "view/desktopsurface.h"
+
+#include "app/controller.h"
+#include "common/helpcontext.h"
+#include "desktop/nativedesktop.h"
+#include "fence/fencewidget.h"
+#include "model/snapper.h"
+#include "view/itempainter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include <cstdlib>
+
+namespace zv {
+
+namespace {
+
+const QString kFenceMime = QStringLiteral("application/x-zelvane-fence");
+
+bool endsWithSeparator(const QMenu* menu)
+{
+    const QList<QAction*> actions = menu->actions();
+    return !actions.isEmpty() && actions.last()->isSeparator();
+}
+
+void fillActions(QMenu* menu, const QList<NativeDesktop::Action>& actions,
+                 const NativeDesktop* native, const QRect& screen)
+{
+    for (const NativeDesktop::Action& action : actions) {
+        const QIcon icon = action.icon.isNull() ? QIcon::fromTheme(action.iconName) : action.icon;
+        if (!action.children.isEmpty()) {
+            QMenu* sub = menu->addMenu(icon, action.text);
+            sub->setEnabled(action.enabled);
+            fillActions(sub, action.children, native, screen);
+        } else if (!action.id.isEmpty()) {
+            QAction* entry = menu->addAction(icon, action.text);
+            entry->setEnabled(action.enabled);
+            const QString id = action.id;
+            QObject::connect(entry, &QAction::triggered, menu,
+                             [native, id, screen] { native->triggerDesktopAction(id, screen); });
+        } else if (!menu->isEmpty() && !endsWithSeparator(menu)) {
+            menu->addSeparator();
+        }
+    }
+}
+
+} // namespace
+
+// --- pointer and keys ---------------------------------------------------------
+
+void DesktopSurface::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (controller->isPeeking() && itemAt(pos).isEmpty()) {
+        controller->setPeek(false);
+        return;
+    }
+    if (event->button() == Qt::RightButton && itemAt(pos).isEmpty()
+        && !controller->document().settings.configLocked) {
+        m_rightPressPending = true;
+        m_rightPressPoint = pos;
+        event->accept();
+        return;
+    }
+    ItemView::mousePressEvent(event);
+}
+
+void DesktopSurface::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    int direction = pos.x() < 2 ? -1 : (pos.x() >= width() - 2 ? 1 : 0);
+    if (!(event->buttons() & Qt::LeftButton) || controller->isPeeking()
+        || (direction != 0 && edgeTouchesScreen(direction < 0 ? Qt::LeftEdge : Qt::RightEdge)))
+        direction = 0;
+    controller->edgeHover(direction);
+
+    if (m_rightPressPending && (event->buttons() & Qt::RightButton)) {
+        if (!m_drawingRect) {
+            const QPoint d = pos - m_rightPressPoint;
+            if (std::abs(d.x()) + std::abs(d.y()) < QApplication::startDragDistance())
+                return;
+            m_drawingRect = true;
+        }
+        m_drawnRect = QRect(m_rightPressPoint, pos).normalized().intersected(surfaceRect());
+        update();
+        return;
+    }
+    ItemView::mouseMoveEvent(event);
+}
+
+void DesktopSurface::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton && m_rightPressPending) {
+        m_rightPressPending = false;
+        if (m_drawingRect) {
+            m_drawingRect = false;
+            const QRect rect = m_drawnRect;
+            update();
+            if (rect.width() >= 80 && rect.height() >= 60) {
+                QMenu menu(this);
+                addCreateActions(&menu, rect.topLeft(), rect);
+                menu.exec(event->globalPosition().toPoint());
+            }
+            m_drawnRect = QRect();
+            return;
+        }
+    }
+    ItemView::mouseReleaseEvent(event);
+}
+
+void DesktopSurface::keyPressEvent(QKeyEvent* event)
+{
+    if (controller->isPeeking() && event->key() == Qt::Key_Escape) {
+        controller->setPeek(false);
+        return;
+    }
+    ItemView::keyPressEvent(event);
+}
+
+void DesktopSurface::leaveEvent(QEvent* event)
+{
+    controller->edgeHover(0);
+    ItemView::leaveEvent(event);
+}
+
+void DesktopSurface::emptyDoubleClicked(const QPoint&)
+{
+    if (controller->document().settings.quickHideEnabled)
+        controller->toggleQuickHide();
+}
+
+bool DesktopSurface::edgeTouchesScreen(Qt::Edge edge) const
+{
+    if (!m_screen)
+        return false;
+    const QRect g = m_screen->geometry();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* other : screens) {
+        if (other == m_screen)
+            continue;
+        const QRect o = other->geometry();
+        const bool vertical = o.top() <= g.bottom() && o.bottom() >= g.top();
+        const bool horizontal = o.left() <= g.right() && o.right() >= g.left();
+        switch (edge) {
+        case Qt::LeftEdge:
+            if (o.right() + 1 == g.left() && vertical)
+                return true;
+            break;
+        case Qt::RightEdge:
+            if (o.left() == g.right() + 1 && vertical)
+                return true;
+            break;
+        case Qt::TopEdge:
+            if (o.bottom() + 1 == g.top() && horizontal)
+                return true;
+            break;
+        case Qt::BottomEdge:
+            if (o.top() == g.bottom() + 1 && horizontal)
+                return true;
+            break;
+        }
+    }
+    return false;
+}
+
+// --- drops --------------------------------------------------------------------
+
+DropTarget DesktopSurface::dropTargetAt(const QPoint& pos) const
+{
+    DropTarget target;
+    target.index = -1;
+    target.screen = screenName();
+    target.cell = cellAt(pos);
+    return target;
+}
+
+void DesktopSurface::dragHover(const QPoint& pos, bool on)
+{
+    const QRect cell = on ? cellRect(cellAt(pos)) : QRect();
+    if (cell != m_dropCell) {
+        m_dropCell = cell;
+        update();
+    }
+}
+
+void DesktopSurface::dropInternal(const QStringList& names, const QString& hot,
+                                  const QPoint& hotOffset, const QPoint& pos)
+{
+    const QSize c = controller->desktopMetrics().cell;
+    const QPoint dropCell = cellAt(pos - hotOffset + QPoint(c.width() / 2, c.height() / 2));
+    const QStringList loose = controller->looseItemsOn(screenName());
+    const std::optional<QPoint> hotCell = controller->cellOf(hot);
+    const bool hotLoose = hotCell && loose.contains(hot);
+    QList<QPoint> wanted;
+    int below = 0;
+    for (const QString& name : names) {
+        if (name == hot) {
+            wanted.append(dropCell);
+            continue;
+        }
+        const std::optional<QPoint> cell = controller->cellOf(name);
+        if (hotLoose && cell && loose.contains(name))
+            wanted.append(dropCell + (*cell - *hotCell));
+        else
+            wanted.append(QPoint(dropCell.x(), dropCell.y() + ++below));
+    }
+    controller->moveToLoose(names, screenName(), wanted);
+}
+
+void DesktopSurface::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasFormat(kFenceMime))
+        event->acceptProposedAction();
+    else
+        ItemView::dragEnterEvent(event);
+}
+
+void DesktopSurface::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasFormat(kFenceMime))
+        event->acceptProposedAction();
+    else
+        ItemView::dragMoveEvent(event);
+}
+
+void DesktopSurface::dropEvent(QDropEvent* event)
+{
+    if (event->mimeData()->hasFormat(kFenceMime)) {
+        fenceDropped(event->mimeData(), event->position().toPoint());
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
+    ItemView::dropEvent(event);
+}
+
+QRect DesktopSurface::fenceDropRect(const QMimeData* mime, const QPoint& point, QString* id) const
+{
+    const QJsonObject o = QJsonDocument::fromJson(mime->data(kFenceMime)).object();
+    const QString fenceId = o.value(QStringLiteral("id")).toString();
+    if (id)
+        *id = fenceId;
+    const int w = o.value(QStringLiteral("w")).toInt();
+    const int h = o.value(QStringLiteral("h")).toInt();
+    const int gx = o.value(QStringLiteral("gx")).toInt();
+    const int gy = o.value(QStringLiteral("gy")).toInt();
+    const QRect rect(point.x() - gx, point.y() - gy, w, h);
+    return snapMove(rect, fenceRects(fenceId), surfaceRect(), controller->snapParams());
+}
+
+void DesktopSurface::fenceDropped(const QMimeData* mime, const QPoint& point)
+{
+    QString id;
+    const QRect rect = fenceDropRect(mime, point, &id);
+    FenceWidget::s_droppedFence = id;
+    controller->setFenceGeometry(id, screenName(), rect);
+}
+
+// --- the desktop menu ---------------------------------------------------------
+
+void DesktopSurface::fillEmptyMenu(QMenu* menu, const QPoint& pos)
+{
+    const Settings& settings = controller->document().settings;
+    const auto addTail = [this, menu] {
+        menu->addAction(QIcon::fromTheme(QStringLiteral("configure")),
+                        tr("Configuración de Quenmark Zelvane…"), controller,
+                        &Controller::showSettings);
+        menu->addAction(QIcon::fromTheme(QStringLiteral("help-contents")), tr("Ayuda"), controller,
+                        [this] { controller->showHelp(QString()); });
+        menu->addSeparator();
+        menu->addAction(QIcon::fromTheme(QStringLiteral("application-exit")),
+                        tr("Salir de Quenmark Zelvane"), controller, &Controller::quit);
+    };
+    if (settings.configLocked) {
+        menu->addAction(tr("La configuración de Quenmark Zelvane está bloqueada"))->setEnabled(false);
+        addTail();
+        return;
+    }
+
+    const DropTarget target = dropTargetAt(pos);
+    addCreateActions(menu, pos, QRect());
+    menu->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), tr("Nueva carpeta"), this,
+                    [this, target] { controller->newFolder(target, this); });
+    menu->addAction(QIcon::fromTheme(QStringLiteral("edit-paste")), tr("Pegar"), this,
+                    [this, target] { controller->paste(target, this); })
+        ->setEnabled(controller->canPaste());
+
+    QMenu* arrange = menu->addMenu(tr("Ordenar los íconos sueltos"));
+    for (const SortMode mode : {SortMode::Name, SortMode::Type, SortMode::Date, SortMode::Size}) {
+        arrange->addAction(controller->translatedSortName(mode), this,
+                           [this, mode] { controller->arrangeLoose(screenName(), mode); });
+    }
+    menu->addAction(QIcon::fromTheme(QStringLiteral("view-sort")),
+                    tr("Ordenar el escritorio con las reglas"), controller,
+                    [this] { controller->applyRulesNow(); })
+        ->setEnabled(!controller->document().rules.isEmpty());
+
+    if (settings.pagesEnabled) {
+        QMenu* pages = menu->addMenu(tr("Páginas"));
+        for (int i = 0; i < controller->pageCount(); ++i) {
+            QAction* page = pages->addAction(tr("Página %1").arg(i + 1), controller,
+                                             [this, i] { controller->setPage(i); });
+            page->setCheckable(true);
+            page->setChecked(i == controller->currentPage());
+        }
+        pages->addSeparator();
+        pages->addAction(QIcon::fromTheme(QStringLiteral("list-add")), tr("Agregar una página"),
+                         controller,
+                         [this] {
+                             const int n = std::min(controller->document().settings.pageCount + 1, 64);
+                             controller->changeSettings([n](Settings& s) { s.pageCount = n; });
+                             controller->setPage(n - 1);
+                         })
+            ->setEnabled(settings.pageCount < 64);
+    }
+    menu->addSeparator();
+    menu->addAction(controller->isQuickHidden() ? tr("Mostrar cercos e íconos")
+                                                : tr("Ocultar cercos e íconos"),
+                    controller, &Controller::toggleQuickHide);
+    menu->addSeparator();
+
+    if (const NativeDesktop* native = controller->nativeDesktop()) {
+        const QRect geometry = m_screen ? m_screen->geometry() : QRect();
+        const QList<NativeDesktop::Action> primary = native->primaryActions(geometry);
+        if (!primary.isEmpty()) {
+            const qsizetype before = menu->actions().size();
+            fillActions(menu, primary, native, geometry);
+            if (menu->actions().size() > before && !endsWithSeparator(menu))
+                menu->addSeparator();
+        }
+        const QList<NativeDesktop::Action> own = native->desktopActions(geometry);
+        if (native->hasWallpaperSettings() || native->hasNativeMenu() || !own.isEmpty()) {
+            QMenu* sub = menu->addMenu(QIcon::fromTheme(QStringLiteral("user-desktop")),
+                                       tr("Escritorio de %1").arg(native->displayName()));
+            if (native->hasWallpaperSettings()) {
+                sub->addAction(QIcon::fromTheme(QStringLiteral("preferences-desktop-wallpaper")),
+                               tr("Fondo de pantalla…"), sub,
+                               [native] { native->openWallpaperSettings(); });
+            }
+            fillActions(sub, own, native, geometry);
+            if (native->hasNativeMenu()) {
+                if (!sub->isEmpty() && !endsWithSeparator(sub))
+                    sub->addSeparator();
+                sub->addAction(QIcon::fromTheme(QStringLiteral("application-menu")),
+                               tr("Menú del escritorio de %1…").arg(native->displayName()),
+                               controller, &Controller::stepAsideForNativeMenu);
+            }
+            if (endsWithSeparator(sub))
+                sub->removeAction(sub->actions().last());
+        }
+    }
+    addTail();
+}
+
+void DesktopSurface::addCreateActions(QMenu* menu, const QPoint& point, const QRect& rect)
+{
+    const QSize c = controller->desktopMetrics().cell;
+    QRect fenceRect = rect;
+    QRect portalRect = rect;
+    if (!rect.isValid()) {
+        fenceRect = QRect(point, QSize(std::max(3 * c.width() + 24, 320),
+                                       std::max(2 * c.height() + 40, 220)));
+        portalRect = QRect(point, QSize(std::max(3 * c.width() + 24, 340),
+                                        std::max(2 * c.height() + 64, 260)));
+    }
+    menu->addAction(QIcon::fromTheme(QStringLiteral("list-add")), tr("Crear cerco aquí"), this,
+                    [this, fenceRect] {
+                        const QString id = controller->createFence(screenName(), fenceRect, QString());
+                        beginNewFenceRename(id);
+                    });
+    menu->addAction(QIcon::fromTheme(QStringLiteral("folder-cloud"),
+                                     QIcon::fromTheme(QStringLiteral("folder-remote"))),
+                    tr("Crear un portal de carpeta…"), this, [this, portalRect] {
+                        QString folder;
+                        {
+                            helpctx::Guard guard("portales-crear");
+                            folder = QFileDialog::getExistingDirectory(
+                                this, tr("Carpeta que mostrará el portal"), QDir::homePath(),
+                                QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+                        }
+                        if (!folder.isEmpty())
+                            controller->createPortal(screenName(), portalRect, folder);
+                    });
+}
+
+} // namespace zv

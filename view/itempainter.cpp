@@ -1,0 +1,210 @@
+// Cell geometry, label line breaking and the drawing of one item.
+
+#include "view/itempainter.h"
+
+#include "files/desktopfolder.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPixmap>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+
+namespace zv {
+
+CellMetrics CellMetrics::forIconSize(int iconSize, const QFont& font, int labelLines)
+{
+    const QFontMetrics fm(font);
+    CellMetrics m;
+    m.iconSize = iconSize;
+    m.labelLines = std::clamp(labelLines, 0, 2);
+    m.list = false;
+    const int width = std::max(12 * fm.averageCharWidth(), iconSize + 36);
+    int height = iconSize + 10;
+    if (labelLines > 0)
+        height += m.labelLines * fm.lineSpacing() + 4;
+    m.cell = QSize(width, height);
+    return m;
+}
+
+CellMetrics CellMetrics::forList(const QFont& font)
+{
+    const QFontMetrics fm(font);
+    CellMetrics m;
+    m.list = true;
+    m.iconSize = 20;
+    m.labelLines = 1;
+    m.cell = QSize(0, std::max(fm.height() + 8, 26));
+    return m;
+}
+
+QRect CellMetrics::iconRect(const QRect& cell) const
+{
+    if (list)
+        return QRect(cell.left() + 4, cell.top() + (cell.height() - iconSize) / 2, iconSize,
+                     iconSize);
+    return QRect(cell.left() + (cell.width() - iconSize) / 2, cell.top() + 4, iconSize, iconSize);
+}
+
+QRect CellMetrics::labelRect(const QRect& cell) const
+{
+    if (list)
+        return QRect(QPoint(cell.left() + iconSize + 10, cell.top()),
+                     QPoint(cell.right() - 4, cell.bottom()));
+    return QRect(QPoint(cell.left() + 2, cell.top() + iconSize + 8),
+                 QPoint(cell.right() - 2, cell.bottom() - 1));
+}
+
+QStringList layoutLabel(const QString& text, const QFont& font, int width, int maxLines)
+{
+    QStringList lines;
+    QTextLayout layout(text, font);
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const QFontMetrics fm(font);
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        if (maxLines > 0 && lines.size() == maxLines - 1) {
+            lines.append(fm.elidedText(text.mid(line.textStart()), Qt::ElideRight, width));
+            break;
+        }
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+namespace {
+
+QStringList labelLinesFor(const CellMetrics& metrics, const ItemInfo& info, const ItemState& state,
+                          const QFont& font, const QRect& labelRect)
+{
+    if (state.renaming)
+        return {};
+    if (metrics.list)
+        return {QFontMetrics(font).elidedText(info.displayName, Qt::ElideRight, labelRect.width())};
+    if (state.selected || state.hovered)
+        return layoutLabel(info.displayName, font, labelRect.width(), 4);
+    if (metrics.labelLines == 0)
+        return {};
+    return layoutLabel(info.displayName, font, labelRect.width(), metrics.labelLines);
+}
+
+void paintBackground(QPainter& painter, const QRect& cell, const CellMetrics& metrics,
+                     const ItemState& state, const QRect& labelRect, int lineCount,
+                     int lineSpacing)
+{
+    if (!state.selected && !state.hovered)
+        return;
+    QRect bg = cell.adjusted(1, 1, -1, 0);
+    if (!metrics.list)
+        bg.setBottom(std::max(bg.bottom(), labelRect.top() + lineCount * lineSpacing + 3));
+    QPainterPath path;
+    path.addRoundedRect(QRectF(bg), 6, 6);
+    if (state.selected) {
+        QColor highlight = QApplication::palette().color(QPalette::Highlight);
+        highlight.setAlpha(110);
+        painter.fillPath(path, highlight);
+        highlight.setAlpha(200);
+        painter.setPen(QPen(highlight, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+    } else {
+        painter.fillPath(path, QColor(255, 255, 255, 40));
+    }
+}
+
+void paintPicture(QPainter& painter, const QRect& ir, const ItemInfo& info,
+                  const QImage& thumbnail, const ItemState& state, const QPixmap& icon)
+{
+    if (!thumbnail.isNull()) {
+        const QSize scaled = thumbnail.size().scaled(ir.size(), Qt::KeepAspectRatio);
+        const int sw = scaled.width();
+        const int sh = scaled.height();
+        const int l = ir.left() + (ir.width() - sw) / 2;
+        const int t = ir.top() + (ir.height() - sh) / 2;
+        painter.fillRect(QRect(QPoint(l + 1, t + 1), QPoint(l + sw + 1, t + sh + 1)),
+                         QColor(0, 0, 0, 70));
+        painter.drawImage(QRect(l, t, sw, sh), thumbnail);
+        painter.setPen(QPen(QColor(255, 255, 255, 120), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(QPoint(l, t), QPoint(l + sw - 2, t + sh - 2)));
+    } else if (icon.isNull()) {
+        info.icon.paint(&painter, ir, Qt::AlignCenter,
+                        state.selected ? QIcon::Selected : QIcon::Normal, QIcon::Off);
+    } else {
+        const QSizeF logical = QSizeF(icon.size()) / icon.devicePixelRatio();
+        const QPointF centre = ir.center();
+        painter.drawPixmap(centre - QPointF(logical.width() / 2, logical.height() / 2), icon);
+    }
+}
+
+void paintLinkEmblem(QPainter& painter, const QRect& ir, int iconSize)
+{
+    const int s = iconSize < 39 ? 12 : iconSize / 3;
+    const QRect r(ir.left(), ir.bottom() - s + 1, s, s);
+    QIcon::fromTheme(QStringLiteral("emblem-symbolic-link"))
+        .paint(&painter, r, Qt::AlignCenter, QIcon::Normal);
+}
+
+void paintLabel(QPainter& painter, const CellMetrics& metrics, const QStringList& lines,
+                const QRect& labelRect, int lineSpacing)
+{
+    const auto drawLine = [&painter](const QRect& r, int flags, const QString& text) {
+        painter.setPen(QColor(0, 0, 0, 170));
+        painter.drawText(r.translated(1, 1), flags, text);
+        painter.setPen(Qt::white);
+        painter.drawText(r, flags, text);
+    };
+    if (metrics.list) {
+        for (const QString& line : lines)
+            drawLine(labelRect, Qt::AlignLeft | Qt::AlignVCenter, line);
+        return;
+    }
+    for (int k = 0; k < lines.size(); ++k) {
+        const QRect r(labelRect.left(), labelRect.top() + k * lineSpacing, labelRect.width(),
+                      lineSpacing);
+        drawLine(r, Qt::AlignHCenter | Qt::AlignTop, lines.at(k));
+    }
+}
+
+} // namespace
+
+void paintItem(QPainter& painter, const QRect& cell, const CellMetrics& metrics,
+               const ItemInfo& info, const QImage& thumbnail, const ItemState& state,
+               const QPixmap& icon)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (state.cut)
+        painter.setOpacity(painter.opacity() * 0.5);
+
+    const QFont font = QApplication::font();
+    painter.setFont(font);
+    const int lineSpacing = QFontMetrics(font).lineSpacing();
+    const QRect lr = metrics.labelRect(cell);
+    const QStringList lines = labelLinesFor(metrics, info, state, font, lr);
+
+    paintBackground(painter, cell, metrics, state, lr, int(lines.size()), lineSpacing);
+    const QRect ir = metrics.iconRect(cell);
+    paintPicture(painter, ir, info, thumbnail, state, icon);
+    if (info.isSymLink)
+        paintLinkEmblem(painter, ir, metrics.iconSize);
+    paintLabel(painter, metrics, lines, lr, lineSpacing);
+    painter.restore();
+}
+
+} // namespace zv

@@ -1,0 +1,353 @@
+// ItemView: rename in place, dragging icons out, receiving drops, item menu.
+
+#include "view/itemview.h"
+
+#include "app/controller.h"
+#include "files/desktopfolder.h"
+#include "files/desktopservices.h"
+#include "view/itempainter.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zv {
+
+namespace {
+
+const QString kItemsMime = QStringLiteral("application/x-zelvane-items");
+
+// The items format of a drag; unreadable data gives an empty object.
+QJsonObject itemsObject(const QMimeData* data)
+{
+    if (!data || !data->hasFormat(kItemsMime))
+        return {};
+    return QJsonDocument::fromJson(data->data(kItemsMime)).object();
+}
+
+} // namespace
+
+// --- rename in place ----------------------------------------------------------
+
+void ItemView::startRename(const QString& name)
+{
+    if (m_renameEditor)
+        finishRename(true);
+    const QRect cell = itemRect(name);
+    if (cell.isNull())
+        return;
+    const CellMetrics metrics = viewMetrics();
+    m_renaming = name;
+    const QString text = name.section(u'/', -1);
+    m_renameEditor = new QLineEdit(text, this);
+    m_renameEditor->installEventFilter(this);
+
+    const int advance = m_renameEditor->fontMetrics().horizontalAdvance(text);
+    const int w = std::min(std::max(cell.width() + 40, advance + 24), width());
+    const int h = m_renameEditor->sizeHint().height();
+    const int top = metrics.labelRect(cell).top();
+    int left = 0;
+    if (width() > w)
+        left = std::clamp((cell.left() + cell.right()) / 2 - w / 2, 0, width() - w);
+    m_renameEditor->setGeometry(left, top, w, h);
+
+    const ItemInfo* info = source() ? source()->item(name) : nullptr;
+    const qsizetype dot = text.lastIndexOf(u'.');
+    if (info && !info->isDir && dot >= 1)
+        m_renameEditor->setSelection(0, int(dot));
+    else
+        m_renameEditor->selectAll();
+    m_renameEditor->show();
+    m_renameEditor->setFocus(Qt::OtherFocusReason);
+    update();
+}
+
+void ItemView::finishRename(bool commit)
+{
+    if (!m_renameEditor)
+        return;
+    const QString oldName = m_renaming;
+    const QString typed = m_renameEditor->text().trimmed();
+    const qsizetype slash = oldName.lastIndexOf(u'/');
+    const QString newName = (slash >= 0 ? oldName.left(slash + 1) : QString()) + typed;
+
+    QLineEdit* editor = m_renameEditor;
+    m_renameEditor = nullptr;
+    m_renaming.clear();
+    editor->removeEventFilter(this);
+    editor->hide();
+    editor->deleteLater();
+
+    if (commit && !typed.isEmpty() && newName != oldName) {
+        if (DesktopFolder* folder = source()) {
+            if (controller->renameItem(folder, oldName, newName, this))
+                setSelection({newName});
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
+    update();
+}
+
+bool ItemView::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == m_renameEditor && m_renameEditor) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                finishRename(true);
+                return true;
+            }
+            if (key == Qt::Key_Escape) {
+                finishRename(false);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            finishRename(true);
+        }
+    }
+    return QWidget::eventFilter(object, event);
+}
+
+// --- dragging icons out -------------------------------------------------------
+
+void ItemView::startDrag()
+{
+    const QStringList names = selectedOrdered();
+    DesktopFolder* folder = source();
+    if (names.isEmpty() || !folder)
+        return;
+    auto* mime = new QMimeData;
+    QList<QUrl> urls;
+    QJsonArray jsonNames;
+    for (const QString& name : names) {
+        urls.append(QUrl::fromLocalFile(folder->pathOf(name)));
+        jsonNames.append(name);
+    }
+    mime->setUrls(urls);
+    const QPoint hotOffset = m_pressPos - itemRect(m_pressed).topLeft();
+    const QJsonObject object{{QStringLiteral("names"), jsonNames},
+                             {QStringLiteral("hot"), m_pressed},
+                             {QStringLiteral("dir"), folder->dir()},
+                             {QStringLiteral("hx"), hotOffset.x()},
+                             {QStringLiteral("hy"), hotOffset.y()}};
+    mime->setData(kItemsMime, QJsonDocument(object).toJson(QJsonDocument::Compact));
+
+    CellMetrics metrics = viewMetrics();
+    if (metrics.list)
+        metrics = controller->desktopMetrics();
+    const double dpr = devicePixelRatioF();
+    const QSize logical(metrics.cell.width() + 16, metrics.cell.height() + 16);
+    QPixmap picture(QSize(int(std::lround(logical.width() * dpr)),
+                          int(std::lround(logical.height() * dpr))));
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(Qt::transparent);
+    {
+        QStringList drawn{m_pressed};
+        for (const QString& name : names) {
+            if (drawn.size() >= 3)
+                break;
+            if (name != m_pressed)
+                drawn.append(name);
+        }
+        QPainter painter(&picture);
+        painter.setOpacity(0.85);
+        ItemState state;
+        state.selected = true;
+        for (qsizetype i = drawn.size() - 1; i >= 0; --i) {
+            const ItemInfo* info = folder->item(drawn.at(i));
+            if (!info)
+                continue;
+            const QRect cell(QPoint(8 * int(i), 8 * int(i)), metrics.cell);
+            paintItem(painter, cell, metrics, *info, QImage(), state, QPixmap());
+        }
+    }
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->setPixmap(picture);
+    drag->setHotSpot(hotOffset);
+    drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::MoveAction);
+}
+
+// --- receiving drops ----------------------------------------------------------
+
+QString ItemView::folderTargetAt(const QPoint& pos, const QMimeData* data) const
+{
+    const QString name = itemAt(pos);
+    DesktopFolder* folder = source();
+    if (name.isEmpty() || !folder)
+        return {};
+    const ItemInfo* info = folder->item(name);
+    if (!info || !info->isDir)
+        return {};
+    if (data) {
+        for (const QUrl& url : data->urls()) {
+            if (url.toLocalFile() == info->path)
+                return {};
+        }
+    }
+    return name;
+}
+
+void ItemView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasFormat(kItemsMime) || event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ItemView::dragMoveEvent(QDragMoveEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    const QString target = folderTargetAt(pos, event->mimeData());
+    if (target != m_dropHover) {
+        m_dropHover = target;
+        update();
+    }
+    dragHover(pos, target.isEmpty());
+    event->acceptProposedAction();
+}
+
+void ItemView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    QWidget::dragLeaveEvent(event);
+    m_dropHover.clear();
+    dragHover(QPoint(0, 0), false);
+    update();
+}
+
+void ItemView::dropEvent(QDropEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    const QMimeData* data = event->mimeData();
+    const QString folderItem = folderTargetAt(pos, data);
+    m_dropHover.clear();
+    dragHover(QPoint(0, 0), false);
+
+    DesktopFolder* folder = source();
+    const QJsonObject object = itemsObject(data);
+    const QList<QUrl> urls = data->urls();
+    const bool ours = event->source() != nullptr && data->hasFormat(kItemsMime);
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool sameFolder = folder && object.value(QStringLiteral("dir")).toString() == folder->dir();
+    const QString folderPath = (folder && !folderItem.isEmpty()) ? folder->pathOf(folderItem)
+                                                                 : QString();
+
+    const auto accept = [event](Qt::DropAction action) {
+        event->setDropAction(action);
+        event->accept();
+    };
+    const auto dropToTarget = [&](Qt::DropAction action) {
+        if (urls.isEmpty()) {
+            event->ignore();
+            return;
+        }
+        controller->dropUrls(urls, action, dropTargetAt(pos), this);
+        event->acceptProposedAction();
+    };
+
+    if (ours && !folderItem.isEmpty()) {
+        const Qt::DropAction action = (ctrl && !sameFolder) ? Qt::CopyAction : Qt::MoveAction;
+        controller->moveIntoFolder(urls, folderPath, action, this);
+        accept(action);
+    } else if (ours && !ctrl && sameFolder) {
+        QStringList names;
+        for (const QJsonValue& v : object.value(QStringLiteral("names")).toArray())
+            names.append(v.toString());
+        const QPoint hotOffset(object.value(QStringLiteral("hx")).toInt(),
+                               object.value(QStringLiteral("hy")).toInt());
+        dropInternal(names, object.value(QStringLiteral("hot")).toString(), hotOffset, pos);
+        accept(Qt::MoveAction);
+    } else if (ours) {
+        dropToTarget(ctrl ? Qt::CopyAction : Qt::MoveAction);
+    } else if (!folderItem.isEmpty()) {
+        controller->moveIntoFolder(urls, folderPath, event->proposedAction(), this);
+        event->acceptProposedAction();
+    } else {
+        dropToTarget(event->proposedAction());
+    }
+    update();
+}
+
+// --- item menu ----------------------------------------------------------------
+
+void ItemView::showItemMenu(const QString& name, const QPoint& globalPos)
+{
+    DesktopFolder* folder = source();
+    if (!folder)
+        return;
+    const QStringList names = m_selection.contains(name) ? selectedOrdered() : QStringList{name};
+    QStringList paths;
+    for (const QString& n : names)
+        paths.append(folder->pathOf(n));
+
+    QMenu menu(this);
+    const auto onFolder = [this](void (Controller::*command)(DesktopFolder*, const QStringList&,
+                                                             QWidget*),
+                                 const QStringList& list) {
+        if (DesktopFolder* f = source())
+            (controller->*command)(f, list, this);
+    };
+
+    QAction* open = menu.addAction(QIcon::fromTheme(QStringLiteral("document-open")), tr("Abrir"),
+                                   this, [onFolder, names] { onFolder(&Controller::openItems, names); });
+    QFont bold = open->font();
+    bold.setWeight(QFont::Bold);
+    open->setFont(bold);
+    const ItemInfo* info = names.size() == 1 ? folder->item(names.first()) : nullptr;
+    if (info && !info->isDir && !info->isLauncher) {
+        const QString path = paths.first();
+        menu.addAction(tr("Abrir con…"), this, [path] { desktop::openWith(path); });
+    }
+    menu.addSeparator();
+    menu.addAction(QIcon::fromTheme(QStringLiteral("edit-cut")), tr("Cortar"), this, [this, names] {
+        if (DesktopFolder* f = source())
+            controller->copyItems(f, names, true);
+    });
+    menu.addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), tr("Copiar"), this, [this, names] {
+        if (DesktopFolder* f = source())
+            controller->copyItems(f, names, false);
+    });
+    if (names.size() == 1) {
+        menu.addAction(QIcon::fromTheme(QStringLiteral("edit-rename")), tr("Renombrar"), this,
+                       [this, name] { startRename(name); });
+    }
+    menu.addAction(QIcon::fromTheme(QStringLiteral("user-trash")), tr("Mover a la papelera"), this,
+                   [onFolder, names] { onFolder(&Controller::trashItems, names); });
+    menu.addAction(QIcon::fromTheme(QStringLiteral("edit-delete")), tr("Eliminar definitivamente"),
+                   this, [onFolder, names] { onFolder(&Controller::deleteItems, names); });
+    menu.addSeparator();
+    QAction* exclude = menu.addAction(tr("Excluir del ocultado rápido"));
+    exclude->setCheckable(true);
+    const QSet<QString>& excluded = controller->document().hideExcluded;
+    exclude->setChecked(std::all_of(names.cbegin(), names.cend(),
+                                    [&excluded](const QString& n) { return excluded.contains(n); }));
+    connect(exclude, &QAction::toggled, this,
+            [this, names](bool on) { controller->setHideExcluded(names, on); });
+    fillItemMenu(&menu, names);
+    if (desktop::fileManagerAvailable()) {
+        menu.addSeparator();
+        menu.addAction(QIcon::fromTheme(QStringLiteral("folder-open")), tr("Mostrar en la carpeta"),
+                       this, [paths] { desktop::showInFolder(paths); });
+        menu.addAction(QIcon::fromTheme(QStringLiteral("document-properties")), tr("Propiedades"),
+                       this, [paths] { desktop::showProperties(paths); });
+    }
+    menu.exec(globalPos);
+}
+
+} // namespace zv
