@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The per-user folders of the program and the files inside them. Paths are computed
+// on every call and nothing is created: the writer of each file makes its folder.
+namespace zv::paths {
+
+QString configDir();
+QString dataDir();
+QString cacheDir();
+
+QString configFile(const QString& name);
+QString dataFile(const QString& name);
+QString cacheFile(const QString& name);
+
+} // namespace zv::paths

@@ -1,0 +1,146 @@
+#include "model/store.h"
+
+#include "common/identity.h"
+#include "model/jsonfile.h"
+#include "model/paths.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+namespace zv {
+
+namespace {
+
+constexpr int kSaveDelayMs = 400;
+// Far more than one second of set-aside files can ever need.
+constexpr int kMaxSetAsideTries = 1000;
+
+bool pathTaken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// The dated set-aside name; the stamp has one-second precision, so a number is
+// added when that name is already taken rather than losing either file.
+QString freeSetAsideName(const QString& path)
+{
+    const QString base = path + QLatin1StringView(".danado-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (!pathTaken(base))
+        return base;
+    for (int n = 2; n <= kMaxSetAsideTries; ++n) {
+        const QString candidate = base + QLatin1Char('-') + QString::number(n);
+        if (!pathTaken(candidate))
+            return candidate;
+    }
+    return QString();
+}
+
+} // namespace
+
+Store::Store(const QString& path, QObject* parent)
+    : QObject(parent)
+    , m_path(path)
+{
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.setInterval(kSaveDelayMs);
+    connect(&m_saveTimer, &QTimer::timeout, this, &Store::saveFromTimer);
+}
+
+Store::~Store()
+{
+    if (m_saveTimer.isActive())
+        saveNow(nullptr);
+}
+
+QString Store::defaultPath()
+{
+    return paths::configFile(identity::kAppName + QLatin1StringView(".json"));
+}
+
+bool Store::load(QString* error)
+{
+    m_setAsidePath.clear();
+    m_keepExistingFile = false;
+    if (!QFileInfo::exists(m_path)) {
+        m_document = Document();
+        return true;
+    }
+
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setAside(file.errorString(), error);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    QJsonParseError parseError;
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
+    QString reason;
+    if (parseError.error != QJsonParseError::NoError) {
+        reason = parseError.errorString();
+    } else if (!json.isObject()) {
+        // The parser is content with an array or a bare value, so it has no text for this.
+        reason = tr("el contenido no es un objeto JSON");
+    } else {
+        m_document = Document::fromJson(json.object(), &reason);
+        if (reason.isEmpty())
+            return true;
+    }
+    m_document = Document();
+    setAside(reason, error);
+    return false;
+}
+
+// Moves an unusable configuration file out of the way and starts from the defaults.
+// When it cannot be moved, saving over the file is refused: an unreadable file may
+// well be intact, and a damaged one may still be mended by hand; either way it is
+// the user's.
+void Store::setAside(const QString& reason, QString* error)
+{
+    const QString target = freeSetAsideName(m_path);
+    if (target.isEmpty() || !QFile::rename(m_path, target)) {
+        m_keepExistingFile = QFileInfo::exists(m_path);
+        if (error)
+            *error = reason;
+        qWarning("%s: no se pudo apartar %s: %s", identity::kAppName.data(), qPrintable(m_path),
+                 qPrintable(reason));
+        return;
+    }
+    m_setAsidePath = target;
+    m_document = Document();
+    if (error)
+        *error = reason + QStringLiteral(" \u2192 ") + target;
+}
+
+void Store::scheduleSave()
+{
+    m_saveTimer.start();
+}
+
+bool Store::saveNow(QString* error)
+{
+    m_saveTimer.stop();
+    if (m_keepExistingFile) {
+        if (error)
+            *error = tr("el archivo %1 no se pudo leer ni apartar; no se sobrescribe").arg(m_path);
+        return false;
+    }
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    return writeJsonFile(m_path, m_document.toJson(), error);
+}
+
+void Store::saveFromTimer()
+{
+    QString text;
+    if (!saveNow(&text))
+        Q_EMIT saveFailed(text);
+}
+
+} // namespace zv
