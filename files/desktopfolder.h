@@ -1,0 +1,118 @@
+#pragma once
+
+#include "model/rules.h"
+#include "model/sorter.h"
+
+#include <QDateTime>
+#include <QFileSystemWatcher>
+#include <QIcon>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+namespace zv {
+
+// One entry shown as an icon: a file, folder, symbolic link or launcher.
+// isDir, size, modified and isExecutable describe what a link points to;
+// isSymLink and path describe the link itself.
+struct ItemInfo
+{
+    QString name;        // last path component (of the relative path when listed)
+    QString path;        // absolute, links not resolved
+    QString displayName; // the launcher's name when it has one, else name
+    QString mimeType;
+    QString mimeComment;
+    QString target;   // link target, or a launcher's URL ("Link") or command
+    QIcon icon;
+    QString iconName; // as the launcher names it; empty for everything else
+    QDateTime modified;
+    qint64 size = 0; // 0 for folders
+    bool isDir = false;
+    bool isLauncher = false;
+    bool isExecutable = false;
+    bool isSymLink = false;
+
+    ItemFacts facts() const;
+    SortKey sortKey(int uses) const;
+};
+
+// Builds the record of one path from the file system. Never fails: a missing
+// path still gives a record named after the text of the path.
+// GUI thread only: it shares one MIME database and the icon theme.
+ItemInfo readItemInfo(const QString& path);
+
+// One file handed to a listed folder (a Farseek fence's result list).
+struct ListedFile
+{
+    QString relPath; // relative to the folder's dir, "/"-separated; the item key
+    QDateTime modified;
+    qint64 size = 0;
+
+    bool operator==(const ListedFile&) const = default;
+};
+
+// The live entries of one icon source by key. A watched folder lists its
+// folder, watches it, and lists it again 150 ms after the last change it hears
+// of; a listed folder holds exactly the files it is handed. Either way the
+// records of unchanged entries are kept, only new or changed ones are read
+// again, and the differences are announced as removed, added, changed - in
+// that order, each only when not empty, after items() holds the new state.
+class DesktopFolder : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Kind : int { Watched = 0, Listed = 1 };
+
+    // A watched folder; create makes the folder and its parents first.
+    // It is scanned before the constructor returns.
+    DesktopFolder(const QString& path, bool create, QObject* parent = nullptr);
+    // An empty folder of the given kind rooted at path, nothing watched;
+    // used with Kind::Listed and filled by setList.
+    DesktopFolder(const QString& rootPath, Kind kind, QObject* parent = nullptr);
+    ~DesktopFolder() override;
+
+    static QString defaultDir();
+
+    const QString& dir() const { return m_dir; }
+    Kind kind() const { return m_kind; }
+    const QMap<QString, ItemInfo>& items() const { return m_items; }
+    // Valid until the entries next change.
+    const ItemInfo* item(const QString& key) const;
+    QString pathOf(const QString& key) const { return m_dir + u'/' + key; }
+    bool exists() const;
+
+    void rescan();
+    void setList(const QList<ListedFile>& files);
+    void renameListed(const QString& oldKey, const QString& newKey);
+    void refreshTrashLaunchers();
+    void watchTrash();
+
+Q_SIGNALS:
+    void itemsRemoved(const QStringList& keys);
+    void itemsAdded(const QStringList& keys);
+    void itemsChanged(const QStringList& keys);
+
+private:
+    // desktopfolder.cpp: listing and watching a folder
+    void rescanWatched();
+    bool isTrashLauncher(const ItemInfo& info) const;
+    void announce(const QStringList& removed, const QStringList& added,
+                  const QStringList& changed);
+
+    // desktopfolder_listed.cpp: the list mode
+    void rescanList();
+
+    QString m_dir;
+    Kind m_kind;
+    QMap<QString, ItemInfo> m_items;
+    QFileSystemWatcher m_watcher;
+    QTimer m_rescanTimer;
+    QFileSystemWatcher m_trashWatcher;
+    QTimer m_trashTimer;
+};
+
+} // namespace zv

@@ -1,0 +1,155 @@
+// The item record: reading one entry from disk (type, icon, launcher fields),
+// the record of a listed file, and the projections for rules and sorting.
+#include "files/desktopfolder.h"
+#include "files/desktopfolder_p.h"
+#include "files/launcher.h"
+#include "files/trash.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMimeDatabase>
+#include <QMimeType>
+
+namespace zv {
+
+namespace {
+
+const QString kDesktopEntryType = QStringLiteral("application/x-desktop");
+
+// Building the database parses the shared MIME cache; one per process is
+// plenty, and every caller is on the GUI thread.
+QMimeDatabase& mimeDatabase()
+{
+    static QMimeDatabase db;
+    return db;
+}
+
+QIcon iconOrUnknown(QIcon icon)
+{
+    return icon.isNull() ? QIcon::fromTheme(QStringLiteral("unknown")) : icon;
+}
+
+// The MIME icon of a type, shared by every listed file of that type: a
+// Farseek fence may list thousands of files of a handful of types.
+QIcon listedMimeIcon(const QMimeType& type)
+{
+    static QHash<QString, QIcon> cache;
+    auto it = cache.constFind(type.name());
+    if (it == cache.cend())
+        it = cache.insert(type.name(),
+                          iconOrUnknown(themedIcon(type.iconName(), type.genericIconName())));
+    return it.value();
+}
+
+void applyLauncher(ItemInfo& info, const launcher::DesktopEntry& entry)
+{
+    const bool isLink = entry.type == u"Link";
+    info.isLauncher = true;
+    if (!entry.name.isEmpty())
+        info.displayName = entry.name;
+    info.target = isLink ? entry.url : entry.exec;
+    info.iconName = entry.icon;
+    if (!entry.emptyIcon.isEmpty() && isLink && trash::isTrashUrl(entry.url) && trash::isEmpty())
+        info.iconName = entry.emptyIcon;
+    const QIcon icon = themedIcon(info.iconName, QStringLiteral("application-x-executable"));
+    if (!icon.isNull())
+        info.icon = icon;
+}
+
+} // namespace
+
+QIcon themedIcon(const QString& name, const QString& fallbackName)
+{
+    if (name.isEmpty())
+        return QIcon::fromTheme(fallbackName);
+    if (QDir::isAbsolutePath(name)) {
+        QIcon icon(name);
+        if (!icon.isNull())
+            return icon;
+    }
+    return QIcon::fromTheme(name, QIcon::fromTheme(fallbackName));
+}
+
+ItemInfo readItemInfo(const QString& path)
+{
+    const QFileInfo fi(path);
+    ItemInfo info;
+    info.name = fi.fileName();
+    info.path = fi.absoluteFilePath();
+    info.displayName = info.name;
+    info.isDir = fi.isDir();
+    info.isSymLink = fi.isSymLink();
+    info.modified = fi.lastModified();
+    if (!info.isDir) {
+        info.size = fi.size();
+        info.isExecutable = fi.isExecutable();
+    }
+    if (info.isSymLink)
+        info.target = fi.symLinkTarget();
+
+    // Folders name their type: content sniffing a folder only costs time.
+    const QMimeType type = info.isDir
+        ? mimeDatabase().mimeTypeForName(QStringLiteral("inode/directory"))
+        : mimeDatabase().mimeTypeForFile(fi);
+    info.mimeType = type.name();
+    info.mimeComment = type.comment();
+    info.icon = iconOrUnknown(info.isDir
+                                  ? themedIcon(QStringLiteral("folder"), type.iconName())
+                                  : themedIcon(type.iconName(), type.genericIconName()));
+
+    if (!info.isDir && type.inherits(kDesktopEntryType)) {
+        const launcher::DesktopEntry entry = launcher::read(info.path);
+        if (entry.valid)
+            applyLauncher(info, entry);
+    }
+    return info;
+}
+
+ItemInfo listedItemInfo(const QString& rootDir, const ListedFile& file)
+{
+    const QString path = rootDir + u'/' + file.relPath;
+    const QMimeType type = mimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    if (type.inherits(kDesktopEntryType))
+        return readItemInfo(path);
+
+    ItemInfo info;
+    info.name = file.relPath.section(u'/', -1);
+    info.path = path;
+    info.displayName = info.name;
+    info.mimeType = type.name();
+    info.mimeComment = type.comment();
+    info.modified = file.modified;
+    info.size = file.size;
+    info.icon = listedMimeIcon(type);
+    return info;
+}
+
+ItemFacts ItemInfo::facts() const
+{
+    ItemFacts facts;
+    facts.name = name;
+    facts.mimeType = mimeType;
+    facts.isDir = isDir;
+    facts.isLauncher = isLauncher;
+    facts.isExecutable = isExecutable;
+    facts.modified = modified;
+    facts.size = size;
+    facts.target = target;
+    return facts;
+}
+
+SortKey ItemInfo::sortKey(int uses) const
+{
+    SortKey key;
+    key.name = name;
+    key.displayName = displayName;
+    key.mimeComment = mimeComment;
+    key.modified = modified;
+    key.size = size;
+    key.uses = uses;
+    key.isDir = isDir;
+    return key;
+}
+
+} // namespace zv

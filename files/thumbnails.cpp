@@ -1,0 +1,180 @@
+// The thumbnail cache: the in-memory answers on the GUI thread, and the shared
+// disk cache that the pool jobs read and write.
+#include "files/thumbnails.h"
+
+#include "common/identity.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QImageReader>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <array>
+
+namespace zv {
+
+namespace {
+
+// Previews made here fit the "large" size of the shared cache.
+constexpr int kLargeEdge = 256;
+// Read in this order: a bigger preview that is valid beats a smaller one.
+const std::array<QString, 3> kReadFolders{QStringLiteral("large"), QStringLiteral("x-large"),
+                                          QStringLiteral("normal")};
+const QString kWriteFolder = QStringLiteral("large");
+
+const QString kUriKey = QStringLiteral("Thumb::URI");
+const QString kMTimeKey = QStringLiteral("Thumb::MTime");
+const QString kSizeKey = QStringLiteral("Thumb::Size");
+const QString kSoftwareKey = QStringLiteral("Software");
+
+// Only the owner may see what the user's files look like.
+constexpr QFile::Permissions kFolderPermissions{0x7000};
+constexpr QFile::Permissions kFilePermissions{0x6000};
+
+QString cacheRoot()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        + QStringLiteral("/thumbnails");
+}
+
+// Other programs find a preview by the MD5 of exactly this text, so links are
+// not resolved and every reserved character is percent-encoded.
+QString uriOf(const QString& path)
+{
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+}
+
+QString mtimeText(const QDateTime& modified)
+{
+    return QString::number(modified.toSecsSinceEpoch());
+}
+
+bool isInside(const QString& path, const QString& folder)
+{
+    return path.size() > folder.size() && path.startsWith(folder) && path.at(folder.size()) == u'/';
+}
+
+QImage decodePreview(const QString& path)
+{
+    QImageReader reader(path);
+    if (!reader.canRead())
+        return {};
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.width() >= 0 && size.height() >= 0
+        && (size.width() > kLargeEdge || size.height() > kLargeEdge)) {
+        // A very long, thin image must not scale to zero pixels across,
+        // which the reader would refuse to decode.
+        reader.setScaledSize(size.scaled(kLargeEdge, kLargeEdge, Qt::KeepAspectRatio)
+                                 .expandedTo(QSize(1, 1)));
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    if (image.width() > kLargeEdge || image.height() > kLargeEdge)
+        image = image.scaled(kLargeEdge, kLargeEdge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The folder of written previews, made private to the owner; the cache root
+// too when this is the program that makes it.
+bool makeWriteFolder()
+{
+    const QString root = cacheRoot();
+    const bool rootWasThere = QFileInfo(root).isDir();
+    const QString folder = root + u'/' + kWriteFolder;
+    if (!QDir().mkpath(folder))
+        return false;
+    if (!rootWasThere)
+        QFile::setPermissions(root, kFolderPermissions);
+    QFile::setPermissions(folder, kFolderPermissions);
+    return true;
+}
+
+void writePreview(const QString& path, const QImage& image)
+{
+    if (!makeWriteFolder())
+        return;
+    QSaveFile file(Thumbnails::cachePathFor(path, kWriteFolder));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.setPermissions(kFilePermissions);
+    if (image.save(&file, "PNG"))
+        file.commit();
+    else
+        file.cancelWriting();
+}
+
+} // namespace
+
+Thumbnails::Thumbnails(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QImage Thumbnails::get(const QString& path, const QDateTime& modified)
+{
+    const auto cached = m_cache.constFind(path);
+    if (cached != m_cache.cend() && cached->modified == modified)
+        return cached->image;
+    if (m_pending.contains(path))
+        return {};
+    m_pending.insert(path);
+
+    auto* watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, path, modified] {
+        m_pending.remove(path);
+        m_cache.insert(path, Entry{modified, watcher->result()});
+        watcher->deleteLater();
+        Q_EMIT ready(path);
+    });
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [path, modified] {
+        QImage image = loadValid(path, modified);
+        return image.isNull() ? generate(path, modified) : image;
+    }));
+    return {};
+}
+
+QImage Thumbnails::loadValid(const QString& path, const QDateTime& modified)
+{
+    const QString mtime = mtimeText(modified);
+    for (const QString& folder : kReadFolders) {
+        QImage image(cachePathFor(path, folder));
+        if (!image.isNull() && image.text(kMTimeKey) == mtime)
+            return image;
+    }
+    return {};
+}
+
+QImage Thumbnails::generate(const QString& path, const QDateTime& modified)
+{
+    // The cache's own files get no previews: that would feed on itself.
+    if (isInside(QFileInfo(path).absoluteFilePath(), cacheRoot()))
+        return {};
+    QImage image = decodePreview(path);
+    if (image.isNull())
+        return {};
+    image.setText(kUriKey, uriOf(path));
+    image.setText(kMTimeKey, mtimeText(modified));
+    image.setText(kSizeKey, QString::number(QFileInfo(path).size()));
+    image.setText(kSoftwareKey, identity::kProductName);
+    // A preview that cannot be written still serves this run from memory.
+    writePreview(path, image);
+    return image;
+}
+
+QString Thumbnails::cachePathFor(const QString& path, const QString& sizeFolder)
+{
+    const QByteArray digest =
+        QCryptographicHash::hash(uriOf(path).toUtf8(), QCryptographicHash::Md5).toHex();
+    return cacheRoot() + u'/' + sizeFolder + u'/' + QString::fromLatin1(digest)
+        + QStringLiteral(".png");
+}
+
+} // namespace zv

@@ -1,0 +1,406 @@
+// The folder model on real folders: what a listing holds, how changes are
+// announced after the watcher fires, the list mode and trash launchers.
+#include "files/desktopfolder.h"
+#include "files/trash.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QIcon>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace zv;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(bytes);
+}
+
+// Every signal of a folder as "kind:key,key", in the order it came.
+class SignalLog : public QObject
+{
+public:
+    explicit SignalLog(DesktopFolder* folder)
+    {
+        const auto record = [this](const char* kind) {
+            return [this, kind](const QStringList& keys) {
+                lines.append(QLatin1StringView(kind) + u':' + keys.join(u','));
+            };
+        };
+        connect(folder, &DesktopFolder::itemsRemoved, this, record("removed"));
+        connect(folder, &DesktopFolder::itemsAdded, this, record("added"));
+        connect(folder, &DesktopFolder::itemsChanged, this, record("changed"));
+    }
+    QStringList lines;
+};
+
+// Waits for the first announcement, then long enough for a stray second one.
+QStringList settle(SignalLog& log, int quietMs = 500)
+{
+    if (QTest::qWaitFor([&] { return !log.lines.isEmpty(); }, 3000))
+        QTest::qWait(quietMs);
+    return log.lines;
+}
+
+enum class Change {
+    NewHiddenFile,
+    GrowFile,
+    SameTimeAndSize,
+    FileBecomesFolder,
+    RemoveAddAndChange,
+    NewBrokenLink,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class TestDesktopFolder : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void listing();
+    void directoryIsCleanAndCreated_data();
+    void directoryIsCleanAndCreated();
+    void burstBecomesOneRescan();
+    void changes_data();
+    void changes();
+    void removedPortalFolder();
+    void setList();
+    void setListIgnoredByWatchedFolder();
+    void listedLauncherIsReadWhole();
+    void rescanOfListedFolder();
+    void renameListed_data();
+    void renameListed();
+    void trashLauncherFollowsTrash();
+
+private:
+    QString at(const QString& name) const { return m_dir->path() + u'/' + name; }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestDesktopFolder::initTestCase()
+{
+    // The offscreen platform knows no icon folders of its own.
+    QIcon::setThemeSearchPaths(QStandardPaths::locateAll(
+        QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory));
+    QIcon::setThemeName(QStringLiteral("Adwaita"));
+}
+
+void TestDesktopFolder::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestDesktopFolder::listing()
+{
+    writeFile(at(QStringLiteral("b.txt")), "b");
+    writeFile(at(QStringLiteral("a.txt")), "a");
+    writeFile(at(QStringLiteral("B.txt")), "B");
+    writeFile(at(QStringLiteral(".oculto")), "h");
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("dir")));
+    QVERIFY(QFile::link(at(QStringLiteral("nada")), at(QStringLiteral("roto"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(at(QStringLiteral("tubo"))).constData(), 0600), 0);
+
+    DesktopFolder folder(m_dir->path(), false);
+    // Upper case sorts before lower case: plain UTF-16 order.
+    const QStringList keys{"B.txt", "a.txt", "b.txt", "dir", "roto", "tubo"};
+    QCOMPARE(folder.items().keys(), keys);
+    QCOMPARE(folder.kind(), DesktopFolder::Kind::Watched);
+    QVERIFY(folder.exists());
+    QVERIFY(folder.item(QStringLiteral("roto"))->isSymLink);
+    QCOMPARE(folder.item(QStringLiteral(".oculto")), nullptr);
+    QCOMPARE(folder.pathOf(QStringLiteral("x/y")), m_dir->path() + QStringLiteral("/x/y"));
+}
+
+void TestDesktopFolder::directoryIsCleanAndCreated_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("create");
+    QTest::addColumn<QString>("dir");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("redundant parts removed") << "$D/./a/../b//" << false << "$D/b" << false;
+    QTest::newRow("missing parents made") << "$D/x/y/Escritorio" << true << "$D/x/y/Escritorio" << true;
+}
+
+void TestDesktopFolder::directoryIsCleanAndCreated()
+{
+    QFETCH(QString, given);
+    QFETCH(bool, create);
+    QFETCH(QString, dir);
+    QFETCH(bool, exists);
+    DesktopFolder folder(given.replace(QStringLiteral("$D"), m_dir->path()), create);
+    QCOMPARE(folder.dir(), dir.replace(QStringLiteral("$D"), m_dir->path()));
+    QCOMPARE(folder.exists(), exists);
+    QVERIFY(folder.items().isEmpty());
+}
+
+void TestDesktopFolder::burstBecomesOneRescan()
+{
+    DesktopFolder folder(m_dir->path(), false);
+    SignalLog log(&folder);
+    QElapsedTimer sinceLast;
+    QStringList names;
+    for (int i = 9; i >= 0; --i) {
+        names.prepend(QStringLiteral("f%1").arg(i));
+        writeFile(at(names.first()), "x");
+        QTest::qWait(8);
+        sinceLast.start();
+    }
+    QVERIFY(QTest::qWaitFor([&] { return !log.lines.isEmpty(); }, 3000));
+    QVERIFY2(sinceLast.elapsed() >= 150, "rescanned before the debounce ran out");
+    QCOMPARE(settle(log), QStringList{QStringLiteral("added:") + names.join(u',')});
+}
+
+void TestDesktopFolder::changes_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QStringList>("announced");
+    QTest::newRow("hidden file is never an entry") << Change::NewHiddenFile << QStringList{};
+    QTest::newRow("grown file is changed") << Change::GrowFile << QStringList{"changed:uno"};
+    QTest::newRow("same time and size goes unnoticed") << Change::SameTimeAndSize << QStringList{};
+    QTest::newRow("file replaced by a folder is changed")
+        << Change::FileBecomesFolder << QStringList{"changed:uno"};
+    QTest::newRow("removed, added, changed in that order")
+        << Change::RemoveAddAndChange << QStringList{"removed:dos", "added:cero,tres", "changed:uno"};
+    QTest::newRow("broken link is added") << Change::NewBrokenLink << QStringList{"added:roto"};
+}
+
+void TestDesktopFolder::changes()
+{
+    QFETCH(Change, change);
+    QFETCH(QStringList, announced);
+    writeFile(at(QStringLiteral("uno")), "1");
+    writeFile(at(QStringLiteral("dos")), "2");
+    DesktopFolder folder(m_dir->path(), false);
+    SignalLog log(&folder);
+
+    switch (change) {
+    case Change::NewHiddenFile:
+        writeFile(at(QStringLiteral(".nuevo")), "h");
+        break;
+    case Change::GrowFile:
+        writeFile(at(QStringLiteral("uno")), "11");
+        break;
+    case Change::SameTimeAndSize: {
+        const QDateTime before = QFileInfo(at(QStringLiteral("uno"))).lastModified();
+        QFile file(at(QStringLiteral("uno")));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.write("9");
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(before, QFileDevice::FileModificationTime));
+        break;
+    }
+    case Change::FileBecomesFolder:
+        QVERIFY(QFile::remove(at(QStringLiteral("uno"))));
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("uno")));
+        break;
+    case Change::RemoveAddAndChange:
+        QVERIFY(QFile::remove(at(QStringLiteral("dos"))));
+        writeFile(at(QStringLiteral("tres")), "3");
+        writeFile(at(QStringLiteral("cero")), "0");
+        writeFile(at(QStringLiteral("uno")), "111");
+        break;
+    case Change::NewBrokenLink:
+        QVERIFY(QFile::link(at(QStringLiteral("nada")), at(QStringLiteral("roto"))));
+        break;
+    }
+    // The folder's watch does not see writes into its files; something that
+    // changes the folder itself makes every row rescan.
+    writeFile(at(QStringLiteral(".toque")), "t");
+    QCOMPARE(settle(log), announced);
+}
+
+void TestDesktopFolder::removedPortalFolder()
+{
+    const QString portal = at(QStringLiteral("portal"));
+    QVERIFY(QDir().mkpath(portal));
+    for (const char* name : {"a", "b", "c"})
+        writeFile(portal + u'/' + QLatin1StringView(name), "x");
+    DesktopFolder folder(portal, false);
+    SignalLog log(&folder);
+
+    QVERIFY(QDir(portal).removeRecursively());
+    QCOMPARE(settle(log), QStringList{"removed:a,b,c"});
+    QVERIFY(!folder.exists());
+
+    // Not watched while gone: a folder made again shows only after a rescan.
+    log.lines.clear();
+    QVERIFY(QDir().mkpath(portal));
+    writeFile(portal + QStringLiteral("/d"), "x");
+    QTest::qWait(500);
+    QCOMPARE(log.lines, QStringList{});
+    folder.rescan();
+    QCOMPARE(log.lines, QStringList{"added:d"});
+    log.lines.clear();
+    writeFile(portal + QStringLiteral("/e"), "x");
+    QCOMPARE(settle(log), QStringList{"added:e"});
+}
+
+void TestDesktopFolder::setList()
+{
+    // Nothing of these exists: ordinary listed files are never read from disk.
+    const QDateTime t0(QDate(2024, 1, 2), QTime(3, 4, 5));
+    DesktopFolder folder(m_dir->path(), DesktopFolder::Kind::Listed);
+    SignalLog log(&folder);
+    folder.setList({{QStringLiteral("fotos/playa.jpg"), t0, 100},
+                    {QStringLiteral("a.pdf"), t0, 10},
+                    {QStringLiteral("b.txt"), t0, 5},
+                    {QStringLiteral("c.jpg"), t0, 7}});
+    QCOMPARE(log.lines, QStringList{"added:fotos/playa.jpg,a.pdf,b.txt,c.jpg"});
+    const ItemInfo* photo = folder.item(QStringLiteral("fotos/playa.jpg"));
+    QVERIFY(photo);
+    QCOMPARE(photo->name, QStringLiteral("playa.jpg"));
+    QCOMPARE(photo->path, at(QStringLiteral("fotos/playa.jpg")));
+    QCOMPARE(photo->mimeType, QStringLiteral("image/jpeg"));
+    QCOMPARE(photo->modified, t0);
+    QCOMPARE(photo->size, qint64(100));
+    QVERIFY(!photo->icon.isNull());
+    // Files of one type share one icon.
+    QCOMPARE(folder.item(QStringLiteral("c.jpg"))->icon.cacheKey(), photo->icon.cacheKey());
+
+    log.lines.clear();
+    folder.setList({{QStringLiteral("fotos/playa.jpg"), t0, 100},
+                    {QStringLiteral("b.txt"), t0.addSecs(1), 5},
+                    {QStringLiteral("c.txt"), t0, 1},
+                    {QStringLiteral("c.txt"), t0, 2}});
+    QCOMPARE(log.lines, (QStringList{"removed:a.pdf,c.jpg", "added:c.txt", "changed:b.txt"}));
+    QCOMPARE(folder.item(QStringLiteral("c.txt"))->size, qint64(2)); // the last of a repeated key
+
+    log.lines.clear();
+    folder.setList({{QStringLiteral("fotos/playa.jpg"), t0, 100},
+                    {QStringLiteral("b.txt"), t0.addSecs(1), 5},
+                    {QStringLiteral("c.txt"), t0, 2}});
+    QCOMPARE(log.lines, QStringList{});
+
+    folder.setList({});
+    QCOMPARE(log.lines, QStringList{"removed:b.txt,c.txt,fotos/playa.jpg"});
+    QVERIFY(folder.items().isEmpty());
+}
+
+void TestDesktopFolder::setListIgnoredByWatchedFolder()
+{
+    writeFile(at(QStringLiteral("uno")), "1");
+    DesktopFolder folder(m_dir->path(), false);
+    SignalLog log(&folder);
+    folder.setList({});
+    folder.renameListed(QStringLiteral("uno"), QStringLiteral("dos"));
+    QCOMPARE(folder.items().keys(), QStringList{"uno"});
+    QCOMPARE(log.lines, QStringList{});
+}
+
+void TestDesktopFolder::listedLauncherIsReadWhole()
+{
+    QVERIFY(QDir().mkpath(at(QStringLiteral("apps"))));
+    writeFile(at(QStringLiteral("apps/juego.desktop")),
+              "[Desktop Entry]\nType=Application\nName=Juego\nExec=juego\n");
+    DesktopFolder folder(m_dir->path(), DesktopFolder::Kind::Listed);
+    folder.setList({{QStringLiteral("apps/juego.desktop"), QDateTime(), 0}});
+    const ItemInfo* item = folder.item(QStringLiteral("apps/juego.desktop"));
+    QVERIFY(item);
+    QVERIFY(item->isLauncher);
+    QCOMPARE(item->displayName, QStringLiteral("Juego"));
+    QCOMPARE(item->name, QStringLiteral("juego.desktop"));
+}
+
+void TestDesktopFolder::rescanOfListedFolder()
+{
+    writeFile(at(QStringLiteral("queda")), "1");
+    writeFile(at(QStringLiteral("crece")), "1");
+    writeFile(at(QStringLiteral("se-va")), "1");
+    DesktopFolder folder(m_dir->path(), DesktopFolder::Kind::Listed);
+    QList<ListedFile> files;
+    for (const char* name : {"queda", "crece", "se-va"}) {
+        const QFileInfo fi(at(QLatin1StringView(name)));
+        files.append({fi.fileName(), fi.lastModified(), fi.size()});
+    }
+    folder.setList(files);
+    SignalLog log(&folder);
+
+    writeFile(at(QStringLiteral("crece")), "1234");
+    QVERIFY(QFile::remove(at(QStringLiteral("se-va"))));
+    folder.rescan();
+    QCOMPARE(log.lines, (QStringList{"removed:se-va", "changed:crece"}));
+    QCOMPARE(folder.item(QStringLiteral("crece"))->size, qint64(4));
+}
+
+void TestDesktopFolder::renameListed_data()
+{
+    QTest::addColumn<QString>("oldKey");
+    QTest::addColumn<QString>("newKey");
+    QTest::addColumn<QStringList>("announced");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("to an existing file")
+        << "a/viejo.txt" << "a/nuevo.txt" << QStringList{"removed:a/viejo.txt", "added:a/nuevo.txt"}
+        << QStringList{"a/nuevo.txt"};
+    QTest::newRow("to a file that is not there")
+        << "a/viejo.txt" << "a/falta.txt" << QStringList{"removed:a/viejo.txt"} << QStringList{};
+    QTest::newRow("to the same key") << "a/viejo.txt" << "a/viejo.txt" << QStringList{}
+                                     << QStringList{"a/viejo.txt"};
+    QTest::newRow("of an unknown key") << "a/otro.txt" << "a/nuevo.txt" << QStringList{}
+                                       << QStringList{"a/viejo.txt"};
+}
+
+void TestDesktopFolder::renameListed()
+{
+    QFETCH(QString, oldKey);
+    QFETCH(QString, newKey);
+    QFETCH(QStringList, announced);
+    QFETCH(QStringList, keys);
+    QVERIFY(QDir().mkpath(at(QStringLiteral("a"))));
+    writeFile(at(QStringLiteral("a/nuevo.txt")), "12");
+    DesktopFolder folder(m_dir->path(), DesktopFolder::Kind::Listed);
+    folder.setList({{QStringLiteral("a/viejo.txt"), QDateTime(), 2}});
+    SignalLog log(&folder);
+
+    folder.renameListed(oldKey, newKey);
+    QCOMPARE(log.lines, announced);
+    QCOMPARE(folder.items().keys(), keys);
+    if (keys.contains(u"a/nuevo.txt"))
+        QCOMPARE(folder.item(QStringLiteral("a/nuevo.txt"))->size, qint64(2));
+}
+
+void TestDesktopFolder::trashLauncherFollowsTrash()
+{
+    const QString trashFiles = trash::filesDir();
+    QDir(QFileInfo(trashFiles).absolutePath()).removeRecursively();
+    writeFile(at(QStringLiteral("papelera.desktop")),
+              "[Desktop Entry]\nType=Link\nName=Papelera\nURL=trash:/\n"
+              "Icon=user-trash-full\nEmptyIcon=user-trash\n");
+    DesktopFolder folder(m_dir->path(), false);
+    QCOMPARE(folder.item(QStringLiteral("papelera.desktop"))->iconName, QStringLiteral("user-trash"));
+    SignalLog log(&folder);
+
+    // The trash folder does not exist yet: the first file trashed makes it.
+    QVERIFY(QDir().mkpath(trashFiles));
+    writeFile(trashFiles + QStringLiteral("/tirado.txt"), "x");
+    QCOMPARE(settle(log), QStringList{"changed:papelera.desktop"});
+    QCOMPARE(folder.item(QStringLiteral("papelera.desktop"))->iconName,
+             QStringLiteral("user-trash-full"));
+
+    log.lines.clear();
+    QElapsedTimer sinceEmptied;
+    QVERIFY(QFile::remove(trashFiles + QStringLiteral("/tirado.txt")));
+    sinceEmptied.start();
+    QVERIFY(QTest::qWaitFor([&] { return !log.lines.isEmpty(); }, 3000));
+    QVERIFY(sinceEmptied.elapsed() >= 300);
+    QCOMPARE(settle(log), QStringList{"changed:papelera.desktop"});
+    QCOMPARE(folder.item(QStringLiteral("papelera.desktop"))->iconName, QStringLiteral("user-trash"));
+}
+
+QTEST_MAIN(TestDesktopFolder)
+#include "tst_desktopfolder.moc"

@@ -1,0 +1,293 @@
+// Previews through the shared thumbnail cache, on real PNG and JPEG files.
+#include "files/thumbnails.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace zv;
+
+namespace {
+
+QString cacheRoot()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        + QStringLiteral("/thumbnails");
+}
+
+int modeOf(const QString& path)
+{
+    struct stat st{};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
+}
+
+// Left half red, right half blue: shows both scaling and orientation.
+bool makeImage(const QString& path, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width / 2; ++x)
+            image.setPixelColor(x, y, Qt::red);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && image.save(path, nullptr, 95);
+}
+
+bool isReddish(QColor c)
+{
+    return c.red() > 200 && c.blue() < 60;
+}
+
+bool isBluish(QColor c)
+{
+    return c.blue() > 200 && c.red() < 60;
+}
+
+// A preview of width as a stand-in from another program, for one time.
+void placePreview(const QString& file, const QString& folder, int width, const QDateTime& time)
+{
+    QImage image(width, width, QImage::Format_ARGB32);
+    image.fill(Qt::green);
+    image.setText(QStringLiteral("Thumb::MTime"), QString::number(time.toSecsSinceEpoch()));
+    const QString path = Thumbnails::cachePathFor(file, folder);
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(image.save(path, "PNG"));
+}
+
+} // namespace
+
+class TestThumbnails : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void generate_data();
+    void generate();
+    void cacheNameIsDigestOfEncodedUri();
+    void orientationIsApplied();
+    void loadValid_data();
+    void loadValid();
+    void getAsksOnceAndRemembers();
+    void getWithNewTimeReplacesEntry();
+    void fileWithoutPreviewIsRemembered();
+    void unwritableCacheStillGivesPreview();
+
+private:
+    QString at(const QString& name) const { return m_dir->path() + u'/' + name; }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    const QDateTime m_time{QDate(2024, 3, 4), QTime(5, 6, 7), QTimeZone::UTC};
+};
+
+void TestThumbnails::init()
+{
+    QVERIFY(QDir(cacheRoot()).removeRecursively());
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestThumbnails::generate_data()
+{
+    QTest::addColumn<QString>("file"); // "$C" stands for the cache folder's parent
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("preview"); // invalid: no preview at all
+
+    QTest::newRow("large PNG fits into 256") << "big.png" << QSize(1000, 500) << QSize(256, 128);
+    QTest::newRow("small JPEG keeps its size") << "small.jpg" << QSize(200, 100) << QSize(200, 100);
+    QTest::newRow("long thin image keeps one pixel")
+        << "strip.png" << QSize(3000, 2) << QSize(256, 1);
+    QTest::newRow("not an image") << "note.txt" << QSize() << QSize();
+    QTest::newRow("file inside the cache")
+        << "$C/thumbnails/normal/x.png" << QSize(300, 300) << QSize();
+    QTest::newRow("sibling folder of the cache is not the cache")
+        << "$C/thumbnails-old/x.png" << QSize(300, 300) << QSize(256, 256);
+}
+
+void TestThumbnails::generate()
+{
+    QFETCH(QString, file);
+    QFETCH(QSize, source);
+    QFETCH(QSize, preview);
+    const QString cacheParent = QFileInfo(cacheRoot()).absolutePath();
+    const QString path = file.startsWith(u'$') ? file.replace(QStringLiteral("$C"), cacheParent)
+                                               : at(file);
+    if (source.isValid()) {
+        QVERIFY(makeImage(path, source.width(), source.height()));
+    } else {
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("no soy una imagen\n");
+    }
+
+    const QImage image = Thumbnails::generate(path, m_time);
+    const QString written = Thumbnails::cachePathFor(path, QStringLiteral("large"));
+    if (!preview.isValid()) {
+        QVERIFY(image.isNull());
+        QVERIFY(!QFile::exists(written));
+        return;
+    }
+    QCOMPARE(image.size(), preview);
+    QCOMPARE(image.format(), QImage::Format_ARGB32);
+
+    const QImage onDisk(written);
+    QCOMPARE(onDisk.size(), preview);
+    QCOMPARE(onDisk.text(QStringLiteral("Thumb::URI")), QStringLiteral("file://") + path);
+    QCOMPARE(onDisk.text(QStringLiteral("Thumb::MTime")), QString::number(m_time.toSecsSinceEpoch()));
+    QCOMPARE(onDisk.text(QStringLiteral("Thumb::Size")), QString::number(QFileInfo(path).size()));
+    QCOMPARE(onDisk.text(QStringLiteral("Software")), QStringLiteral("Quenmark Zelvane"));
+    QCOMPARE(modeOf(written), 0600);
+    QCOMPARE(modeOf(cacheRoot() + QStringLiteral("/large")), 0700);
+    QCOMPARE(modeOf(cacheRoot()), 0700);
+    QVERIFY(isReddish(onDisk.pixelColor(0, 0)));
+    QVERIFY(isBluish(onDisk.pixelColor(preview.width() - 1, 0)));
+}
+
+void TestThumbnails::cacheNameIsDigestOfEncodedUri()
+{
+    const QString path = at(QStringLiteral("mi foto ñ.png"));
+    const QByteArray uri = "file://" + QFile::encodeName(m_dir->path()) + "/mi%20foto%20%C3%B1.png";
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex());
+    QCOMPARE(Thumbnails::cachePathFor(path, QStringLiteral("normal")),
+             cacheRoot() + QStringLiteral("/normal/") + digest + QStringLiteral(".png"));
+
+    QVERIFY(makeImage(path, 10, 10));
+    QVERIFY(!Thumbnails::generate(path, m_time).isNull());
+    QCOMPARE(QImage(Thumbnails::cachePathFor(path, QStringLiteral("large")))
+                 .text(QStringLiteral("Thumb::URI")),
+             QString::fromLatin1(uri));
+}
+
+void TestThumbnails::orientationIsApplied()
+{
+    const QString exiftool = QStandardPaths::findExecutable(QStringLiteral("exiftool"));
+    if (exiftool.isEmpty())
+        QSKIP("exiftool is needed to write the orientation tag");
+    const QString path = at(QStringLiteral("rotated.jpg"));
+    QVERIFY(makeImage(path, 300, 200));
+    // 6: the stored picture must be turned 90 degrees clockwise to stand upright.
+    QCOMPARE(QProcess::execute(exiftool, {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                                          QStringLiteral("-Orientation#=6"), path}),
+             0);
+
+    const QImage image = Thumbnails::generate(path, m_time);
+    QCOMPARE(image.size(), QSize(170, 256));
+    // The left half, red, is on top once turned.
+    QVERIFY(isReddish(image.pixelColor(85, 10)));
+    QVERIFY(isBluish(image.pixelColor(85, 245)));
+}
+
+void TestThumbnails::loadValid_data()
+{
+    // Each cell: "" nothing there, "ok" valid for the time, "old" outdated.
+    QTest::addColumn<QString>("large");
+    QTest::addColumn<QString>("xlarge");
+    QTest::addColumn<QString>("normal");
+    QTest::addColumn<int>("width"); // of the preview chosen, 0 for none
+    QTest::newRow("nothing cached") << "" << "" << "" << 0;
+    QTest::newRow("only normal") << "" << "" << "ok" << 128;
+    QTest::newRow("outdated large gives way to x-large") << "old" << "ok" << "ok" << 512;
+    QTest::newRow("large first") << "ok" << "ok" << "ok" << 256;
+    QTest::newRow("all outdated") << "old" << "old" << "old" << 0;
+}
+
+void TestThumbnails::loadValid()
+{
+    QFETCH(QString, large);
+    QFETCH(QString, xlarge);
+    QFETCH(QString, normal);
+    QFETCH(int, width);
+    const QString file = at(QStringLiteral("photo.jpg"));
+    const QList<std::tuple<QString, QString, int>> folders{
+        {QStringLiteral("large"), large, 256},
+        {QStringLiteral("x-large"), xlarge, 512},
+        {QStringLiteral("normal"), normal, 128}};
+    for (const auto& [folder, state, size] : folders) {
+        if (!state.isEmpty())
+            placePreview(file, folder, size, state == u"ok" ? m_time : m_time.addSecs(-60));
+    }
+    const QImage image = Thumbnails::loadValid(file, m_time);
+    QCOMPARE(image.width(), width);
+}
+
+void TestThumbnails::getAsksOnceAndRemembers()
+{
+    const QString path = at(QStringLiteral("foto.png"));
+    QVERIFY(makeImage(path, 1000, 500));
+    Thumbnails thumbnails;
+    QSignalSpy ready(&thumbnails, &Thumbnails::ready);
+
+    QVERIFY(thumbnails.get(path, m_time).isNull());
+    QVERIFY(thumbnails.get(path, m_time).isNull());
+    QVERIFY(ready.wait(5000));
+    QCOMPARE(ready.takeFirst().at(0).toString(), path);
+    QCOMPARE(thumbnails.get(path, m_time).size(), QSize(256, 128));
+    QTest::qWait(300);
+    QCOMPARE(ready.count(), 0); // the second get queued nothing, the third answered from memory
+}
+
+void TestThumbnails::getWithNewTimeReplacesEntry()
+{
+    const QString path = at(QStringLiteral("foto.png"));
+    QVERIFY(makeImage(path, 100, 50));
+    Thumbnails thumbnails;
+    QSignalSpy ready(&thumbnails, &Thumbnails::ready);
+    thumbnails.get(path, m_time);
+    QVERIFY(ready.wait(5000));
+
+    const QDateTime later = m_time.addSecs(3600);
+    QVERIFY(thumbnails.get(path, later).isNull());
+    QVERIFY(ready.wait(5000));
+    QCOMPARE(thumbnails.get(path, later).size(), QSize(100, 50));
+    QCOMPARE(QImage(Thumbnails::cachePathFor(path, QStringLiteral("large")))
+                 .text(QStringLiteral("Thumb::MTime")),
+             QString::number(later.toSecsSinceEpoch()));
+    QVERIFY(thumbnails.get(path, m_time).isNull()); // the older answer is gone
+}
+
+void TestThumbnails::fileWithoutPreviewIsRemembered()
+{
+    const QString path = at(QStringLiteral("texto.png")); // an image by name only
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("hola");
+    file.close();
+    Thumbnails thumbnails;
+    QSignalSpy ready(&thumbnails, &Thumbnails::ready);
+
+    QVERIFY(thumbnails.get(path, m_time).isNull());
+    QVERIFY(ready.wait(5000));
+    QVERIFY(thumbnails.get(path, m_time).isNull());
+    QTest::qWait(300);
+    QCOMPARE(ready.count(), 1);
+    QVERIFY(!QFile::exists(Thumbnails::cachePathFor(path, QStringLiteral("large"))));
+}
+
+void TestThumbnails::unwritableCacheStillGivesPreview()
+{
+    const QString path = at(QStringLiteral("foto.jpg"));
+    QVERIFY(makeImage(path, 64, 32));
+    // Even root cannot make a folder below a regular file.
+    const QString blocker = at(QStringLiteral("bloqueo"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QByteArray saved = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(blocker + QStringLiteral("/cache")));
+    const QImage image = Thumbnails::generate(path, m_time);
+    qputenv("XDG_CACHE_HOME", saved);
+    QCOMPARE(image.size(), QSize(64, 32));
+}
+
+QTEST_MAIN(TestThumbnails)
+#include "tst_thumbnails.moc"
