@@ -134,6 +134,9 @@ void TestConfigJson::repair_data()
         << QByteArray(R"({"fences":[{"id":"A","entries":[{"kind":"file","name":""},{"kind":"separator"},
                                     {"kind":"separator","name":"s"},{"kind":"odd","name":"x"}, 3]}]})")
         << "A[|,|,x]";
+    QTest::newRow("unknown keys ignored")
+        << QByteArray(R"({"zelvaneExport":1,"fences":[{"id":"A","extra":true,"entries":[{"name":"a","x":1}]}]})")
+        << "A[a]";
     QTest::newRow("fences without id dropped")
         << QByteArray(R"({"fences":[{"id":""},{"title":"t"},5,{"id":"B"}]})") << "B";
     QTest::newRow("pages clamped to the page count")
