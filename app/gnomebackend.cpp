@@ -1,0 +1,94 @@
+// Surfaces placed by the GNOME Shell extension, and the two calls the program
+// makes on it.
+
+#include "app/gnomebackend.h"
+
+#include "common/identity.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace zv {
+
+QString GnomeBackend::name() const
+{
+    return QStringLiteral("gnome-shell");
+}
+
+void GnomeBackend::prepare(QWidget* surface, QScreen* screen)
+{
+    surface->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    surface->setWindowTitle(surfaceTitlePrefix() + screen->name());
+    surface->winId();
+    surface->windowHandle()->setScreen(screen);
+    surface->resize(screen->availableGeometry().size());
+}
+
+bool GnomeBackend::compositorSizesSurface() const
+{
+    return true;
+}
+
+void GnomeBackend::setPeek(QWidget*, bool on)
+{
+    // The extension acts on all of our surfaces at once; a lost message only
+    // leaves the surfaces where they are.
+    QDBusMessage call = QDBusMessage::createMethodCall(extensionService(), extensionPath(),
+                                                       extensionService(),
+                                                       QStringLiteral("SetPeek"));
+    call << on;
+    QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
+}
+
+bool GnomeBackend::shouldDelegateToExtension()
+{
+    return QGuiApplication::platformName() == QLatin1String("wayland")
+        && qEnvironmentVariable("ZELVANE_GNOME_SHELL") != QLatin1String("1") && isGnomeSession();
+}
+
+bool GnomeBackend::askExtensionToLaunch()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        extensionService(), extensionPath(), extensionService(), QStringLiteral("Launch"));
+    return bus.call(call, QDBus::Block, kCallTimeoutMs).type() == QDBusMessage::ReplyMessage;
+}
+
+bool GnomeBackend::isGnomeSession()
+{
+    const QStringList parts =
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        if (part.compare(QLatin1String("GNOME"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString GnomeBackend::extensionService()
+{
+    return identity::kAppId + QLatin1String(".Shell");
+}
+
+QString GnomeBackend::extensionPath()
+{
+    return QStringLiteral("/Shell");
+}
+
+QString GnomeBackend::extensionUuid()
+{
+    return QLatin1String("zelvane@") + identity::kOrganizationDomain;
+}
+
+QString GnomeBackend::surfaceTitlePrefix()
+{
+    return identity::kAppName + QLatin1String("-desktop:");
+}
+
+} // namespace zv

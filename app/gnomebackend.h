@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/shellbackend.h"
+
+namespace zv {
+
+// On GNOME Shell under Wayland the product's own Shell extension starts the
+// program and places every window whose title carries the surface prefix; the
+// program only names its windows and asks for peek over D-Bus.
+class GnomeBackend : public ShellBackend
+{
+public:
+    QString name() const override;
+    void prepare(QWidget* surface, QScreen* screen) override;
+    bool compositorSizesSurface() const override;
+    void setPeek(QWidget* surface, bool on) override;
+
+    // A Wayland GNOME session that the extension did not start: start-up hands
+    // the launch over to the extension.
+    static bool shouldDelegateToExtension();
+    // Blocks for at most kCallTimeoutMs; true when the extension answered.
+    static bool askExtensionToLaunch();
+
+    // Whether XDG_CURRENT_DESKTOP names GNOME as one of its parts.
+    static bool isGnomeSession();
+    // The extension's bus name (also its interface name) and object path.
+    static QString extensionService();
+    static QString extensionPath();
+    // The identifier under which the user enables the extension.
+    static QString extensionUuid();
+    // Each surface window's title starts with this, followed by the screen name.
+    static QString surfaceTitlePrefix();
+
+    static constexpr int kCallTimeoutMs = 3000;
+};
+
+} // namespace zv

@@ -1,0 +1,83 @@
+// The common part of the shell backends, the choice of one for the session,
+// and the plain test window.
+
+#include "app/shellbackend.h"
+
+#include "app/gnomebackend.h"
+#include "app/layershellbackend.h"
+#include "app/x11backend.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace zv {
+
+ShellBackend::~ShellBackend() = default;
+
+void ShellBackend::afterShow(QWidget*, QScreen*) {}
+
+void ShellBackend::place(QWidget* surface, QScreen* screen)
+{
+    surface->setGeometry(screen->availableGeometry());
+}
+
+bool ShellBackend::supportsTranslucency() const
+{
+    return true;
+}
+
+std::unique_ptr<ShellBackend> ShellBackend::create(QString* error)
+{
+    if (qEnvironmentVariable("ZELVANE_BACKEND") == QLatin1String("window"))
+        return std::make_unique<WindowBackend>();
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb"))
+        return std::make_unique<X11Backend>();
+    if (platform == QLatin1String("wayland")) {
+        if (!GnomeBackend::isGnomeSession())
+            return std::make_unique<LayerShellBackend>();
+        if (qEnvironmentVariable("ZELVANE_GNOME_SHELL") == QLatin1String("1"))
+            return std::make_unique<GnomeBackend>();
+        if (error) {
+            *error = QCoreApplication::translate(
+                         "zv::ShellBackend",
+                         "En GNOME, Quenmark Zelvane funciona a través de su extensión de "
+                         "GNOME Shell, que lo abre sola. Actívela con:\n\n"
+                         "gnome-extensions enable %1")
+                         .arg(GnomeBackend::extensionUuid());
+        }
+        return nullptr;
+    }
+    if (error) {
+        *error = QCoreApplication::translate("zv::ShellBackend",
+                                             "La plataforma gráfica «%1» no está soportada.")
+                     .arg(platform);
+    }
+    return nullptr;
+}
+
+QString WindowBackend::name() const
+{
+    return QStringLiteral("window");
+}
+
+void WindowBackend::prepare(QWidget* surface, QScreen*)
+{
+    surface->setWindowFlag(Qt::FramelessWindowHint, false);
+    surface->resize(1024, 700);
+}
+
+bool WindowBackend::compositorSizesSurface() const
+{
+    return false;
+}
+
+void WindowBackend::setPeek(QWidget* surface, bool on)
+{
+    if (on)
+        surface->raise();
+}
+
+} // namespace zv

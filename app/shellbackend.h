@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QScreen;
+class QWidget;
+
+namespace zv {
+
+// What turns an ordinary top-level widget into a desktop surface depends on the
+// display server; each backend knows one way. The Controller owns the one
+// backend of the session and calls it for every surface.
+class ShellBackend
+{
+public:
+    virtual ~ShellBackend();
+
+    virtual QString name() const = 0;
+    // Turn the widget into that screen's desktop surface; called before each show().
+    virtual void prepare(QWidget* surface, QScreen* screen) = 0;
+    // Called after each show().
+    virtual void afterShow(QWidget* surface, QScreen* screen);
+    // Follow a change of the screen's available area.
+    virtual void place(QWidget* surface, QScreen* screen);
+    // True when the compositor sizes and places the surface itself.
+    virtual bool compositorSizesSurface() const = 0;
+    // When false the surface paints an opaque background instead.
+    virtual bool supportsTranslucency() const;
+    // Bring this surface above all windows, or put it back.
+    virtual void setPeek(QWidget* surface, bool on) = 0;
+
+    // The backend that fits this session, or null with a ready-to-show reason.
+    static std::unique_ptr<ShellBackend> create(QString* error);
+};
+
+// An ordinary framed window, for tests and for trying the program out on any
+// display server.
+class WindowBackend : public ShellBackend
+{
+public:
+    QString name() const override;
+    void prepare(QWidget* surface, QScreen* screen) override;
+    bool compositorSizesSurface() const override;
+    void setPeek(QWidget* surface, bool on) override;
+};
+
+} // namespace zv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/shellbackend.h"
+
+#include <QtGlobal>
+
+namespace zv {
+
+// X11 with an EWMH window manager: surfaces are frameless windows kept below
+// all others, on every desktop, out of task bars, pagers and switchers.
+class X11Backend : public ShellBackend
+{
+public:
+    QString name() const override;
+    void prepare(QWidget* surface, QScreen* screen) override;
+    void afterShow(QWidget* surface, QScreen* screen) override;
+    bool compositorSizesSurface() const override;
+    // Translucent painting only shows the desktop below when a compositor runs.
+    bool supportsTranslucency() const override;
+    void setPeek(QWidget* surface, bool on) override;
+
+private:
+    // One peek spans every surface: the window that was active before the first
+    // surface came up gets the focus back when the last one goes down.
+    quintptr m_savedActiveWindow = 0;
+    int m_peekDepth = 0;
+};
+
+} // namespace zv
