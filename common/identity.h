@@ -16,6 +16,9 @@ inline constexpr QLatin1StringView kVersion{"3.2.3"};
 // Reverse-domain identifier: single-instance service and interface, desktop
 // file name, autostart entry name and its icon.
 inline constexpr QLatin1StringView kAppId{"net.quenmark.zlv"};
+// Organisation: with the application name it names the configuration, data and
+// cache folders.
+inline constexpr QLatin1StringView kOrganizationName{"quenmark"};
 inline constexpr QLatin1StringView kOrganizationDomain{"quenmark.net"};
 // The previous version's identifier, which the migration looks for.
 inline constexpr QLatin1StringView kOldAppId{"net.quenmark.zelvane"};
