@@ -1,0 +1,95 @@
+// Moving the configuration in and out of the live document: export, import,
+// named and daily snapshots, restoring a snapshot.
+
+#include "app/controller.h"
+
+#include "common/autostart.h"
+#include "common/i18n.h"
+#include "model/configfile.h"
+#include "model/snapshots.h"
+
+#include <QCoreApplication>
+#include <QDate>
+
+namespace zv {
+
+namespace {
+
+constexpr int kKeptDailySnapshots = 14;
+
+} // namespace
+
+bool Controller::exportConfig(const QString& path, QString* error) const
+{
+    return configfile::write(document(), path, error);
+}
+
+bool Controller::saveSnapshot(const QString& name, QString* error)
+{
+    return Snapshots(Snapshots::defaultDir()).save(document(), name, false, error).has_value();
+}
+
+void Controller::takeDailySnapshotIfNeeded()
+{
+    if (!document().settings.autoSnapshots)
+        return;
+    const Snapshots snapshots(Snapshots::defaultDir());
+    if (!snapshots.needsDaily(QDate::currentDate()))
+        return;
+    if (snapshots.save(document(), tr("Automática"), true, nullptr))
+        snapshots.pruneAutomatic(kKeptDailySnapshots);
+}
+
+bool Controller::importConfig(const QString& path, QString* error)
+{
+    const std::optional<Document> imported = configfile::read(path, error);
+    if (!imported)
+        return false;
+    Snapshots(Snapshots::defaultDir()).save(document(), tr("Antes de importar"), false, nullptr);
+    const Settings old = document().settings;
+    document().importFrom(*imported);
+    const auto sources = std::exchange(m_fenceSources, {});
+    for (const auto& folder : sources) {
+        if (folder) {
+            folder->disconnect(this);
+            folder->deleteLater();
+        }
+    }
+    m_desktopMetrics = computeDesktopMetrics();
+    m_pixmapCache.clear();
+    const Settings& now = document().settings;
+    if (now.language != old.language && !now.language.isEmpty())
+        m_i18n->apply(now.language);
+    if (now.autostart != old.autostart)
+        autostart::setEnabled(now.autostart, nullptr);
+    reconcile();
+    updateSignature(nullptr);
+    commit(true);
+    Q_EMIT settingsChanged();
+    Q_EMIT itemsChanged();
+    return true;
+}
+
+bool Controller::restoreSnapshot(const QString& path, QString* error)
+{
+    const Snapshots snapshots(Snapshots::defaultDir());
+    snapshots.save(document(), tr("Antes de restaurar"), false, nullptr);
+    const std::optional<Document> loaded = snapshots.load(path, error);
+    if (!loaded)
+        return false;
+    document().restoreLayout(*loaded);
+    const auto sources = std::exchange(m_fenceSources, {});
+    for (const auto& folder : sources) {
+        if (folder) {
+            folder->disconnect(this);
+            folder->deleteLater();
+        }
+    }
+    reconcile();
+    updateSignature(nullptr);
+    commit(true);
+    Q_EMIT itemsChanged();
+    return true;
+}
+
+} // namespace zv

@@ -1,0 +1,199 @@
+// Item sources and reconciliation: which folder each fence shows, keeping the
+// document in step with the desktop folder, and commit(), the common tail of
+// every change.
+
+#include "app/controller.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+namespace zv {
+
+namespace {
+
+bool isPortal(const Fence& fence)
+{
+    return !fence.portalPath.isEmpty();
+}
+
+bool isFarseek(const Fence& fence)
+{
+    return fence.wormhole.valid;
+}
+
+// A desktop folder that is missing, unmounted or unreadable lists as empty;
+// that must not read as "the user removed every file".
+bool folderReadable(const DesktopFolder* folder)
+{
+    const QFileInfo info(folder->dir());
+    return info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+} // namespace
+
+Layout& Controller::layout()
+{
+    return document().layouts[m_signature];
+}
+
+Layout Controller::currentLayout() const
+{
+    return document().layouts.value(m_signature);
+}
+
+QSet<QString> Controller::fencedNames() const
+{
+    QSet<QString> names;
+    for (const Fence& fence : std::as_const(document().fences)) {
+        for (const FenceEntry& entry : fence.entries) {
+            if (entry.kind == FenceEntry::File)
+                names.insert(entry.name);
+        }
+    }
+    return names;
+}
+
+QPointer<DesktopFolder> Controller::sourceFor(const QString& fenceId)
+{
+    const Fence* fence = std::as_const(document()).fence(fenceId);
+    if (!fence || (!isFarseek(*fence) && !isPortal(*fence)))
+        return m_desktopFolder;
+
+    // A replaced folder may still be on the call stack (its own signal, a fence
+    // body painting from it), so it goes at the next turn of the event loop.
+    auto retire = [this](const QString& id) {
+        if (QPointer<DesktopFolder> old = m_fenceSources.take(id)) {
+            old->disconnect(this);
+            old->deleteLater();
+        }
+    };
+    auto adopt = [this, &fenceId](DesktopFolder* folder) {
+        for (auto signal : {&DesktopFolder::itemsAdded, &DesktopFolder::itemsRemoved,
+                            &DesktopFolder::itemsChanged})
+            connect(folder, signal, this, &Controller::itemsChanged);
+        m_fenceSources.insert(fenceId, folder);
+        return QPointer<DesktopFolder>(folder);
+    };
+
+    const QPointer<DesktopFolder> cached = m_fenceSources.value(fenceId);
+    if (isFarseek(*fence)) {
+        if (cached && cached->kind() == DesktopFolder::Kind::Listed)
+            return cached;
+        retire(fenceId);
+        auto* folder = new DesktopFolder(m_wormholeService.root(), DesktopFolder::Kind::Listed, this);
+        folder->setList(m_wormholeService.filesOf(fenceId));
+        return adopt(folder);
+    }
+
+    const QString path = QDir::cleanPath(QFileInfo(fence->portalDir()).absoluteFilePath());
+    if (cached && cached->kind() == DesktopFolder::Kind::Watched && cached->dir() == path)
+        return cached;
+    retire(fenceId);
+    return adopt(new DesktopFolder(path, false, this));
+}
+
+void Controller::releaseOrphanSources()
+{
+    bool released = false;
+    for (auto it = m_fenceSources.begin(); it != m_fenceSources.end();) {
+        const Fence* fence = std::as_const(document()).fence(it.key());
+        if (fence && (isPortal(*fence) || isFarseek(*fence))) {
+            ++it;
+            continue;
+        }
+        if (DesktopFolder* folder = it.value().data()) {
+            folder->disconnect(this);
+            folder->deleteLater();
+        }
+        it = m_fenceSources.erase(it);
+        released = true;
+    }
+    if (released)
+        m_pixmapCache.clear();
+}
+
+void Controller::reconcile()
+{
+    if (!folderReadable(m_desktopFolder))
+        return;
+    const auto& items = m_desktopFolder->items();
+    Document& doc = document();
+    for (Fence& fence : doc.fences) {
+        fence.entries.removeIf([&items](const FenceEntry& entry) {
+            return entry.kind == FenceEntry::File && !items.contains(entry.name);
+        });
+    }
+    for (Layout& layout : doc.layouts) {
+        layout.icons.removeIf([&items](const auto& it) { return !items.contains(it.key()); });
+    }
+    doc.useCount.removeIf([&items](const auto& it) { return !items.contains(it.key()); });
+    doc.hideExcluded.removeIf([&items](const QString& name) { return !items.contains(name); });
+    m_store->scheduleSave();
+}
+
+void Controller::onItemsRemoved(const QStringList& names)
+{
+    // While the folder itself is gone or unreadable its names are not gone for
+    // good: keep their places, so they find them again when it comes back.
+    const bool forget = folderReadable(m_desktopFolder);
+    for (const QString& name : names) {
+        if (forget)
+            document().forgetFile(name);
+        m_cutPaths.remove(m_desktopFolder->pathOf(name));
+    }
+    commit(true);
+}
+
+void Controller::onItemsAdded(const QStringList& names)
+{
+    Document& doc = document();
+    for (const QString& name : names) {
+        const auto pending = m_pendingDrops.constFind(name);
+        if (pending != m_pendingDrops.constEnd()) {
+            const DropTarget target = *pending;
+            m_pendingDrops.erase(pending);
+            if (!target.fenceId.isEmpty()) {
+                doc.assign(name, target.fenceId, target.index);
+            } else {
+                layout().icons.insert(
+                    name, IconCell{target.screen, target.cell.x(), target.cell.y()});
+            }
+            continue;
+        }
+        if (!doc.fenceOf(name).isEmpty() || currentLayout().icons.contains(name))
+            continue;
+        if (!doc.rulesEnabled || doc.rules.isEmpty())
+            continue;
+        const ItemInfo* item = m_desktopFolder->item(name);
+        if (!item)
+            continue;
+        const QString fenceId =
+            matchRules(usableRules(), item->facts(), QDateTime::currentDateTime());
+        if (!fenceId.isEmpty())
+            doc.assign(name, fenceId, -1);
+    }
+    commit(true);
+}
+
+void Controller::syncWormholes()
+{
+    QHash<QString, WormholeSpec> specs;
+    for (const Fence& fence : std::as_const(document().fences)) {
+        if (fence.wormhole.valid)
+            specs.insert(fence.id, fence.wormhole);
+    }
+    m_wormholeService.setSpecs(specs);
+}
+
+void Controller::commit(bool emitLayout)
+{
+    releaseOrphanSources();
+    placeUnplacedItems();
+    syncWormholes();
+    m_store->scheduleSave();
+    if (emitLayout)
+        Q_EMIT layoutChanged();
+}
+
+} // namespace zv

@@ -1,0 +1,291 @@
+// Loose icons on the per-screen grid, room for fences without a place, and the
+// read-only questions the surfaces and fences ask about where things are.
+
+#include "app/controller.h"
+
+#include "fence/fencewidget.h"
+#include "model/snapper.h"
+#include "model/sorter.h"
+#include "view/desktopsurface.h"
+
+namespace zv {
+
+namespace {
+
+const QSize kNewFenceSize(320, 220);
+const QPoint kFenceSearchStart(10, 10);
+constexpr int kFenceGap = 10;
+constexpr int kCellInset = 4;
+constexpr int kMinTitleBand = 24;
+
+bool insideGrid(const QPoint& cell, const QSize& grid)
+{
+    return cell.x() >= 0 && cell.y() >= 0 && cell.x() < grid.width() && cell.y() < grid.height();
+}
+
+} // namespace
+
+bool Controller::cellBlocked(const QString& screen, const QPoint& cell, const QSet<QPoint>& taken,
+                             const QSet<QString>& ignored) const
+{
+    const DesktopSurface* surface = m_surfacesByScreen.value(screen);
+    if (!surface)
+        return false;
+    if (!insideGrid(cell, surface->gridSize()))
+        return true;
+    if (taken.contains(cell))
+        return true;
+    const QRect inner =
+        surface->cellRect(cell).adjusted(kCellInset, kCellInset, -kCellInset, -kCellInset);
+    const auto fences = surface->fenceRects(QString());
+    for (const QRect& rect : fences) {
+        if (inner.intersects(rect))
+            return true;
+    }
+    const auto widgets = nativeWidgetsOn(surface);
+    for (const QRect& rect : widgets) {
+        if (inner.intersects(rect))
+            return true;
+    }
+    const Layout current = currentLayout();
+    const Document& doc = document();
+    for (auto it = current.icons.cbegin(); it != current.icons.cend(); ++it) {
+        const IconCell& icon = it.value();
+        if (icon.col != cell.x() || icon.row != cell.y() || icon.screen != screen)
+            continue;
+        if (ignored.contains(it.key()) || !m_desktopFolder->items().contains(it.key()))
+            continue;
+        if (doc.fenceOf(it.key()).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+QPoint Controller::freeCell(const QString& screen, std::optional<QPoint> wish,
+                            const QSet<QPoint>& taken, const QSet<QString>& ignored) const
+{
+    const QPoint fallback = wish.value_or(QPoint(0, 0));
+    const DesktopSurface* surface = m_surfacesByScreen.value(screen);
+    if (!surface)
+        return fallback;
+    if (wish && !cellBlocked(screen, *wish, taken, ignored))
+        return *wish;
+    const QSize grid = surface->gridSize();
+    if (grid.width() < 1 || grid.height() < 1)
+        return fallback;
+
+    std::optional<QPoint> best;
+    qint64 bestDistance = 0;
+    for (int col = 0; col < grid.width(); ++col) {
+        for (int row = 0; row < grid.height(); ++row) {
+            const QPoint cell(col, row);
+            if (cellBlocked(screen, cell, taken, ignored))
+                continue;
+            if (!wish)
+                return cell;
+            const qint64 dx = qint64(col) - wish->x();
+            const qint64 dy = qint64(row) - wish->y();
+            const qint64 distance = dx * dx + dy * dy;
+            if (!best || distance < bestDistance) {
+                best = cell;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best.value_or(fallback);
+}
+
+void Controller::placeUnplacedItems()
+{
+    const QString primary = primaryScreenName();
+    const DesktopSurface* primarySurface = m_surfacesByScreen.value(primary);
+    if (!primarySurface || !primarySurface->hasValidSize())
+        return;
+    const auto usable = [this](const QString& screen) {
+        const DesktopSurface* surface = m_surfacesByScreen.value(screen);
+        return surface && surface->hasValidSize();
+    };
+
+    Document& doc = document();
+    Layout& current = layout();
+    bool placedAny = false;
+
+    // Fences: keep those whose screen is here or still to come.
+    const QRect area(QPoint(0, 0), primarySurface->size());
+    const QStringList ids = doc.hosts();
+    for (const QString& id : ids) {
+        QSize size = kNewFenceSize;
+        const auto geometry = current.fences.constFind(id);
+        if (geometry != current.fences.constEnd()) {
+            if (m_surfacesByScreen.contains(geometry->screen) || signatureHasScreen(geometry->screen))
+                continue;
+            size = geometry->rect.size();
+        }
+        const QRect rect = findFreeSpot(size, kFenceSearchStart, primarySurface->fenceRects(id),
+                                        area, kFenceGap);
+        current.fences.insert(id, FenceGeometry{primary, rect});
+        placedAny = true;
+    }
+
+    // Loose icons: first keep every usable cell, in key order, so that of two
+    // icons stored in one cell the first name keeps it.
+    const QSet<QString> fenced = fencedNames();
+    QStringList loose;
+    for (auto it = m_desktopFolder->items().keyBegin(); it != m_desktopFolder->items().keyEnd(); ++it) {
+        if (!fenced.contains(*it))
+            loose.append(*it);
+    }
+    const QSet<QString> ignored(loose.cbegin(), loose.cend());
+    QHash<QString, QSet<QPoint>> taken;
+    QStringList unplaced;
+    for (const QString& name : std::as_const(loose)) {
+        const auto stored = current.icons.constFind(name);
+        if (stored == current.icons.constEnd()) {
+            unplaced.append(name);
+            continue;
+        }
+        const QString screen = stored->screen;
+        const QPoint cell(stored->col, stored->row);
+        if (usable(screen)) {
+            if (cellBlocked(screen, cell, taken[screen], ignored))
+                unplaced.append(name);
+            else
+                taken[screen].insert(cell);
+        } else if (!signatureHasScreen(screen)) {
+            unplaced.append(name);
+        }
+    }
+
+    for (const QString& name : std::as_const(unplaced)) {
+        QString target = primary;
+        std::optional<QPoint> wish;
+        const auto stored = current.icons.constFind(name);
+        if (stored != current.icons.constEnd()) {
+            target = stored->screen;
+            wish = QPoint(stored->col, stored->row);
+        }
+        if (!usable(target)) {
+            target = primary;
+            wish.reset();
+        }
+        const QPoint cell = freeCell(target, wish, taken[target], ignored);
+        taken[target].insert(cell);
+        current.icons.insert(name, IconCell{target, cell.x(), cell.y()});
+        placedAny = true;
+    }
+
+    if (placedAny)
+        m_store->scheduleSave();
+}
+
+void Controller::arrangeLoose(const QString& screen, SortMode mode)
+{
+    const QStringList names = looseItemsOn(screen);
+    QList<SortKey> keys;
+    const Document& doc = document();
+    for (const QString& name : names) {
+        if (const ItemInfo* item = m_desktopFolder->item(name))
+            keys.append(item->sortKey(doc.useCount.value(name, 0)));
+    }
+    const QStringList order = sortFiles(keys, mode);
+    const QSet<QString> ignored(names.cbegin(), names.cend());
+    QSet<QPoint> taken;
+    for (const QString& name : order) {
+        const QPoint cell = freeCell(screen, std::nullopt, taken, ignored);
+        taken.insert(cell);
+        layout().icons.insert(name, IconCell{screen, cell.x(), cell.y()});
+    }
+    commit(true);
+}
+
+QStringList Controller::looseItemsOn(const QString& screen) const
+{
+    const Layout current = currentLayout();
+    const QSet<QString> fenced = fencedNames();
+    QStringList names;
+    for (auto it = m_desktopFolder->items().keyBegin(); it != m_desktopFolder->items().keyEnd(); ++it) {
+        if (fenced.contains(*it))
+            continue;
+        const auto cell = current.icons.constFind(*it);
+        if (cell != current.icons.constEnd() && cell->screen == screen)
+            names.append(*it);
+    }
+    return names;
+}
+
+std::optional<QPoint> Controller::cellOf(const QString& name) const
+{
+    const auto layout = document().layouts.constFind(m_signature);
+    if (layout == document().layouts.constEnd())
+        return std::nullopt;
+    const auto cell = layout->icons.constFind(name);
+    if (cell == layout->icons.constEnd())
+        return std::nullopt;
+    return QPoint(cell->col, cell->row);
+}
+
+std::optional<FenceGeometry> Controller::fenceGeometry(const QString& fenceId) const
+{
+    const Document& doc = document();
+    const auto layout = doc.layouts.constFind(m_signature);
+    if (layout == doc.layouts.constEnd())
+        return std::nullopt;
+    const auto geometry = layout->fences.constFind(doc.hostOf(fenceId));
+    if (geometry == layout->fences.constEnd())
+        return std::nullopt;
+    FenceGeometry result = *geometry;
+    if (!m_surfacesByScreen.contains(result.screen))
+        result.screen = primaryScreenName();
+    return result;
+}
+
+bool Controller::fenceOnCurrentPage(const QString& fenceId) const
+{
+    const Document& doc = document();
+    if (!doc.settings.pagesEnabled)
+        return true;
+    const Fence* fence = doc.fence(fenceId);
+    if (!fence)
+        return false;
+    return fence->page == -1 || fence->page == m_page;
+}
+
+QStringList Controller::fencesOn(const QString& screen) const
+{
+    const Document& doc = document();
+    QStringList ids;
+    const QStringList hosts = doc.hosts();
+    for (const QString& id : hosts) {
+        if (doc.settings.pagesEnabled && !fenceOnCurrentPage(id))
+            continue;
+        const auto geometry = fenceGeometry(id);
+        if (geometry && geometry->screen == screen)
+            ids.append(id);
+    }
+    return ids;
+}
+
+QString Controller::fenceTitleAt(const QPoint& globalPoint, const QString& exceptId) const
+{
+    for (auto it = m_surfacesByScreen.cbegin(); it != m_surfacesByScreen.cend(); ++it) {
+        const DesktopSurface* surface = it.value();
+        const QPoint local = surface->mapFromGlobal(globalPoint);
+        if (!surface->rect().contains(local))
+            continue;
+        const QStringList ids = fencesOn(surface->screenName());
+        for (const QString& id : ids) {
+            if (id == exceptId || !fenceGeometry(id))
+                continue;
+            const FenceWidget* widget = surface->fenceWidgets.value(id);
+            if (!widget || !widget->isVisible())
+                continue;
+            const QRect band(widget->pos(),
+                             QSize(widget->width(), std::max(widget->titleHeight(), kMinTitleBand)));
+            if (band.contains(local))
+                return id;
+        }
+    }
+    return QString();
+}
+
+} // namespace zv

@@ -1,0 +1,102 @@
+// What each fence shows, and the rules that send desktop files to fences.
+
+#include "app/controller.h"
+
+#include "model/sorter.h"
+
+#include <QDateTime>
+
+namespace zv {
+
+QList<FenceEntry> Controller::displayEntries(const QString& fenceId)
+{
+    const Fence* found = std::as_const(document()).fence(fenceId);
+    if (!found)
+        return {};
+    const Fence fence = *found; // sourceFor may change the document's fence list
+    QList<FenceEntry> entries;
+    if (!fence.portalPath.isEmpty() || fence.wormhole.valid) {
+        const QPointer<DesktopFolder> folder = sourceFor(fenceId);
+        if (!folder)
+            return {};
+        QList<SortKey> keys;
+        for (auto it = folder->items().cbegin(); it != folder->items().cend(); ++it) {
+            SortKey key = it.value().sortKey(0);
+            key.name = it.key();
+            keys.append(key);
+        }
+        SortMode mode = fence.sort;
+        if (mode == SortMode::Manual || mode == SortMode::Used)
+            mode = SortMode::Name;
+        const QStringList names = sortFiles(keys, mode);
+        for (const QString& name : names)
+            entries.append(FenceEntry{FenceEntry::File, name});
+        return entries;
+    }
+    const auto& items = m_desktopFolder->items();
+    if (fence.sort == SortMode::Manual) {
+        for (const FenceEntry& entry : fence.entries) {
+            if (entry.kind == FenceEntry::Separator || items.contains(entry.name))
+                entries.append(entry);
+        }
+        return entries;
+    }
+    QList<SortKey> keys;
+    for (const FenceEntry& entry : fence.entries) {
+        if (entry.kind != FenceEntry::File)
+            continue;
+        if (const ItemInfo* item = m_desktopFolder->item(entry.name))
+            keys.append(item->sortKey(document().useCount.value(entry.name, 0)));
+    }
+    const QStringList names = sortFiles(keys, fence.sort);
+    for (const QString& name : names)
+        entries.append(FenceEntry{FenceEntry::File, name});
+    return entries;
+}
+
+QList<Rule> Controller::usableRules() const
+{
+    QList<Rule> usable;
+    const Document& doc = document();
+    for (const Rule& rule : doc.rules) {
+        const Fence* fence = doc.fence(rule.fence);
+        if (fence && fence->portalPath.isEmpty() && !fence->wormhole.valid)
+            usable.append(rule);
+    }
+    return usable;
+}
+
+int Controller::applyRulesNow()
+{
+    const QList<Rule> rules = usableRules();
+    const QDateTime now = QDateTime::currentDateTime();
+    int moved = 0;
+    for (auto it = m_surfacesByScreen.cbegin(); it != m_surfacesByScreen.cend(); ++it) {
+        const QStringList names = looseItemsOn(it.key());
+        for (const QString& name : names) {
+            const ItemInfo* item = m_desktopFolder->item(name);
+            if (!item)
+                continue;
+            const QString fenceId = matchRules(rules, item->facts(), now);
+            if (fenceId.isEmpty())
+                continue;
+            document().assign(name, fenceId, -1);
+            ++moved;
+        }
+    }
+    commit(true);
+    return moved;
+}
+
+void Controller::setRules(const QList<Rule>& rules, bool enabled)
+{
+    document().rules = rules;
+    document().rulesEnabled = enabled;
+    m_store->scheduleSave();
+}
+
+void Controller::setupSuggestedFences()
+{
+}
+
+} // namespace zv

@@ -1,0 +1,272 @@
+#include "app/startup.h"
+
+#include "app/commandline.h"
+#include "app/controller.h"
+#include "app/gnomebackend.h"
+#include "app/shellbackend.h"
+#include "app/singleinstance.h"
+#include "common/autostart.h"
+#include "common/helpcontext.h"
+#include "common/i18n.h"
+#include "common/identity.h"
+#include "common/messages.h"
+#include "help/helpwindow.h"
+#include "model/configfile.h"
+#include "model/snapshots.h"
+#include "model/store.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QProcessEnvironment>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace zv::migration {
+QStringList run();
+}
+
+namespace zv::startup {
+
+namespace {
+
+// The signal handler writes into the first, the GUI thread reads the second.
+int g_signalFd[2] = {-1, -1};
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("main", text);
+}
+
+void say(const QString& text)
+{
+    std::fprintf(stderr, "%s: %s\n", identity::kAppName.data(), text.toLocal8Bit().constData());
+}
+
+void setIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("quenmark"));
+    QCoreApplication::setOrganizationDomain(QString(identity::kOrganizationDomain));
+    QCoreApplication::setApplicationName(QString(identity::kAppName));
+    QCoreApplication::setApplicationVersion(QString(identity::kVersion));
+}
+
+QIcon appIcon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/logo-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+void onUnixSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_signalFd[0], &byte, 1);
+}
+
+// SIGTERM and SIGINT end the program the orderly way (desktop icons restored,
+// final save) instead of killing it where it stands.
+void installQuitOnSignals(QCoreApplication* application)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFd) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_signalFd[1], QSocketNotifier::Read, application);
+    QObject::connect(notifier, &QSocketNotifier::activated, application, [] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t got = ::read(g_signalFd[1], &byte, 1);
+        Messages::quitApplication();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onUnixSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
+void chooseFallbackIconTheme()
+{
+    for (const char* name : {"breeze", "Adwaita"}) {
+        const QString theme = QLatin1String(name);
+        const QString index = QStringLiteral("icons/%1/index.theme").arg(theme);
+        if (!QStandardPaths::locate(QStandardPaths::GenericDataLocation, index).isEmpty()) {
+            QIcon::setFallbackThemeName(theme);
+            return;
+        }
+    }
+}
+
+void runMigration()
+{
+    const QStringList lines = migration::run();
+    for (const QString& line : lines)
+        qInfo("%s: migración: %s", identity::kAppName.data(), qPrintable(line));
+}
+
+void applyLanguage(I18n& i18n, Store& store)
+{
+    const QString stored = store.document().settings.language;
+    i18n.apply(stored.isEmpty() ? systemLanguage() : stored);
+}
+
+QString closeToExportText()
+{
+    return tr("Cierre Quenmark Zelvane para exportar o importar desde la línea de órdenes.");
+}
+
+int importOnConsole(Store& store, const QString& path)
+{
+    QString error;
+    const std::optional<Document> imported = configfile::read(path, &error);
+    if (!imported) {
+        say(tr("No se pudo importar: %1").arg(error));
+        return 1;
+    }
+    Snapshots(Snapshots::defaultDir())
+        .save(store.document(), QCoreApplication::translate("zv::Controller", "Antes de importar"),
+              false, nullptr);
+    store.document().importFrom(*imported);
+    autostart::setEnabled(store.document().settings.autostart, nullptr);
+    // The import is only done once it is on disk.
+    if (!store.saveNow(&error)) {
+        say(tr("No se pudo importar: %1").arg(error));
+        return 1;
+    }
+    say(tr("Configuración importada. Se aplica la próxima vez que se abra Quenmark Zelvane."));
+    return 0;
+}
+
+} // namespace
+
+int runConsole(int argc, char** argv)
+{
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (environment.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")).isEmpty()) {
+        const QString address = commandline::fallbackBusAddress(environment, ::getuid());
+        if (!address.isEmpty())
+            qputenv("DBUS_SESSION_BUS_ADDRESS", address.toLocal8Bit());
+    }
+
+    QCoreApplication app(argc, argv);
+    setIdentity();
+    runMigration();
+    Store store(Store::defaultPath());
+    QString loadError;
+    const bool loaded = store.load(&loadError);
+    I18n i18n;
+    applyLanguage(i18n, store);
+    Cli cli;
+    cli.parser.process(app);
+
+    if (cli.parser.isSet(cli.version)) {
+        std::printf("%s %s\n", identity::kProductName.data(), identity::kVersion.data());
+        return 0;
+    }
+    if (!loaded)
+        say(commandline::damagedNotice(store, loadError));
+
+    const bool primaryRuns = SingleInstance::primaryRunning();
+    const bool exporting = cli.parser.isSet(cli.exportTo);
+    if (exporting || cli.parser.isSet(cli.importFrom)) {
+        if (primaryRuns) {
+            say(closeToExportText());
+            return 1;
+        }
+        if (exporting) {
+            QString error;
+            if (!configfile::write(store.document(), cli.parser.value(cli.exportTo), &error)) {
+                say(tr("No se pudo exportar: %1").arg(error));
+                return 1;
+            }
+            return 0;
+        }
+        return importOnConsole(store, cli.parser.value(cli.importFrom));
+    }
+    if (primaryRuns)
+        return SingleInstance::sendToPrimary(cli.method()) ? 0 : 1;
+    if (cli.parser.isSet(cli.quit))
+        return 0;
+    say(tr("No hay una sesión gráfica: Quenmark Zelvane se abre en el escritorio del usuario, no "
+           "desde una conexión remota (SSH) ni desde un script."));
+    return 1;
+}
+
+int runGraphical(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    setIdentity();
+    QGuiApplication::setApplicationDisplayName(QString(identity::kDisplayName));
+    QGuiApplication::setDesktopFileName(QString(identity::kAppId));
+    QApplication::setWindowIcon(appIcon());
+    QApplication::setQuitOnLastWindowClosed(false);
+    installQuitOnSignals(&app);
+    chooseFallbackIconTheme();
+    runMigration();
+
+    Store store(Store::defaultPath());
+    QString loadError;
+    const bool loaded = store.load(&loadError);
+    I18n i18n;
+    applyLanguage(i18n, store);
+    helpctx::install([languages = &i18n](const QString& topic) {
+        HelpWindow::showHelp(languages->code(), topic);
+    });
+    Cli cli;
+    cli.parser.process(app);
+
+    SingleInstance instance;
+    if (!instance.registerPrimary()) {
+        if (cli.parser.isSet(cli.importFrom)) {
+            Messages::warning(nullptr, QString(), closeToExportText());
+            return 1;
+        }
+        return SingleInstance::sendToPrimary(cli.method()) ? 0 : 1;
+    }
+    if (cli.parser.isSet(cli.quit))
+        return 0;
+    if (GnomeBackend::shouldDelegateToExtension() && GnomeBackend::askExtensionToLaunch())
+        return 0;
+    QString backendError;
+    std::unique_ptr<ShellBackend> backend = ShellBackend::create(&backendError);
+    if (!backend) {
+        Messages::critical(nullptr, QString(), backendError);
+        return 1;
+    }
+
+    Controller controller(&store, std::move(backend), &i18n);
+    QObject::connect(&instance, &SingleInstance::showSettingsRequested, &controller,
+                     &Controller::showSettings);
+    QObject::connect(&instance, &SingleInstance::toggleQuickHideRequested, &controller,
+                     &Controller::toggleQuickHide);
+    QObject::connect(&instance, &SingleInstance::quitRequested, &app,
+                     [] { Messages::quitApplication(); });
+    QObject::connect(&instance, &SingleInstance::peekRequested, &controller,
+                     &Controller::togglePeek);
+    controller.start();
+
+    if (cli.parser.isSet(cli.importFrom)) {
+        QString error;
+        if (!controller.importConfig(cli.parser.value(cli.importFrom), &error))
+            Messages::warning(nullptr, QString(), error);
+    }
+    if (!loaded)
+        Messages::warning(nullptr, QString(), commandline::damagedNotice(store, loadError));
+    if (cli.parser.isSet(cli.settings))
+        controller.showSettings();
+    if (cli.parser.isSet(cli.toggleHide))
+        controller.toggleQuickHide();
+
+    const int result = app.exec();
+    store.saveNow(nullptr);
+    return result;
+}
+
+} // namespace zv::startup

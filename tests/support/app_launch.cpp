@@ -1,0 +1,87 @@
+#include "support/app_launch.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <csignal>
+
+namespace zvtest {
+
+QProcessEnvironment consoleEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "ZELVANE_BACKEND"})
+        environment.remove(QLatin1String(name));
+    return environment;
+}
+
+QProcessEnvironment windowEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZELVANE_BACKEND"), QStringLiteral("window"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+static Finished collect(QProcess& process, bool ended)
+{
+    Finished result;
+    result.ended = ended;
+    result.status = process.exitStatus();
+    result.exitCode = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+Finished runProgram(const QString& program, const QStringList& arguments,
+                    const QProcessEnvironment& environment, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    const bool ended = process.waitForFinished(timeoutMs);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return collect(process, ended);
+}
+
+std::unique_ptr<QProcess> startProgram(const QString& program, const QStringList& arguments,
+                                       const QProcessEnvironment& environment)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment);
+    process->start(program, arguments);
+    process->waitForStarted();
+    return process;
+}
+
+Finished terminate(QProcess& process, int timeoutMs)
+{
+    if (process.state() == QProcess::NotRunning)
+        return collect(process, true);
+    ::kill(pid_t(process.processId()), SIGTERM);
+    const bool ended = process.waitForFinished(timeoutMs);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return collect(process, ended);
+}
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+} // namespace zvtest

@@ -1,0 +1,46 @@
+#pragma once
+
+// Running the real program as a child process, the way a user's session or a
+// script starts it.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace zvtest {
+
+struct Finished
+{
+    bool ended = false; // false: still running at the time-out, then killed
+    QProcess::ExitStatus status = QProcess::NormalExit;
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The environment of a console start: no display named at all.
+QProcessEnvironment consoleEnvironment();
+// A graphical start with the plain test window on the offscreen platform.
+QProcessEnvironment windowEnvironment();
+
+// Runs the program to its end (killed after timeoutMs).
+Finished runProgram(const QString& program, const QStringList& arguments,
+                    const QProcessEnvironment& environment, int timeoutMs = 30000);
+
+// Starts the program and leaves it running.
+std::unique_ptr<QProcess> startProgram(const QString& program, const QStringList& arguments,
+                                       const QProcessEnvironment& environment);
+
+// Sends SIGTERM and waits for the end.
+Finished terminate(QProcess& process, int timeoutMs = 20000);
+
+// Polls until the condition holds, keeping the event loop running; false
+// after timeoutMs.
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
+
+} // namespace zvtest
