@@ -1,0 +1,59 @@
+#include "model/configfile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+namespace zv::configfile {
+namespace {
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+} // namespace
+
+bool write(const Document& doc, const QString& path, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, file.errorString());
+        return false;
+    }
+    QJsonObject root = doc.toJson();
+    root.insert(kMark, 1);
+    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    if (!file.commit()) {
+        setError(error, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+std::optional<Document> read(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, file.errorString());
+        return std::nullopt;
+    }
+    QJsonParseError parsed;
+    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &parsed);
+    if (parsed.error != QJsonParseError::NoError || !json.isObject() || !json.object().contains(kMark)) {
+        setError(error, QCoreApplication::translate(
+                            "ConfigFile", "El archivo no es una configuración exportada de Quenmark Zelvane."));
+        return std::nullopt;
+    }
+    QString tooNew;
+    Document doc = Document::fromJson(json.object(), &tooNew);
+    if (!tooNew.isEmpty()) {
+        setError(error, tooNew);
+        return std::nullopt;
+    }
+    return doc;
+}
+
+} // namespace zv::configfile
