@@ -1,0 +1,238 @@
+#include "files/fileops.h"
+#include "files/fileops_p.h"
+
+#include "common/helpcontext.h"
+#include "common/messages.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSet>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
+#include <memory>
+
+namespace zv {
+
+namespace {
+
+constexpr int kShowAfterMs = 500;
+constexpr int kMostProblemsShown = 10;
+
+using CancelFlag = std::shared_ptr<std::atomic_bool>;
+
+// Planning compares places on disk, not spellings: a folder reached through a
+// link or a doubled slash is still the same folder. The last component is
+// kept as written so that a link stays the link itself.
+QString entryPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString parent = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (parent.isEmpty())
+        return QDir::cleanPath(info.absoluteFilePath());
+    return QDir(parent).filePath(info.fileName());
+}
+
+QString folderPath(const QString& path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical;
+}
+
+bool isSameOrInside(const QString& path, const QString& folder)
+{
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    return path == folder || path.startsWith(prefix);
+}
+
+struct Planner
+{
+    QString destination; // as the caller named it, cleaned
+    QString place;       // the same folder on disk
+    bool isMove = false;
+    QWidget* parent = nullptr;
+
+    QList<FileOps::Plan> plans;
+    QSet<QString> reserved;
+    QStringList intoItself;
+    int remembered = FileOps::kKeepBoth;
+    bool applyToAll = false;
+
+    // False when the user abandoned the whole transfer.
+    bool add(const QUrl& url);
+    int answerFor(const QString& name);
+};
+
+int Planner::answerFor(const QString& name)
+{
+    if (applyToAll)
+        return remembered;
+    bool tick = false;
+    const int answer = FileOps::askConflict(name, &tick, parent);
+    if (tick) {
+        remembered = answer;
+        applyToAll = true;
+    }
+    return answer;
+}
+
+bool Planner::add(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return true;
+    // A folder URL may end in a slash, which would leave the name empty.
+    const QFileInfo info(QDir::cleanPath(url.toLocalFile()));
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    const QString sourceEntry = entryPath(info.filePath());
+    if (info.isDir() && isSameOrInside(place, sourceEntry)) {
+        intoItself.append(info.fileName());
+        return true;
+    }
+    const bool sameFolder = folderPath(info.absolutePath()) == place;
+    if (sameFolder && isMove)
+        return true;
+
+    FileOps::Plan plan{QDir::cleanPath(info.absoluteFilePath()), info.fileName(), false};
+    if (sameFolder || reserved.contains(plan.name)) {
+        plan.name = freeName(destination, plan.name, reserved);
+    } else if (entryExists(destination, plan.name)) {
+        const int answer = answerFor(plan.name);
+        if (answer == FileOps::kCancel)
+            return false;
+        if (answer == FileOps::kSkip)
+            return true;
+        // Replacing a folder that holds the item itself would send the item
+        // to the trash with it; it then keeps both instead.
+        const bool holdsSource = isSameOrInside(sourceEntry, QDir(place).filePath(plan.name));
+        if (answer == FileOps::kReplace && !holdsSource)
+            plan.replace = true;
+        else
+            plan.name = freeName(destination, plan.name, reserved);
+    }
+    reserved.insert(plan.name);
+    plans.append(plan);
+    return true;
+}
+
+QStringList work(const QList<FileOps::Plan>& plans, const QString& destination, bool isMove,
+                 const CancelFlag& cancelled)
+{
+    QStringList problems;
+    for (const FileOps::Plan& plan : plans) {
+        if (cancelled->load())
+            break;
+        const QString target = destination + QLatin1Char('/') + plan.name;
+        if (plan.replace && !QFile::moveToTrash(target)) {
+            problems.append(FileOps::tr("No se pudo reemplazar «%1».").arg(plan.name));
+            continue;
+        }
+        QString error;
+        const bool ok = isMove ? FileOps::moveOne(plan.source, target, &error)
+                               : FileOps::copyRecursively(plan.source, target, &error);
+        if (!ok)
+            problems.append(QStringLiteral("%1: %2").arg(plan.name, error));
+    }
+    return problems;
+}
+
+void startWork(const QList<FileOps::Plan>& plans, const QString& destination, bool isMove,
+               QWidget* parent)
+{
+    const CancelFlag cancelled = std::make_shared<std::atomic_bool>(false);
+    const QPointer<QWidget> guardedParent(parent);
+    auto* dialog = new QProgressDialog(isMove ? FileOps::tr("Moviendo al escritorio…")
+                                              : FileOps::tr("Copiando al escritorio…"),
+                                       FileOps::tr("Cancelar"), 0, 0, parent);
+    dialog->setMinimumDuration(kShowAfterMs);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    const QPointer<QProgressDialog> guardedDialog(dialog);
+    QObject::connect(dialog, &QProgressDialog::canceled, dialog,
+                     [cancelled] { cancelled->exchange(true); });
+
+    auto* watcher = new QFutureWatcher<QStringList>();
+    QObject::connect(watcher, &QFutureWatcher<QStringList>::finished, watcher,
+                     [watcher, guardedDialog, guardedParent] {
+                         const QStringList problems = watcher->result();
+                         if (guardedDialog)
+                             guardedDialog->deleteLater();
+                         watcher->deleteLater();
+                         if (problems.isEmpty())
+                             return;
+                         // A parent that went away meanwhile leaves the report on its own.
+                         Messages::warning(guardedParent.data(), FileOps::tr("Hubo problemas"),
+                                           problems.mid(0, kMostProblemsShown)
+                                               .join(QLatin1Char('\n')));
+                     });
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), work, plans, destination,
+                                         isMove, cancelled));
+}
+
+} // namespace
+
+int FileOps::askConflict(const QString& name, bool* applyToAll, QWidget* parent)
+{
+    const helpctx::Guard guard("arrastrar-conflictos");
+    QMessageBox box(QMessageBox::Question, tr("El archivo ya existe"),
+                    tr("Ya existe un elemento llamado «%1» en el escritorio.").arg(name)
+                        + QLatin1Char('\n') + tr("¿Qué desea hacer?"),
+                    QMessageBox::NoButton, parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    Messages::keepVisible(&box);
+    QPushButton* keepBoth = box.addButton(tr("Conservar ambos"), QMessageBox::AcceptRole);
+    QPushButton* replace = box.addButton(tr("Reemplazar"), QMessageBox::DestructiveRole);
+    QPushButton* skip = box.addButton(tr("Omitir"), QMessageBox::RejectRole);
+    box.addButton(Messages::cancelText(), QMessageBox::RejectRole);
+    box.setDefaultButton(keepBoth);
+    auto* sameForAll = new QCheckBox(tr("Hacer lo mismo con los demás conflictos"), &box);
+    box.setCheckBox(sameForAll);
+    box.exec();
+
+    if (applyToAll)
+        *applyToAll = sameForAll->isChecked();
+    const QAbstractButton* clicked = box.clickedButton();
+    if (clicked == keepBoth)
+        return kKeepBoth;
+    if (clicked == replace)
+        return kReplace;
+    if (clicked == skip)
+        return kSkip;
+    return kCancel;
+}
+
+QStringList FileOps::transfer(const QList<QUrl>& urls, const QString& destination,
+                              Qt::DropAction action, QWidget* parent)
+{
+    Planner planner;
+    planner.destination = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
+    planner.place = folderPath(planner.destination);
+    planner.isMove = action == Qt::MoveAction;
+    planner.parent = parent;
+    for (const QUrl& url : urls) {
+        if (!planner.add(url))
+            return {};
+    }
+    if (!planner.intoItself.isEmpty()) {
+        Messages::warning(parent, tr("No se puede"),
+                          tr("No se puede llevar una carpeta dentro de sí misma: %1")
+                              .arg(planner.intoItself.join(QLatin1String(", "))));
+    }
+    if (planner.plans.isEmpty())
+        return {};
+
+    startWork(planner.plans, planner.destination, planner.isMove, parent);
+    QStringList names;
+    for (const Plan& plan : std::as_const(planner.plans))
+        names.append(plan.name);
+    return names;
+}
+
+} // namespace zv

@@ -1,0 +1,649 @@
+#include "files/fileops.h"
+
+#include "common/helpcontext.h"
+#include "support/files_probe.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/stat.h>
+
+using namespace zv;
+using filesfakes::writeText;
+
+namespace {
+
+// A message box as the test saw it.
+struct SeenBox
+{
+    QString title;
+    QString text;
+    QStringList buttons;
+    bool hadParent = false;
+    bool onTop = false;
+    QString defaultButton;
+    QString topic;
+};
+
+// Answers the modal boxes that come up, one answer each in order: the text of
+// the button to press and whether to tick the box's check box first.
+class Answerer : public QObject
+{
+public:
+    struct Answer
+    {
+        QString button;
+        bool tick = false;
+    };
+
+    explicit Answerer(QList<Answer> answers = {}, int delayMs = 0) : m_answers(std::move(answers))
+    {
+        connect(&m_timer, &QTimer::timeout, this, &Answerer::poll);
+        QTimer::singleShot(delayMs, this, [this] { m_timer.start(10); });
+    }
+
+    QList<SeenBox> seen;
+
+private:
+    void poll()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->property("zvAnswered").toBool())
+            return;
+        box->setProperty("zvAnswered", true);
+        SeenBox s;
+        s.title = box->windowTitle();
+        s.text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            s.buttons.append(button->text());
+        s.hadParent = box->parentWidget() != nullptr;
+        s.onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        s.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        s.topic = helpctx::currentTopic(box);
+        seen.append(s);
+
+        // Unexpected boxes are closed with their last button so that a
+        // failing test does not hang.
+        const Answer answer = m_answers.isEmpty() ? Answer{box->buttons().last()->text(), false}
+                                                  : m_answers.takeFirst();
+        if (answer.tick && box->checkBox())
+            box->checkBox()->setChecked(true);
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == answer.button) {
+                button->click();
+                return;
+            }
+        }
+    }
+
+    QList<Answer> m_answers;
+    QTimer m_timer;
+};
+
+QList<QUrl> urlsOf(const QStringList& paths)
+{
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    return urls;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QString trashInfo(const QString& name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+           + QStringLiteral("/Trash/info/") + name + QStringLiteral(".trashinfo");
+}
+
+// Builds entries under a root: "name" a file holding its own name, "name/" a
+// folder, "name@target" a symbolic link.
+bool makeEntries(const QString& root, const QStringList& entries)
+{
+    for (const QString& entry : entries) {
+        if (entry.endsWith(QLatin1Char('/'))) {
+            if (!QDir().mkpath(root + QLatin1Char('/') + entry))
+                return false;
+        } else if (entry.contains(QLatin1Char('@'))) {
+            const QString name = entry.section(QLatin1Char('@'), 0, 0);
+            if (!QFile::link(entry.section(QLatin1Char('@'), 1), root + QLatin1Char('/') + name))
+                return false;
+        } else if (!writeText(root + QLatin1Char('/') + entry, QFileInfo(entry).fileName().toUtf8())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QStringList listing(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+void settle()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestFileOps : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void uniqueName_data();
+    void uniqueName();
+    void validNames_data();
+    void validNames();
+    void rename_data();
+    void rename();
+    void createFolder();
+    void trashGoesOnPastFailures();
+    void removePermanently();
+    void copyKeepsLinksAndModes();
+
+    void conflictBox();
+    void ignoresRemoteUrls();
+    void intoTheSameFolder_data();
+    void intoTheSameFolder();
+    void sameNamesInOneTransfer();
+    void folderIntoItself_data();
+    void folderIntoItself();
+    void conflicts_data();
+    void conflicts();
+    void replaceWhenTrashFails();
+    void replaceNeverTrashesTheSource();
+    void reportShowsTenProblems();
+    void cancelStopsBeforeTheNextItem();
+    void reportSurvivesItsParent();
+
+private:
+    QString path(const QString& relative) const { return m_root->filePath(relative); }
+
+    std::unique_ptr<QTemporaryDir> m_root;
+};
+
+void TestFileOps::initTestCase()
+{
+    // The pipes that hold a copy back may lose their reader before the write.
+    ::signal(SIGPIPE, SIG_IGN);
+}
+
+void TestFileOps::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash"))
+        .removeRecursively();
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash"));
+}
+
+void TestFileOps::cleanup()
+{
+    settle();
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash"));
+    m_root.reset();
+}
+
+void TestFileOps::uniqueName_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("free") << QStringList{"otro.txt"} << "nuevo.txt" << "nuevo.txt";
+    QTest::newRow("file") << QStringList{"informe.pdf"} << "informe.pdf" << "informe (2).pdf";
+    QTest::newRow("first dot splits") << QStringList{"foto.2024.jpg"} << "foto.2024.jpg" << "foto (2).2024.jpg";
+    QTest::newRow("leading dot") << QStringList{".bashrc"} << ".bashrc" << ".bashrc (2)";
+    QTest::newRow("folder keeps whole name") << QStringList{"Proyecto.final/"} << "Proyecto.final"
+                                             << "Proyecto.final (2)";
+    QTest::newRow("counts on") << QStringList{"informe.pdf", "informe (2).pdf"} << "informe.pdf"
+                               << "informe (3).pdf";
+    QTest::newRow("broken link takes the name") << QStringList{"enlace.txt@/nonexistent/zv"} << "enlace.txt"
+                                                << "enlace (2).txt";
+    QTest::newRow("placeholders in the name") << QStringList{"a%2b%3.txt"} << "a%2b%3.txt" << "a%2b%3 (2).txt";
+}
+
+void TestFileOps::uniqueName()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QVERIFY(makeEntries(m_root->path(), entries));
+    QCOMPARE(FileOps::uniqueName(m_root->path(), name), expected);
+}
+
+void TestFileOps::validNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("slash") << "a/b" << false;
+    QTest::newRow("nul") << QStringLiteral("a") + QChar(0) + QStringLiteral("b") << false;
+    QTest::newRow("three dots") << "..." << true;
+    QTest::newRow("leading dot") << ".oculto" << true;
+    QTest::newRow("one space") << " " << true;
+}
+
+void TestFileOps::validNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    QCOMPARE(FileOps::isValidName(name), valid);
+}
+
+void TestFileOps::rename_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("error"); // empty: success
+    QTest::addColumn<QStringList>("after");
+
+    QTest::newRow("plain") << QStringList{"a.txt"} << "a.txt" << "b.txt" << "" << QStringList{"b.txt"};
+    QTest::newRow("own name") << QStringList{"a.txt"} << "a.txt" << "a.txt" << "" << QStringList{"a.txt"};
+    QTest::newRow("letter case alone") << QStringList{"Informe.txt"} << "Informe.txt" << "informe.txt" << ""
+                                       << QStringList{"informe.txt"};
+    QTest::newRow("letter case onto existing")
+        << QStringList{"Informe.txt", "informe.txt"} << "Informe.txt" << "informe.txt"
+        << "No se pudo renombrar «Informe.txt»." << QStringList{"Informe.txt", "informe.txt"};
+    QTest::newRow("taken") << QStringList{"a.txt", "b.txt"} << "a.txt" << "b.txt"
+                           << "Ya existe un elemento llamado «b.txt»." << QStringList{"a.txt", "b.txt"};
+    QTest::newRow("taken by broken link")
+        << QStringList{"a.txt", "roto@/nonexistent/zv"} << "a.txt" << "roto"
+        << "Ya existe un elemento llamado «roto»." << QStringList{"a.txt", "roto"};
+    QTest::newRow("invalid") << QStringList{"a.txt"} << "a.txt" << "x/y" << "El nombre «x/y» no es válido."
+                             << QStringList{"a.txt"};
+    QTest::newRow("missing") << QStringList{} << "a.txt" << "b.txt" << "No se pudo renombrar «a.txt»."
+                             << QStringList{};
+}
+
+void TestFileOps::rename()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, error);
+    QFETCH(QStringList, after);
+    QVERIFY(makeEntries(m_root->path(), entries));
+    QString got;
+    QCOMPARE(FileOps::rename(m_root->path(), from, to, &got), error.isEmpty());
+    QCOMPARE(got, error);
+    QCOMPARE(listing(m_root->path()), after);
+    if (!error.isEmpty())
+        QVERIFY(!FileOps::rename(m_root->path(), from, to, nullptr));
+}
+
+void TestFileOps::createFolder()
+{
+    QVERIFY(makeEntries(m_root->path(), {"Carpeta nueva/", "Carpeta nueva (2)/"}));
+    QString error;
+    QCOMPARE(FileOps::createFolder(m_root->path(), QStringLiteral("Carpeta nueva"), &error),
+             QStringLiteral("Carpeta nueva (3)"));
+    QVERIFY(QFileInfo(path(QStringLiteral("Carpeta nueva (3)"))).isDir());
+
+    // A folder below a regular file cannot be made.
+    QVERIFY(makeEntries(m_root->path(), {"archivo"}));
+    QCOMPARE(FileOps::createFolder(path(QStringLiteral("archivo")), QStringLiteral("Carpeta nueva"), &error),
+             QString());
+    QCOMPARE(error, QStringLiteral("No se pudo crear la carpeta «Carpeta nueva»."));
+}
+
+void TestFileOps::trashGoesOnPastFailures()
+{
+    QVERIFY(makeEntries(m_root->path(), {"uno.txt", "tres/", "tres/dentro.txt"}));
+    QString error;
+    const QStringList failed = FileOps::trash(
+        {path(QStringLiteral("uno.txt")), path(QStringLiteral("dos.txt")), path(QStringLiteral("tres"))}, &error);
+    QCOMPARE(failed, QStringList{"dos.txt"});
+    QCOMPARE(error, QStringLiteral("No se pudo enviar a la papelera: dos.txt"));
+    QCOMPARE(listing(m_root->path()), QStringList());
+    QVERIFY(QFile::exists(trashInfo(QStringLiteral("uno.txt"))));
+    QVERIFY(QFile::exists(trashInfo(QStringLiteral("tres"))));
+    QCOMPARE(contentOf(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                       + QStringLiteral("/Trash/files/tres/dentro.txt")),
+             QByteArray("dentro.txt"));
+}
+
+void TestFileOps::removePermanently()
+{
+    QVERIFY(makeEntries(m_root->path(), {"datos/", "datos/a.txt", "lleno/", "lleno/sub/", "lleno/sub/b.txt"}));
+    QVERIFY(makeEntries(m_root->path(), {QStringLiteral("enlace@") + path(QStringLiteral("datos"))}));
+    QString error;
+    const QStringList failed = FileOps::removePermanently(
+        {path(QStringLiteral("enlace")), path(QStringLiteral("falta")), path(QStringLiteral("lleno"))}, &error);
+    QCOMPARE(failed, QStringList{"falta"});
+    QCOMPARE(error, QStringLiteral("No se pudo eliminar: falta"));
+    // The link went, never what it pointed to.
+    QCOMPARE(listing(m_root->path()), QStringList{"datos"});
+    QCOMPARE(listing(path(QStringLiteral("datos"))), QStringList{"a.txt"});
+}
+
+void TestFileOps::copyKeepsLinksAndModes()
+{
+    QVERIFY(makeEntries(m_root->path(), {"src/", "src/.oculto", "src/sub/", "src/sub/b.txt", "src/privado"}));
+    QVERIFY(makeEntries(path(QStringLiteral("src")), {"rel@sub/b.txt", "roto@/nonexistent/zv"}));
+    QVERIFY(::chmod(QFile::encodeName(path(QStringLiteral("src/privado"))).constData(), 0600) == 0);
+    QVERIFY(::chmod(QFile::encodeName(path(QStringLiteral("src/sub"))).constData(), 0750) == 0);
+    QString error;
+    QVERIFY2(FileOps::copyRecursively(path(QStringLiteral("src")), path(QStringLiteral("dst")), &error),
+             qPrintable(error));
+    QCOMPARE(listing(path(QStringLiteral("dst"))), listing(path(QStringLiteral("src"))));
+    QCOMPARE(QFileInfo(path(QStringLiteral("dst/rel"))).symLinkTarget(), path(QStringLiteral("src/sub/b.txt")));
+    QCOMPARE(QFileInfo(path(QStringLiteral("dst/roto"))).symLinkTarget(), QStringLiteral("/nonexistent/zv"));
+    QCOMPARE(QFileInfo(path(QStringLiteral("dst/privado"))).permissions(),
+             QFileInfo(path(QStringLiteral("src/privado"))).permissions());
+    QCOMPARE(QFileInfo(path(QStringLiteral("dst/sub"))).permissions(),
+             QFileInfo(path(QStringLiteral("src/sub"))).permissions());
+    QCOMPARE(contentOf(path(QStringLiteral("dst/sub/b.txt"))), QByteArray("b.txt"));
+
+    // The copy never overwrites.
+    QVERIFY(!FileOps::copyRecursively(path(QStringLiteral("src/privado")), path(QStringLiteral("dst/.oculto")),
+                                      &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(contentOf(path(QStringLiteral("dst/.oculto"))), QByteArray(".oculto"));
+}
+
+void TestFileOps::conflictBox()
+{
+    bool applyToAll = false;
+    bool escapeIgnored = false;
+    QTimer::singleShot(100, this, [&escapeIgnored] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QTest::keyClick(box, Qt::Key_Escape);
+        box->close();
+        escapeIgnored = box->isVisible();
+    });
+    Answerer answerer({{QStringLiteral("Omitir"), true}}, 300);
+    QCOMPARE(FileOps::askConflict(QStringLiteral("a.txt"), &applyToAll, nullptr), FileOps::kSkip);
+    QVERIFY(escapeIgnored);
+    QVERIFY(applyToAll);
+    QCOMPARE(answerer.seen.size(), 1);
+    const SeenBox& box = answerer.seen.first();
+    QCOMPARE(box.title, QStringLiteral("El archivo ya existe"));
+    QCOMPARE(box.text, QStringLiteral("Ya existe un elemento llamado «a.txt» en el escritorio.\n¿Qué desea hacer?"));
+    QCOMPARE(box.defaultButton, QStringLiteral("Conservar ambos"));
+    QVERIFY(box.onTop);
+    QCOMPARE(box.topic, QStringLiteral("arrastrar-conflictos"));
+    QCOMPARE(QSet<QString>(box.buttons.begin(), box.buttons.end()),
+             (QSet<QString>{"Conservar ambos", "Reemplazar", "Omitir", "Cancelar"}));
+}
+
+void TestFileOps::ignoresRemoteUrls()
+{
+    Answerer answerer;
+    QCOMPARE(FileOps::transfer({QUrl(QStringLiteral("https://example.org/a.txt")),
+                                QUrl(QStringLiteral("sftp://host/b.txt")), QUrl::fromLocalFile(path("nada.txt"))},
+                               m_root->path(), Qt::CopyAction, nullptr),
+             QStringList());
+    QTest::qWait(700);
+    QCOMPARE(answerer.seen.size(), 0);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QProgressDialog*>(widget));
+}
+
+void TestFileOps::intoTheSameFolder_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QStringList>("result");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("move does nothing") << "a.txt" << int(Qt::MoveAction) << QStringList{} << QStringList{"a.txt"};
+    QTest::newRow("copy of a file") << "a.txt" << int(Qt::CopyAction) << QStringList{"a (2).txt"}
+                                    << QStringList{"a (2).txt", "a.txt"};
+    QTest::newRow("link copies") << "a.txt" << int(Qt::LinkAction) << QStringList{"a (2).txt"}
+                                 << QStringList{"a (2).txt", "a.txt"};
+    QTest::newRow("copy of a folder") << "v1.0/" << int(Qt::CopyAction) << QStringList{"v1.0 (2)"}
+                                      << QStringList{"v1.0", "v1.0 (2)"};
+}
+
+void TestFileOps::intoTheSameFolder()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, action);
+    QFETCH(QStringList, result);
+    QFETCH(QStringList, after);
+    QVERIFY(makeEntries(path(QStringLiteral("real")), {entry}));
+    QVERIFY(QFile::link(path(QStringLiteral("real")), path(QStringLiteral("via"))));
+    const QString source = path(QStringLiteral("real/") + entry);
+
+    // Named directly and through a link, it is the same folder: no question,
+    // and the item is never replaced by itself.
+    for (const QString& destination : {path(QStringLiteral("real")), path(QStringLiteral("via/"))}) {
+        Answerer answerer({{QStringLiteral("Reemplazar"), false}});
+        QCOMPARE(FileOps::transfer(urlsOf({source}), destination, Qt::DropAction(action), nullptr), result);
+        settle();
+        QCOMPARE(answerer.seen.size(), 0);
+        QCOMPARE(listing(path(QStringLiteral("real"))), after);
+        if (!result.isEmpty())
+            QVERIFY(QDir(path(QStringLiteral("real"))).remove(result.first())
+                    || QDir(path(QStringLiteral("real/") + result.first())).removeRecursively());
+    }
+}
+
+void TestFileOps::sameNamesInOneTransfer()
+{
+    QVERIFY(makeEntries(m_root->path(), {"uno/a.txt", "dos/a.txt", "dst/"}));
+    QVERIFY(writeText(path(QStringLiteral("dos/a.txt")), "segundo"));
+    Answerer answerer;
+    QCOMPARE(FileOps::transfer(urlsOf({path("uno/a.txt"), path("dos/a.txt")}), path("dst"), Qt::CopyAction, nullptr),
+             (QStringList{"a.txt", "a (2).txt"}));
+    settle();
+    QCOMPARE(answerer.seen.size(), 0);
+    QCOMPARE(contentOf(path("dst/a.txt")), QByteArray("a.txt"));
+    QCOMPARE(contentOf(path("dst/a (2).txt")), QByteArray("segundo"));
+}
+
+void TestFileOps::folderIntoItself_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("direct") << false;
+    QTest::newRow("through a link") << true;
+}
+
+void TestFileOps::folderIntoItself()
+{
+    QFETCH(bool, throughLink);
+    QVERIFY(makeEntries(m_root->path(), {"Proyecto/", "Proyecto/sub/", "f1.txt", "f2.txt"}));
+    QString destination = path(QStringLiteral("Proyecto/sub"));
+    if (throughLink) {
+        QVERIFY(QFile::link(destination, path(QStringLiteral("atajo"))));
+        destination = path(QStringLiteral("atajo"));
+    }
+    Answerer answerer({{QStringLiteral("Aceptar"), false}});
+    QCOMPARE(FileOps::transfer(urlsOf({path("Proyecto"), path("f1.txt"), path("f2.txt")}), destination,
+                               Qt::MoveAction, nullptr),
+             (QStringList{"f1.txt", "f2.txt"}));
+    settle();
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("No se puede"));
+    QCOMPARE(answerer.seen.first().text, QStringLiteral("No se puede llevar una carpeta dentro de sí misma: Proyecto"));
+    QCOMPARE(listing(path(QStringLiteral("Proyecto/sub"))), (QStringList{"f1.txt", "f2.txt"}));
+}
+
+void TestFileOps::conflicts_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QStringList>("answers"); // button texts; a leading "+" ticks the check box
+    QTest::addColumn<QStringList>("result");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QStringList>("destination"); // name=content after the work
+    QTest::addColumn<QStringList>("trashed");
+
+    // Sources a, b, c, d; the destination already holds a, b and c.
+    QTest::newRow("skip all") << int(Qt::CopyAction) << QStringList{"+Omitir"} << QStringList{"d"} << 1
+                              << QStringList{"a=viejo", "b=viejo", "c=viejo", "d=d"} << QStringList{};
+    QTest::newRow("keep both then skip") << int(Qt::CopyAction) << QStringList{"Conservar ambos", "+Omitir"}
+                                         << QStringList{"a (2)", "d"} << 2
+                                         << QStringList{"a=viejo", "a (2)=a", "b=viejo", "c=viejo", "d=d"}
+                                         << QStringList{};
+    QTest::newRow("replace all by move") << int(Qt::MoveAction) << QStringList{"+Reemplazar"}
+                                         << QStringList{"a", "b", "c", "d"} << 1
+                                         << QStringList{"a=a", "b=b", "c=c", "d=d"} << QStringList{"a", "b", "c"};
+    QTest::newRow("cancel abandons everything") << int(Qt::CopyAction) << QStringList{"Omitir", "Cancelar"}
+                                                << QStringList{} << 2
+                                                << QStringList{"a=viejo", "b=viejo", "c=viejo"} << QStringList{};
+}
+
+void TestFileOps::conflicts()
+{
+    QFETCH(int, action);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, result);
+    QFETCH(int, questions);
+    QFETCH(QStringList, destination);
+    QFETCH(QStringList, trashed);
+    QVERIFY(makeEntries(m_root->path(), {"src/a", "src/b", "src/c", "src/d", "dst/"}));
+    for (const char* name : {"a", "b", "c"})
+        QVERIFY(writeText(path(QStringLiteral("dst/") + QLatin1String(name)), "viejo"));
+
+    QList<Answerer::Answer> list;
+    for (const QString& answer : answers)
+        list.append({answer.startsWith(QLatin1Char('+')) ? answer.mid(1) : answer, answer.startsWith(QLatin1Char('+'))});
+    Answerer answerer(list);
+    QCOMPARE(FileOps::transfer(urlsOf({path("src/a"), path("src/b"), path("src/c"), path("src/d")}), path("dst"),
+                               Qt::DropAction(action), nullptr),
+             result);
+    settle();
+    QCOMPARE(answerer.seen.size(), questions);
+    QStringList got;
+    for (const QString& name : listing(path(QStringLiteral("dst"))))
+        got.append(name + QLatin1Char('=') + QString::fromUtf8(contentOf(path(QStringLiteral("dst/") + name))));
+    QCOMPARE(got, destination);
+    for (const QString& name : trashed)
+        QVERIFY2(QFile::exists(trashInfo(name)), qPrintable(name));
+}
+
+void TestFileOps::replaceWhenTrashFails()
+{
+    QVERIFY(makeEntries(m_root->path(), {"src/a", "dst/"}));
+    QVERIFY(writeText(path(QStringLiteral("dst/a")), "viejo"));
+    // The trash cannot be made below a regular file.
+    QVERIFY(writeText(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash"),
+                      "x"));
+    Answerer answerer({{QStringLiteral("Reemplazar"), false}, {QStringLiteral("Aceptar"), false}});
+    QCOMPARE(FileOps::transfer(urlsOf({path("src/a")}), path("dst"), Qt::MoveAction, nullptr), QStringList{"a"});
+    QTRY_COMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.at(1).title, QStringLiteral("Hubo problemas"));
+    QCOMPARE(answerer.seen.at(1).text, QStringLiteral("No se pudo reemplazar «a»."));
+    QCOMPARE(contentOf(path(QStringLiteral("dst/a"))), QByteArray("viejo"));
+    QCOMPARE(contentOf(path(QStringLiteral("src/a"))), QByteArray("a"));
+}
+
+void TestFileOps::replaceNeverTrashesTheSource()
+{
+    // Moving dir/x/x up into dir, where dir/x is the folder that holds it.
+    QVERIFY(makeEntries(m_root->path(), {"dir/x/", "dir/x/x", "dir/x/otro"}));
+    Answerer answerer({{QStringLiteral("Reemplazar"), false}});
+    const QStringList result =
+        FileOps::transfer(urlsOf({path("dir/x/x")}), path("dir"), Qt::MoveAction, nullptr);
+    settle();
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(result, QStringList{"x (2)"});
+    QCOMPARE(contentOf(path(QStringLiteral("dir/x (2)"))), QByteArray("x"));
+    QCOMPARE(listing(path(QStringLiteral("dir/x"))), QStringList{"otro"});
+    QVERIFY(!QFile::exists(trashInfo(QStringLiteral("x"))));
+}
+
+void TestFileOps::reportShowsTenProblems()
+{
+    QStringList sources;
+    for (int i = 1; i <= 15; ++i) {
+        const QString name = QStringLiteral("src/f%1.txt").arg(i, 2, 10, QLatin1Char('0'));
+        QVERIFY(makeEntries(m_root->path(), {name}));
+        sources.append(path(name));
+    }
+    // Nothing can be written below a regular file.
+    QVERIFY(makeEntries(m_root->path(), {"archivo"}));
+    Answerer answerer({{QStringLiteral("Aceptar"), false}});
+    QCOMPARE(FileOps::transfer(urlsOf(sources), path("archivo"), Qt::CopyAction, nullptr).size(), 15);
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    const QStringList lines = answerer.seen.first().text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 10);
+    QVERIFY2(lines.first().startsWith(QStringLiteral("f01.txt: ")), qPrintable(lines.first()));
+    QVERIFY2(lines.last().startsWith(QStringLiteral("f10.txt: ")), qPrintable(lines.last()));
+}
+
+void TestFileOps::cancelStopsBeforeTheNextItem()
+{
+    QVERIFY(makeEntries(m_root->path(), {"src/1", "src/2", "src/4", "src/5", "dst/"}));
+    // The third item is a pipe: its copy waits until the test writes to it.
+    QVERIFY(::mkfifo(QFile::encodeName(path(QStringLiteral("src/3"))).constData(), 0644) == 0);
+    QWidget parent;
+    parent.show();
+    const QStringList result = FileOps::transfer(
+        urlsOf({path("src/1"), path("src/2"), path("src/3"), path("src/4"), path("src/5")}), path("dst"),
+        Qt::CopyAction, &parent);
+    QCOMPARE(result.size(), 5);
+
+    QPointer<QProgressDialog> dialog;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = parent.findChild<QProgressDialog*>()) && dialog->isVisible(), 5000);
+    QCOMPARE(dialog->labelText(), QStringLiteral("Copiando al escritorio…"));
+    QPushButton* cancel = dialog->findChild<QPushButton*>();
+    QVERIFY(cancel);
+    QCOMPARE(cancel->text(), QStringLiteral("Cancelar"));
+    cancel->click();
+
+    QFile pipe(path(QStringLiteral("src/3")));
+    QVERIFY(pipe.open(QIODevice::WriteOnly));
+    pipe.write("tres");
+    pipe.close();
+    settle();
+    QCOMPARE(listing(path(QStringLiteral("dst"))), (QStringList{"1", "2", "3"}));
+    QVERIFY(dialog.isNull());
+}
+
+void TestFileOps::reportSurvivesItsParent()
+{
+    QVERIFY(makeEntries(m_root->path(), {"src/b", "dst/"}));
+    QVERIFY(writeText(path(QStringLiteral("dst/b")), "viejo"));
+    QVERIFY(::mkfifo(QFile::encodeName(path(QStringLiteral("src/a"))).constData(), 0644) == 0);
+    QVERIFY(writeText(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash"),
+                      "x"));
+    auto* parent = new QWidget;
+    parent->show();
+    Answerer answerer({{QStringLiteral("Reemplazar"), false}, {QStringLiteral("Aceptar"), false}});
+    QCOMPARE(FileOps::transfer(urlsOf({path("src/a"), path("src/b")}), path("dst"), Qt::CopyAction, parent),
+             (QStringList{"a", "b"}));
+    QCOMPARE(answerer.seen.size(), 1);
+    delete parent;
+
+    QFile pipe(path(QStringLiteral("src/a")));
+    QVERIFY(pipe.open(QIODevice::WriteOnly));
+    pipe.write("a");
+    pipe.close();
+    QTRY_COMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.at(1).text, QStringLiteral("No se pudo reemplazar «b»."));
+    QVERIFY(!answerer.seen.at(1).hadParent);
+}
+
+QTEST_MAIN(TestFileOps)
+#include "tst_fileops.moc"
