@@ -12,6 +12,7 @@
 #include "common/messages.h"
 #include "help/helpwindow.h"
 #include "model/configfile.h"
+#include "model/migration.h"
 #include "model/snapshots.h"
 #include "model/store.h"
 
@@ -28,10 +29,6 @@
 #include <unistd.h>
 
 #include <memory>
-
-namespace zv::migration {
-QStringList run();
-}
 
 namespace zv::startup {
 

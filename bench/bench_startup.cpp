@@ -1,0 +1,146 @@
+// Figures of the controller's start: time to the first shown surface with a
+// desktop folder of 500 files and a configuration of 30 fences, the peak
+// resident memory after it, and the time from a new file in the desktop folder
+// to its cell in the saved configuration. Prints the figures; checks nothing.
+
+#include "app/controller.h"
+#include "app/shellbackend.h"
+#include "common/i18n.h"
+#include "common/identity.h"
+#include "model/store.h"
+#include "view/desktopsurface.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <functional>
+
+using namespace zv;
+
+namespace {
+
+constexpr int kFiles = 500;
+constexpr int kFences = 30;
+constexpr int kFilesPerFence = 10;
+
+void prepareHome(const QString& home)
+{
+    qputenv("HOME", home.toLocal8Bit());
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qunsetenv(name);
+    qputenv("XDG_RUNTIME_DIR", home.toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QDir().mkpath(home + QStringLiteral("/Desktop"));
+    for (int i = 0; i < kFiles; ++i) {
+        QFile file(home + QStringLiteral("/Desktop/archivo-%1.txt").arg(i, 3, 10, QChar(u'0')));
+        file.open(QIODevice::WriteOnly);
+        file.write("bench");
+    }
+}
+
+void writeConfiguration()
+{
+    Document doc;
+    doc.settings.firstRunDone = true;
+    doc.settings.peekShortcut.clear();
+    doc.settings.autoSnapshots = false;
+    doc.settings.autostart = false;
+    for (int f = 0; f < kFences; ++f) {
+        Fence* fence = doc.addFence(QStringLiteral("Cerco %1").arg(f));
+        for (int i = 0; i < kFilesPerFence; ++i) {
+            const int n = f * kFilesPerFence + i;
+            fence->entries.append(
+                FenceEntry{FenceEntry::File, QStringLiteral("archivo-%1.txt").arg(n, 3, 10, QChar(u'0'))});
+        }
+    }
+    QDir().mkpath(QFileInfo(Store::defaultPath()).absolutePath());
+    QFile file(Store::defaultPath());
+    file.open(QIODevice::WriteOnly);
+    file.write(QJsonDocument(doc.toJson()).toJson());
+}
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    }
+    return true;
+}
+
+long peakRssKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+bool savedWithCell(const QString& name)
+{
+    QFile file(Store::defaultPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QString error;
+    const Document doc = Document::fromJson(QJsonDocument::fromJson(file.readAll()).object(), &error);
+    return doc.layouts.value(doc.lastSignature).icons.contains(name);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    prepareHome(home.path());
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("quenmark"));
+    QCoreApplication::setApplicationName(QString(identity::kAppName));
+    QApplication::setQuitOnLastWindowClosed(false);
+    writeConfiguration();
+
+    QElapsedTimer timer;
+    timer.start();
+    Store store(Store::defaultPath());
+    store.load(nullptr);
+    I18n i18n;
+    Controller controller(&store, std::make_unique<WindowBackend>(), &i18n);
+    controller.start();
+    const bool shown = waitFor(
+        [&] {
+            const auto surfaces = controller.surfaces();
+            return !surfaces.isEmpty() && surfaces.first()->isVisible()
+                   && surfaces.first()->hasValidSize();
+        },
+        60000);
+    const qint64 startMs = timer.elapsed();
+    std::printf("desktop folder: %d files, configuration: %d fences\n", kFiles, kFences);
+    std::printf("start-up to first shown surface: %lld ms%s\n", static_cast<long long>(startMs),
+                shown ? "" : " (no surface shown within 60 s)");
+    std::printf("peak RSS after start-up: %ld KiB\n", peakRssKiB());
+
+    const QString name = QStringLiteral("recien-llegado.txt");
+    QFile arrival(home.path() + QStringLiteral("/Desktop/") + name);
+    arrival.open(QIODevice::WriteOnly);
+    arrival.close();
+    timer.restart();
+    const bool saved = waitFor([&] { return savedWithCell(name); }, 30000);
+    std::printf("new desktop file to saved cell: %lld ms%s\n",
+                static_cast<long long>(timer.elapsed()), saved ? "" : " (not saved within 30 s)");
+    std::printf("(includes the folder's 150 ms rescan delay and the store's 400 ms save delay;"
+                " sanitizer builds are slower and larger)\n");
+    return 0;
+}

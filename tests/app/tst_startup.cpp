@@ -1,0 +1,261 @@
+// The real program started the ways a session, a user or a script starts it:
+// on the console (version, export, import, refusals), as the primary instance
+// with the test window, as a second start that forwards, and ended by SIGTERM.
+
+#include "app/singleinstance.h"
+#include "common/identity.h"
+#include "model/configfile.h"
+#include "model/paths.h"
+#include "model/store.h"
+#include "support/app_launch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zv;
+using namespace zvtest;
+
+namespace {
+
+const QString kProgram = QStringLiteral(ZV_EXECUTABLE);
+
+QString desktopPath(const QString& name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + u'/' + name;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+std::optional<Document> savedDocument()
+{
+    QFile file(Store::defaultPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonDocument json = QJsonDocument::fromJson(file.readAll());
+    if (!json.isObject())
+        return std::nullopt;
+    QString error;
+    return Document::fromJson(json.object(), &error);
+}
+
+// A saved configuration that starts quietly: no wizard, no portal shortcut.
+Document quietDocument()
+{
+    Document doc;
+    doc.settings.firstRunDone = true;
+    doc.settings.peekShortcut.clear();
+    doc.settings.autoSnapshots = false;
+    return doc;
+}
+
+void saveDocument(const Document& doc)
+{
+    writeFile(Store::defaultPath(), QJsonDocument(doc.toJson()).toJson());
+}
+
+bool hasCell(const Document& doc, const QString& name)
+{
+    const Layout layout = doc.layouts.value(doc.lastSignature);
+    return layout.icons.contains(name);
+}
+
+} // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void console_data();
+    void console();
+    void consoleImport();
+    void damagedConfiguration();
+    void primaryPlacesNewFiles();
+    void secondStartForwards();
+    void twoStartsAtOnce();
+
+private:
+    QTemporaryDir m_files;
+};
+
+void StartupTest::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("quenmark"));
+    QCoreApplication::setApplicationName(QString(identity::kAppName));
+    QVERIFY(QFileInfo(kProgram).isExecutable());
+}
+
+void StartupTest::cleanup()
+{
+    QDir(paths::configDir()).removeRecursively();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)).removeRecursively();
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    QVERIFY(waitFor([] { return !SingleInstance::primaryRunning(); }));
+}
+
+void StartupTest::console_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("errStart");
+
+    const QString blocker = m_files.filePath(QStringLiteral("blocker"));
+    writeFile(blocker, "a regular file");
+    const QString notExport = m_files.filePath(QStringLiteral("plain.json"));
+    writeFile(notExport, "{\"version\": 1}");
+
+    QTest::newRow("version") << QStringList{"--version"} << 0
+                             << QByteArray("Quenmark Zelvane 3.2.3\n") << QByteArray();
+    QTest::newRow("short version") << QStringList{"-v"} << 0
+                                   << QByteArray("Quenmark Zelvane 3.2.3\n") << QByteArray();
+    QTest::newRow("no session") << QStringList{} << 1 << QByteArray()
+                                << QByteArray("quenmark-zlv: No hay una sesión gráfica");
+    QTest::newRow("settings without session") << QStringList{"--settings"} << 1 << QByteArray()
+                                              << QByteArray("quenmark-zlv: No hay una sesión gráfica");
+    QTest::newRow("quit, nothing runs") << QStringList{"--quit"} << 0 << QByteArray() << QByteArray();
+    QTest::newRow("export fails") << QStringList{"--export", blocker + "/out.json"} << 1
+                                  << QByteArray() << QByteArray("quenmark-zlv: No se pudo exportar: ");
+    QTest::newRow("not an export") << QStringList{"--import", notExport} << 1 << QByteArray()
+                                   << QByteArray("quenmark-zlv: No se pudo importar: ");
+    QTest::newRow("unknown option") << QStringList{"--nope"} << 1 << QByteArray() << QByteArray();
+}
+
+void StartupTest::console()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, errStart);
+    const Finished run = runProgram(kProgram, arguments, consoleEnvironment());
+    QVERIFY(run.ended);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, exitCode);
+    if (!out.isNull())
+        QCOMPARE(run.out, out);
+    QVERIFY2(run.err.startsWith(errStart), run.err.constData());
+    if (!errStart.isEmpty())
+        QCOMPARE(run.err.count('\n'), 1);
+}
+
+void StartupTest::consoleImport()
+{
+    QTemporaryDir dir;
+    const QString exported = dir.filePath(QStringLiteral("export.json"));
+
+    // Export on the console, even with a display named in the environment.
+    Document doc = quietDocument();
+    doc.settings.iconSize = 72;
+    saveDocument(doc);
+    QProcessEnvironment graphical = windowEnvironment();
+    Finished run = runProgram(kProgram, {QStringLiteral("--export=") + exported}, graphical);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(QFile::exists(exported));
+
+    saveDocument(quietDocument());
+    run = runProgram(kProgram, {QStringLiteral("--import"), exported}, consoleEnvironment());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray("quenmark-zlv: Configuración importada. Se aplica la próxima vez "
+                                 "que se abra Quenmark Zelvane.\n"));
+    const auto saved = savedDocument();
+    QVERIFY(saved);
+    QCOMPARE(saved->settings.iconSize, 72);
+}
+
+void StartupTest::damagedConfiguration()
+{
+    writeFile(Store::defaultPath(), "{ cut off");
+    const Finished run = runProgram(kProgram, {QStringLiteral("--quit")}, consoleEnvironment());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.startsWith("quenmark-zlv: La configuración guardada estaba dañada y se apartó"),
+             run.err.constData());
+    const QStringList aside = QDir(paths::configDir())
+                                  .entryList({QStringLiteral("quenmark-zlv.json.danado-*")});
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(run.err.contains(aside.first().toUtf8()));
+}
+
+void StartupTest::primaryPlacesNewFiles()
+{
+    Document doc = quietDocument();
+    Fence* fence = doc.addFence(QStringLiteral("Textos"));
+    const QString fenceId = fence->id;
+    doc.rules.append(Rule{RuleKind::Extension, QStringLiteral("txt"), fenceId, true});
+    saveDocument(doc);
+
+    auto primary = startProgram(kProgram, {}, windowEnvironment());
+    QVERIFY(waitFor([] { return SingleInstance::primaryRunning(); }));
+
+    writeFile(desktopPath(QStringLiteral("libre.png")), "png");
+    writeFile(desktopPath(QStringLiteral("nota.txt")), "text");
+    QVERIFY2(waitFor([&] {
+                 const auto saved = savedDocument();
+                 return saved && hasCell(*saved, QStringLiteral("libre.png"))
+                        && saved->fenceOf(QStringLiteral("nota.txt")) == fenceId;
+             }),
+             primary->readAllStandardError().constData());
+    const auto saved = savedDocument();
+    QVERIFY(!hasCell(*saved, QStringLiteral("nota.txt")));
+
+    // SIGTERM ends the program the orderly way.
+    const Finished end = terminate(*primary);
+    QVERIFY(end.ended);
+    QCOMPARE(end.status, QProcess::NormalExit);
+    QCOMPARE(end.exitCode, 0);
+}
+
+void StartupTest::secondStartForwards()
+{
+    saveDocument(quietDocument());
+    auto primary = startProgram(kProgram, {QStringLiteral("--peek")}, windowEnvironment());
+    QVERIFY(waitFor([] { return SingleInstance::primaryRunning(); }));
+
+    Finished second = runProgram(kProgram, {QStringLiteral("--toggle-hide")}, windowEnvironment());
+    QCOMPARE(second.exitCode, 0);
+    // A console start with a primary instance forwards too, and refuses to export.
+    second = runProgram(kProgram, {QStringLiteral("--peek")}, consoleEnvironment());
+    QCOMPARE(second.exitCode, 0);
+    second = runProgram(kProgram, {QStringLiteral("--export"), QStringLiteral("x.json")},
+                        consoleEnvironment());
+    QCOMPARE(second.exitCode, 1);
+    QVERIFY(second.err.startsWith("quenmark-zlv: Cierre Quenmark Zelvane para exportar"));
+
+    second = runProgram(kProgram, {QStringLiteral("--quit")}, windowEnvironment());
+    QCOMPARE(second.exitCode, 0);
+    QVERIFY(primary->waitForFinished(20000));
+    QCOMPARE(primary->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(primary->exitCode(), 0);
+}
+
+void StartupTest::twoStartsAtOnce()
+{
+    saveDocument(quietDocument());
+    auto first = startProgram(kProgram, {}, windowEnvironment());
+    auto second = startProgram(kProgram, {}, windowEnvironment());
+    // One of them forwards "ShowSettings" to the other and ends with 0.
+    QVERIFY(waitFor([&] {
+        return first->state() == QProcess::NotRunning || second->state() == QProcess::NotRunning;
+    }));
+    QProcess* forwarder = first->state() == QProcess::NotRunning ? first.get() : second.get();
+    QProcess* running = forwarder == first.get() ? second.get() : first.get();
+    QCOMPARE(forwarder->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(forwarder->exitCode(), 0);
+    QVERIFY(SingleInstance::primaryRunning());
+    QCOMPARE(running->state(), QProcess::Running);
+    QCOMPARE(terminate(*running).exitCode, 0);
+}
+
+QTEST_GUILESS_MAIN(StartupTest)
+#include "tst_startup.moc"
