@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -27,34 +28,47 @@ QString cleanAbsolute(const QString& path)
     return QDir::cleanPath(QDir(path).absolutePath());
 }
 
-struct Listed
-{
-    QString name;
-    QFileInfo info;
-};
+constexpr qint64 kNoTime = std::numeric_limits<qint64>::min();
 
-// The folder's visible entries - files, folders, broken links, fifos, sockets
-// and devices, but no hidden ones - in plain UTF-16 name order.
-std::vector<Listed> listFolder(const QString& dir)
+qint64 stampTime(const QDateTime& time)
 {
-    std::vector<Listed> entries;
-    for (const QDirListing::DirEntry& entry : QDirListing(dir))
-        entries.push_back({entry.fileName(), entry.fileInfo()});
-    std::sort(entries.begin(), entries.end(),
-              [](const Listed& a, const Listed& b) { return a.name < b.name; });
-    return entries;
+    return time.isValid() ? time.toMSecsSinceEpoch() : kNoTime;
 }
 
-// A content change that keeps both modification time and size goes unnoticed:
-// telling it apart would mean reading every file on every rescan.
-bool unchanged(const ItemInfo& old, const QFileInfo& fi)
+bool isTrashLauncher(const ItemInfo& info)
 {
-    const bool isDir = fi.isDir();
-    if (old.isDir != isDir)
-        return false;
-    if (!isDir && old.size != fi.size())
-        return false;
-    return old.modified == fi.lastModified(QTimeZone::UTC);
+    return info.isLauncher && trash::isTrashUrl(info.target);
+}
+
+} // namespace
+
+// One entry of a listing with what a rescan compares. A content change that
+// keeps both modification time and size goes unnoticed: telling it apart would
+// mean reading every file on every rescan.
+struct DesktopFolder::Listed
+{
+    QString name;
+    Stamp stamp;
+};
+
+namespace {
+
+// The folder's visible entries - files, folders, broken links, fifos, sockets
+// and devices, but no hidden ones - in plain UTF-16 name order, each with one
+// stat that follows links.
+template<typename Entry>
+std::vector<Entry> listFolder(const QString& dir)
+{
+    std::vector<Entry> entries;
+    for (const QDirListing::DirEntry& entry : QDirListing(dir)) {
+        const bool isDir = entry.isDir();
+        entries.push_back({entry.fileName(),
+                           {stampTime(entry.lastModified(QTimeZone::UTC)), isDir ? 0 : entry.size(),
+                            isDir}});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    return entries;
 }
 
 } // namespace
@@ -117,25 +131,36 @@ void DesktopFolder::rescan()
 
 void DesktopFolder::rescanWatched()
 {
-    QMap<QString, ItemInfo> next;
+    const std::vector<Listed> listed = listFolder<Listed>(m_dir);
+    QStringList removed;
     QStringList added;
     QStringList changed;
-    for (const Listed& entry : listFolder(m_dir)) {
-        const auto old = m_items.constFind(entry.name);
-        const bool known = old != m_items.cend();
-        if (known && unchanged(old.value(), entry.info)) {
-            next.insert(next.cend(), entry.name, old.value());
-            continue;
-        }
-        next.insert(next.cend(), entry.name, readItemInfo(pathOf(entry.name)));
-        (known ? changed : added).append(entry.name);
-    }
-    QStringList removed;
-    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
-        if (!next.contains(it.key()))
+    // Both the listing and the map are in key order: one merge walk, and
+    // unchanged records are neither copied nor moved.
+    auto it = m_items.begin();
+    const auto dropUpTo = [&](const QString* name) {
+        while (it != m_items.end() && (!name || it.key() < *name)) {
             removed.append(it.key());
+            forget(it.key());
+            it = m_items.erase(it);
+        }
+    };
+    for (const Listed& entry : listed) {
+        dropUpTo(&entry.name);
+        if (it != m_items.end() && it.key() == entry.name) {
+            if (m_stamps.value(entry.name) != entry.stamp) {
+                it.value() = readItemInfo(pathOf(entry.name));
+                remember(entry.name, it.value());
+                changed.append(entry.name);
+            }
+        } else {
+            it = m_items.insert(it, entry.name, readItemInfo(pathOf(entry.name)));
+            remember(entry.name, it.value());
+            added.append(entry.name);
+        }
+        ++it;
     }
-    m_items = std::move(next);
+    dropUpTo(nullptr);
 
     // The watcher forgets a folder that was removed; a folder made again
     // under the same name is picked up here.
@@ -143,6 +168,21 @@ void DesktopFolder::rescanWatched()
         m_watcher.addPath(m_dir);
     watchTrash();
     announce(removed, added, changed);
+}
+
+void DesktopFolder::remember(const QString& key, const ItemInfo& info)
+{
+    m_stamps.insert(key, {stampTime(info.modified), info.isDir ? 0 : info.size, info.isDir});
+    if (isTrashLauncher(info))
+        m_trashLaunchers.insert(key);
+    else
+        m_trashLaunchers.remove(key);
+}
+
+void DesktopFolder::forget(const QString& key)
+{
+    m_stamps.remove(key);
+    m_trashLaunchers.remove(key);
 }
 
 void DesktopFolder::announce(const QStringList& removed, const QStringList& added,
@@ -156,18 +196,10 @@ void DesktopFolder::announce(const QStringList& removed, const QStringList& adde
         Q_EMIT itemsChanged(changed);
 }
 
-bool DesktopFolder::isTrashLauncher(const ItemInfo& info) const
-{
-    return info.isLauncher && trash::isTrashUrl(info.target);
-}
-
 void DesktopFolder::watchTrash()
 {
     const QStringList watched = m_trashWatcher.directories() + m_trashWatcher.files();
-    const bool wanted = m_kind == Kind::Watched
-        && std::any_of(m_items.cbegin(), m_items.cend(),
-                       [this](const ItemInfo& info) { return isTrashLauncher(info); });
-    if (!wanted) {
+    if (m_kind != Kind::Watched || m_trashLaunchers.isEmpty()) {
         if (!watched.isEmpty())
             m_trashWatcher.removePaths(watched);
         return;
@@ -187,14 +219,16 @@ void DesktopFolder::watchTrash()
 
 void DesktopFolder::refreshTrashLaunchers()
 {
+    QStringList keys(m_trashLaunchers.cbegin(), m_trashLaunchers.cend());
+    std::sort(keys.begin(), keys.end());
     QStringList changed;
-    for (auto it = m_items.begin(); it != m_items.end(); ++it) {
-        if (!isTrashLauncher(it.value()))
-            continue;
+    for (const QString& key : keys) {
+        const auto it = m_items.find(key);
         ItemInfo fresh = readItemInfo(it->path);
         if (fresh.iconName != it->iconName) {
             it.value() = std::move(fresh);
-            changed.append(it.key());
+            remember(key, it.value());
+            changed.append(key);
         }
     }
     watchTrash();

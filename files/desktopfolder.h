@@ -5,10 +5,12 @@
 
 #include <QDateTime>
 #include <QFileSystemWatcher>
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -97,9 +99,23 @@ Q_SIGNALS:
     void itemsChanged(const QStringList& keys);
 
 private:
+    // What a rescan compares: the record's modification time (milliseconds
+    // since the epoch, or a marker when unknown), size (0 for folders) and
+    // folder flag, kept apart so an unchanged entry costs one stat and no
+    // date conversion.
+    struct Stamp
+    {
+        qint64 modified = 0;
+        qint64 size = 0;
+        bool isDir = false;
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Listed;
+
     // desktopfolder.cpp: listing and watching a folder
     void rescanWatched();
-    bool isTrashLauncher(const ItemInfo& info) const;
+    void remember(const QString& key, const ItemInfo& info);
+    void forget(const QString& key);
     void announce(const QStringList& removed, const QStringList& added,
                   const QStringList& changed);
 
@@ -113,6 +129,10 @@ private:
     QTimer m_rescanTimer;
     QFileSystemWatcher m_trashWatcher;
     QTimer m_trashTimer;
+    // Watched folders only: the stamp of every record, and the keys of the
+    // launchers that show the trash.
+    QHash<QString, Stamp> m_stamps;
+    QSet<QString> m_trashLaunchers;
 };
 
 } // namespace zv

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QMimeDatabase>
 #include <QMimeType>
 
@@ -30,15 +31,33 @@ QIcon iconOrUnknown(QIcon icon)
     return icon.isNull() ? QIcon::fromTheme(QStringLiteral("unknown")) : icon;
 }
 
-// The MIME icon of a type, shared by every listed file of that type: a
-// Farseek fence may list thousands of files of a handful of types.
-QIcon listedMimeIcon(const QMimeType& type)
+// The icon of a type, shared by every file of that type: a folder or a
+// Farseek fence may hold thousands of files of a handful of types, and the
+// theme lookup with its fallbacks costs more than the rest of a record.
+QIcon mimeIcon(const QMimeType& type)
 {
     static QHash<QString, QIcon> cache;
     auto it = cache.constFind(type.name());
     if (it == cache.cend())
         it = cache.insert(type.name(),
                           iconOrUnknown(themedIcon(type.iconName(), type.genericIconName())));
+    return it.value();
+}
+
+// A type's description in the user's language. Asking the type itself works
+// out the preferred languages on every call; a desktop of thousands of files
+// has a handful of types. A change of language starts a new cache.
+QString mimeComment(const QMimeType& type)
+{
+    static QHash<QString, QString> cache;
+    static QLocale cachedFor;
+    if (QLocale() != cachedFor) {
+        cache.clear();
+        cachedFor = QLocale();
+    }
+    auto it = cache.constFind(type.name());
+    if (it == cache.cend())
+        it = cache.insert(type.name(), type.comment());
     return it.value();
 }
 
@@ -93,10 +112,14 @@ ItemInfo readItemInfo(const QString& path)
         ? mimeDatabase().mimeTypeForName(QStringLiteral("inode/directory"))
         : mimeDatabase().mimeTypeForFile(fi);
     info.mimeType = type.name();
-    info.mimeComment = type.comment();
-    info.icon = iconOrUnknown(info.isDir
-                                  ? themedIcon(QStringLiteral("folder"), type.iconName())
-                                  : themedIcon(type.iconName(), type.genericIconName()));
+    info.mimeComment = mimeComment(type);
+    if (info.isDir) {
+        static const QIcon folderIcon =
+            iconOrUnknown(themedIcon(QStringLiteral("folder"), type.iconName()));
+        info.icon = folderIcon;
+    } else {
+        info.icon = mimeIcon(type);
+    }
 
     if (!info.isDir && type.inherits(kDesktopEntryType)) {
         const launcher::DesktopEntry entry = launcher::read(info.path);
@@ -118,10 +141,10 @@ ItemInfo listedItemInfo(const QString& rootDir, const ListedFile& file)
     info.path = path;
     info.displayName = info.name;
     info.mimeType = type.name();
-    info.mimeComment = type.comment();
+    info.mimeComment = mimeComment(type);
     info.modified = file.modified;
     info.size = file.size;
-    info.icon = listedMimeIcon(type);
+    info.icon = mimeIcon(type);
     return info;
 }
 
