@@ -7,6 +7,10 @@ jobs=${ZV_JOBS:-$(nproc)}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZV_SANITIZE=ON "${launcher[@]}" >/dev/null
+# A source file added after the first configure can be missed by the moc step of
+# an existing build folder; making it look again costs little, as it still runs
+# moc only on what changed.
+find "$build" -path '*_autogen/timestamp' -delete 2>/dev/null || true
 # ZV_TARGETS (space-separated) builds only those targets, for quick work on one folder.
 if [ -n "${ZV_TARGETS:-}" ]; then
     cmake --build "$build" -j "$jobs" --target ${ZV_TARGETS}
