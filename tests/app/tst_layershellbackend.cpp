@@ -1,0 +1,323 @@
+// The layer-shell backend against a real wlroots compositor: a headless sway
+// started before the application object, so that this process runs on Qt's
+// Wayland platform. Without sway the Wayland cases are skipped.
+
+#include "app/gnomebackend.h"
+#include "app/layershellbackend.h"
+#include "app/shellbackend.h"
+
+#include <LayerShellQt/Window>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest>
+
+#include <csignal>
+#include <functional>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace zv;
+
+namespace {
+
+// A headless sway of this test alone, in the harness's private runtime folder.
+class HeadlessSway
+{
+public:
+    ~HeadlessSway()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+
+    // Plain C and POSIX only: no Qt application object exists yet.
+    bool start()
+    {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty()) {
+            m_whyNot = "XDG_RUNTIME_DIR is not set";
+            return false;
+        }
+        const QByteArray config = runtime + "/zv-sway.conf";
+        QFile file(QString::fromLocal8Bit(config));
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write("xwayland disable\noutput HEADLESS-1 resolution 1280x800\n") < 0) {
+            m_whyNot = "cannot write the sway configuration";
+            return false;
+        }
+        file.close();
+        const QByteArray log = runtime + "/zv-sway.log";
+        m_pid = ::fork();
+        if (m_pid < 0) {
+            m_whyNot = "fork failed";
+            return false;
+        }
+        if (m_pid == 0) {
+            ::setenv("WLR_BACKENDS", "headless", 1);
+            ::setenv("WLR_LIBINPUT_NO_DEVICES", "1", 1);
+            ::setenv("WLR_RENDERER", "pixman", 1);
+            ::unsetenv("WAYLAND_DISPLAY");
+            ::unsetenv("DISPLAY");
+            if (!std::freopen(log.constData(), "w", stderr) || !std::freopen("/dev/null", "w", stdout))
+                ::_exit(126);
+            ::execlp("sway", "sway", "-c", config.constData(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        const QDir dir(QString::fromLocal8Bit(runtime));
+        for (int i = 0; i < 200; ++i) {
+            int status = 0;
+            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_pid = -1;
+                m_whyNot = "sway did not start (see zv-sway.log)";
+                return false;
+            }
+            const QStringList sockets =
+                dir.entryList({QStringLiteral("wayland-*")}, QDir::System | QDir::Files);
+            const QStringList ipc =
+                dir.entryList({QStringLiteral("sway-ipc.*.sock")}, QDir::System | QDir::Files);
+            for (const QString& socket : sockets) {
+                if (!socket.endsWith(QLatin1String(".lock")) && !ipc.isEmpty()) {
+                    qputenv("WAYLAND_DISPLAY", socket.toLocal8Bit());
+                    qputenv("SWAYSOCK", dir.filePath(ipc.first()).toLocal8Bit());
+                    return true;
+                }
+            }
+            ::usleep(50 * 1000);
+        }
+        m_whyNot = "sway opened no Wayland socket";
+        return false;
+    }
+
+    QByteArray whyNot() const { return m_whyNot; }
+
+private:
+    pid_t m_pid = -1;
+    QByteArray m_whyNot;
+};
+
+HeadlessSway* g_sway = nullptr;
+bool g_swayRuns = false;
+
+class EnvGuard
+{
+public:
+    EnvGuard(const char* name, const QByteArray& value)
+        : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvGuard()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    QByteArray m_old;
+    bool m_had;
+};
+
+// Whether sway lists a window of this process among its views (toplevels);
+// layer surfaces never appear there.
+bool swayListsAViewOfOurs()
+{
+    QProcess swaymsg;
+    swaymsg.start(QStringLiteral("swaymsg"), {QStringLiteral("-r"), QStringLiteral("-t"),
+                                              QStringLiteral("get_tree")});
+    if (!swaymsg.waitForFinished(5000))
+        return false;
+    const QJsonObject tree = QJsonDocument::fromJson(swaymsg.readAllStandardOutput()).object();
+    const qint64 ours = QCoreApplication::applicationPid();
+    std::function<bool(const QJsonObject&)> visit = [&](const QJsonObject& node) {
+        if (node.value(QLatin1String("pid")).toInteger() == ours)
+            return true;
+        for (const char* key : {"nodes", "floating_nodes"}) {
+            const QJsonArray children = node.value(QLatin1String(key)).toArray();
+            for (const QJsonValue& child : children) {
+                if (visit(child.toObject()))
+                    return true;
+            }
+        }
+        return false;
+    };
+    return visit(tree);
+}
+
+} // namespace
+
+class TestLayerShellBackend : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void createOnWayland_data();
+    void createOnWayland();
+    void surfaceBecomesALayerSurface();
+    void peekOnALiveSurface();
+    void peekBeforeTheNativeWindowIsLeftAlone();
+};
+
+void TestLayerShellBackend::initTestCase()
+{
+    if (!g_swayRuns)
+        qWarning("headless sway is not available: %s", g_sway->whyNot().constData());
+    else
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+}
+
+void TestLayerShellBackend::createOnWayland_data()
+{
+    QTest::addColumn<QByteArray>("desktop");
+    QTest::addColumn<QByteArray>("startedByExtension");
+    QTest::addColumn<QByteArray>("backendVariable");
+    QTest::addColumn<QString>("expected"); // empty: no backend
+    QTest::addColumn<bool>("delegates");
+
+    const QByteArray none;
+    const QString layer = QStringLiteral("layer-shell");
+    QTest::newRow("sway") << QByteArray("sway") << none << none << layer << false;
+    QTest::newRow("no desktop named") << none << none << none << layer << false;
+    QTest::newRow("GNOME-Flashback is not GNOME")
+        << QByteArray("GNOME-Flashback") << none << none << layer << false;
+    QTest::newRow("GNOME without the extension") << QByteArray("GNOME") << none << none << QString()
+                                                 << true;
+    QTest::newRow("gnome among others")
+        << QByteArray("ubuntu:gnome") << none << none << QString() << true;
+    QTest::newRow("GNOME started by the extension")
+        << QByteArray("GNOME") << QByteArray("1") << none << QStringLiteral("gnome-shell") << false;
+    QTest::newRow("extension flag must be 1")
+        << QByteArray("GNOME") << QByteArray("yes") << none << QString() << true;
+    QTest::newRow("test window wins over GNOME")
+        << QByteArray("GNOME") << none << QByteArray("window") << QStringLiteral("window") << true;
+}
+
+void TestLayerShellBackend::createOnWayland()
+{
+    if (!g_swayRuns)
+        QSKIP("needs the Wayland platform");
+    QFETCH(QByteArray, desktop);
+    QFETCH(QByteArray, startedByExtension);
+    QFETCH(QByteArray, backendVariable);
+    QFETCH(QString, expected);
+    QFETCH(bool, delegates);
+    EnvGuard desktopGuard("XDG_CURRENT_DESKTOP", desktop);
+    EnvGuard shellGuard("ZELVANE_GNOME_SHELL", startedByExtension);
+    EnvGuard backendGuard("ZELVANE_BACKEND", backendVariable);
+
+    QString error;
+    const std::unique_ptr<ShellBackend> backend = ShellBackend::create(&error);
+    if (expected.isEmpty()) {
+        QVERIFY(!backend);
+        QVERIFY2(error.contains(QLatin1String("gnome-extensions enable ")
+                                + GnomeBackend::extensionUuid()),
+                 qPrintable(error));
+    } else {
+        QVERIFY2(backend, qPrintable(error));
+        QCOMPARE(backend->name(), expected);
+    }
+    QCOMPARE(GnomeBackend::shouldDelegateToExtension(), delegates);
+}
+
+void TestLayerShellBackend::surfaceBecomesALayerSurface()
+{
+    if (!g_swayRuns)
+        QSKIP("needs a wlroots compositor");
+    // A plain window of ours is a view in sway's tree; this proves the check.
+    {
+        QWidget plain;
+        plain.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plain));
+        QTRY_VERIFY(swayListsAViewOfOurs());
+    }
+    QTRY_VERIFY(!swayListsAViewOfOurs());
+
+    LayerShellBackend backend;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QWidget surface;
+    backend.prepare(&surface, screen);
+    surface.show();
+    backend.afterShow(&surface, screen);
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QCOMPARE(surface.windowHandle()->screen(), screen);
+    QTRY_COMPARE(surface.size(), screen->availableGeometry().size());
+    QTest::qWait(200);
+    QVERIFY(!swayListsAViewOfOurs());
+    QVERIFY(backend.compositorSizesSurface());
+    QVERIFY(backend.supportsTranslucency());
+}
+
+void TestLayerShellBackend::peekOnALiveSurface()
+{
+    if (!g_swayRuns)
+        QSKIP("needs a wlroots compositor");
+    // Headless sway has no keyboard, so the focus that an exclusive surface
+    // gets cannot be watched; what is checked is that the live layer surface
+    // takes the change and stays mapped.
+    LayerShellBackend backend;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QWidget surface;
+    backend.prepare(&surface, screen);
+    surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    using LS = LayerShellQt::Window;
+    LS* layer = LS::get(surface.windowHandle());
+    QCOMPARE(layer->layer(), LS::LayerBottom);
+
+    backend.setPeek(&surface, true);
+    QCOMPARE(layer->layer(), LS::LayerTop);
+    QCOMPARE(layer->keyboardInteractivity(), LS::KeyboardInteractivityExclusive);
+    QTest::qWait(200);
+    QVERIFY(surface.windowHandle()->isExposed());
+
+    backend.setPeek(&surface, false);
+    QCOMPARE(layer->layer(), LS::LayerBottom);
+    QCOMPARE(layer->keyboardInteractivity(), LS::KeyboardInteractivityOnDemand);
+    QTest::qWait(200);
+    QVERIFY(surface.windowHandle()->isExposed());
+    QVERIFY(!swayListsAViewOfOurs());
+}
+
+void TestLayerShellBackend::peekBeforeTheNativeWindowIsLeftAlone()
+{
+    LayerShellBackend backend;
+    QWidget surface;
+    backend.setPeek(&surface, true);
+    backend.setPeek(&surface, false);
+    QVERIFY(!surface.testAttribute(Qt::WA_WState_Created));
+    QVERIFY(!surface.windowHandle());
+}
+
+int main(int argc, char** argv)
+{
+    HeadlessSway sway;
+    g_sway = &sway;
+    g_swayRuns = sway.start();
+    if (g_swayRuns)
+        qputenv("QT_QPA_PLATFORM", "wayland");
+    QApplication app(argc, argv);
+    TestLayerShellBackend test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_layershellbackend.moc"
