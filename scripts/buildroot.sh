@@ -99,18 +99,22 @@ mount --rbind /dev "$root/dev"
 mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts" 2>/dev/null || mount --bind /dev/pts "$root/dev/pts"
 mount --bind "$top" "$root$top"
 mount --bind "$ccache_dir" "$root$ccache_dir"
+export CCACHE_DIR=$ccache_dir
 home=/root
 for d in "${shared[@]}"; do
     mkdir -p "$root$d" && mount --bind "$d" "$root$d"
 done
 [ "$nshared" -gt 0 ] && home=$HOME
-env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    HOME="$home" TERM="${TERM:-dumb}" LANG="${LANG:-C.UTF-8}" CI="${CI:-}" \
-    XAUTHORITY="${XAUTHORITY:-}" XDG_CURRENT_DESKTOP="${XDG_CURRENT_DESKTOP:-}" \
-    XDG_SESSION_TYPE="${XDG_SESSION_TYPE:-}" ZELVANE_BACKEND="${ZELVANE_BACKEND:-}" \
-    CCACHE_DIR="$ccache_dir" ZV_BUILD_DIR="${ZV_BUILD_DIR:-}" ZV_JOBS="${ZV_JOBS:-}" \
-    ZV_TEST_REGEX="${ZV_TEST_REGEX:-}" ZV_TARGETS="${ZV_TARGETS:-}" DISPLAY="${DISPLAY:-}" WAYLAND_DISPLAY="${WAYLAND_DISPLAY:-}" \
-    XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-}" DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-}" \
+# Only what is set reaches the root: an empty WAYLAND_DISPLAY would still count as
+# set for some programs.
+pass=(PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME="$home"
+      TERM="${TERM:-dumb}" LANG="${LANG:-C.UTF-8}")
+for v in CI CCACHE_DIR ZV_BUILD_DIR ZV_JOBS ZV_TEST_REGEX ZV_TARGETS DISPLAY WAYLAND_DISPLAY \
+         XAUTHORITY XDG_RUNTIME_DIR XDG_CURRENT_DESKTOP XDG_SESSION_TYPE DBUS_SESSION_BUS_ADDRESS \
+         ZELVANE_BACKEND QT_QPA_PLATFORM; do
+    [ -n "${!v:-}" ] && pass+=("$v=${!v}")
+done
+env -i "${pass[@]}" \
     chroot "$root" /bin/sh -c 'cd "$0" && exec "$@"' "$cwd" "$@"
 INNER
 }
