@@ -247,6 +247,21 @@ Q_SIGNALS:
     void quitRequested();
 
 private:
+    // What keeps icons out of the cells of one screen's grid, gathered once for
+    // a run of cell tests.
+    struct CellObstacles
+    {
+        const DesktopSurface* surface = nullptr;
+        QSize grid;
+        QList<QRect> rects; // fences on the current page and the desktop's own widgets
+        QSet<QPoint> occupied; // cells of other loose icons
+    };
+    CellObstacles obstaclesOn(const QString& screen, const QSet<QString>& ignored) const;
+    static bool blocked(const CellObstacles& obstacles, const QPoint& cell,
+                        const QSet<QPoint>& taken);
+    QPoint freeCellAmong(const CellObstacles& obstacles, std::optional<QPoint> wish,
+                         const QSet<QPoint>& taken) const;
+
     CellMetrics computeDesktopMetrics() const;
     // A copy of the current layout; empty when none is stored.
     Layout currentLayout() const;

@@ -25,52 +25,64 @@ bool insideGrid(const QPoint& cell, const QSize& grid)
 
 } // namespace
 
+Controller::CellObstacles Controller::obstaclesOn(const QString& screen,
+                                                 const QSet<QString>& ignored) const
+{
+    CellObstacles obstacles;
+    obstacles.surface = m_surfacesByScreen.value(screen);
+    if (!obstacles.surface)
+        return obstacles;
+    obstacles.grid = obstacles.surface->gridSize();
+    obstacles.rects = obstacles.surface->fenceRects(QString());
+    obstacles.rects += nativeWidgetsOn(obstacles.surface);
+    const Layout current = currentLayout();
+    const QSet<QString> fenced = fencedNames();
+    for (auto it = current.icons.cbegin(); it != current.icons.cend(); ++it) {
+        if (it->screen != screen || ignored.contains(it.key()) || fenced.contains(it.key())
+            || !m_desktopFolder->items().contains(it.key()))
+            continue;
+        obstacles.occupied.insert(QPoint(it->col, it->row));
+    }
+    return obstacles;
+}
+
+bool Controller::blocked(const CellObstacles& obstacles, const QPoint& cell,
+                         const QSet<QPoint>& taken)
+{
+    if (!obstacles.surface)
+        return false;
+    if (!insideGrid(cell, obstacles.grid) || taken.contains(cell))
+        return true;
+    const QRect inner = obstacles.surface->cellRect(cell).adjusted(kCellInset, kCellInset,
+                                                                   -kCellInset, -kCellInset);
+    for (const QRect& rect : obstacles.rects) {
+        if (inner.intersects(rect))
+            return true;
+    }
+    return obstacles.occupied.contains(cell);
+}
+
 bool Controller::cellBlocked(const QString& screen, const QPoint& cell, const QSet<QPoint>& taken,
                              const QSet<QString>& ignored) const
 {
-    const DesktopSurface* surface = m_surfacesByScreen.value(screen);
-    if (!surface)
-        return false;
-    if (!insideGrid(cell, surface->gridSize()))
-        return true;
-    if (taken.contains(cell))
-        return true;
-    const QRect inner =
-        surface->cellRect(cell).adjusted(kCellInset, kCellInset, -kCellInset, -kCellInset);
-    const auto fences = surface->fenceRects(QString());
-    for (const QRect& rect : fences) {
-        if (inner.intersects(rect))
-            return true;
-    }
-    const auto widgets = nativeWidgetsOn(surface);
-    for (const QRect& rect : widgets) {
-        if (inner.intersects(rect))
-            return true;
-    }
-    const Layout current = currentLayout();
-    const Document& doc = document();
-    for (auto it = current.icons.cbegin(); it != current.icons.cend(); ++it) {
-        const IconCell& icon = it.value();
-        if (icon.col != cell.x() || icon.row != cell.y() || icon.screen != screen)
-            continue;
-        if (ignored.contains(it.key()) || !m_desktopFolder->items().contains(it.key()))
-            continue;
-        if (doc.fenceOf(it.key()).isEmpty())
-            return true;
-    }
-    return false;
+    return blocked(obstaclesOn(screen, ignored), cell, taken);
 }
 
 QPoint Controller::freeCell(const QString& screen, std::optional<QPoint> wish,
                             const QSet<QPoint>& taken, const QSet<QString>& ignored) const
 {
+    return freeCellAmong(obstaclesOn(screen, ignored), wish, taken);
+}
+
+QPoint Controller::freeCellAmong(const CellObstacles& obstacles, std::optional<QPoint> wish,
+                                 const QSet<QPoint>& taken) const
+{
     const QPoint fallback = wish.value_or(QPoint(0, 0));
-    const DesktopSurface* surface = m_surfacesByScreen.value(screen);
-    if (!surface)
+    if (!obstacles.surface)
         return fallback;
-    if (wish && !cellBlocked(screen, *wish, taken, ignored))
+    if (wish && !blocked(obstacles, *wish, taken))
         return *wish;
-    const QSize grid = surface->gridSize();
+    const QSize grid = obstacles.grid;
     if (grid.width() < 1 || grid.height() < 1)
         return fallback;
 
@@ -79,7 +91,7 @@ QPoint Controller::freeCell(const QString& screen, std::optional<QPoint> wish,
     for (int col = 0; col < grid.width(); ++col) {
         for (int row = 0; row < grid.height(); ++row) {
             const QPoint cell(col, row);
-            if (cellBlocked(screen, cell, taken, ignored))
+            if (blocked(obstacles, cell, taken))
                 continue;
             if (!wish)
                 return cell;
@@ -137,6 +149,13 @@ void Controller::placeUnplacedItems()
     }
     const QSet<QString> ignored(loose.cbegin(), loose.cend());
     QHash<QString, QSet<QPoint>> taken;
+    QHash<QString, CellObstacles> obstacles;
+    const auto obstaclesFor = [&](const QString& screen) -> const CellObstacles& {
+        auto it = obstacles.find(screen);
+        if (it == obstacles.end())
+            it = obstacles.insert(screen, obstaclesOn(screen, ignored));
+        return *it;
+    };
     QStringList unplaced;
     for (const QString& name : std::as_const(loose)) {
         const auto stored = current.icons.constFind(name);
@@ -147,7 +166,7 @@ void Controller::placeUnplacedItems()
         const QString screen = stored->screen;
         const QPoint cell(stored->col, stored->row);
         if (usable(screen)) {
-            if (cellBlocked(screen, cell, taken[screen], ignored))
+            if (blocked(obstaclesFor(screen), cell, taken[screen]))
                 unplaced.append(name);
             else
                 taken[screen].insert(cell);
@@ -168,7 +187,7 @@ void Controller::placeUnplacedItems()
             target = primary;
             wish.reset();
         }
-        const QPoint cell = freeCell(target, wish, taken[target], ignored);
+        const QPoint cell = freeCellAmong(obstaclesFor(target), wish, taken[target]);
         taken[target].insert(cell);
         current.icons.insert(name, IconCell{target, cell.x(), cell.y()});
         placedAny = true;
@@ -190,8 +209,9 @@ void Controller::arrangeLoose(const QString& screen, SortMode mode)
     const QStringList order = sortFiles(keys, mode);
     const QSet<QString> ignored(names.cbegin(), names.cend());
     QSet<QPoint> taken;
+    const CellObstacles obstacles = obstaclesOn(screen, ignored);
     for (const QString& name : order) {
-        const QPoint cell = freeCell(screen, std::nullopt, taken, ignored);
+        const QPoint cell = freeCellAmong(obstacles, std::nullopt, taken);
         taken.insert(cell);
         layout().icons.insert(name, IconCell{screen, cell.x(), cell.y()});
     }
