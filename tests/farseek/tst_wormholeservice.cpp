@@ -6,6 +6,7 @@
 #include "farseek/wormholeservice.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -28,6 +29,21 @@ void makeFile(const QString& path, qint64 mtimeSecs = 0)
     if (mtimeSecs > 0) {
         const utimbuf times{time_t(mtimeSecs), time_t(mtimeSecs)};
         QCOMPARE(::utime(QFile::encodeName(path).constData(), &times), 0);
+    }
+}
+
+// Folder times far in the past, so that a change made right after a scan
+// moves them even on file systems with coarse timestamps.
+void ageFolders(const QString& root)
+{
+    QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    QStringList dirs{root};
+    while (it.hasNext())
+        dirs.append(it.next());
+    for (const QString& dir : std::as_const(dirs)) {
+        const utimbuf times{time_t(1600000000), time_t(1600000000)};
+        ::utime(QFile::encodeName(dir).constData(), &times);
     }
 }
 
@@ -90,6 +106,7 @@ void WormholeServiceTest::init()
     makeFile(m_root + QStringLiteral("/.oculto/secreto.pdf"));
     makeFile(m_root + QStringLiteral("/.bashrc"));
     QVERIFY(QFile::link(m_root + QStringLiteral("/Documentos"), m_root + QStringLiteral("/enlace")));
+    ageFolders(m_root);
 }
 
 void WormholeServiceTest::select_data()
@@ -268,6 +285,7 @@ void WormholeServiceTest::limitKeepsNewest()
 {
     for (int i = 0; i < 8; ++i)
         makeFile(m_root + QStringLiteral("/fotos/f%1.jpg").arg(i), 1700000000 + i * 100);
+    ageFolders(m_root);
     WormholeService service(m_root, m_dir->filePath(QStringLiteral("wormhole.idx")));
     WormholeSpec five = byExtension({QStringLiteral("jpg")});
     five.limit = 5;
