@@ -4,6 +4,8 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZV_BUILD_DIR:-$top/build/asan}
 jobs=${ZV_JOBS:-$(nproc)}
+# Paths relative to the tree, so a fresh clone elsewhere reuses the cache.
+export CCACHE_BASEDIR=$top CCACHE_NOHASHDIR=1
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZV_SANITIZE=ON "${launcher[@]}" >/dev/null
