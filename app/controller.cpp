@@ -11,6 +11,7 @@
 #include "desktop/nativedesktop.h"
 #include "help/helpwindow.h"
 #include "model/paths.h"
+#include "resources/resources.h"
 #include "settings/firstrunwizard.h"
 #include "settings/settingsdialog.h"
 #include "view/desktopsurface.h"
@@ -261,10 +262,7 @@ void Controller::refreshWormholes()
 
 void Controller::setupTray()
 {
-    QIcon icon;
-    for (int size : {16, 22, 24, 32})
-        icon.addFile(QStringLiteral(":/icons/logo-%1.png").arg(size), QSize(size, size));
-    m_trayIcon = new QSystemTrayIcon(icon, this);
+    m_trayIcon = new QSystemTrayIcon(logoIcon(), this);
     m_trayMenu = new QMenu;
     m_hideAction = m_trayMenu->addAction(QString());
     m_settingsAction =

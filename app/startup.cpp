@@ -15,6 +15,7 @@
 #include "model/migration.h"
 #include "model/snapshots.h"
 #include "model/store.h"
+#include "resources/resources.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -49,18 +50,10 @@ void say(const QString& text)
 
 void setIdentity()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("quenmark"));
+    QCoreApplication::setOrganizationName(QString(identity::kOrganizationName));
     QCoreApplication::setOrganizationDomain(QString(identity::kOrganizationDomain));
     QCoreApplication::setApplicationName(QString(identity::kAppName));
     QCoreApplication::setApplicationVersion(QString(identity::kVersion));
-}
-
-QIcon appIcon()
-{
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/logo-%1.png").arg(size), QSize(size, size));
-    return icon;
 }
 
 void onUnixSignal(int)
@@ -202,7 +195,7 @@ int runGraphical(int argc, char** argv)
     setIdentity();
     QGuiApplication::setApplicationDisplayName(QString(identity::kDisplayName));
     QGuiApplication::setDesktopFileName(QString(identity::kAppId));
-    QApplication::setWindowIcon(appIcon());
+    QApplication::setWindowIcon(logoIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     installQuitOnSignals(&app);
     chooseFallbackIconTheme();

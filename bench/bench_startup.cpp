@@ -107,7 +107,7 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     prepareHome(home.path());
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("quenmark"));
+    QCoreApplication::setOrganizationName(QString(identity::kOrganizationName));
     QCoreApplication::setApplicationName(QString(identity::kAppName));
     QApplication::setQuitOnLastWindowClosed(false);
     writeConfiguration();

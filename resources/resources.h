@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+
 namespace zv {
 
 // Registers the built-in bundle (logo, flags, translation catalogues) with Qt's
@@ -7,5 +9,8 @@ namespace zv {
 // to it for the linker to keep it; calling this is that reference. Cheap and
 // safe to call any number of times.
 void initResources();
+
+// The program's logo at every size the bundle holds, for window and tray icons.
+QIcon logoIcon();
 
 } // namespace zv

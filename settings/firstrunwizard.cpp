@@ -6,6 +6,7 @@
 #include "app/controller.h"
 #include "common/helpcontext.h"
 #include "desktop/nativedesktop.h"
+#include "resources/resources.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -21,14 +22,6 @@
 namespace zv {
 
 namespace {
-
-QIcon logoIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/logo-%1.png").arg(size));
-    return icon;
-}
 
 QLabel* title(const QString& text)
 {

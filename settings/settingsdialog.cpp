@@ -7,6 +7,7 @@
 #include "common/helpcontext.h"
 #include "common/identity.h"
 #include "common/messages.h"
+#include "resources/resources.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -32,14 +33,6 @@ const char* const kPageTopics[] = {
 };
 constexpr int kPageCount = 9;
 constexpr int kDeployRow = 6;
-
-QIcon logoIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/logo-%1.png").arg(size));
-    return icon;
-}
 
 QLabel* heading(const QString& text)
 {

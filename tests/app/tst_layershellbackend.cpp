@@ -5,6 +5,7 @@
 #include "app/gnomebackend.h"
 #include "app/layershellbackend.h"
 #include "app/shellbackend.h"
+#include "support/app_envguard.h"
 
 #include <LayerShellQt/Window>
 
@@ -29,6 +30,7 @@
 #include <unistd.h>
 
 using namespace zv;
+using zvtest::EnvGuard;
 
 namespace {
 
@@ -111,31 +113,6 @@ private:
 
 HeadlessSway* g_sway = nullptr;
 bool g_swayRuns = false;
-
-class EnvGuard
-{
-public:
-    EnvGuard(const char* name, const QByteArray& value)
-        : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~EnvGuard()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    QByteArray m_old;
-    bool m_had;
-};
 
 // Whether sway lists a window of this process among its views (toplevels);
 // layer surfaces never appear there.

@@ -3,6 +3,7 @@
 
 #include "app/gnomebackend.h"
 #include "app/shellbackend.h"
+#include "support/app_envguard.h"
 #include "support/app_fakeshellextension.h"
 
 #include <QElapsedTimer>
@@ -15,35 +16,7 @@
 using namespace zv;
 using zvtest::FakeShellExtension;
 
-namespace {
-
-// Sets an environment variable for one scope; an empty value unsets it.
-class EnvGuard
-{
-public:
-    EnvGuard(const char* name, const QByteArray& value)
-        : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~EnvGuard()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    QByteArray m_old;
-    bool m_had;
-};
-
-} // namespace
+using zvtest::EnvGuard;
 
 class TestShellBackend : public QObject
 {

@@ -92,7 +92,7 @@ private:
 
 void StartupTest::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("quenmark"));
+    QCoreApplication::setOrganizationName(QString(identity::kOrganizationName));
     QCoreApplication::setApplicationName(QString(identity::kAppName));
     QVERIFY(QFileInfo(kProgram).isExecutable());
 }

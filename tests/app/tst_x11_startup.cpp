@@ -32,7 +32,7 @@ private:
 
 void X11StartupTest::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("quenmark"));
+    QCoreApplication::setOrganizationName(QString(identity::kOrganizationName));
     QCoreApplication::setApplicationName(QString(identity::kAppName));
     QVERIFY(!qEnvironmentVariableIsEmpty("DISPLAY"));
     const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));

@@ -97,7 +97,7 @@ private:
 
 void TestStore::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("quenmark"));
+    QCoreApplication::setOrganizationName(QString(identity::kOrganizationName));
     QCoreApplication::setApplicationName(identity::kAppName);
 }
 
