@@ -35,6 +35,18 @@ qint64 stampTime(const QDateTime& time)
     return time.isValid() ? time.toMSecsSinceEpoch() : kNoTime;
 }
 
+// The path itself when it is a folder, else its nearest ancestor that is.
+QString nearestFolder(QString path)
+{
+    while (!QFileInfo(path).isDir()) {
+        QString parent = QFileInfo(path).absolutePath();
+        if (parent == path)
+            break;
+        path = std::move(parent);
+    }
+    return path;
+}
+
 bool isTrashLauncher(const ItemInfo& info)
 {
     return info.isLauncher && trash::isTrashUrl(info.target);
@@ -78,8 +90,6 @@ DesktopFolder::DesktopFolder(const QString& path, bool create, QObject* parent)
 {
     if (create)
         QDir().mkpath(m_dir);
-    if (QFileInfo(m_dir).isDir())
-        m_watcher.addPath(m_dir);
     rescan();
 }
 
@@ -95,8 +105,8 @@ DesktopFolder::DesktopFolder(const QString& rootPath, Kind kind, QObject* parent
         timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(delay);
     }
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_rescanTimer,
-            qOverload<>(&QTimer::start));
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this,
+            &DesktopFolder::onFolderEvent);
     connect(&m_rescanTimer, &QTimer::timeout, this, &DesktopFolder::rescan);
     connect(&m_trashWatcher, &QFileSystemWatcher::directoryChanged, &m_trashTimer,
             qOverload<>(&QTimer::start));
@@ -131,6 +141,8 @@ void DesktopFolder::rescan()
 
 void DesktopFolder::rescanWatched()
 {
+    // Watching before listing: whatever changes after this is heard of.
+    watchFolder();
     const std::vector<Listed> listed = listFolder<Listed>(m_dir);
     QStringList removed;
     QStringList added;
@@ -162,12 +174,42 @@ void DesktopFolder::rescanWatched()
     }
     dropUpTo(nullptr);
 
-    // The watcher forgets a folder that was removed; a folder made again
-    // under the same name is picked up here.
-    if (m_watcher.directories().isEmpty() && QFileInfo(m_dir).isDir())
-        m_watcher.addPath(m_dir);
     watchTrash();
     announce(removed, added, changed);
+}
+
+void DesktopFolder::onFolderEvent(const QString& path)
+{
+    // Something changed in an ancestor while the folder is away: follow it
+    // down, and list the folder once it is back. Other changes up there
+    // (the home folder is busy) cost no rescan.
+    if (path != m_dir)
+        watchFolder();
+    if (path == m_dir || exists())
+        m_rescanTimer.start();
+}
+
+// The watcher drops a folder that is removed or unmounted and never sees one
+// made again under the same name; watching the nearest existing ancestor
+// instead hears of every step on the way back.
+void DesktopFolder::watchFolder()
+{
+    // A deeper folder made while the watch was being moved is caught by the
+    // next pass; a watch that cannot be set is left absent.
+    QString wanted = nearestFolder(m_dir);
+    if (m_watcher.directories() == QStringList{wanted})
+        return;
+    for (;;) {
+        const QStringList watched = m_watcher.directories();
+        if (!watched.isEmpty())
+            m_watcher.removePaths(watched);
+        if (!m_watcher.addPath(wanted))
+            return;
+        QString deeper = nearestFolder(m_dir);
+        if (deeper == wanted)
+            return;
+        wanted = std::move(deeper);
+    }
 }
 
 void DesktopFolder::remember(const QString& key, const ItemInfo& info)

@@ -58,10 +58,11 @@ struct ListedFile
 
 // The live entries of one icon source by key. A watched folder lists its
 // folder, watches it, and lists it again 150 ms after the last change it hears
-// of; a listed folder holds exactly the files it is handed. Either way the
-// records of unchanged entries are kept, only new or changed ones are read
-// again, and the differences are announced as removed, added, changed - in
-// that order, each only when not empty, after items() holds the new state.
+// of - also when the folder comes back after it went away; a listed folder
+// holds exactly the files it is handed. Either way the records of unchanged
+// entries are kept, only new or changed ones are read again, and the
+// differences are announced as removed, added, changed - in that order, each
+// only when not empty, after items() holds the new state.
 class DesktopFolder : public QObject
 {
     Q_OBJECT
@@ -114,6 +115,8 @@ private:
 
     // desktopfolder.cpp: listing and watching a folder
     void rescanWatched();
+    void onFolderEvent(const QString& path);
+    void watchFolder();
     void remember(const QString& key, const ItemInfo& info);
     void forget(const QString& key);
     void announce(const QStringList& removed, const QStringList& added,
@@ -125,6 +128,7 @@ private:
     QString m_dir;
     Kind m_kind;
     QMap<QString, ItemInfo> m_items;
+    // Watches dir, or while dir is missing its nearest existing ancestor.
     QFileSystemWatcher m_watcher;
     QTimer m_rescanTimer;
     QFileSystemWatcher m_trashWatcher;

@@ -92,7 +92,7 @@ bool copyTree(const QString& from, const QString& to)
 
 // Moves the folder `from` to `to`, by renaming it or else by copying it and
 // removing the original. Answers true when there was nothing to move or the
-// folder arrived.
+// folder arrived, also when what is left of the original cannot be removed.
 bool moveDir(const QString& from, const QString& to, QStringList& log)
 {
     if (!QFileInfo(from).isDir())
@@ -114,11 +114,11 @@ bool moveDir(const QString& from, const QString& to, QStringList& log)
         log << u"no se pudo mover %1; queda como estaba"_s.arg(from);
         return false;
     }
-    if (!QDir(from).removeRecursively()) {
-        log << u"no se pudo mover %1; queda como estaba"_s.arg(from);
-        return false;
-    }
-    log << u"copiada %1 → %2"_s.arg(from, to);
+    // The copy is whole: it is the data from now on, whatever is left of the
+    // old folder. Refusing it here would start the program from defaults.
+    const bool removed = QDir(from).removeRecursively();
+    log << (removed ? u"copiada %1 → %2"_s : u"copiada %1 → %2; no se pudo borrar %1"_s)
+               .arg(from, to);
     return true;
 }
 

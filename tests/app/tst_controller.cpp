@@ -156,8 +156,7 @@ void ControllerTest::vanishedFolderKeepsPlaces()
 
     // Back again: every name finds its old place.
     QVERIFY(QDir().rename(desktopDir() + QStringLiteral(".away"), desktopDir()));
-    m_controller->desktopFolder()->rescan();
-    QCOMPARE(m_controller->desktopFolder()->items().size(), 2);
+    QTRY_COMPARE(m_controller->desktopFolder()->items().size(), 2);
     QCOMPARE(doc().fenceOf(QStringLiteral("a.txt")), fenceId);
     QCOMPARE(iconCell(QStringLiteral("b.txt")), cell);
 }

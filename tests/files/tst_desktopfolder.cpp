@@ -77,7 +77,8 @@ private Q_SLOTS:
     void burstBecomesOneRescan();
     void changes_data();
     void changes();
-    void removedPortalFolder();
+    void folderComesBack_data();
+    void folderComesBack();
     void setList();
     void setListIgnoredByWatchedFolder();
     void listedLauncherIsReadWhole();
@@ -225,30 +226,48 @@ void TestDesktopFolder::changes()
     QCOMPARE(settle(log), announced);
 }
 
-void TestDesktopFolder::removedPortalFolder()
+void TestDesktopFolder::folderComesBack_data()
 {
-    const QString portal = at(QStringLiteral("portal"));
+    QTest::addColumn<QString>("removed"); // the folder or one of its parents
+    QTest::addColumn<bool>("replaced");   // made again before the watcher reports
+    QTest::newRow("folder removed, made again later") << "a/b/portal" << false;
+    QTest::newRow("parents removed, made again step by step") << "a" << false;
+    QTest::newRow("folder replaced at once") << "a/b/portal" << true;
+}
+
+void TestDesktopFolder::folderComesBack()
+{
+    QFETCH(QString, removed);
+    QFETCH(bool, replaced);
+    const QString portal = at(QStringLiteral("a/b/portal"));
     QVERIFY(QDir().mkpath(portal));
-    for (const char* name : {"a", "b", "c"})
+    for (const char* name : {"x", "y", "z"})
         writeFile(portal + u'/' + QLatin1StringView(name), "x");
     DesktopFolder folder(portal, false);
     SignalLog log(&folder);
 
-    QVERIFY(QDir(portal).removeRecursively());
-    QCOMPARE(settle(log), QStringList{"removed:a,b,c"});
-    QVERIFY(!folder.exists());
-
-    // Not watched while gone: a folder made again shows only after a rescan.
-    log.lines.clear();
+    QVERIFY(QDir(at(removed)).removeRecursively());
+    if (!replaced) {
+        QCOMPARE(settle(log), QStringList{"removed:x,y,z"});
+        QVERIFY(!folder.exists());
+        log.lines.clear();
+        // Each level made while the one above is watched.
+        for (QString made = at(removed); made != portal;) {
+            QVERIFY(QDir().mkdir(made));
+            QTest::qWait(200);
+            made += u'/' + portal.mid(made.size() + 1).section(u'/', 0, 0);
+        }
+        QCOMPARE(log.lines, QStringList{});
+    }
     QVERIFY(QDir().mkpath(portal));
-    writeFile(portal + QStringLiteral("/d"), "x");
-    QTest::qWait(500);
-    QCOMPARE(log.lines, QStringList{});
-    folder.rescan();
-    QCOMPARE(log.lines, QStringList{"added:d"});
+    writeFile(portal + QStringLiteral("/w"), "x");
+    const QStringList back{"added:w"};
+    QCOMPARE(settle(log), replaced ? QStringList{"removed:x,y,z"} + back : back);
+
+    // Watched as before it went.
     log.lines.clear();
-    writeFile(portal + QStringLiteral("/e"), "x");
-    QCOMPARE(settle(log), QStringList{"added:e"});
+    writeFile(portal + QStringLiteral("/v"), "x");
+    QCOMPARE(settle(log), QStringList{"added:v"});
 }
 
 void TestDesktopFolder::setList()

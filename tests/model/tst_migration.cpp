@@ -115,6 +115,7 @@ private Q_SLOTS:
     void foldersOnOneFileSystem();
     void copyKeepsLinksAndPermissions();
     void failedCopyIsTakenBack();
+    void copyKeptWhenOldFolderStays();
     void oldInstanceIsAskedToQuit_data();
     void oldInstanceIsAskedToQuit();
     void autostartEntryIsReplaced_data();
@@ -123,9 +124,9 @@ private Q_SLOTS:
 private:
     QString oldConfig() const { return genericConfig() + u"/zelvane"_s; }
     QString oldData() const { return genericData() + u"/zelvane"_s; }
-    // Makes the current data folder's parent live on another file system, so
-    // that a rename cannot carry the old data folder there.
-    bool dataOnOtherFileSystem();
+    // Makes the parent of a current folder live on another file system, so
+    // that a rename cannot carry the old folder there.
+    bool onOtherFileSystem(const QString& folder);
 
     std::unique_ptr<QTemporaryDir> m_elsewhere;
 };
@@ -145,13 +146,13 @@ void TestMigration::cleanup()
     m_elsewhere.reset();
 }
 
-bool TestMigration::dataOnOtherFileSystem()
+bool TestMigration::onOtherFileSystem(const QString& folder)
 {
     const QString other = otherFileSystem();
     if (other.isEmpty())
         return false;
     m_elsewhere = std::make_unique<QTemporaryDir>(other + u"/zv-migration-XXXXXX"_s);
-    const QString parent = QFileInfo(paths::dataDir()).absolutePath();
+    const QString parent = QFileInfo(folder).absolutePath();
     return m_elsewhere->isValid() && QFile::link(m_elsewhere->path(), parent);
 }
 
@@ -205,7 +206,7 @@ void TestMigration::foldersOnOneFileSystem()
 
 void TestMigration::copyKeepsLinksAndPermissions()
 {
-    if (!dataOnOtherFileSystem())
+    if (!onOtherFileSystem(paths::dataDir()))
         QSKIP("no second file system to copy across");
     const QString outside = m_elsewhere->filePath(u"outside"_s);
     QVERIFY(QDir().mkpath(outside));
@@ -254,7 +255,7 @@ void TestMigration::copyKeepsLinksAndPermissions()
 
 void TestMigration::failedCopyIsTakenBack()
 {
-    if (!dataOnOtherFileSystem())
+    if (!onOtherFileSystem(paths::dataDir()))
         QSKIP("no second file system to copy across");
     const QString from = oldData();
     QVERIFY(writeFile(from + u"/a-first"_s, "1"));
@@ -279,6 +280,22 @@ void TestMigration::failedCopyIsTakenBack()
     QVERIFY(QDir(from + u"/long"_s).removeRecursively());
     QCOMPARE(migration::run(), QStringList{u"copiada %1 → %2"_s.arg(from, to)});
     QCOMPARE(readFile(to + u"/link"_s), QByteArray("1"));
+}
+
+void TestMigration::copyKeptWhenOldFolderStays()
+{
+    if (!onOtherFileSystem(paths::configDir()))
+        QSKIP("no second file system to copy across");
+    // A folder kept elsewhere and linked in: the link itself cannot be
+    // removed as a folder.
+    const QString real = genericConfig() + u"/dotfiles/zelvane"_s;
+    QVERIFY(writeFile(real + u"/zelvane.json"_s, "old"));
+    QVERIFY(QFile::link(real, oldConfig()));
+
+    QCOMPARE(migration::run(), QStringList{u"copiada %1 → %2; no se pudo borrar %1"_s.arg(
+                                   oldConfig(), paths::configDir())});
+    QCOMPARE(readFile(Store::defaultPath()), QByteArray("old"));
+    QVERIFY(!QFileInfo::exists(paths::configFile(u"zelvane.json"_s)));
 }
 
 void TestMigration::oldInstanceIsAskedToQuit_data()
