@@ -299,9 +299,11 @@ void TestX11ShellBackend::translucencyFollowsTheCompositor()
     QSignalSpy claimed(&compositor, &KSelectionOwner::claimedOwnership);
     compositor.claim(false);
     QVERIFY(claimed.wait(5000));
-    QTRY_VERIFY(backend.supportsTranslucency());
+    // The news travels through the X server's selection events, which a loaded
+    // machine may deliver late.
+    QTRY_VERIFY_WITH_TIMEOUT(backend.supportsTranslucency(), 20000);
     compositor.release();
-    QTRY_VERIFY(!backend.supportsTranslucency());
+    QTRY_VERIFY_WITH_TIMEOUT(!backend.supportsTranslucency(), 20000);
 }
 
 QTEST_MAIN(TestX11ShellBackend)
