@@ -197,6 +197,14 @@ void StartupTest::primaryPlacesNewFiles()
 
     auto primary = startProgram(kProgram, {}, windowEnvironment());
     QVERIFY(waitFor([] { return SingleInstance::primaryRunning(); }));
+    // The bus name is claimed before the desktop folder is first read, and rules
+    // only act on files that arrive later: wait until a first file has its cell.
+    writeFile(desktopPath(QStringLiteral("primero.png")), "png");
+    QVERIFY2(waitFor([&] {
+                 const auto saved = savedDocument();
+                 return saved && hasCell(*saved, QStringLiteral("primero.png"));
+             }),
+             primary->readAllStandardError().constData());
 
     writeFile(desktopPath(QStringLiteral("libre.png")), "png");
     writeFile(desktopPath(QStringLiteral("nota.txt")), "text");
