@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <sys/stat.h>
 
@@ -91,6 +92,8 @@ private:
 
 void TestThumbnails::init()
 {
+    // A job of the previous test may still be writing into the cache.
+    QThreadPool::globalInstance()->waitForDone();
     QVERIFY(QDir(cacheRoot()).removeRecursively());
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
