@@ -46,8 +46,15 @@ debian_mirror() {
     echo "$uri"
 }
 
+# The stamp lists every package installed so far, so trees with different lists
+# (older clones, branches) never install again what is already there.
+stamp="$root/.zv-packages"
+missing_packages() { package_list | comm -23 - <(sort -u "$stamp" 2>/dev/null || true); }
+root_ready() {
+    [ -x "$root/usr/bin/apt-get" ] && [ -f "$root/.zv-bootstrapped" ] && [ -z "$(missing_packages)" ]
+}
+
 setup_root() {
-    local stamp="$root/.zv-packages"
     if [ ! -x "$root/usr/bin/apt-get" ] || [ ! -f "$root/.zv-bootstrapped" ]; then
         if ! command -v debootstrap >/dev/null; then
             echo "buildroot: installing debootstrap on the host" >&2
@@ -60,14 +67,14 @@ setup_root() {
         mkdir -p "$root"
         debootstrap --variant=minbase trixie "$root" "$mirror" >&2
         touch "$root/.zv-bootstrapped"
+        rm -f "$stamp"
     fi
-    local want
-    want=$(package_list | sha256sum | cut -d' ' -f1)
-    if [ "$(cat "$stamp" 2>/dev/null)" != "$want" ]; then
+    if [ -n "$(missing_packages)" ]; then
         echo "buildroot: installing packages" >&2
         cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
         in_root /bin/sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"' sh $(package_list) >&2
-        echo "$want" > "$stamp"
+        { package_list; cat "$stamp" 2>/dev/null || true; } | sort -u > "$stamp.new"
+        mv "$stamp.new" "$stamp"
     fi
 }
 
@@ -121,8 +128,14 @@ INNER
 
 mkdir -p "$(dirname "$root")"
 exec 9>"$lock"
-# Setting up or changing the root takes the lock alone; runs share it.
-flock -x 9
-setup_root
+# Setting up or changing the root takes the lock alone; runs share it. Whether the
+# root is ready is checked under the shared lock, so a run never waits for other
+# runs (a program started by scripts/run, a long test) unless the root must change.
 flock -s 9
+if ! root_ready; then
+    flock -u 9
+    flock -x 9
+    setup_root
+    flock -s 9
+fi
 in_root "$@"

@@ -158,9 +158,11 @@ void TestDesktopFolder::burstBecomesOneRescan()
     QStringList names;
     for (int i = 9; i >= 0; --i) {
         names.prepend(QStringLiteral("f%1").arg(i));
+        // Timed from the write itself: its event can be handled during the wait
+        // below, and the debounce starts no earlier than that.
+        sinceLast.start();
         writeFile(at(names.first()), "x");
         QTest::qWait(8);
-        sinceLast.start();
     }
     QVERIFY(QTest::qWaitFor([&] { return !log.lines.isEmpty(); }, 3000));
     QVERIFY2(sinceLast.elapsed() >= 150, "rescanned before the debounce ran out");
