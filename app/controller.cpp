@@ -43,10 +43,16 @@ bool clipboardIsCut(const QMimeData* data);
 
 Controller::Controller(Store* store, std::unique_ptr<ShellBackend> backend, I18n* i18n,
                        QObject* parent)
+    : Controller(store, std::move(backend), i18n, nullptr, parent)
+{
+}
+
+Controller::Controller(Store* store, std::unique_ptr<ShellBackend> backend, I18n* i18n,
+                       std::unique_ptr<NativeDesktop> nativeDesktop, QObject* parent)
     : QObject(parent),
       m_store(store),
       m_backend(std::move(backend)),
-      m_nativeDesktop(NativeDesktop::detect()),
+      m_nativeDesktop(nativeDesktop ? std::move(nativeDesktop) : NativeDesktop::detect()),
       m_i18n(i18n),
       m_desktopFolder(new DesktopFolder(DesktopFolder::defaultDir(), true, nullptr)),
       m_wormholeService(QString(), QString(), nullptr),

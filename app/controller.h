@@ -75,6 +75,9 @@ class Controller : public QObject
 public:
     Controller(Store* store, std::unique_ptr<ShellBackend> backend, I18n* i18n,
                QObject* parent = nullptr);
+    // With a chosen desktop instead of the detected one; null means detect.
+    Controller(Store* store, std::unique_ptr<ShellBackend> backend, I18n* i18n,
+               std::unique_ptr<NativeDesktop> nativeDesktop, QObject* parent = nullptr);
     ~Controller() override;
 
     // --- accessors ---------------------------------------------------------
