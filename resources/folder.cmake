@@ -1,6 +1,7 @@
 # The program's built-in files: the logo at every size the windows and the tray
 # ask for (rendered from one drawing at build time), the flags of the language
-# chooser, and one compiled translation catalogue per interface language. All of
+# chooser, one compiled translation catalogue per interface language, and the
+# manual (every file under help/<language>/, as :/help/<language>/<file>). All of
 # them go into a single resource bundle inside zv_resources; resources.cpp
 # holds the function that registers it.
 set(zv_languages es ja en de fr it pt ar he ru zh ko nl hi tr eo)
@@ -31,6 +32,15 @@ foreach(code IN LISTS zv_languages)
         DEPENDS ${ts} Qt6::lrelease VERBATIM)
     string(APPEND zv_qrc_entries "    <file alias=\"i18n/quenmark-zlv_${code}.qm\">${qm}</file>\n")
     list(APPEND zv_ts_files ${ts})
+endforeach()
+
+# A glob, so that a new page of the manual needs no edit here: adding a file
+# makes the next build reconfigure and pick it up.
+file(GLOB_RECURSE zv_help_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_LIST_DIR}
+     ${CMAKE_CURRENT_LIST_DIR}/help/*)
+list(SORT zv_help_files)
+foreach(file IN LISTS zv_help_files)
+    string(APPEND zv_qrc_entries "    <file alias=\"${file}\">${CMAKE_CURRENT_LIST_DIR}/${file}</file>\n")
 endforeach()
 
 file(CONFIGURE OUTPUT ${zv_generated}/zv_resources.qrc @ONLY

@@ -4,7 +4,7 @@
 
 namespace zv {
 
-// Registers the built-in bundle (logo, flags, translation catalogues) with Qt's
+// Registers the built-in bundle (logo, flags, translation catalogues, manual) with Qt's
 // resource system. The bundle sits in a static library, so something must refer
 // to it for the linker to keep it; calling this is that reference. Cheap and
 // safe to call any number of times.

@@ -1,0 +1,96 @@
+#pragma once
+
+// The built-in manual as data: one folder of Markdown pages with a small front
+// matter per language under :/help/, plus a section list per language. Spanish
+// is the source: its folder decides which sections and pages exist, and any page
+// or title another language lacks comes from it.
+//
+// Only static functions: nothing is cached between calls. The help window
+// reads a language's manual once and keeps the result; the search and the A to
+// Z index work on what it kept. The functions are split by concern across
+// helpcontent.cpp (files and loading), helpcontent_html.cpp (markup to HTML),
+// helpcontent_search.cpp (folding and search) and helpcontent_index.cpp (the
+// alphabetical index).
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class HelpContent
+{
+public:
+    HelpContent() = delete;
+
+    // One page. An empty id means no page.
+    struct Topic
+    {
+        QString id;
+        QString title;
+        QString section;
+        int order = 0;
+        QStringList keywords;
+        // Entries of the A to Z index, each "term" or "term|reading".
+        QStringList indexTerms;
+        QString body;
+        // The folder the page was read from: the language asked for, or the
+        // fallback; empty after a bare parseTopic.
+        QString language;
+        // Platforms that show the page; empty for every platform.
+        QStringList platforms;
+
+        bool operator==(const Topic&) const = default;
+    };
+
+    struct Section
+    {
+        QString id;
+        QString title;
+        QList<Topic> topics; // by order
+
+        bool operator==(const Section&) const = default;
+    };
+
+    struct Hit
+    {
+        QString topic;
+        QString title;
+        QString excerpt;
+        int matches = 0;
+
+        bool operator==(const Hit&) const = default;
+    };
+
+    struct IndexEntry
+    {
+        QString letter;
+        QString term;
+        QString topic;
+
+        bool operator==(const IndexEntry&) const = default;
+    };
+
+    // Files and loading.
+    static QStringList languages();
+    static QString currentPlatform();
+    static QStringList platforms();
+    static QList<Section> manual(const QString& lang, const QString& platform);
+    static Topic topic(const QString& lang, const QString& id, const QString& platform);
+    static bool parseTopic(const QString& text, Topic* out, QString* error);
+    static QString forPlatform(const QString& body, const QString& platform);
+
+    // Markup to HTML.
+    static QString toHtml(const QString& markdown);
+
+    // Search.
+    static QString plainText(const QString& markdown);
+    // The folded form that the search compares; map, when given, receives for
+    // every character of the result the index in text it came from.
+    static QString normalized(const QString& text, QList<int>* map = nullptr);
+    static QList<Hit> search(const QList<Section>& sections, const QString& query);
+
+    // Alphabetical index.
+    static QStringList alphabet(const QString& lang);
+    static QString termText(const QString& term);
+    static QString indexLetter(const QString& term, const QString& lang);
+    static QList<IndexEntry> alphabeticalIndex(const QList<Section>& sections, const QString& lang);
+};
