@@ -48,14 +48,6 @@ file(CONFIGURE OUTPUT ${zv_generated}/zv_resources.qrc @ONLY
 qt6_add_resources(zv_resource_sources ${zv_generated}/zv_resources.qrc)
 target_sources(zv_resources PRIVATE ${zv_resource_sources})
 
-# Refreshes the catalogues from the sources (run by hand before translating):
-#   cmake --build <dir> --target zv_update_translations
-set(zv_scanned)
-foreach(folder IN LISTS ZV_LAYER_base ZV_LAYER_files ZV_LAYER_ui)
-    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${folder} AND NOT folder STREQUAL "resources")
-        list(APPEND zv_scanned ${CMAKE_SOURCE_DIR}/${folder})
-    endif()
-endforeach()
-add_custom_target(zv_update_translations
-    COMMAND Qt6::lupdate -silent -locations none -no-obsolete -I ${CMAKE_SOURCE_DIR} ${zv_scanned} -ts ${zv_ts_files}
-    VERBATIM)
+# The catalogues are refreshed from every folder's sources by the target
+# zv_update_translations, defined once all libraries are known.
+set_property(GLOBAL PROPERTY ZV_TS_FILES ${zv_ts_files})
