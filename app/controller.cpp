@@ -32,14 +32,9 @@ namespace zv {
 
 namespace {
 
-const auto kStateFile = QStringLiteral("state.ini");
 const auto kLoadedStampKey = QStringLiteral("loadedStamp");
 
 } // namespace
-
-// Whether the clipboard's data marks its files as cut; shared with the file
-// commands, which write the same marks.
-bool clipboardIsCut(const QMimeData* data);
 
 Controller::Controller(Store* store, std::unique_ptr<ShellBackend> backend, I18n* i18n,
                        QObject* parent)
@@ -172,7 +167,7 @@ void Controller::loadAtStart()
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     const QString stamp = QFileInfo(path).lastModified().toString(Qt::ISODate);
-    QSettings state(paths::configFile(kStateFile), QSettings::IniFormat);
+    QSettings state(paths::stateFile(), QSettings::IniFormat);
     if (state.value(kLoadedStampKey).toString() == stamp)
         return;
     QString error;

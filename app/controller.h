@@ -32,6 +32,7 @@
 
 class QAction;
 class QMenu;
+class QMimeData;
 class QScreen;
 class QSystemTrayIcon;
 class QWidget;
@@ -48,6 +49,9 @@ class SettingsDialog;
 inline constexpr QLatin1StringView kCutSelectionMime{"application/x-kde-cutselection"};
 inline constexpr QLatin1StringView kPreferredDropEffectMime{
     "application/x-qt-windows-mime;value=\"Preferred DropEffect\""};
+
+// Whether the clipboard's data marks its files as cut (by either format above).
+bool clipboardIsCut(const QMimeData* data);
 
 // Where a drop, a paste or a new folder lands. The desktop surface fills screen
 // and cell; a fence body fills the fence id and either the insert index (plain

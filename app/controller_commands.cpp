@@ -6,8 +6,6 @@
 
 namespace zv {
 
-bool clipboardIsCut(const QMimeData* data);
-
 QString Controller::createFence(const QString& screen, const QRect& rect, const QString& title)
 {
     Q_UNUSED(screen);
@@ -207,9 +205,8 @@ bool Controller::renameItem(DesktopFolder* folder, const QString& oldName, const
     return false;
 }
 
-// A clipboard counts as cut when its cut marker is exactly "1", or else when
-// its preferred drop effect (at least 4 bytes) has the move bit and not the
-// copy bit in its first byte.
+// Its cut marker is exactly "1", or else its preferred drop effect (at least 4
+// bytes) has the move bit and not the copy bit in its first byte.
 bool clipboardIsCut(const QMimeData* data)
 {
     if (!data)

@@ -26,7 +26,6 @@ namespace zv {
 
 namespace {
 
-const auto kStateFile = QStringLiteral("state.ini");
 const auto kPeekPortalBoundKey = QStringLiteral("peekPortalBound");
 
 QString tr(const char* text)
@@ -137,7 +136,7 @@ void Controller::bindPeekShortcut(bool fromSettings)
     }
     if (!GlobalShortcuts::available())
         return;
-    QSettings state(paths::configFile(kStateFile), QSettings::IniFormat);
+    QSettings state(paths::stateFile(), QSettings::IniFormat);
     if (!fromSettings && !state.value(kPeekPortalBoundKey).toBool())
         return;
     state.setValue(kPeekPortalBoundKey, true);
@@ -148,7 +147,7 @@ void Controller::bindPeekShortcut(bool fromSettings)
 void Controller::onPortalShortcutFailed(const QString& message)
 {
     qWarning("%s: atajo por el portal: %s", identity::kAppName.data(), qPrintable(message));
-    QSettings(paths::configFile(kStateFile), QSettings::IniFormat).remove(kPeekPortalBoundKey);
+    QSettings(paths::stateFile(), QSettings::IniFormat).remove(kPeekPortalBoundKey);
     if (!m_peekBindFromSettings)
         return;
     m_peekBindFromSettings = false;

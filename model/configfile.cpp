@@ -1,7 +1,8 @@
 #include "model/configfile.h"
 
+#include "model/jsonfile.h"
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonDocument>
 #include <QSaveFile>
 
@@ -35,20 +36,17 @@ bool write(const Document& doc, const QString& path, QString* error)
 
 std::optional<Document> read(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, file.errorString());
+    JsonFileFault fault = JsonFileFault::None;
+    const std::optional<QJsonObject> root = readJsonFile(path, error, &fault);
+    if (fault == JsonFileFault::Unreadable)
         return std::nullopt;
-    }
-    QJsonParseError parsed;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &parsed);
-    if (parsed.error != QJsonParseError::NoError || !json.isObject() || !json.object().contains(kMark)) {
+    if (!root || !root->contains(kMark)) {
         setError(error, QCoreApplication::translate(
                             "ConfigFile", "El archivo no es una configuración exportada de Quenmark Zelvane."));
         return std::nullopt;
     }
     QString tooNew;
-    Document doc = Document::fromJson(json.object(), &tooNew);
+    Document doc = Document::fromJson(*root, &tooNew);
     if (!tooNew.isEmpty()) {
         setError(error, tooNew);
         return std::nullopt;

@@ -422,7 +422,7 @@ Settings settingsFromJson(const QJsonObject& o)
     s.look = Appearance::fromJson(o.value(L1("look")).toObject()).over(Appearance::defaults());
     number(L1("chameleonMin"), s.chameleonMin, 0, 100);
     number(L1("autoHideMinutes"), s.autoHideMinutes, 0, 240);
-    number(L1("pageCount"), s.pageCount, 1, 64);
+    number(L1("pageCount"), s.pageCount, 1, kMaxPages);
     number(L1("edgeDelayMs"), s.edgeDelayMs, 100, 3000);
     if (o.contains(L1("peekShortcut")))
         s.peekShortcut = o.value(L1("peekShortcut")).toString();

@@ -187,6 +187,9 @@ struct Layout {
     bool operator==(const Layout&) const = default;
 };
 
+// The most pages the desktop can have.
+inline constexpr int kMaxPages = 64;
+
 // The global settings; each field's JSON key is its name. Ranges (the reader clamps
 // into them): iconSize 16-256, snapSpacing 0-200, gridSize 4-200, rollPauseMs
 // 100-5000, chameleonMin 0-100, autoHideMinutes 0-240, pageCount 1-64,

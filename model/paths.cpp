@@ -34,4 +34,9 @@ QString cacheFile(const QString& name)
     return cacheDir() + QLatin1Char('/') + name;
 }
 
+QString stateFile()
+{
+    return configFile(QStringLiteral("state.ini"));
+}
+
 } // namespace zv::paths

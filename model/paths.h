@@ -14,4 +14,9 @@ QString configFile(const QString& name);
 QString dataFile(const QString& name);
 QString cacheFile(const QString& name);
 
+// The INI file beside the configuration that keeps run-time facts of the program
+// (not settings): when the configuration was last loaded, whether the peek
+// shortcut is bound through the portal.
+QString stateFile();
+
 } // namespace zv::paths

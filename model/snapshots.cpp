@@ -1,5 +1,6 @@
 #include "model/snapshots.h"
 
+#include "model/jsonfile.h"
 #include "model/paths.h"
 
 #include <QCoreApplication>
@@ -37,7 +38,7 @@ QString freePath(const QString& folder, const QString& base)
 QJsonObject withoutSettings(QJsonObject root)
 {
     root.remove(QLatin1String("useCount"));
-    root.insert(QLatin1String("settings"), QJsonObject{{QLatin1String("pageCount"), 64}});
+    root.insert(QLatin1String("settings"), QJsonObject{{QLatin1String("pageCount"), kMaxPages}});
     return root;
 }
 
@@ -85,10 +86,8 @@ QList<SnapshotInfo> Snapshots::list() const
     QList<SnapshotInfo> snapshots;
     const QStringList entries = dir.entryList({QStringLiteral("*.json")}, QDir::Files);
     for (const QString& entry : entries) {
-        QFile file(dir.filePath(entry));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QJsonObject header = QJsonDocument::fromJson(file.readAll()).object().value(kHeader).toObject();
+        const QJsonObject header = readJsonFile(dir.filePath(entry), nullptr).value_or(QJsonObject())
+                                       .value(kHeader).toObject();
         if (header.isEmpty())
             continue;
         snapshots.append({
@@ -108,25 +107,11 @@ QList<SnapshotInfo> Snapshots::list() const
 
 std::optional<Document> Snapshots::load(const QString& path, QString* error) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, file.errorString());
+    const std::optional<QJsonObject> root = readJsonFile(path, error);
+    if (!root)
         return std::nullopt;
-    }
-    QJsonParseError parsed;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &parsed);
-    if (parsed.error != QJsonParseError::NoError) {
-        setError(error, parsed.errorString());
-        return std::nullopt;
-    }
-    if (!json.isObject()) {
-        // The parser is content with an array or a bare value, so its own text
-        // would read as success.
-        setError(error, QCoreApplication::translate("zv::Snapshots", "el contenido no es un objeto JSON"));
-        return std::nullopt;
-    }
     QString tooNew;
-    Document doc = Document::fromJson(withoutSettings(json.object()), &tooNew);
+    Document doc = Document::fromJson(withoutSettings(*root), &tooNew);
     if (!tooNew.isEmpty()) {
         setError(error, tooNew);
         return std::nullopt;

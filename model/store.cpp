@@ -8,8 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonParseError>
 
 namespace zv {
 
@@ -72,24 +70,9 @@ bool Store::load(QString* error)
         return true;
     }
 
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setAside(file.errorString(), error);
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
-
-    QJsonParseError parseError;
-    const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
     QString reason;
-    if (parseError.error != QJsonParseError::NoError) {
-        reason = parseError.errorString();
-    } else if (!json.isObject()) {
-        // The parser is content with an array or a bare value, so it has no text for this.
-        reason = tr("el contenido no es un objeto JSON");
-    } else {
-        m_document = Document::fromJson(json.object(), &reason);
+    if (const std::optional<QJsonObject> root = readJsonFile(m_path, &reason)) {
+        m_document = Document::fromJson(*root, &reason);
         if (reason.isEmpty())
             return true;
     }

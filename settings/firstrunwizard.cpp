@@ -44,7 +44,7 @@ QLabel* wrapped(const QString& text)
 } // namespace
 
 FirstRunWizard::FirstRunWizard(Controller* controller, QWidget* parent)
-    : QDialog(parent), controller(controller)
+    : RebuildingDialog(parent), controller(controller)
 {
     setWindowIcon(logoIcon());
     resize(720, 520);
@@ -157,22 +157,12 @@ void FirstRunWizard::updateButtons()
                                                                             : tr("Siguiente"));
 }
 
-void FirstRunWizard::changeEvent(QEvent* event)
+void FirstRunWizard::rebuild()
 {
-    QDialog::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange || rebuildPending)
-        return;
-    rebuildPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            rebuildPending = false;
-            rememberedSuggested = suggestedBox->isChecked();
-            rememberedAutostart = autostartBox->isChecked();
-            rememberedPage = pageStack->currentIndex();
-            buildUi();
-        },
-        Qt::QueuedConnection);
+    rememberedSuggested = suggestedBox->isChecked();
+    rememberedAutostart = autostartBox->isChecked();
+    rememberedPage = pageStack->currentIndex();
+    buildUi();
 }
 
 void FirstRunWizard::done(int result)

@@ -4,7 +4,7 @@
 // the suggested fences and starting with the session. However it ends, it
 // marks the first run as done.
 
-#include <QDialog>
+#include "common/rebuildingdialog.h"
 
 class QCheckBox;
 class QPushButton;
@@ -14,7 +14,7 @@ namespace zv {
 
 class Controller;
 
-class FirstRunWizard : public QDialog
+class FirstRunWizard : public RebuildingDialog
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ public:
     void done(int result) override;
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void rebuild() override;
 
 private:
     Controller* const controller;
@@ -42,7 +42,6 @@ private:
     int rememberedPage = 0;
     bool rememberedSuggested = false;
     bool rememberedAutostart = false;
-    bool rebuildPending = false;
 };
 
 } // namespace zv

@@ -77,7 +77,7 @@ QWidget* headingPage(const QString& title)
 } // namespace
 
 SettingsDialog::SettingsDialog(Controller* controller, QWidget* parent)
-    : QDialog(parent), controller(controller)
+    : RebuildingDialog(parent), controller(controller)
 {
     setWindowIcon(logoIcon());
     resize(820, 600);
@@ -167,20 +167,10 @@ void SettingsDialog::buildUi()
     rootLayout->addLayout(column, 1);
 }
 
-void SettingsDialog::changeEvent(QEvent* event)
+void SettingsDialog::rebuild()
 {
-    QDialog::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange || rebuildPending)
-        return;
-    rebuildPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            rebuildPending = false;
-            savedRow = pageList ? pageList->currentRow() : 0;
-            buildUi();
-        },
-        Qt::QueuedConnection);
+    savedRow = pageList ? pageList->currentRow() : 0;
+    buildUi();
 }
 
 QWidget* SettingsDialog::buildGeneral()

@@ -4,7 +4,7 @@
 // right and the Close, Quit and Help buttons under it. Every control changes
 // the live configuration through the controller as soon as it is touched.
 
-#include <QDialog>
+#include "common/rebuildingdialog.h"
 
 class QListWidget;
 class QStackedWidget;
@@ -13,7 +13,7 @@ namespace zv {
 
 class Controller;
 
-class SettingsDialog : public QDialog
+class SettingsDialog : public RebuildingDialog
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ public:
     int currentRow() const;
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void rebuild() override;
 
 private:
     QWidget* buildGeneral();
@@ -43,7 +43,6 @@ private:
     QListWidget* pageList = nullptr;
     QStackedWidget* pages = nullptr;
     int savedRow = 0;
-    bool rebuildPending = false;
 };
 
 } // namespace zv

@@ -319,11 +319,11 @@ void DesktopSurface::fillEmptyMenu(QMenu* menu, const QPoint& pos)
         pages->addAction(QIcon::fromTheme(QStringLiteral("list-add")), tr("Agregar una página"),
                          controller,
                          [this] {
-                             const int n = std::min(controller->document().settings.pageCount + 1, 64);
+                             const int n = std::min(controller->document().settings.pageCount + 1, kMaxPages);
                              controller->changeSettings([n](Settings& s) { s.pageCount = n; });
                              controller->setPage(n - 1);
                          })
-            ->setEnabled(settings.pageCount < 64);
+            ->setEnabled(settings.pageCount < kMaxPages);
     }
     menu->addSeparator();
     menu->addAction(controller->isQuickHidden() ? tr("Mostrar cercos e íconos")
