@@ -1,0 +1,13 @@
+// Fuzz target: the PDF reader (cross-references, object streams, streams, strings), through the metadata search's own entry point.
+#include "search/metadata.h"
+
+#include "fuzzinput.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // Inputs of other formats belong to other targets: keep them out of this corpus.
+    if (!(startsWith(data, size, "%PDF-", 5)))
+        return -1;
+    zv::Search::metadataText(FuzzInput::instance().path(data, size));
+    return 0;
+}
