@@ -1,0 +1,196 @@
+// The content test of one file, run on the reader threads: metadata first,
+// then the text of documents, and only for other files their raw bytes.
+#include "search/metadata.h"
+#include "search/searchengine.h"
+#include "search/searchengine_p.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <cstring>
+
+namespace zv::Search {
+
+namespace {
+
+constexpr qint64 kHeadSize = 16;
+constexpr qint64 kRegexChunk = 4194304;
+// Enough history that a match straddling two chunks is still found.
+constexpr qsizetype kRegexOverlap = 65536;
+constexpr qint64 kPlainRead = 1048576;
+constexpr char kOleSignature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+constexpr char kZipSignature[] = "PK\x03\x04";
+
+struct Signature
+{
+    int offset;
+    QByteArrayView bytes;
+};
+
+constexpr Signature kMediaOrArchive[] = {
+    {0, "\xFF\xD8\xFF"},         // JPEG
+    {0, "\x89PNG"},              // PNG
+    {0, "GIF8"},                 // GIF
+    {0, {"II*\0", 4}},           // TIFF, little-endian
+    {0, {"MM\0*", 4}},           // TIFF, big-endian
+    {0, "RIFF"},                 // WAV, AVI, WebP
+    {0, "OggS"},                 // Ogg
+    {0, "fLaC"},                 // FLAC
+    {0, "ID3"},                  // MP3 with an ID3v2 tag
+    {4, "ftyp"},                 // MP4, MOV, M4A, HEIC
+    {4, "moov"},                 // QuickTime
+    {0, "\x1A\x45\xDF\xA3"},     // Matroska, WebM
+    {0, kZipSignature},          // ZIP
+    {0, "\x1F\x8B"},             // gzip
+    {0, "7z\xBC\xAF"},           // 7z
+    {0, "Rar!"},                 // RAR
+    {0, "BZh"},                  // bzip2
+    {0, "\xFD" "7zXZ"},          // xz
+    {0, "\x28\xB5\x2F\xFD"},     // Zstandard
+};
+
+QByteArray utf16le(const QString& s)
+{
+    QByteArray out;
+    out.reserve(s.size() * 2);
+    for (const QChar c : s) {
+        out.append(char(c.unicode() & 0xFF));
+        out.append(char(c.unicode() >> 8));
+    }
+    return out;
+}
+
+bool containsBytes(QByteArrayView block, QByteArrayView needle)
+{
+    return block.size() >= needle.size()
+        && memmem(block.data(), size_t(block.size()), needle.data(), size_t(needle.size())) != nullptr;
+}
+
+} // namespace
+
+ContentTest::ContentTest(const Options* options, const std::function<bool()>* stop)
+    : m_options(options),
+      m_stop(stop),
+      m_utf8(options->content.toUtf8()),
+      m_utf16(utf16le(options->content)),
+      m_hasContent(!options->content.isEmpty()),
+      m_hasMetadata(!options->metadata.isEmpty())
+{
+}
+
+bool ContentTest::mediaOrArchive(QByteArrayView head)
+{
+    for (const Signature& s : kMediaOrArchive) {
+        if (head.size() >= s.offset + s.bytes.size() && head.sliced(s.offset, s.bytes.size()) == s.bytes)
+            return true;
+    }
+    // An MPEG audio frame: a sync byte, then a byte with its top three bits set.
+    return head.size() >= 2 && uchar(head[0]) == 0xFF && (uchar(head[1]) & 0xE0) == 0xE0;
+}
+
+bool ContentTest::operator()(const QString& path, Scratch& scratch) const
+{
+    if (!scratch.compiled) {
+        if (m_options->regex) {
+            scratch.contentRe = QRegularExpression(m_options->content);
+            scratch.metadataRe = QRegularExpression(
+                m_options->metadata,
+                QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+        }
+        scratch.compiled = true;
+    }
+    // Metadata first: a file whose metadata fails is never read for contents.
+    return (!m_hasMetadata || matchesMetadata(path, scratch))
+        && (!m_hasContent || matchesContent(path, scratch));
+}
+
+bool ContentTest::matchesMetadata(const QString& path, const Scratch& scratch) const
+{
+    const QString text = metadataText(path);
+    if (m_options->regex)
+        return scratch.metadataRe.match(text).hasMatch();
+    return text.contains(m_options->metadata, Qt::CaseInsensitive);
+}
+
+bool ContentTest::matchesContent(const QString& path, Scratch& scratch) const
+{
+    QByteArray head;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return false;
+        head = file.read(kHeadSize);
+    }
+    // Only a ZIP archive can be a document; looking at the head first spares
+    // every other file a second opening.
+    if (head.startsWith(kZipSignature)) {
+        QString text;
+        if (documentText(path, &text)) {
+            // The document's text is the whole answer: its raw bytes are compressed.
+            if (m_options->regex)
+                return scratch.contentRe.match(text).hasMatch();
+            return text.contains(m_options->content, Qt::CaseSensitive);
+        }
+    }
+    if (mediaOrArchive(head))
+        return false;
+    return m_options->regex ? searchRegex(path, scratch) : searchPlain(path, scratch);
+}
+
+bool ContentTest::searchRegex(const QString& path, const Scratch& scratch) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // The decoder keeps its state between chunks, so a character split by a
+    // chunk boundary is decoded whole.
+    QStringDecoder decoder(QStringConverter::Utf8);
+    QString window;
+    for (;;) {
+        if (file.atEnd() || (*m_stop)())
+            return false;
+        const QByteArray chunk = file.read(kRegexChunk);
+        if (chunk.isEmpty())
+            return false;
+        window = window.right(kRegexOverlap) + decoder.decode(chunk);
+        if (scratch.contentRe.match(window).hasMatch())
+            return true;
+    }
+}
+
+bool ContentTest::searchPlain(const QString& path, Scratch& scratch) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    const qsizetype longest = qMax(m_utf8.size(), m_utf16.size());
+    const qsizetype carry = longest - 1;
+    if (scratch.buffer.size() < kPlainRead + carry)
+        scratch.buffer.resize(kPlainRead + carry);
+
+    char* buffer = scratch.buffer.data();
+    qsizetype carried = 0;
+    bool first = true;
+    bool ole = false;
+    for (;;) {
+        if ((*m_stop)())
+            return false;
+        const qint64 read = file.read(buffer + carried, kPlainRead);
+        if (read <= 0)
+            return false;
+        const QByteArrayView block(buffer, carried + read);
+        if (first) {
+            // Legacy office documents keep their text in UTF-16.
+            ole = !m_utf16.isEmpty() && block.size() > 7 && block.startsWith(QByteArrayView(kOleSignature, 8));
+            first = false;
+        }
+        if (containsBytes(block, m_utf8) || (ole && containsBytes(block, m_utf16)))
+            return true;
+        // Keep enough of the tail that a match across two reads is found.
+        const qsizetype keep = qMin(carry, block.size());
+        std::memmove(buffer, buffer + block.size() - keep, size_t(keep));
+        carried = keep;
+    }
+}
+
+} // namespace zv::Search

@@ -1,0 +1,108 @@
+#pragma once
+
+// Internals of the search engine shared by its source files and its tests.
+
+#include "search/searchengine.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace zv::Search {
+
+// The brace alternatives of one pattern, in order, at most 256.
+QStringList expandBraces(const QString& s);
+
+// What one reader thread keeps from file to file: its read buffer and its own
+// compiled expressions (compiled on its first file).
+struct Scratch
+{
+    QByteArray buffer;
+    QRegularExpression contentRe;
+    QRegularExpression metadataRe;
+    bool compiled = false;
+};
+
+// Whether a file that passed the cheap filters also satisfies the metadata and
+// content criteria. Shared read-only by the reader threads.
+class ContentTest
+{
+public:
+    ContentTest(const Options* options, const std::function<bool()>* stop);
+
+    bool operator()(const QString& path, Scratch& scratch) const;
+
+    // A media file or an archive, known from the first bytes of a file: its
+    // bytes would only give false hits, so a content search skips it.
+    static bool mediaOrArchive(QByteArrayView head);
+
+private:
+    bool matchesMetadata(const QString& path, const Scratch& scratch) const;
+    bool matchesContent(const QString& path, Scratch& scratch) const;
+    bool searchRegex(const QString& path, const Scratch& scratch) const;
+    bool searchPlain(const QString& path, Scratch& scratch) const;
+
+    const Options* m_options;
+    const std::function<bool()>* m_stop;
+    QByteArray m_utf8;
+    QByteArray m_utf16; // little-endian, as legacy office documents store text
+    bool m_hasContent;
+    bool m_hasMetadata;
+};
+
+// The reader threads of a content or metadata search. The walk pushes files
+// into a bounded queue; workers test them and keep the ones that pass until
+// the walk collects them.
+class Readers
+{
+public:
+    using Test = std::function<bool(const QString&, Scratch&)>;
+    using Deliver = std::function<void(const QList<Hit>&)>;
+
+    // While no stop is requested the queue holds at most this many files, so
+    // memory stays flat however large the tree.
+    static constexpr int kQueueLimit = 1024;
+
+    Readers(int count, Test test, const std::function<bool()>& stop);
+    ~Readers();
+    Readers(const Readers&) = delete;
+    Readers& operator=(const Readers&) = delete;
+
+    void push(const Hit& hit);
+    // Hits found so far, leaving none behind.
+    QList<Hit> take();
+    // No more files will come: hands on every later hit and joins the workers.
+    void finish(const Deliver& deliver);
+
+private:
+    void work();
+    void joinAll();
+
+    Test m_test;
+    const std::function<bool()>* m_stop;
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_workReady;
+    std::condition_variable m_spaceFree;
+    std::condition_variable m_progress;
+    std::deque<Hit> m_queue;
+    QList<Hit> m_results;
+    int m_busy = 0;
+    bool m_done = false;
+};
+
+// How many reader threads a content search over `folder` gets: the ideal
+// thread count within 1 to 8, at most 2 on a rotational disk. The thread
+// count is a parameter so that tests can ask for any machine's answer.
+int readerCount(const QString& folder, int idealThreads);
+
+} // namespace zv::Search

@@ -1,0 +1,110 @@
+// The ZIP reader and the bounded inflate shared by the search's readers.
+#include "search/zip.h"
+
+#include "search/metadata_p.h"
+
+#include <QFile>
+
+#include <zlib.h>
+
+#include <limits>
+
+namespace zv::Search {
+
+namespace {
+
+// The end record (22 bytes) plus the longest comment it may carry.
+constexpr qint64 kTailSearched = 22 + 65535;
+constexpr qint64 kCentralRecord = 46;
+constexpr qint64 kLocalHeader = 30;
+constexpr int kInflateChunk = 16384;
+constexpr char kEndSignature[] = "PK\x05\x06";
+constexpr char kCentralSignature[] = "PK\x01\x02";
+constexpr char kLocalSignature[] = "PK\x03\x04";
+
+quint32 le(const QByteArray& bytes, qint64 pos, int width)
+{
+    return num(bytes, pos, width, true);
+}
+
+} // namespace
+
+QByteArray inflateData(const QByteArray& data, bool raw, qint64 limit)
+{
+    z_stream stream{};
+    // 15 + 32: a zlib or a gzip header, whichever the stream carries.
+    if (inflateInit2(&stream, raw ? -15 : 15 + 32) != Z_OK)
+        return {};
+    QByteArray out;
+    if (limit > 0) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+        stream.avail_in = uInt(qMin<qint64>(data.size(), std::numeric_limits<uInt>::max()));
+        char chunk[kInflateChunk];
+        int status = Z_OK;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(chunk);
+            stream.avail_out = kInflateChunk;
+            status = inflate(&stream, Z_NO_FLUSH);
+            out.append(chunk, kInflateChunk - qsizetype(stream.avail_out));
+        } while (status == Z_OK && (stream.avail_in > 0 || stream.avail_out == 0) && out.size() < limit);
+    }
+    inflateEnd(&stream);
+    if (limit <= 0)
+        return {};
+    if (out.size() > limit)
+        out.truncate(limit);
+    return out;
+}
+
+Zip::Zip(QFile& file)
+    : m_file(file)
+{
+    const qint64 size = file.size();
+    const qint64 tailSize = qMin(size, kTailSearched);
+    const QByteArray tail = readAt(file, size - tailSize, tailSize);
+    const qsizetype end = tail.lastIndexOf(kEndSignature);
+    if (end < 0)
+        return;
+    const QByteArray dir = readAt(file, le(tail, end + 16, 4), le(tail, end + 12, 4));
+    for (qint64 pos = 0; dir.size() - pos >= kCentralRecord;) {
+        if (QByteArrayView(dir).sliced(pos, 4) != kCentralSignature)
+            break;
+        Entry entry;
+        entry.method = int(le(dir, pos + 10, 2));
+        entry.compressedSize = le(dir, pos + 20, 4);
+        entry.size = le(dir, pos + 24, 4);
+        entry.offset = le(dir, pos + 42, 4);
+        const qint64 nameSize = le(dir, pos + 28, 2);
+        m_entries.insert(QString::fromUtf8(dir.mid(pos + kCentralRecord, nameSize)), entry);
+        pos += kCentralRecord + nameSize + le(dir, pos + 30, 2) + le(dir, pos + 32, 2);
+    }
+}
+
+QByteArray Zip::data(const QString& name) const
+{
+    const auto it = m_entries.constFind(name);
+    if (it == m_entries.cend())
+        return {};
+    const Entry& entry = it.value();
+    if (entry.size > kMaxEntry || entry.compressedSize > kMaxEntry)
+        return {};
+    const QByteArray header = readAt(m_file, entry.offset, kLocalHeader);
+    if (!header.startsWith(kLocalSignature))
+        return {};
+    qint64 start = entry.offset + kLocalHeader;
+    if (header.size() >= 28)
+        start += le(header, 26, 2);
+    if (header.size() >= kLocalHeader)
+        start += le(header, 28, 2);
+    const QByteArray bytes = readAt(m_file, start, entry.compressedSize);
+    switch (entry.method) {
+    case 0:
+        return bytes;
+    case 8:
+        return inflateData(bytes, true, entry.size);
+    default:
+        return {};
+    }
+}
+
+} // namespace zv::Search
