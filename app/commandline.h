@@ -12,9 +12,8 @@ class Store;
 
 // The program's options. Descriptions are translated when this is built, so
 // the interface language must be in force before.
-class Cli
+struct Cli
 {
-public:
     Cli();
 
     QCommandLineParser parser;

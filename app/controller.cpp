@@ -176,14 +176,14 @@ void Controller::loadAtStart()
                  qPrintable(error));
         return;
     }
-    document().settings.loadAtStartPath = path;
+    editableDocument().settings.loadAtStartPath = path;
     m_store->scheduleSave();
     state.setValue(kLoadedStampKey, stamp);
 }
 
 void Controller::changeSettings(const std::function<void(Settings&)>& edit)
 {
-    Settings& live = document().settings;
+    Settings& live = editableDocument().settings;
     const Settings old = live;
     edit(live);
     if (live == old)
@@ -204,7 +204,7 @@ void Controller::changeSettings(const std::function<void(Settings&)>& edit)
             restoreNativeIcons();
     }
     if (live.pageCount < old.pageCount || !live.pagesEnabled) {
-        for (Fence& fence : document().fences) {
+        for (Fence& fence : editableDocument().fences) {
             if (fence.page != -1)
                 fence.page = std::min(fence.page, live.pageCount - 1);
         }

@@ -85,8 +85,8 @@ public:
     ~Controller() override;
 
     // --- accessors ---------------------------------------------------------
-    Store* store() const { return m_store; }
-    Document& document() const { return m_store->document(); }
+    // Read-only: the document changes only through the commands below.
+    const Document& document() const { return m_store->document(); }
     ShellBackend* backend() const { return m_backend.get(); }
     NativeDesktop* nativeDesktop() const { return m_nativeDesktop.get(); }
     I18n* i18n() const { return m_i18n; }
@@ -161,8 +161,6 @@ public:
     void releaseOrphanSources();
     void syncWormholes();
     void commit(bool emitLayout = true);
-    // The current layout, created empty in the document when missing.
-    Layout& layout();
 
     // --- loose-icon placement and fence queries ------------------------------
     bool cellBlocked(const QString& screen, const QPoint& cell, const QSet<QPoint>& taken,
@@ -254,6 +252,11 @@ Q_SIGNALS:
     void quitRequested();
 
 private:
+    // The document to change, for the commands; commit() announces the change.
+    Document& editableDocument() { return m_store->document(); }
+    // The current layout, created empty in the document when missing.
+    Layout& layout();
+
     // What keeps icons out of the cells of one screen's grid, gathered once for
     // a run of cell tests.
     struct CellObstacles

@@ -36,7 +36,7 @@ void Controller::moveFenceToScreen(const QString& fenceId, const QString& screen
 
 void Controller::updateFence(const QString& fenceId, const std::function<void(Fence&)>& edit)
 {
-    Fence* fence = document().fence(fenceId);
+    Fence* fence = editableDocument().fence(fenceId);
     if (!fence)
         return;
     edit(*fence);

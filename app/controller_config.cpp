@@ -47,7 +47,7 @@ bool Controller::importConfig(const QString& path, QString* error)
         return false;
     Snapshots(Snapshots::defaultDir()).save(document(), tr("Antes de importar"), false, nullptr);
     const Settings old = document().settings;
-    document().importFrom(*imported);
+    editableDocument().importFrom(*imported);
     const auto sources = std::exchange(m_fenceSources, {});
     for (const auto& folder : sources) {
         if (folder) {
@@ -77,7 +77,7 @@ bool Controller::restoreSnapshot(const QString& path, QString* error)
     const std::optional<Document> loaded = snapshots.load(path, error);
     if (!loaded)
         return false;
-    document().restoreLayout(*loaded);
+    editableDocument().restoreLayout(*loaded);
     const auto sources = std::exchange(m_fenceSources, {});
     for (const auto& folder : sources) {
         if (folder) {

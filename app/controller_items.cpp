@@ -34,7 +34,7 @@ bool folderReadable(const DesktopFolder* folder)
 
 Layout& Controller::layout()
 {
-    return document().layouts[m_signature];
+    return editableDocument().layouts[m_signature];
 }
 
 Layout Controller::currentLayout() const
@@ -118,7 +118,7 @@ void Controller::reconcile()
     if (!folderReadable(m_desktopFolder))
         return;
     const auto& items = m_desktopFolder->items();
-    Document& doc = document();
+    Document& doc = editableDocument();
     for (Fence& fence : doc.fences) {
         fence.entries.removeIf([&items](const FenceEntry& entry) {
             return entry.kind == FenceEntry::File && !items.contains(entry.name);
@@ -139,7 +139,7 @@ void Controller::onItemsRemoved(const QStringList& names)
     const bool forget = folderReadable(m_desktopFolder);
     for (const QString& name : names) {
         if (forget)
-            document().forgetFile(name);
+            editableDocument().forgetFile(name);
         m_cutPaths.remove(m_desktopFolder->pathOf(name));
     }
     commit(true);
@@ -147,7 +147,7 @@ void Controller::onItemsRemoved(const QStringList& names)
 
 void Controller::onItemsAdded(const QStringList& names)
 {
-    Document& doc = document();
+    Document& doc = editableDocument();
     for (const QString& name : names) {
         const auto pending = m_pendingDrops.constFind(name);
         if (pending != m_pendingDrops.constEnd()) {

@@ -205,7 +205,7 @@ void Controller::stepAsideForNativeMenu()
 
 void Controller::hideNativeIcons()
 {
-    Settings& settings = document().settings;
+    Settings& settings = editableDocument().settings;
     if (!settings.hideNativeWhileRunning || !m_nativeDesktop->canChangeAutomatically())
         return;
     switch (m_nativeDesktop->state()) {
@@ -236,7 +236,7 @@ void Controller::restoreNativeIcons()
 {
     if (!m_nativeHidden)
         return;
-    Settings& settings = document().settings;
+    Settings& settings = editableDocument().settings;
     QString error;
     if (!m_nativeDesktop->restore(settings.nativeIconsBackup, &error)) {
         qWarning("%s: no se pudieron restaurar los íconos de %s: %s", identity::kAppName.data(),

@@ -118,7 +118,7 @@ void Controller::placeUnplacedItems()
         return surface && surface->hasValidSize();
     };
 
-    Document& doc = document();
+    Document& doc = editableDocument();
     Layout& current = layout();
     bool placedAny = false;
 
@@ -296,7 +296,7 @@ QString Controller::fenceTitleAt(const QPoint& globalPoint, const QString& excep
         for (const QString& id : ids) {
             if (id == exceptId || !fenceGeometry(id))
                 continue;
-            const FenceWidget* widget = surface->fenceWidgets.value(id);
+            const FenceWidget* widget = surface->fenceWidgets().value(id);
             if (!widget || !widget->isVisible())
                 continue;
             const QRect band(widget->pos(),

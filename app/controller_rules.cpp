@@ -80,7 +80,7 @@ int Controller::applyRulesNow()
             const QString fenceId = matchRules(rules, item->facts(), now);
             if (fenceId.isEmpty())
                 continue;
-            document().assign(name, fenceId, -1);
+            editableDocument().assign(name, fenceId, -1);
             ++moved;
         }
     }
@@ -90,8 +90,8 @@ int Controller::applyRulesNow()
 
 void Controller::setRules(const QList<Rule>& rules, bool enabled)
 {
-    document().rules = rules;
-    document().rulesEnabled = enabled;
+    editableDocument().rules = rules;
+    editableDocument().rulesEnabled = enabled;
     m_store->scheduleSave();
 }
 

@@ -36,7 +36,7 @@ void Controller::updateSignature(const QScreen* exclude)
     const QString next = computeSignature(exclude);
     if (next == m_signature)
         return;
-    Document& doc = document();
+    Document& doc = editableDocument();
     if (!doc.layouts.contains(next)) {
         const QString matched = matchSignature(next, doc.layouts.keys());
         if (!matched.isEmpty()) {

@@ -32,11 +32,11 @@ const QString kFenceMime = QStringLiteral("application/x-zelvane-fence");
 } // namespace
 
 FenceBody::FenceBody(Controller* controller, FenceWidget* widget)
-    : ItemView(controller, widget), widget(widget), fenceId(widget->hostId())
+    : ItemView(controller, widget), m_widget(widget), m_fenceId(widget->hostId())
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    connect(controller->thumbnails(), &Thumbnails::ready, this, qOverload<>(&QWidget::update));
-    connect(controller, &Controller::itemsChanged, this, [this] {
+    connect(m_controller->thumbnails(), &Thumbnails::ready, this, qOverload<>(&QWidget::update));
+    connect(m_controller, &Controller::itemsChanged, this, [this] {
         relayoutContent();
         update();
     });
@@ -46,7 +46,7 @@ FenceBody::~FenceBody() = default;
 
 const Fence* FenceBody::fence() const
 {
-    return std::as_const(controller->document()).fence(fenceId);
+    return std::as_const(m_controller->document()).fence(m_fenceId);
 }
 
 bool FenceBody::isPlainFence() const
@@ -69,11 +69,11 @@ bool FenceBody::manualOrder() const
 
 void FenceBody::setFenceId(const QString& id)
 {
-    if (id == fenceId)
+    if (id == m_fenceId)
         return;
-    fenceId = id;
+    m_fenceId = id;
     clearSelection();
-    scrollOffset = 0;
+    m_scrollOffset = 0;
     relayoutContent();
 }
 
@@ -81,23 +81,23 @@ void FenceBody::setFenceId(const QString& id)
 
 QStringList FenceBody::visibleItems() const
 {
-    return shownNames;
+    return m_shownNames;
 }
 
 DesktopFolder* FenceBody::source() const
 {
-    return controller->sourceFor(fenceId);
+    return m_controller->sourceFor(m_fenceId);
 }
 
 Appearance FenceBody::viewLook() const
 {
-    return controller->fenceLook(fenceId);
+    return m_controller->fenceLook(m_fenceId);
 }
 
 CellMetrics FenceBody::viewMetrics() const
 {
     const Fence* f = fence();
-    CellMetrics metrics = controller->metricsFor(viewLook(), f && f->listView);
+    CellMetrics metrics = m_controller->metricsFor(viewLook(), f && f->listView);
     if (metrics.list)
         metrics.cell.setWidth(std::max(80, width() - 12));
     return metrics;
@@ -105,19 +105,19 @@ CellMetrics FenceBody::viewMetrics() const
 
 QRect FenceBody::itemRect(const QString& name) const
 {
-    const auto it = slotIndex.constFind(name);
-    if (it == slotIndex.cend())
+    const auto it = m_slotIndex.constFind(name);
+    if (it == m_slotIndex.cend())
         return QRect();
-    return layoutSlots.at(*it).rect.translated(0, -scrollOffset);
+    return m_layoutSlots.at(*it).rect.translated(0, -m_scrollOffset);
 }
 
 // --- layout and scrolling -----------------------------------------------------
 
 void FenceBody::relayoutContent()
 {
-    layoutSlots.clear();
-    slotIndex.clear();
-    shownNames.clear();
+    m_layoutSlots.clear();
+    m_slotIndex.clear();
+    m_shownNames.clear();
     const Fence* f = fence();
     if (!f)
         return;
@@ -135,7 +135,7 @@ void FenceBody::relayoutContent()
 
     QList<std::pair<FenceEntry, int>> elements;
     if (manualOrder()) {
-        DesktopFolder* desktop = controller->desktopFolder();
+        DesktopFolder* desktop = m_controller->desktopFolder();
         for (int i = 0; i < f->entries.size(); ++i) {
             const FenceEntry& entry = f->entries.at(i);
             if (entry.kind == FenceEntry::Separator || (desktop && desktop->item(entry.name)))
@@ -143,8 +143,8 @@ void FenceBody::relayoutContent()
         }
     } else {
         const bool plain = isPlainFence();
-        const QString id = fenceId;
-        const QList<FenceEntry> entries = controller->displayEntries(id);
+        const QString id = m_fenceId;
+        const QList<FenceEntry> entries = m_controller->displayEntries(id);
         const Fence* current = fence();
         for (const FenceEntry& entry : entries)
             elements.append({entry, plain && current ? current->indexOfFile(entry.name) : -1});
@@ -175,36 +175,36 @@ void FenceBody::relayoutContent()
             ++column;
             bottom = rowTop + ch;
         }
-        layoutSlots.append(slot);
+        m_layoutSlots.append(slot);
     }
-    contentHeight = layoutSlots.isEmpty() ? 12 : bottom + 6;
-    for (int i = 0; i < layoutSlots.size(); ++i) {
-        const Slot& slot = layoutSlots.at(i);
+    m_contentHeight = m_layoutSlots.isEmpty() ? 12 : bottom + 6;
+    for (int i = 0; i < m_layoutSlots.size(); ++i) {
+        const Slot& slot = m_layoutSlots.at(i);
         if (slot.entry.kind != FenceEntry::File)
             continue;
-        slotIndex.insert(slot.entry.name, i);
-        shownNames.append(slot.entry.name);
+        m_slotIndex.insert(slot.entry.name, i);
+        m_shownNames.append(slot.entry.name);
     }
     if (clampScroll()) {
         update();
-        Q_EMIT scrolled(scrollOffset);
+        Q_EMIT scrolled(m_scrollOffset);
     }
 }
 
 bool FenceBody::clampScroll()
 {
-    const int clamped = std::clamp(scrollOffset, 0, std::max(0, contentHeight - height()));
-    if (clamped == scrollOffset)
+    const int clamped = std::clamp(m_scrollOffset, 0, std::max(0, m_contentHeight - height()));
+    if (clamped == m_scrollOffset)
         return false;
-    scrollOffset = clamped;
+    m_scrollOffset = clamped;
     return true;
 }
 
 int FenceBody::insertIndexAt(const QPoint& point) const
 {
-    const int py = point.y() + scrollOffset;
+    const int py = point.y() + m_scrollOffset;
     const int px = point.x();
-    for (const Slot& slot : layoutSlots) {
+    for (const Slot& slot : m_layoutSlots) {
         if (slot.index < 0)
             continue;
         const QRect& r = slot.rect;
@@ -221,50 +221,50 @@ int FenceBody::insertIndexAt(const QPoint& point) const
 
 void FenceBody::setScroll(int offset)
 {
-    const int clamped = std::clamp(offset, 0, std::max(0, contentHeight - height()));
-    if (clamped == scrollOffset)
+    const int clamped = std::clamp(offset, 0, std::max(0, m_contentHeight - height()));
+    if (clamped == m_scrollOffset)
         return;
-    scrollOffset = clamped;
+    m_scrollOffset = clamped;
     update();
-    Q_EMIT scrolled(scrollOffset);
+    Q_EMIT scrolled(m_scrollOffset);
 }
 
 void FenceBody::wheelEvent(QWheelEvent* event)
 {
-    if (height() >= contentHeight) {
+    if (height() >= m_contentHeight) {
         event->ignore();
         return;
     }
     const int ch = viewMetrics().cell.height();
     const int step = ch < 50 ? 24 : ch / 2;
-    const int next = std::clamp(scrollOffset - step * (event->angleDelta().y() / 120), 0,
-                                contentHeight - height());
-    if (next != scrollOffset) {
-        scrollOffset = next;
+    const int next = std::clamp(m_scrollOffset - step * (event->angleDelta().y() / 120), 0,
+                                m_contentHeight - height());
+    if (next != m_scrollOffset) {
+        m_scrollOffset = next;
         update();
-        Q_EMIT scrolled(scrollOffset);
+        Q_EMIT scrolled(m_scrollOffset);
     }
     event->accept();
 }
 
 void FenceBody::ensureItemVisible(const QString& name)
 {
-    const auto it = std::find_if(layoutSlots.cbegin(), layoutSlots.cend(), [&name](const Slot& s) {
+    const auto it = std::find_if(m_layoutSlots.cbegin(), m_layoutSlots.cend(), [&name](const Slot& s) {
         return s.entry.kind == FenceEntry::File && s.entry.name == name;
     });
-    if (it == layoutSlots.cend())
+    if (it == m_layoutSlots.cend())
         return;
     const int h = height();
-    const int max = std::max(0, contentHeight - h);
-    int next = scrollOffset;
-    if (it->rect.top() < scrollOffset)
+    const int max = std::max(0, m_contentHeight - h);
+    int next = m_scrollOffset;
+    if (it->rect.top() < m_scrollOffset)
         next = std::clamp(it->rect.top() - 6, 0, max);
-    else if (it->rect.bottom() > scrollOffset + h)
+    else if (it->rect.bottom() > m_scrollOffset + h)
         next = std::clamp(it->rect.bottom() + 6 - h, 0, max);
-    if (next != scrollOffset) {
-        scrollOffset = next;
+    if (next != m_scrollOffset) {
+        m_scrollOffset = next;
         update();
-        Q_EMIT scrolled(scrollOffset);
+        Q_EMIT scrolled(m_scrollOffset);
     }
 }
 
@@ -276,10 +276,10 @@ void FenceBody::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing, true);
     const Appearance look = viewLook();
     QColor text = look.titleText.value_or(QColor(Qt::white));
-    for (const Slot& slot : std::as_const(layoutSlots)) {
+    for (const Slot& slot : std::as_const(m_layoutSlots)) {
         if (slot.entry.kind != FenceEntry::Separator)
             continue;
-        const QRect r = slot.rect.translated(0, -scrollOffset);
+        const QRect r = slot.rect.translated(0, -m_scrollOffset);
         if (!r.intersects(event->rect()))
             continue;
         QColor line = text;
@@ -299,13 +299,13 @@ void FenceBody::paintEvent(QPaintEvent* event)
         }
     }
     paintItems(painter, event->rect());
-    if (insertMarker >= 0) {
+    if (m_insertMarker >= 0) {
         int x = -1;
         int top = 0;
         int bottom = 0;
-        for (const Slot& slot : std::as_const(layoutSlots)) {
-            if (slot.index == insertMarker) {
-                const QRect r = slot.rect.translated(0, -scrollOffset);
+        for (const Slot& slot : std::as_const(m_layoutSlots)) {
+            if (slot.index == m_insertMarker) {
+                const QRect r = slot.rect.translated(0, -m_scrollOffset);
                 x = r.left();
                 top = r.top();
                 bottom = r.bottom();
@@ -323,22 +323,22 @@ void FenceBody::paintEvent(QPaintEvent* event)
 
 void FenceBody::mousePressEvent(QMouseEvent* event)
 {
-    movingOwnFence = false;
-    movedFence = nullptr;
+    m_movingOwnFence = false;
+    m_movedFence = nullptr;
     const QPoint p = event->position().toPoint();
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const QPoint global = event->globalPosition().toPoint();
     if (event->button() == Qt::LeftButton && itemAt(p).isEmpty() && !ctrl) {
-        DesktopSurface* surface = widget->surfaceWidget();
-        if (FenceWidget* other = surface->fenceTitleAt(surface->mapFromGlobal(global), widget)) {
-            movedFence = other;
+        DesktopSurface* surface = m_widget->surfaceWidget();
+        if (FenceWidget* other = surface->fenceTitleAt(surface->mapFromGlobal(global), m_widget)) {
+            m_movedFence = other;
             other->beginMove(global);
             return;
         }
-        const Fence* host = widget->host();
-        if (!widget->titleShown() && host && !host->locked) {
-            movingOwnFence = true;
-            widget->beginMove(global);
+        const Fence* host = m_widget->host();
+        if (!m_widget->titleShown() && host && !host->locked) {
+            m_movingOwnFence = true;
+            m_widget->beginMove(global);
             return;
         }
     }
@@ -348,12 +348,12 @@ void FenceBody::mousePressEvent(QMouseEvent* event)
 void FenceBody::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint global = event->globalPosition().toPoint();
-    if (movedFence) {
-        movedFence->updateMove(global);
+    if (m_movedFence) {
+        m_movedFence->updateMove(global);
         return;
     }
-    if (movingOwnFence) {
-        widget->updateMove(global);
+    if (m_movingOwnFence) {
+        m_widget->updateMove(global);
         return;
     }
     ItemView::mouseMoveEvent(event);
@@ -361,20 +361,20 @@ void FenceBody::mouseMoveEvent(QMouseEvent* event)
 
 void FenceBody::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (movedFence && event->button() == Qt::LeftButton) {
-        FenceWidget* other = movedFence;
-        movedFence = nullptr;
+    if (m_movedFence && event->button() == Qt::LeftButton) {
+        FenceWidget* other = m_movedFence;
+        m_movedFence = nullptr;
         other->endMove();
         return;
     }
-    if (movingOwnFence && event->button() == Qt::LeftButton) {
-        movingOwnFence = false;
-        widget->endMove();
+    if (m_movingOwnFence && event->button() == Qt::LeftButton) {
+        m_movingOwnFence = false;
+        m_widget->endMove();
         return;
     }
     if (event->button() == Qt::RightButton) {
-        const QPoint q = event->position().toPoint() + QPoint(0, scrollOffset);
-        for (const Slot& slot : std::as_const(layoutSlots)) {
+        const QPoint q = event->position().toPoint() + QPoint(0, m_scrollOffset);
+        for (const Slot& slot : std::as_const(m_layoutSlots)) {
             if (slot.entry.kind == FenceEntry::Separator && slot.rect.contains(q)) {
                 showSeparatorMenu(slot, event->globalPosition().toPoint());
                 return;
@@ -387,7 +387,7 @@ void FenceBody::mouseReleaseEvent(QMouseEvent* event)
 void FenceBody::showSeparatorMenu(const Slot& slot, const QPoint& globalPos)
 {
     const int index = slot.index;
-    const QString id = fenceId;
+    const QString id = m_fenceId;
     const QString current = slot.entry.name;
     QMenu menu(this);
     menu.addAction(tr("Renombrar separador"), this, [this, index, id, current] {
@@ -400,13 +400,13 @@ void FenceBody::showSeparatorMenu(const Slot& slot, const QPoint& globalPos)
         }
         if (!ok)
             return;
-        controller->updateFence(id, [index, text](Fence& f) {
+        m_controller->updateFence(id, [index, text](Fence& f) {
             if (index < f.entries.size() && f.entries.at(index).kind == FenceEntry::Separator)
                 f.entries[index].name = text;
         });
     });
     menu.addAction(tr("Quitar separador"), this, [this, index, id] {
-        controller->updateFence(id, [index](Fence& f) {
+        m_controller->updateFence(id, [index](Fence& f) {
             if (index < f.entries.size() && f.entries.at(index).kind == FenceEntry::Separator)
                 f.entries.removeAt(index);
         });
@@ -420,7 +420,7 @@ void FenceBody::fillItemMenu(QMenu* menu, const QStringList& names)
         return;
     menu->addAction(QIcon::fromTheme(QStringLiteral("go-up")), tr("Sacar del cerco"), this,
                     [this, names] {
-                        controller->moveToLoose(names, widget->surfaceWidget()->screenName(), {});
+                        m_controller->moveToLoose(names, m_widget->surfaceWidget()->screenName(), {});
                     });
 }
 
@@ -428,15 +428,15 @@ void FenceBody::fillEmptyMenu(QMenu* menu, const QPoint& pos)
 {
     if (isFarseek()) {
         menu->addAction(QIcon::fromTheme(QStringLiteral("view-refresh")), tr("Actualizar"),
-                        controller, &Controller::refreshWormholes);
+                        m_controller, &Controller::refreshWormholes);
         return;
     }
     const DropTarget target = dropTargetAt(pos);
     menu->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), tr("Nueva carpeta"), this,
-                    [this, target] { controller->newFolder(target, this); });
+                    [this, target] { m_controller->newFolder(target, this); });
     menu->addAction(QIcon::fromTheme(QStringLiteral("edit-paste")), tr("Pegar"), this,
-                    [this, target] { controller->paste(target, this); })
-        ->setEnabled(controller->canPaste());
+                    [this, target] { m_controller->paste(target, this); })
+        ->setEnabled(m_controller->canPaste());
 }
 
 bool FenceBody::openInPlace(const QString& name)
@@ -448,7 +448,7 @@ bool FenceBody::openInPlace(const QString& name)
     const ItemInfo* info = folder ? folder->item(name) : nullptr;
     if (!info || !info->isDir)
         return false;
-    controller->portalEnter(fenceId, name);
+    m_controller->portalEnter(m_fenceId, name);
     return true;
 }
 
@@ -457,7 +457,7 @@ bool FenceBody::openInPlace(const QString& name)
 DropTarget FenceBody::dropTargetAt(const QPoint& pos) const
 {
     DropTarget target;
-    target.fenceId = fenceId;
+    target.fenceId = m_fenceId;
     target.index = -1;
     const Fence* f = fence();
     if (f && !f->portalPath.isEmpty()) {
@@ -474,14 +474,14 @@ void FenceBody::dropInternal(const QStringList& names, const QString&, const QPo
 {
     if (!isPlainFence())
         return;
-    controller->moveToFence(names, fenceId, manualOrder() ? insertIndexAt(pos) : -1);
+    m_controller->moveToFence(names, m_fenceId, manualOrder() ? insertIndexAt(pos) : -1);
 }
 
 void FenceBody::dragHover(const QPoint& pos, bool on)
 {
     const int marker = (on && manualOrder()) ? insertIndexAt(pos) : -1;
-    if (marker != insertMarker) {
-        insertMarker = marker;
+    if (marker != m_insertMarker) {
+        m_insertMarker = marker;
         update();
     }
 }

@@ -34,18 +34,18 @@ public:
     FenceBody(Controller* controller, FenceWidget* widget);
     ~FenceBody() override;
 
-    QString shownFenceId() const { return fenceId; }
+    QString shownFenceId() const { return m_fenceId; }
     const Fence* fence() const;
     bool manualOrder() const;
     void setFenceId(const QString& id);
-    void resetScroll() { scrollOffset = 0; }
+    void resetScroll() { m_scrollOffset = 0; }
 
     void relayoutContent();
     int insertIndexAt(const QPoint& point) const;
     void setScroll(int offset);
-    int scroll() const { return scrollOffset; }
-    int contentHeightPx() const { return contentHeight; }
-    const QList<Slot>& slotList() const { return layoutSlots; }
+    int scroll() const { return m_scrollOffset; }
+    int contentHeightPx() const { return m_contentHeight; }
+    const QList<Slot>& slotList() const { return m_layoutSlots; }
 
     QStringList visibleItems() const override;
     DesktopFolder* source() const override;
@@ -81,16 +81,16 @@ private:
     bool clampScroll();
     void showSeparatorMenu(const Slot& slot, const QPoint& globalPos);
 
-    FenceWidget* const widget;
-    QString fenceId;
-    QList<Slot> layoutSlots;
-    QHash<QString, int> slotIndex;
-    QStringList shownNames;
-    int contentHeight = 0;
-    int scrollOffset = 0;
-    int insertMarker = -1;
-    bool movingOwnFence = false;
-    QPointer<FenceWidget> movedFence;
+    FenceWidget* const m_widget;
+    QString m_fenceId;
+    QList<Slot> m_layoutSlots;
+    QHash<QString, int> m_slotIndex;
+    QStringList m_shownNames;
+    int m_contentHeight = 0;
+    int m_scrollOffset = 0;
+    int m_insertMarker = -1;
+    bool m_movingOwnFence = false;
+    QPointer<FenceWidget> m_movedFence;
 };
 
 } // namespace zv

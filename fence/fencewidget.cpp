@@ -22,54 +22,54 @@
 namespace zv {
 
 FenceWidget::FenceWidget(Controller* controller, DesktopSurface* parent, const QString& id)
-    : QWidget(parent), controller(controller), surface(parent), id(id)
+    : QWidget(parent), m_controller(controller), m_surface(parent), m_id(id)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_MouseTracking);
     setAcceptDrops(true);
-    body = new FenceBody(controller, this);
-    scrollBar = new QScrollBar(Qt::Vertical, this);
-    scrollBar->hide();
-    connect(scrollBar, &QScrollBar::valueChanged, body, &FenceBody::setScroll);
-    connect(body, &FenceBody::scrolled, scrollBar, &QScrollBar::setValue);
-    connect(controller, &Controller::itemsChanged, this, [this] {
+    m_body = new FenceBody(m_controller, this);
+    m_scrollBar = new QScrollBar(Qt::Vertical, this);
+    m_scrollBar->hide();
+    connect(m_scrollBar, &QScrollBar::valueChanged, m_body, &FenceBody::setScroll);
+    connect(m_body, &FenceBody::scrolled, m_scrollBar, &QScrollBar::setValue);
+    connect(m_controller, &Controller::itemsChanged, this, [this] {
         layoutChildren();
-        scrollBar->setValue(body->scroll());
+        m_scrollBar->setValue(m_body->scroll());
         update();
     });
 
-    rollAnimation.setDuration(160);
-    rollAnimation.setEasingCurve(QEasingCurve::OutCubic);
-    connect(&rollAnimation, &QVariantAnimation::valueChanged, this,
+    m_rollAnimation.setDuration(160);
+    m_rollAnimation.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&m_rollAnimation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { applyHeight(value.toInt()); });
-    hoverOpenTimer.setSingleShot(true);
-    connect(&hoverOpenTimer, &QTimer::timeout, this, [this] { setTemporarilyOpen(true); });
-    closeTimer.setSingleShot(true);
-    closeTimer.setInterval(350);
-    connect(&closeTimer, &QTimer::timeout, this, [this] {
-        if (rect().contains(mapFromGlobal(QCursor::pos())) || titleEditor)
+    m_hoverOpenTimer.setSingleShot(true);
+    connect(&m_hoverOpenTimer, &QTimer::timeout, this, [this] { setTemporarilyOpen(true); });
+    m_closeTimer.setSingleShot(true);
+    m_closeTimer.setInterval(350);
+    connect(&m_closeTimer, &QTimer::timeout, this, [this] {
+        if (rect().contains(mapFromGlobal(QCursor::pos())) || m_titleEditor)
             return;
         setTemporarilyOpen(false);
     });
-    opacityAnimation.setDuration(220);
-    opacityAnimation.setStartValue(0.0);
-    opacityAnimation.setEndValue(1.0);
-    connect(&opacityAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-        if (opacityEffect)
-            opacityEffect->setOpacity(v.toDouble());
+    m_opacityAnimation.setDuration(220);
+    m_opacityAnimation.setStartValue(0.0);
+    m_opacityAnimation.setEndValue(1.0);
+    connect(&m_opacityAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        if (m_opacityEffect)
+            m_opacityEffect->setOpacity(v.toDouble());
     });
-    connect(&opacityAnimation, &QVariantAnimation::finished, this, [this] {
-        if (!opacityEffect)
+    connect(&m_opacityAnimation, &QVariantAnimation::finished, this, [this] {
+        if (!m_opacityEffect)
             return;
-        if (opacityEffect->opacity() <= 0.01 && this->controller->hiddenByQuickHide(this->id)) {
+        if (m_opacityEffect->opacity() <= 0.01 && m_controller->hiddenByQuickHide(m_id)) {
             hide();
-        } else if (opacityEffect->opacity() >= 0.99) {
+        } else if (m_opacityEffect->opacity() >= 0.99) {
             setGraphicsEffect(nullptr);
-            opacityEffect = nullptr;
+            m_opacityEffect = nullptr;
         }
-        surface->updateBlur();
+        m_surface->updateBlur();
     });
-    connect(controller, &Controller::quickHideChanged, this, [this] { updateOpacity(true); });
+    connect(m_controller, &Controller::quickHideChanged, this, [this] { updateOpacity(true); });
 }
 
 FenceWidget::~FenceWidget() = default;
@@ -78,7 +78,7 @@ FenceWidget::~FenceWidget() = default;
 
 const Fence* FenceWidget::host() const
 {
-    return std::as_const(controller->document()).fence(id);
+    return std::as_const(m_controller->document()).fence(m_id);
 }
 
 bool FenceWidget::hasTabs() const
@@ -92,7 +92,7 @@ QStringList FenceWidget::tabIds() const
     const Fence* h = host();
     if (!h || h->tabs.isEmpty())
         return {};
-    return QStringList{id} + h->tabs;
+    return QStringList{m_id} + h->tabs;
 }
 
 QString FenceWidget::activeId() const
@@ -100,12 +100,12 @@ QString FenceWidget::activeId() const
     const Fence* h = host();
     if (h && !h->tabs.isEmpty() && !h->activeTab.isEmpty())
         return h->activeTab;
-    return id;
+    return m_id;
 }
 
 const Fence* FenceWidget::active() const
 {
-    return std::as_const(controller->document()).fence(activeId());
+    return std::as_const(m_controller->document()).fence(activeId());
 }
 
 // --- geometry -----------------------------------------------------------------
@@ -113,7 +113,7 @@ const Fence* FenceWidget::active() const
 QFont FenceWidget::titleFont() const
 {
     QFont f = font();
-    const std::optional<QString> fontText = controller->fenceLook(activeId()).titleFont;
+    const std::optional<QString> fontText = m_controller->fenceLook(activeId()).titleFont;
     if (fontText && !fontText->isEmpty())
         f.fromString(*fontText);
     return f;
@@ -131,7 +131,7 @@ TitleMode effectiveTitleMode(const Fence* host, const Settings& settings)
 int FenceWidget::titleHeight() const
 {
     const Fence* h = host();
-    if (effectiveTitleMode(h, controller->document().settings) == TitleMode::Hidden && !hasTabs())
+    if (effectiveTitleMode(h, m_controller->document().settings) == TitleMode::Hidden && !hasTabs())
         return 0;
     return std::max(26, QFontMetrics(titleFont()).height() + 12);
 }
@@ -140,10 +140,10 @@ bool FenceWidget::titleShown() const
 {
     if (hasTabs())
         return true;
-    switch (effectiveTitleMode(host(), controller->document().settings)) {
+    switch (effectiveTitleMode(host(), m_controller->document().settings)) {
     case TitleMode::Hidden: return false;
     case TitleMode::Always: return true;
-    case TitleMode::Hover: return pointerInside || isRolledVisual() || titleEditor != nullptr;
+    case TitleMode::Hover: return m_pointerInside || isRolledVisual() || m_titleEditor != nullptr;
     }
     return true;
 }
@@ -151,7 +151,7 @@ bool FenceWidget::titleShown() const
 bool FenceWidget::isRolledVisual() const
 {
     const Fence* h = host();
-    return h && h->rolledUp && !temporarilyOpen && titleHeight() != 0;
+    return h && h->rolledUp && !m_temporarilyOpen && titleHeight() != 0;
 }
 
 QRect FenceWidget::closeButtonRect() const
@@ -184,7 +184,7 @@ int FenceWidget::portalBarHeight() const
 
 QSize FenceWidget::minimumFenceSize() const
 {
-    const CellMetrics metrics = body->viewMetrics();
+    const CellMetrics metrics = m_body->viewMetrics();
     const int w = metrics.list ? 132 : std::max(120, metrics.cell.width() + 12);
     const int ch = metrics.cell.height();
     return QSize(w, titleHeight() + portalBarHeight() + (ch < 82 ? 40 : ch / 2));
@@ -195,7 +195,7 @@ bool FenceWidget::titleGrabbableAt(const QPoint& surfacePoint) const
     const Fence* h = host();
     if (!h || h->locked || !isVisible())
         return false;
-    if (opacityEffect && opacityEffect->opacity() <= 0.05)
+    if (m_opacityEffect && m_opacityEffect->opacity() <= 0.05)
         return false;
     if (!titleShown())
         return false;
@@ -205,7 +205,7 @@ bool FenceWidget::titleGrabbableAt(const QPoint& surfacePoint) const
 
 bool FenceWidget::visuallyShown() const
 {
-    return isVisible() && (!opacityEffect || opacityEffect->opacity() > 0.05);
+    return isVisible() && (!m_opacityEffect || m_opacityEffect->opacity() > 0.05);
 }
 
 // --- layout and sync ----------------------------------------------------------
@@ -217,33 +217,33 @@ void FenceWidget::layoutChildren()
     const int m = (h && h->locked) ? 0 : 6;
     const int b = height() - top - m;
     const int v = std::max(0, b);
-    body->setGeometry(QRect(m, top, width() - 2 * m, v));
-    body->relayoutContent();
-    if (v < body->contentHeightPx() && b > 0) {
-        const int sw = scrollBar->sizeHint().width();
-        body->setGeometry(QRect(m, top, width() - 2 * m - sw, v));
-        body->relayoutContent();
-        scrollBar->setGeometry(QRect(width() - m - sw, top, sw, v));
-        scrollBar->setRange(0, body->contentHeightPx() - v);
-        scrollBar->setPageStep(v);
-        const int ch = body->viewMetrics().cell.height();
-        scrollBar->setSingleStep(ch < 50 ? 24 : ch / 2);
-        scrollBar->setValue(body->scroll());
-        scrollBar->show();
+    m_body->setGeometry(QRect(m, top, width() - 2 * m, v));
+    m_body->relayoutContent();
+    if (v < m_body->contentHeightPx() && b > 0) {
+        const int sw = m_scrollBar->sizeHint().width();
+        m_body->setGeometry(QRect(m, top, width() - 2 * m - sw, v));
+        m_body->relayoutContent();
+        m_scrollBar->setGeometry(QRect(width() - m - sw, top, sw, v));
+        m_scrollBar->setRange(0, m_body->contentHeightPx() - v);
+        m_scrollBar->setPageStep(v);
+        const int ch = m_body->viewMetrics().cell.height();
+        m_scrollBar->setSingleStep(ch < 50 ? 24 : ch / 2);
+        m_scrollBar->setValue(m_body->scroll());
+        m_scrollBar->show();
     } else {
-        scrollBar->hide();
+        m_scrollBar->hide();
     }
-    body->setVisible(b > 0);
+    m_body->setVisible(b > 0);
 }
 
 void FenceWidget::syncFromModel()
 {
-    const std::optional<FenceGeometry> geometry = controller->fenceGeometry(id);
+    const std::optional<FenceGeometry> geometry = m_controller->fenceGeometry(m_id);
     if (!geometry)
         return;
-    modelRect = geometry->rect;
-    if (body->shownFenceId() != activeId())
-        body->setFenceId(activeId());
+    m_modelRect = geometry->rect;
+    if (m_body->shownFenceId() != activeId())
+        m_body->setFenceId(activeId());
 
     const Fence* a = active();
     const char* topic = "vallas";
@@ -253,8 +253,8 @@ void FenceWidget::syncFromModel()
         topic = "farseek";
     helpctx::setTopic(this, topic);
 
-    QRect r = modelRect;
-    const QSize area = surface->size();
+    QRect r = m_modelRect;
+    const QSize area = m_surface->size();
     if (area.width() >= 1 && area.height() >= 1) {
         r.setWidth(std::min(r.width(), area.width()));
         r.setHeight(std::min(r.height(), area.height()));
@@ -267,7 +267,7 @@ void FenceWidget::syncFromModel()
         if (r.top() < 0)
             r.moveTop(0);
     }
-    rollAnimation.stop();
+    m_rollAnimation.stop();
     const int h = isRolledVisual() ? titleHeight() : r.height();
     setGeometry(QRect(r.topLeft(), QSize(r.width(), h)));
     layoutChildren();
@@ -282,9 +282,9 @@ void FenceWidget::applyHeight(int h)
 
 void FenceWidget::setStackHighlight(bool on)
 {
-    if (stackHighlight == on)
+    if (m_stackHighlight == on)
         return;
-    stackHighlight = on;
+    m_stackHighlight = on;
     update();
 }
 
@@ -292,51 +292,51 @@ void FenceWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutChildren();
-    if (dragMode == 0)
-        surface->scheduleEffectsUpdate();
+    if (m_dragMode == 0)
+        m_surface->scheduleEffectsUpdate();
 }
 
 void FenceWidget::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    if (dragMode == 0)
-        surface->scheduleEffectsUpdate();
+    if (m_dragMode == 0)
+        m_surface->scheduleEffectsUpdate();
 }
 
 // --- rolling up and fading ----------------------------------------------------
 
 void FenceWidget::animateHeightTo(int target)
 {
-    rollAnimation.stop();
-    rollAnimation.setStartValue(height());
-    rollAnimation.setEndValue(target);
-    rollAnimation.start();
+    m_rollAnimation.stop();
+    m_rollAnimation.setStartValue(height());
+    m_rollAnimation.setEndValue(target);
+    m_rollAnimation.start();
 }
 
 void FenceWidget::setTemporarilyOpen(bool open)
 {
     const Fence* h = host();
-    if (!h || !h->rolledUp || temporarilyOpen == open)
+    if (!h || !h->rolledUp || m_temporarilyOpen == open)
         return;
-    temporarilyOpen = open;
+    m_temporarilyOpen = open;
     if (open)
         raise();
-    animateHeightTo(open ? modelRect.height() : titleHeight());
+    animateHeightTo(open ? m_modelRect.height() : titleHeight());
     update();
 }
 
 void FenceWidget::enterEvent(QEnterEvent* event)
 {
     QWidget::enterEvent(event);
-    pointerInside = true;
-    closeTimer.stop();
+    m_pointerInside = true;
+    m_closeTimer.stop();
     if (const Fence* h = host()) {
-        if (h->rolledUp && !temporarilyOpen) {
-            const Settings& s = controller->document().settings;
+        if (h->rolledUp && !m_temporarilyOpen) {
+            const Settings& s = m_controller->document().settings;
             if (s.rollOpen == RollOpen::Hover)
                 setTemporarilyOpen(true);
             else if (s.rollOpen == RollOpen::Pause)
-                hoverOpenTimer.start(s.rollPauseMs);
+                m_hoverOpenTimer.start(s.rollPauseMs);
         }
         if (h->invisibleUntilHover)
             updateOpacity(true);
@@ -347,10 +347,10 @@ void FenceWidget::enterEvent(QEnterEvent* event)
 void FenceWidget::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
-    pointerInside = false;
-    hoverOpenTimer.stop();
-    if (temporarilyOpen)
-        closeTimer.start();
+    m_pointerInside = false;
+    m_hoverOpenTimer.stop();
+    if (m_temporarilyOpen)
+        m_closeTimer.start();
     unsetCursor();
     if (const Fence* h = host(); h && h->invisibleUntilHover)
         updateOpacity(true);
@@ -360,36 +360,36 @@ void FenceWidget::leaveEvent(QEvent* event)
 void FenceWidget::updateOpacity(bool animate)
 {
     const Fence* h = host();
-    const bool quickHidden = controller->hiddenByQuickHide(id);
+    const bool quickHidden = m_controller->hiddenByQuickHide(m_id);
     double target = 1.0;
-    if (h && h->invisibleUntilHover && !pointerInside && !temporarilyOpen && !titleEditor)
+    if (h && h->invisibleUntilHover && !m_pointerInside && !m_temporarilyOpen && !m_titleEditor)
         target = 0.0;
     else if (quickHidden)
         target = 0.0;
-    if (target >= 1.0 && !opacityEffect && isVisible())
+    if (target >= 1.0 && !m_opacityEffect && isVisible())
         return;
-    if (!opacityEffect) {
-        opacityEffect = new QGraphicsOpacityEffect(this);
-        opacityEffect->setOpacity(isVisible() ? 1.0 : 0.0);
-        setGraphicsEffect(opacityEffect);
+    if (!m_opacityEffect) {
+        m_opacityEffect = new QGraphicsOpacityEffect(this);
+        m_opacityEffect->setOpacity(isVisible() ? 1.0 : 0.0);
+        setGraphicsEffect(m_opacityEffect);
     }
     if (!quickHidden)
         show();
-    opacityAnimation.stop();
+    m_opacityAnimation.stop();
     if (animate) {
-        opacityAnimation.setStartValue(opacityEffect->opacity());
-        opacityAnimation.setEndValue(target);
-        opacityAnimation.start();
+        m_opacityAnimation.setStartValue(m_opacityEffect->opacity());
+        m_opacityAnimation.setEndValue(target);
+        m_opacityAnimation.start();
         return;
     }
-    opacityEffect->setOpacity(target);
+    m_opacityEffect->setOpacity(target);
     if (target <= 0.01 && quickHidden)
         hide();
     if (target >= 1.0) {
         setGraphicsEffect(nullptr);
-        opacityEffect = nullptr;
+        m_opacityEffect = nullptr;
     }
-    surface->updateBlur();
+    m_surface->updateBlur();
 }
 
 } // namespace zv

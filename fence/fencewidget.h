@@ -38,9 +38,9 @@ public:
     // The id of the fence whose drag was last taken by another surface.
     static inline QString s_droppedFence;
 
-    QString hostId() const { return id; }
-    DesktopSurface* surfaceWidget() const { return surface; }
-    FenceBody* bodyWidget() const { return body; }
+    QString hostId() const { return m_id; }
+    DesktopSurface* surfaceWidget() const { return m_surface; }
+    FenceBody* bodyWidget() const { return m_body; }
 
     const Fence* host() const;
     bool hasTabs() const;
@@ -57,7 +57,7 @@ public:
     QSize minimumFenceSize() const;
     bool titleGrabbableAt(const QPoint& surfacePoint) const;
     bool visuallyShown() const;
-    bool isBeingMoved() const { return dragMode == 1 || dragMode == 2; }
+    bool isBeingMoved() const { return m_dragMode == 1 || m_dragMode == 2; }
 
     void layoutChildren();
     void syncFromModel();
@@ -95,31 +95,31 @@ private:
     void animateHeightTo(int height);
     void setHighlightOf(const QString& fenceId, bool on);
 
-    Controller* const controller;
-    DesktopSurface* const surface;
-    const QString id;
-    FenceBody* body = nullptr;
-    QScrollBar* scrollBar = nullptr;
-    QRect modelRect;
-    int dragMode = 0;
-    Qt::Edges resizeEdges;
-    QRect startGeometry;
-    QPoint pressGlobal;
-    QString pressedTab;
-    QString stackTarget;
-    QPoint grabOffset;
-    bool stackHighlight = false;
-    bool pointerInside = false;
-    bool temporarilyOpen = false;
-    QVariantAnimation rollAnimation;
-    QTimer hoverOpenTimer;
-    QTimer closeTimer;
-    QGraphicsOpacityEffect* opacityEffect = nullptr;
-    QVariantAnimation opacityAnimation;
-    QLineEdit* titleEditor = nullptr;
-    QString renamingId;
-    mutable QList<std::pair<QString, QRect>> tabRects;
-    QList<std::pair<QString, QRect>> crumbs;
+    Controller* const m_controller;
+    DesktopSurface* const m_surface;
+    const QString m_id;
+    FenceBody* m_body = nullptr;
+    QScrollBar* m_scrollBar = nullptr;
+    QRect m_modelRect;
+    int m_dragMode = 0;
+    Qt::Edges m_resizeEdges;
+    QRect m_startGeometry;
+    QPoint m_pressGlobal;
+    QString m_pressedTab;
+    QString m_stackTarget;
+    QPoint m_grabOffset;
+    bool m_stackHighlight = false;
+    bool m_pointerInside = false;
+    bool m_temporarilyOpen = false;
+    QVariantAnimation m_rollAnimation;
+    QTimer m_hoverOpenTimer;
+    QTimer m_closeTimer;
+    QGraphicsOpacityEffect* m_opacityEffect = nullptr;
+    QVariantAnimation m_opacityAnimation;
+    QLineEdit* m_titleEditor = nullptr;
+    QString m_renamingId;
+    mutable QList<std::pair<QString, QRect>> m_tabRects;
+    QList<std::pair<QString, QRect>> m_crumbs;
 };
 
 } // namespace zv

@@ -23,93 +23,93 @@ namespace zv {
 
 void FenceWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (titleEditor)
+    if (m_titleEditor)
         finishTitleRename(true);
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint pos = event->position().toPoint();
-    controller->notifySelection(nullptr);
-    pressGlobal = event->globalPosition().toPoint();
-    resizeEdges = edgesAt(pos);
-    if (resizeEdges) {
-        dragMode = 2;
-        startGeometry = geometry();
+    m_controller->notifySelection(nullptr);
+    m_pressGlobal = event->globalPosition().toPoint();
+    m_resizeEdges = edgesAt(pos);
+    if (m_resizeEdges) {
+        m_dragMode = 2;
+        m_startGeometry = geometry();
         raise();
-        surface->updateBlur();
+        m_surface->updateBlur();
         return;
     }
     const Fence* h = host();
     if (pos.y() >= titleHeight() || !h || closeButtonRect().contains(pos))
         return;
-    pressedTab = hasTabs() ? tabAt(pos) : QString();
-    if (!pressedTab.isEmpty()) {
-        dragMode = 3;
+    m_pressedTab = hasTabs() ? tabAt(pos) : QString();
+    if (!m_pressedTab.isEmpty()) {
+        m_dragMode = 3;
         return;
     }
     if (h->locked)
         return;
-    beginMove(pressGlobal);
+    beginMove(m_pressGlobal);
 }
 
 void FenceWidget::beginMove(const QPoint& global)
 {
-    pressGlobal = global;
-    dragMode = 1;
-    startGeometry = geometry();
-    grabOffset = mapFromGlobal(global);
+    m_pressGlobal = global;
+    m_dragMode = 1;
+    m_startGeometry = geometry();
+    m_grabOffset = mapFromGlobal(global);
     raise();
-    surface->updateBlur();
+    m_surface->updateBlur();
 }
 
 void FenceWidget::setHighlightOf(const QString& fenceId, bool on)
 {
-    if (FenceWidget* widget = surface->fenceWidgets.value(fenceId))
+    if (FenceWidget* widget = m_surface->fenceWidgets().value(fenceId))
         widget->setStackHighlight(on);
 }
 
 void FenceWidget::updateMove(const QPoint& global)
 {
-    if (dragMode != 1)
+    if (m_dragMode != 1)
         return;
-    const QPoint d = global - pressGlobal;
-    const QRect candidate(startGeometry.topLeft() + d, modelRect.size());
-    const QRect area(QPoint(0, 0), surface->size());
+    const QPoint d = global - m_pressGlobal;
+    const QRect candidate(m_startGeometry.topLeft() + d, m_modelRect.size());
+    const QRect area(QPoint(0, 0), m_surface->size());
     // The fence stays on this surface while it moves; snapping keeps it inside.
-    const QRect snapped = snapMove(candidate, surface->fenceRects(id), area, controller->snapParams());
+    const QRect snapped = snapMove(candidate, m_surface->fenceRects(m_id), area, m_controller->snapParams());
     move(snapped.topLeft());
 
-    const QString target = controller->fenceTitleAt(global, id);
-    if (target != stackTarget) {
-        setHighlightOf(stackTarget, false);
-        stackTarget = target;
-        setHighlightOf(stackTarget, true);
+    const QString target = m_controller->fenceTitleAt(global, m_id);
+    if (target != m_stackTarget) {
+        setHighlightOf(m_stackTarget, false);
+        m_stackTarget = target;
+        setHighlightOf(m_stackTarget, true);
     }
 }
 
 void FenceWidget::endMove()
 {
-    if (dragMode != 1)
+    if (m_dragMode != 1)
         return;
-    dragMode = 0;
-    if (!stackTarget.isEmpty()) {
-        const QString target = stackTarget;
-        stackTarget.clear();
+    m_dragMode = 0;
+    if (!m_stackTarget.isEmpty()) {
+        const QString target = m_stackTarget;
+        m_stackTarget.clear();
         setHighlightOf(target, false);
-        if (controller->stackFence(id, target))
+        if (m_controller->stackFence(m_id, target))
             return;
     }
-    const QRect rect(pos(), modelRect.size());
-    if (rect == modelRect)
-        surface->updateBlur();
+    const QRect rect(pos(), m_modelRect.size());
+    if (rect == m_modelRect)
+        m_surface->updateBlur();
     else
-        controller->setFenceGeometry(id, surface->screenName(), rect);
+        m_controller->setFenceGeometry(m_id, m_surface->screenName(), rect);
 }
 
 void FenceWidget::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     const QPoint global = event->globalPosition().toPoint();
-    switch (dragMode) {
+    switch (m_dragMode) {
     case 1:
         updateMove(global);
         return;
@@ -117,18 +117,18 @@ void FenceWidget::mouseMoveEvent(QMouseEvent* event)
         setCursor(std::abs(pos.y() - titleHeight() / 2) > 30 ? Qt::DragMoveCursor : Qt::ArrowCursor);
         return;
     case 2: {
-        const QPoint d = global - pressGlobal;
-        QRect r = startGeometry;
-        if (resizeEdges & Qt::LeftEdge)
+        const QPoint d = global - m_pressGlobal;
+        QRect r = m_startGeometry;
+        if (m_resizeEdges & Qt::LeftEdge)
             r.setLeft(r.left() + d.x());
-        if (resizeEdges & Qt::RightEdge)
+        if (m_resizeEdges & Qt::RightEdge)
             r.setRight(r.right() + d.x());
-        if (resizeEdges & Qt::TopEdge)
+        if (m_resizeEdges & Qt::TopEdge)
             r.setTop(r.top() + d.y());
-        if (resizeEdges & Qt::BottomEdge)
+        if (m_resizeEdges & Qt::BottomEdge)
             r.setBottom(r.bottom() + d.y());
-        setGeometry(snapResize(r, int(resizeEdges), surface->fenceRects(id),
-                               QRect(QPoint(0, 0), surface->size()), controller->snapParams(),
+        setGeometry(snapResize(r, int(m_resizeEdges), m_surface->fenceRects(m_id),
+                               QRect(QPoint(0, 0), m_surface->size()), m_controller->snapParams(),
                                minimumFenceSize()));
         return;
     }
@@ -160,48 +160,48 @@ void FenceWidget::mouseReleaseEvent(QMouseEvent* event)
     }
     if (event->button() != Qt::LeftButton)
         return;
-    if (dragMode == 2) {
-        dragMode = 0;
-        if (geometry() != modelRect)
-            controller->setFenceGeometry(id, surface->screenName(), geometry());
+    if (m_dragMode == 2) {
+        m_dragMode = 0;
+        if (geometry() != m_modelRect)
+            m_controller->setFenceGeometry(m_id, m_surface->screenName(), geometry());
         return;
     }
-    if (dragMode == 3) {
-        dragMode = 0;
+    if (m_dragMode == 3) {
+        m_dragMode = 0;
         unsetCursor();
-        const QString tab = pressedTab;
-        pressedTab.clear();
+        const QString tab = m_pressedTab;
+        m_pressedTab.clear();
         if (std::abs(pos.y() - titleHeight() / 2) <= 30) {
-            controller->setActiveTab(id, tab);
+            m_controller->setActiveTab(m_id, tab);
         } else {
-            const QPoint p = surface->mapFromGlobal(global);
-            const int w = modelRect.width();
-            const int h = modelRect.height();
-            controller->detachTab(tab, surface->screenName(),
+            const QPoint p = m_surface->mapFromGlobal(global);
+            const int w = m_modelRect.width();
+            const int h = m_modelRect.height();
+            m_controller->detachTab(tab, m_surface->screenName(),
                                   QRect(p.x() - w / 2, p.y() - titleHeight() / 2, w, h));
         }
         return;
     }
-    if (dragMode == 1)
+    if (m_dragMode == 1)
         endMove();
 
-    const QPoint d = global - pressGlobal;
+    const QPoint d = global - m_pressGlobal;
     const Fence* h = host();
     if (std::abs(d.x()) + std::abs(d.y()) >= QApplication::startDragDistance() || !h
         || pos.y() >= titleHeight() + portalBarHeight())
         return;
     if (pos.y() < titleHeight()) {
-        if (pointerInside && !h->locked && closeButtonRect().contains(pos)) {
-            controller->deleteFence(hasTabs() ? activeId() : id, this);
+        if (m_pointerInside && !h->locked && closeButtonRect().contains(pos)) {
+            m_controller->deleteFence(hasTabs() ? activeId() : m_id, this);
         } else if (h->rolledUp
-                   && controller->document().settings.rollOpen == RollOpen::Click) {
-            setTemporarilyOpen(!temporarilyOpen);
+                   && m_controller->document().settings.rollOpen == RollOpen::Click) {
+            setTemporarilyOpen(!m_temporarilyOpen);
         }
         return;
     }
-    for (const auto& [path, rect] : std::as_const(crumbs)) {
+    for (const auto& [path, rect] : std::as_const(m_crumbs)) {
         if (rect.contains(pos)) {
-            controller->portalSetSub(activeId(), path);
+            m_controller->portalSetSub(activeId(), path);
             return;
         }
     }
@@ -214,12 +214,12 @@ void FenceWidget::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !h || h->locked || pos.y() >= titleHeight()
         || closeButtonRect().contains(pos))
         return;
-    dragMode = 0;
-    pressedTab.clear();
+    m_dragMode = 0;
+    m_pressedTab.clear();
     const bool rolled = h->rolledUp;
-    temporarilyOpen = false;
-    controller->updateFence(id, [rolled](Fence& f) { f.rolledUp = !rolled; });
-    animateHeightTo(rolled ? modelRect.height() : titleHeight());
+    m_temporarilyOpen = false;
+    m_controller->updateFence(m_id, [rolled](Fence& f) { f.rolledUp = !rolled; });
+    animateHeightTo(rolled ? m_modelRect.height() : titleHeight());
 }
 
 // --- renaming the title -------------------------------------------------------
@@ -227,19 +227,19 @@ void FenceWidget::mouseDoubleClickEvent(QMouseEvent* event)
 void FenceWidget::startTitleRename(const QString& fenceId)
 {
     const QString target = fenceId.isEmpty() ? activeId() : fenceId;
-    if (titleEditor)
+    if (m_titleEditor)
         return;
-    const Fence* f = std::as_const(controller->document()).fence(target);
+    const Fence* f = std::as_const(m_controller->document()).fence(target);
     const QString title = f ? f->title : QString();
     if (titleHeight() != 0 && !hasTabs()) {
-        renamingId = target;
-        titleEditor = new QLineEdit(title, this);
-        titleEditor->setAlignment(Qt::AlignCenter);
-        titleEditor->setGeometry(QRect(8, 2, width() - 16, titleHeight() - 4));
-        titleEditor->selectAll();
-        titleEditor->installEventFilter(this);
-        titleEditor->show();
-        titleEditor->setFocus(Qt::OtherFocusReason);
+        m_renamingId = target;
+        m_titleEditor = new QLineEdit(title, this);
+        m_titleEditor->setAlignment(Qt::AlignCenter);
+        m_titleEditor->setGeometry(QRect(8, 2, width() - 16, titleHeight() - 4));
+        m_titleEditor->selectAll();
+        m_titleEditor->installEventFilter(this);
+        m_titleEditor->show();
+        m_titleEditor->setFocus(Qt::OtherFocusReason);
         updateOpacity(false);
         update();
         return;
@@ -253,30 +253,30 @@ void FenceWidget::startTitleRename(const QString& fenceId)
     }
     if (ok) {
         const QString trimmed = text.trimmed();
-        controller->updateFence(target, [trimmed](Fence& fence) { fence.title = trimmed; });
+        m_controller->updateFence(target, [trimmed](Fence& fence) { fence.title = trimmed; });
     }
 }
 
 void FenceWidget::finishTitleRename(bool commit)
 {
-    if (!titleEditor)
+    if (!m_titleEditor)
         return;
-    QLineEdit* editor = titleEditor;
-    titleEditor = nullptr;
+    QLineEdit* editor = m_titleEditor;
+    m_titleEditor = nullptr;
     editor->removeEventFilter(this);
     const QString text = editor->text().trimmed();
     editor->hide();
     editor->deleteLater();
-    const QString target = renamingId;
+    const QString target = m_renamingId;
     if (commit)
-        controller->updateFence(target, [text](Fence& fence) { fence.title = text; });
-    renamingId.clear();
+        m_controller->updateFence(target, [text](Fence& fence) { fence.title = text; });
+    m_renamingId.clear();
     update();
 }
 
 bool FenceWidget::eventFilter(QObject* object, QEvent* event)
 {
-    if (object == titleEditor && titleEditor) {
+    if (object == m_titleEditor && m_titleEditor) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -46,8 +46,8 @@ void FenceWidget::paintEvent(QPaintEvent*)
     const int w = width();
     const int h = height();
     const int th = titleHeight();
-    const Appearance look = controller->fenceLook(activeId());
-    const Settings& settings = controller->document().settings;
+    const Appearance look = m_controller->fenceLook(activeId());
+    const Settings& settings = m_controller->document().settings;
     const int opacity = look.opacity.value_or(33);
 
     QPainterPath frame;
@@ -72,7 +72,7 @@ void FenceWidget::paintEvent(QPaintEvent*)
                 QIcon::fromTheme(QStringLiteral("object-locked"))
                     .paint(&painter, QRect(8, th / 2 - 7, 14, 14), Qt::AlignCenter);
                 left = 28;
-            } else if (pointerInside) {
+            } else if (m_pointerInside) {
                 right = closeButtonRect().left() - 4;
             }
             QFont font = this->font();
@@ -85,7 +85,7 @@ void FenceWidget::paintEvent(QPaintEvent*)
             const QString title = QFontMetrics(font).elidedText(a ? a->title : QString(),
                                                                 Qt::ElideRight,
                                                                 std::max(0, right - 2 * left + 10));
-            if (!titleEditor) {
+            if (!m_titleEditor) {
                 const QRect r(left, 0, w - 2 * left, th);
                 painter.setPen(QColor(0, 0, 0, 160));
                 painter.drawText(r.translated(1, 1), Qt::AlignCenter, title);
@@ -93,7 +93,7 @@ void FenceWidget::paintEvent(QPaintEvent*)
                 painter.drawText(r, Qt::AlignCenter, title);
             }
         }
-        if (pointerInside && !locked) {
+        if (m_pointerInside && !locked) {
             const QRect r = closeButtonRect();
             const bool hot = r.contains(mapFromGlobal(QCursor::pos()));
             painter.setPen(Qt::NoPen);
@@ -112,14 +112,14 @@ void FenceWidget::paintEvent(QPaintEvent*)
     if (portalBarHeight() != 0)
         paintPortalBar(painter, look);
     else
-        crumbs.clear();
+        m_crumbs.clear();
 
     painter.setBrush(Qt::NoBrush);
     if (look.outline.value_or(true)) {
         painter.setPen(QPen(QColor(255, 255, 255, 30), 1));
         painter.drawPath(frame);
     }
-    if (stackHighlight) {
+    if (m_stackHighlight) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
         painter.drawPath(frame);
     }
@@ -127,20 +127,20 @@ void FenceWidget::paintEvent(QPaintEvent*)
 
 void FenceWidget::computeTabRects() const
 {
-    tabRects.clear();
+    m_tabRects.clear();
     const QStringList ids = tabIds();
     if (ids.isEmpty())
         return;
-    const TabStyle style = controller->document().settings.tabStyle;
+    const TabStyle style = m_controller->document().settings.tabStyle;
     const bool segmented = style == TabStyle::Segmented;
-    const int available = std::max(40, width() - (pointerInside ? 34 : 12));
+    const int available = std::max(40, width() - (m_pointerInside ? 34 : 12));
     const int n = int(ids.size());
     QList<int> widths;
     int sum = 0;
     for (const QString& tabId : ids) {
         int tw = available / n;
         if (!segmented) {
-            const Fence* f = std::as_const(controller->document()).fence(tabId);
+            const Fence* f = std::as_const(m_controller->document()).fence(tabId);
             tw = std::clamp(fontMetrics().horizontalAdvance(f ? f->title : QString()) + 24, 56, 180);
         }
         widths.append(tw);
@@ -152,7 +152,7 @@ void FenceWidget::computeTabRects() const
     const int th = titleHeight();
     int x = 6;
     for (int i = 0; i < n; ++i) {
-        tabRects.append({ids.at(i), QRect(x, 4, widths.at(i), th - 6)});
+        m_tabRects.append({ids.at(i), QRect(x, 4, widths.at(i), th - 6)});
         x += widths.at(i) + gap;
     }
 }
@@ -160,7 +160,7 @@ void FenceWidget::computeTabRects() const
 QString FenceWidget::tabAt(const QPoint& pos) const
 {
     computeTabRects();
-    for (const auto& [tabId, rect] : std::as_const(tabRects)) {
+    for (const auto& [tabId, rect] : std::as_const(m_tabRects)) {
         if (rect.contains(pos))
             return tabId;
     }
@@ -170,14 +170,14 @@ QString FenceWidget::tabAt(const QPoint& pos) const
 void FenceWidget::paintTabs(QPainter& painter, const Appearance&)
 {
     computeTabRects();
-    const Settings& settings = controller->document().settings;
+    const Settings& settings = m_controller->document().settings;
     const QString activeTab = activeId();
-    for (const auto& [tabId, rect] : std::as_const(tabRects)) {
-        const Fence* f = std::as_const(controller->document()).fence(tabId);
+    for (const auto& [tabId, rect] : std::as_const(m_tabRects)) {
+        const Fence* f = std::as_const(m_controller->document()).fence(tabId);
         if (!f)
             continue;
         const bool isActive = tabId == activeTab;
-        const Appearance tabLook = controller->fenceLook(tabId);
+        const Appearance tabLook = m_controller->fenceLook(tabId);
         const QColor base = adjusted(tabLook.titleBackground, Qt::black, tabLook);
         const int x = rect.x();
         const int y = rect.y();
@@ -230,7 +230,7 @@ void FenceWidget::paintTabs(QPainter& painter, const Appearance&)
 
 void FenceWidget::paintPortalBar(QPainter& painter, const Appearance& look)
 {
-    crumbs.clear();
+    m_crumbs.clear();
     const Fence* a = active();
     if (!a || a->portalPath.isEmpty())
         return;
@@ -257,7 +257,7 @@ void FenceWidget::paintPortalBar(QPainter& painter, const Appearance& look)
 
     if (inSub) {
         const qsizetype slash = a->portalSub.lastIndexOf(u'/');
-        crumbs.append({slash < 0 ? QString() : a->portalSub.left(slash), QRect(6, th + 3, 18, 18)});
+        m_crumbs.append({slash < 0 ? QString() : a->portalSub.left(slash), QRect(6, th + 3, 18, 18)});
     }
     QString name = QFileInfo(a->portalPath).fileName();
     QStringList parts{name.isEmpty() ? a->portalPath : name};
@@ -278,7 +278,7 @@ void FenceWidget::paintPortalBar(QPainter& painter, const Appearance& look)
         if (last) {
             x = end;
         } else {
-            crumbs.append({accumulated, r});
+            m_crumbs.append({accumulated, r});
             painter.setPen(withAlpha(tc, 127));
             painter.drawText(QRect(end, th, 14, 24), Qt::AlignCenter, QStringLiteral("\u203A"));
             x = end + 14;

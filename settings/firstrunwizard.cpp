@@ -44,12 +44,12 @@ QLabel* wrapped(const QString& text)
 } // namespace
 
 FirstRunWizard::FirstRunWizard(Controller* controller, QWidget* parent)
-    : RebuildingDialog(parent), controller(controller)
+    : RebuildingDialog(parent), m_controller(controller)
 {
     setWindowIcon(logoIcon());
     resize(720, 520);
-    rememberedSuggested = controller->document().fences.isEmpty();
-    rememberedAutostart = controller->document().settings.autostart;
+    m_rememberedSuggested = m_controller->document().fences.isEmpty();
+    m_rememberedAutostart = m_controller->document().settings.autostart;
     buildUi();
 }
 
@@ -57,12 +57,12 @@ FirstRunWizard::~FirstRunWizard() = default;
 
 int FirstRunWizard::pageCount() const
 {
-    return pageStack ? pageStack->count() : 0;
+    return m_pageStack ? m_pageStack->count() : 0;
 }
 
 int FirstRunWizard::currentPage() const
 {
-    return pageStack ? pageStack->currentIndex() : 0;
+    return m_pageStack ? m_pageStack->currentIndex() : 0;
 }
 
 void FirstRunWizard::buildUi()
@@ -71,12 +71,12 @@ void FirstRunWizard::buildUi()
     helpctx::setTopic(this, "inicio-asistente");
     if (!layout())
         new QVBoxLayout(this);
-    delete content;
-    content = new QWidget(this);
-    layout()->addWidget(content);
-    auto* contentLayout = new QVBoxLayout(content);
-    pageStack = new QStackedWidget(content);
-    contentLayout->addWidget(pageStack, 1);
+    delete m_content;
+    m_content = new QWidget(this);
+    layout()->addWidget(m_content);
+    auto* contentLayout = new QVBoxLayout(m_content);
+    m_pageStack = new QStackedWidget(m_content);
+    contentLayout->addWidget(m_pageStack, 1);
 
     const auto addPage = [this](const QList<QWidget*>& widgets) {
         auto* pageWidget = new QWidget;
@@ -84,7 +84,7 @@ void FirstRunWizard::buildUi()
         for (QWidget* w : widgets)
             pageLayout->addWidget(w);
         pageLayout->addStretch(1);
-        pageStack->addWidget(pageWidget);
+        m_pageStack->addWidget(pageWidget);
     };
 
     auto* logo = new QLabel;
@@ -93,7 +93,7 @@ void FirstRunWizard::buildUi()
              wrapped(tr("Quenmark Zelvane ordena los íconos del escritorio en cercos: zonas con "
                         "título que se pueden mover, plegar y ocultar. Primero, elija su idioma."))});
 
-    const NativeDesktop* native = controller->nativeDesktop();
+    const NativeDesktop* native = m_controller->nativeDesktop();
     if (native && native->state() != 0) {
         QList<QWidget*> widgets{title(tr("Los íconos de %1").arg(native->displayName()))};
         if (!native->canChangeAutomatically()) {
@@ -105,17 +105,17 @@ void FirstRunWizard::buildUi()
         addPage(widgets);
     }
 
-    suggestedBox = new QCheckBox(tr("Crear los cercos sugeridos y ordenar el escritorio"));
-    suggestedBox->setChecked(rememberedSuggested);
-    suggestedBox->setEnabled(controller->document().fences.isEmpty());
+    m_suggestedBox = new QCheckBox(tr("Crear los cercos sugeridos y ordenar el escritorio"));
+    m_suggestedBox->setChecked(m_rememberedSuggested);
+    m_suggestedBox->setEnabled(m_controller->document().fences.isEmpty());
     addPage({title(tr("Cercos sugeridos")),
              wrapped(tr("Quenmark Zelvane puede crear cuatro cercos, Carpetas, Documentos, "
                         "Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el "
                         "escritorio. Los archivos nuevos irán a su cerco automáticamente.")),
-             suggestedBox});
+             m_suggestedBox});
 
-    autostartBox = new QCheckBox(tr("Iniciar Quenmark Zelvane junto con la sesión"));
-    autostartBox->setChecked(rememberedAutostart);
+    m_autostartBox = new QCheckBox(tr("Iniciar Quenmark Zelvane junto con la sesión"));
+    m_autostartBox->setChecked(m_rememberedAutostart);
     addPage({title(tr("Todo listo")),
              wrapped(tr("• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.\n"
                         "• Doble clic en el título pliega el cerco.\n"
@@ -123,28 +123,28 @@ void FirstRunWizard::buildUi()
                         "los cercos y los íconos.\n"
                         "• La configuración está en el menú del escritorio y en el ícono de la "
                         "bandeja del sistema.")),
-             autostartBox});
+             m_autostartBox});
 
-    pageStack->setCurrentIndex(std::clamp(rememberedPage, 0, pageStack->count() - 1));
+    m_pageStack->setCurrentIndex(std::clamp(m_rememberedPage, 0, m_pageStack->count() - 1));
 
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    backButton = new QPushButton(tr("Atrás"), content);
-    nextButton = new QPushButton(content);
-    nextButton->setDefault(true);
-    row->addWidget(backButton);
-    row->addWidget(nextButton);
+    m_backButton = new QPushButton(tr("Atrás"), m_content);
+    m_nextButton = new QPushButton(m_content);
+    m_nextButton->setDefault(true);
+    row->addWidget(m_backButton);
+    row->addWidget(m_nextButton);
     contentLayout->addLayout(row);
-    connect(backButton, &QPushButton::clicked, this, [this] {
-        pageStack->setCurrentIndex(pageStack->currentIndex() - 1);
+    connect(m_backButton, &QPushButton::clicked, this, [this] {
+        m_pageStack->setCurrentIndex(m_pageStack->currentIndex() - 1);
         updateButtons();
     });
-    connect(nextButton, &QPushButton::clicked, this, [this] {
-        if (pageStack->currentIndex() == pageStack->count() - 1) {
+    connect(m_nextButton, &QPushButton::clicked, this, [this] {
+        if (m_pageStack->currentIndex() == m_pageStack->count() - 1) {
             accept();
             return;
         }
-        pageStack->setCurrentIndex(pageStack->currentIndex() + 1);
+        m_pageStack->setCurrentIndex(m_pageStack->currentIndex() + 1);
         updateButtons();
     });
     updateButtons();
@@ -152,29 +152,29 @@ void FirstRunWizard::buildUi()
 
 void FirstRunWizard::updateButtons()
 {
-    backButton->setEnabled(pageStack->currentIndex() > 0);
-    nextButton->setText(pageStack->currentIndex() == pageStack->count() - 1 ? tr("Terminar")
+    m_backButton->setEnabled(m_pageStack->currentIndex() > 0);
+    m_nextButton->setText(m_pageStack->currentIndex() == m_pageStack->count() - 1 ? tr("Terminar")
                                                                             : tr("Siguiente"));
 }
 
 void FirstRunWizard::rebuild()
 {
-    rememberedSuggested = suggestedBox->isChecked();
-    rememberedAutostart = autostartBox->isChecked();
-    rememberedPage = pageStack->currentIndex();
+    m_rememberedSuggested = m_suggestedBox->isChecked();
+    m_rememberedAutostart = m_autostartBox->isChecked();
+    m_rememberedPage = m_pageStack->currentIndex();
     buildUi();
 }
 
 void FirstRunWizard::done(int result)
 {
     if (result == QDialog::Accepted) {
-        const bool create = suggestedBox->isEnabled() && suggestedBox->isChecked();
-        const bool autostart = autostartBox->isChecked();
-        controller->changeSettings([autostart](Settings& s) { s.autostart = autostart; });
+        const bool create = m_suggestedBox->isEnabled() && m_suggestedBox->isChecked();
+        const bool autostart = m_autostartBox->isChecked();
+        m_controller->changeSettings([autostart](Settings& s) { s.autostart = autostart; });
         if (create)
-            controller->setupSuggestedFences();
+            m_controller->setupSuggestedFences();
     }
-    controller->changeSettings([](Settings& s) { s.firstRunDone = true; });
+    m_controller->changeSettings([](Settings& s) { s.firstRunDone = true; });
     QDialog::done(result);
 }
 

@@ -32,16 +32,16 @@ protected:
     void rebuild() override;
 
 private:
-    Controller* const controller;
-    QWidget* content = nullptr;
-    QStackedWidget* pageStack = nullptr;
-    QPushButton* backButton = nullptr;
-    QPushButton* nextButton = nullptr;
-    QCheckBox* suggestedBox = nullptr;
-    QCheckBox* autostartBox = nullptr;
-    int rememberedPage = 0;
-    bool rememberedSuggested = false;
-    bool rememberedAutostart = false;
+    Controller* const m_controller;
+    QWidget* m_content = nullptr;
+    QStackedWidget* m_pageStack = nullptr;
+    QPushButton* m_backButton = nullptr;
+    QPushButton* m_nextButton = nullptr;
+    QCheckBox* m_suggestedBox = nullptr;
+    QCheckBox* m_autostartBox = nullptr;
+    int m_rememberedPage = 0;
+    bool m_rememberedSuggested = false;
+    bool m_rememberedAutostart = false;
 };
 
 } // namespace zv

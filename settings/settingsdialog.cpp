@@ -77,7 +77,7 @@ QWidget* headingPage(const QString& title)
 } // namespace
 
 SettingsDialog::SettingsDialog(Controller* controller, QWidget* parent)
-    : RebuildingDialog(parent), controller(controller)
+    : RebuildingDialog(parent), m_controller(controller)
 {
     setWindowIcon(logoIcon());
     resize(820, 600);
@@ -88,7 +88,7 @@ SettingsDialog::~SettingsDialog() = default;
 
 int SettingsDialog::currentRow() const
 {
-    return pageList ? pageList->currentRow() : 0;
+    return m_pageList ? m_pageList->currentRow() : 0;
 }
 
 void SettingsDialog::buildUi()
@@ -98,15 +98,15 @@ void SettingsDialog::buildUi()
         auto* outer = new QVBoxLayout(this);
         outer->setContentsMargins(0, 0, 0, 0);
     }
-    delete root;
-    root = new QWidget(this);
-    layout()->addWidget(root);
-    auto* rootLayout = new QHBoxLayout(root);
+    delete m_root;
+    m_root = new QWidget(this);
+    layout()->addWidget(m_root);
+    auto* rootLayout = new QHBoxLayout(m_root);
 
-    pageList = new QListWidget(root);
-    pageList->setIconSize(QSize(24, 24));
-    pageList->setFixedWidth(210);
-    pageList->setSpacing(2);
+    m_pageList = new QListWidget(m_root);
+    m_pageList->setIconSize(QSize(24, 24));
+    m_pageList->setFixedWidth(210);
+    m_pageList->setSpacing(2);
     const std::pair<QString, const char*> entries[kPageCount] = {
         {tr("General"), "preferences-system"},
         {tr("Cercos"), "view-grid"},
@@ -119,36 +119,36 @@ void SettingsDialog::buildUi()
         {tr("Acerca de"), "help-about"},
     };
     for (const auto& [title, icon] : entries) {
-        pageList->addItem(new QListWidgetItem(
+        m_pageList->addItem(new QListWidgetItem(
             QIcon::fromTheme(QLatin1StringView(icon), QIcon::fromTheme(QStringLiteral("configure"))),
             title));
     }
 
-    pages = new QStackedWidget(root);
+    m_pages = new QStackedWidget(m_root);
     for (QWidget* w : {buildGeneral(), buildFences(), buildAppearance(), buildQuickHide(),
                        buildRules(), buildLayouts(), buildDeploy(), buildIcons(), buildAbout()})
-        pages->addWidget(w);
+        m_pages->addWidget(w);
     for (int i = 0; i < kPageCount; ++i)
-        helpctx::setTopic(pages->widget(i), kPageTopics[i]);
+        helpctx::setTopic(m_pages->widget(i), kPageTopics[i]);
 
-    if (controller->document().settings.configLocked) {
-        for (int i = 0; i < pages->count() - 1; ++i) {
+    if (m_controller->document().settings.configLocked) {
+        for (int i = 0; i < m_pages->count() - 1; ++i) {
             if (i != kDeployRow)
-                pages->widget(i)->setEnabled(false);
+                m_pages->widget(i)->setEnabled(false);
         }
     }
 
-    connect(pageList, &QListWidget::currentRowChanged, pages, &QStackedWidget::setCurrentIndex);
-    connect(pageList, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(m_pageList, &QListWidget::currentRowChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    connect(m_pageList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && row < kPageCount)
             helpctx::setTopic(this, kPageTopics[row]);
     });
-    pageList->setCurrentRow(std::clamp(savedRow, 0, pages->count() - 1));
-    helpctx::setTopic(this, kPageTopics[std::clamp(pageList->currentRow(), 0, kPageCount - 1)]);
+    m_pageList->setCurrentRow(std::clamp(m_savedRow, 0, m_pages->count() - 1));
+    helpctx::setTopic(this, kPageTopics[std::clamp(m_pageList->currentRow(), 0, kPageCount - 1)]);
 
     auto* column = new QVBoxLayout;
-    column->addWidget(pages, 1);
-    auto* buttons = new QDialogButtonBox(root);
+    column->addWidget(m_pages, 1);
+    auto* buttons = new QDialogButtonBox(m_root);
     QPushButton* close = buttons->addButton(Messages::closeText(), QDialogButtonBox::RejectRole);
     close->setIcon(QIcon::fromTheme(QStringLiteral("dialog-close")));
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
@@ -156,20 +156,20 @@ void SettingsDialog::buildUi()
                                            QDialogButtonBox::DestructiveRole);
     quit->setObjectName(QStringLiteral("quitApp"));
     quit->setIcon(QIcon::fromTheme(QStringLiteral("application-exit")));
-    connect(quit, &QPushButton::clicked, controller, &Controller::quit);
+    connect(quit, &QPushButton::clicked, m_controller, &Controller::quit);
     QPushButton* help = buttons->addButton(tr("Ayuda"), QDialogButtonBox::HelpRole);
     help->setIcon(QIcon::fromTheme(QStringLiteral("help-contents")));
     connect(help, &QPushButton::clicked, this,
-            [this] { controller->showHelp(helpctx::topicFor(pages->currentWidget())); });
+            [this] { m_controller->showHelp(helpctx::topicFor(m_pages->currentWidget())); });
     column->addWidget(buttons, 0);
 
-    rootLayout->addWidget(pageList, 0);
+    rootLayout->addWidget(m_pageList, 0);
     rootLayout->addLayout(column, 1);
 }
 
 void SettingsDialog::rebuild()
 {
-    savedRow = pageList ? pageList->currentRow() : 0;
+    m_savedRow = m_pageList ? m_pageList->currentRow() : 0;
     buildUi();
 }
 

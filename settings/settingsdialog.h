@@ -38,11 +38,11 @@ private:
     QWidget* buildIcons();
     QWidget* buildAbout();
 
-    Controller* const controller;
-    QWidget* root = nullptr;
-    QListWidget* pageList = nullptr;
-    QStackedWidget* pages = nullptr;
-    int savedRow = 0;
+    Controller* const m_controller;
+    QWidget* m_root = nullptr;
+    QListWidget* m_pageList = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    int m_savedRow = 0;
 };
 
 } // namespace zv

@@ -43,28 +43,28 @@ DesktopSurface::DesktopSurface(Controller* controller, QScreen* screen)
     m_effectsTimer.setSingleShot(true);
     m_effectsTimer.setInterval(80);
 
-    connect(controller, &Controller::layoutChanged, this, &DesktopSurface::relayout);
-    connect(controller, &Controller::itemsChanged, this, qOverload<>(&QWidget::update));
-    connect(controller, &Controller::settingsChanged, this, &DesktopSurface::relayout);
-    connect(controller, &Controller::quickHideChanged, this, &DesktopSurface::animateQuickHide);
-    connect(controller->thumbnails(), &Thumbnails::ready, this, qOverload<>(&QWidget::update));
+    connect(m_controller, &Controller::layoutChanged, this, &DesktopSurface::relayout);
+    connect(m_controller, &Controller::itemsChanged, this, qOverload<>(&QWidget::update));
+    connect(m_controller, &Controller::settingsChanged, this, &DesktopSurface::relayout);
+    connect(m_controller, &Controller::quickHideChanged, this, &DesktopSurface::animateQuickHide);
+    connect(m_controller->thumbnails(), &Thumbnails::ready, this, qOverload<>(&QWidget::update));
     connect(&m_effectsTimer, &QTimer::timeout, this, [this] {
         updateBlur();
         updateInputMask();
     });
     connect(&m_pageDotTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    connect(controller, &Controller::pageChanged, this, [this] {
+    connect(m_controller, &Controller::pageChanged, this, [this] {
         m_pageDotTimer.start();
         update();
     });
-    connect(controller, &Controller::peekChanged, this, [this](bool on) {
+    connect(m_controller, &Controller::peekChanged, this, [this](bool on) {
         if (on)
             setFocus(Qt::OtherFocusReason);
         updateInputMask();
         update();
     });
-    connect(controller, &Controller::nativeWidgetsChanged, this, &DesktopSurface::updateInputMask);
-    connect(controller, &Controller::stepAsideChanged, this, [this] {
+    connect(m_controller, &Controller::nativeWidgetsChanged, this, &DesktopSurface::updateInputMask);
+    connect(m_controller, &Controller::stepAsideChanged, this, [this] {
         updateInputMask();
         update();
     });
@@ -81,20 +81,20 @@ QString DesktopSurface::screenName() const
 
 QRect DesktopSurface::cellRect(const QPoint& cell) const
 {
-    const QSize c = controller->desktopMetrics().cell;
+    const QSize c = m_controller->desktopMetrics().cell;
     return QRect(8 + cell.x() * c.width(), 8 + cell.y() * c.height(), c.width(), c.height());
 }
 
 QSize DesktopSurface::gridSize() const
 {
-    const QSize c = controller->desktopMetrics().cell;
+    const QSize c = m_controller->desktopMetrics().cell;
     return QSize(std::max(1, (width() - 16) / std::max(1, c.width())),
                  std::max(1, (height() - 16) / std::max(1, c.height())));
 }
 
 QPoint DesktopSurface::cellAt(const QPoint& point) const
 {
-    const QSize c = controller->desktopMetrics().cell;
+    const QSize c = m_controller->desktopMetrics().cell;
     const QSize grid = gridSize();
     const int column = (point.x() - 8) / std::max(1, c.width());
     const int row = (point.y() - 8) / std::max(1, c.height());
@@ -103,18 +103,18 @@ QPoint DesktopSurface::cellAt(const QPoint& point) const
 
 bool DesktopSurface::hasValidSize() const
 {
-    const QSize c = controller->desktopMetrics().cell;
+    const QSize c = m_controller->desktopMetrics().cell;
     return width() >= c.width() + 16 && height() >= c.height() + 16;
 }
 
 QStringList DesktopSurface::visibleItems() const
 {
-    return controller->looseItemsOn(screenName());
+    return m_controller->looseItemsOn(screenName());
 }
 
 QRect DesktopSurface::itemRect(const QString& name) const
 {
-    const std::optional<QPoint> cell = controller->cellOf(name);
+    const std::optional<QPoint> cell = m_controller->cellOf(name);
     return cell ? cellRect(*cell) : QRect();
 }
 
@@ -124,19 +124,19 @@ void DesktopSurface::relayout()
 {
     if (!m_screen)
         return;
-    const QStringList ids = controller->fencesOn(screenName());
-    for (auto it = fenceWidgets.begin(); it != fenceWidgets.end();) {
+    const QStringList ids = m_controller->fencesOn(screenName());
+    for (auto it = m_fenceWidgets.begin(); it != m_fenceWidgets.end();) {
         if (!ids.contains(it.key())) {
             it.value()->deleteLater();
-            it = fenceWidgets.erase(it);
+            it = m_fenceWidgets.erase(it);
         } else {
             ++it;
         }
     }
     for (const QString& id : ids) {
-        FenceWidget*& widget = fenceWidgets[id];
+        FenceWidget*& widget = m_fenceWidgets[id];
         if (!widget)
-            widget = new FenceWidget(controller, this, id);
+            widget = new FenceWidget(m_controller, this, id);
         widget->syncFromModel();
     }
     updateBlur();
@@ -147,10 +147,10 @@ void DesktopSurface::relayout()
 QList<QRect> DesktopSurface::fenceRects(const QString& exceptId) const
 {
     QList<QRect> rects;
-    for (const QString& id : controller->fencesOn(screenName())) {
+    for (const QString& id : m_controller->fencesOn(screenName())) {
         if (id == exceptId)
             continue;
-        if (const std::optional<FenceGeometry> g = controller->fenceGeometry(id))
+        if (const std::optional<FenceGeometry> g = m_controller->fenceGeometry(id))
             rects.append(g->rect);
     }
     return rects;
@@ -170,7 +170,7 @@ FenceWidget* DesktopSurface::fenceTitleAt(const QPoint& point, const FenceWidget
 void DesktopSurface::beginNewFenceRename(const QString& fenceId)
 {
     relayout();
-    if (FenceWidget* widget = fenceWidgets.value(fenceId))
+    if (FenceWidget* widget = m_fenceWidgets.value(fenceId))
         widget->startTitleRename(QString());
 }
 
@@ -181,11 +181,11 @@ void DesktopSurface::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect r = event->rect();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const bool translucent = controller->backend() && controller->backend()->supportsTranslucency();
+    const bool translucent = m_controller->backend() && m_controller->backend()->supportsTranslucency();
     painter.fillRect(r, translucent ? QColor(Qt::transparent) : QColor(43, 47, 54));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-    if (controller->isPeeking())
+    if (m_controller->isPeeking())
         painter.fillRect(r, QColor(10, 12, 18, 120));
 
     if (!m_dropCell.isNull()) {
@@ -199,9 +199,9 @@ void DesktopSurface::paintEvent(QPaintEvent* event)
 
     paintItems(painter, r);
 
-    if (controller->isSteppingAside())
+    if (m_controller->isSteppingAside())
         paintStepAsideHint(painter);
-    if (m_pageDotTimer.isActive() && controller->pageCount() > 1)
+    if (m_pageDotTimer.isActive() && m_controller->pageCount() > 1)
         paintPageDots(painter);
 
     if (m_drawingRect) {
@@ -216,7 +216,7 @@ void DesktopSurface::paintEvent(QPaintEvent* event)
 
 void DesktopSurface::paintStepAsideHint(QPainter& painter)
 {
-    const QString name = controller->nativeDesktop() ? controller->nativeDesktop()->displayName()
+    const QString name = m_controller->nativeDesktop() ? m_controller->nativeDesktop()->displayName()
                                                      : QString();
     const QString text = tr("Haga clic derecho en el escritorio para abrir el menú de %1").arg(name);
     QFont font = this->font();
@@ -237,7 +237,7 @@ void DesktopSurface::paintStepAsideHint(QPainter& painter)
 
 void DesktopSurface::paintPageDots(QPainter& painter)
 {
-    const int n = controller->pageCount();
+    const int n = m_controller->pageCount();
     const int x0 = (width() - (20 * n - 10)) / 2;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -245,7 +245,7 @@ void DesktopSurface::paintPageDots(QPainter& painter)
     painter.setBrush(QColor(0, 0, 0, 120));
     painter.drawRoundedRect(QRect(x0 - 12, height() - 40, 20 * n + 14, 24), 12, 12);
     for (int i = 0; i < n; ++i) {
-        painter.setBrush(i == controller->currentPage() ? QColor(Qt::white)
+        painter.setBrush(i == m_controller->currentPage() ? QColor(Qt::white)
                                                         : QColor(255, 255, 255, 90));
         painter.drawEllipse(QRect(x0 + 20 * i, height() - 33, 10, 10));
     }
@@ -264,9 +264,9 @@ void DesktopSurface::animateQuickHide(bool hidden)
 
 double DesktopSurface::itemOpacity(const QString& name) const
 {
-    if (controller->document().hideExcluded.contains(name))
+    if (m_controller->document().hideExcluded.contains(name))
         return 1.0;
-    if (controller->document().settings.quickHideOnlyFences)
+    if (m_controller->document().settings.quickHideOnlyFences)
         return 1.0;
     return m_fadeOpacity;
 }
@@ -283,8 +283,8 @@ void DesktopSurface::updateBlur()
     if (!window)
         return;
     QRegion region;
-    if (controller->document().settings.blur) {
-        for (FenceWidget* widget : std::as_const(fenceWidgets)) {
+    if (m_controller->document().settings.blur) {
+        for (FenceWidget* widget : std::as_const(m_fenceWidgets)) {
             if (!widget->visuallyShown() || widget->isBeingMoved())
                 continue;
             QPainterPath path;
@@ -302,10 +302,10 @@ void DesktopSurface::updateBlur()
 
 void DesktopSurface::updateInputMask()
 {
-    const bool step = controller->isSteppingAside();
-    const bool peek = controller->isPeeking();
+    const bool step = m_controller->isSteppingAside();
+    const bool peek = m_controller->isPeeking();
     QList<QRect> fences;
-    for (FenceWidget* widget : std::as_const(fenceWidgets)) {
+    for (FenceWidget* widget : std::as_const(m_fenceWidgets)) {
         if (widget->isVisible())
             fences.append(widget->geometry());
     }
@@ -316,7 +316,7 @@ void DesktopSurface::updateInputMask()
         if (region.isEmpty())
             region = QRegion(0, 0, 1, 1);
     } else if (!peek) {
-        const QList<QRect> natives = controller->nativeWidgetsOn(this);
+        const QList<QRect> natives = m_controller->nativeWidgetsOn(this);
         if (!natives.isEmpty())
             region = inputRegion(surfaceRect(), natives, fences);
     }
@@ -330,13 +330,13 @@ void DesktopSurface::resizeEvent(QResizeEvent* event)
     ItemView::resizeEvent(event);
     updateInputMask();
     relayout();
-    controller->surfaceResized(this);
+    m_controller->surfaceResized(this);
 }
 
 void DesktopSurface::showEvent(QShowEvent* event)
 {
     ItemView::showEvent(event);
-    controller->surfaceResized(this);
+    m_controller->surfaceResized(this);
 }
 
 } // namespace zv

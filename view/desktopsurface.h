@@ -65,7 +65,7 @@ public:
     void addCreateActions(QMenu* menu, const QPoint& point, const QRect& rect);
 
     // The widgets of the host fences on this screen and page, by fence id.
-    QHash<QString, FenceWidget*> fenceWidgets;
+    const QHash<QString, FenceWidget*>& fenceWidgets() const { return m_fenceWidgets; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -85,6 +85,7 @@ private:
     void paintPageDots(QPainter& painter);
     QRect surfaceRect() const { return QRect(QPoint(0, 0), size()); }
 
+    QHash<QString, FenceWidget*> m_fenceWidgets;
     QPointer<QScreen> m_screen;
     QString m_screenName;
     bool m_rightPressPending = false;

@@ -63,12 +63,12 @@ void fillActions(QMenu* menu, const QList<NativeDesktop::Action>& actions,
 void DesktopSurface::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
-    if (controller->isPeeking() && itemAt(pos).isEmpty()) {
-        controller->setPeek(false);
+    if (m_controller->isPeeking() && itemAt(pos).isEmpty()) {
+        m_controller->setPeek(false);
         return;
     }
     if (event->button() == Qt::RightButton && itemAt(pos).isEmpty()
-        && !controller->document().settings.configLocked) {
+        && !m_controller->document().settings.configLocked) {
         m_rightPressPending = true;
         m_rightPressPoint = pos;
         event->accept();
@@ -81,10 +81,10 @@ void DesktopSurface::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     int direction = pos.x() < 2 ? -1 : (pos.x() >= width() - 2 ? 1 : 0);
-    if (!(event->buttons() & Qt::LeftButton) || controller->isPeeking()
+    if (!(event->buttons() & Qt::LeftButton) || m_controller->isPeeking()
         || (direction != 0 && edgeTouchesScreen(direction < 0 ? Qt::LeftEdge : Qt::RightEdge)))
         direction = 0;
-    controller->edgeHover(direction);
+    m_controller->edgeHover(direction);
 
     if (m_rightPressPending && (event->buttons() & Qt::RightButton)) {
         if (!m_drawingRect) {
@@ -122,8 +122,8 @@ void DesktopSurface::mouseReleaseEvent(QMouseEvent* event)
 
 void DesktopSurface::keyPressEvent(QKeyEvent* event)
 {
-    if (controller->isPeeking() && event->key() == Qt::Key_Escape) {
-        controller->setPeek(false);
+    if (m_controller->isPeeking() && event->key() == Qt::Key_Escape) {
+        m_controller->setPeek(false);
         return;
     }
     ItemView::keyPressEvent(event);
@@ -131,14 +131,14 @@ void DesktopSurface::keyPressEvent(QKeyEvent* event)
 
 void DesktopSurface::leaveEvent(QEvent* event)
 {
-    controller->edgeHover(0);
+    m_controller->edgeHover(0);
     ItemView::leaveEvent(event);
 }
 
 void DesktopSurface::emptyDoubleClicked(const QPoint&)
 {
-    if (controller->document().settings.quickHideEnabled)
-        controller->toggleQuickHide();
+    if (m_controller->document().settings.quickHideEnabled)
+        m_controller->toggleQuickHide();
 }
 
 bool DesktopSurface::edgeTouchesScreen(Qt::Edge edge) const
@@ -198,10 +198,10 @@ void DesktopSurface::dragHover(const QPoint& pos, bool on)
 void DesktopSurface::dropInternal(const QStringList& names, const QString& hot,
                                   const QPoint& hotOffset, const QPoint& pos)
 {
-    const QSize c = controller->desktopMetrics().cell;
+    const QSize c = m_controller->desktopMetrics().cell;
     const QPoint dropCell = cellAt(pos - hotOffset + QPoint(c.width() / 2, c.height() / 2));
-    const QStringList loose = controller->looseItemsOn(screenName());
-    const std::optional<QPoint> hotCell = controller->cellOf(hot);
+    const QStringList loose = m_controller->looseItemsOn(screenName());
+    const std::optional<QPoint> hotCell = m_controller->cellOf(hot);
     const bool hotLoose = hotCell && loose.contains(hot);
     QList<QPoint> wanted;
     int below = 0;
@@ -210,13 +210,13 @@ void DesktopSurface::dropInternal(const QStringList& names, const QString& hot,
             wanted.append(dropCell);
             continue;
         }
-        const std::optional<QPoint> cell = controller->cellOf(name);
+        const std::optional<QPoint> cell = m_controller->cellOf(name);
         if (hotLoose && cell && loose.contains(name))
             wanted.append(dropCell + (*cell - *hotCell));
         else
             wanted.append(QPoint(dropCell.x(), dropCell.y() + ++below));
     }
-    controller->moveToLoose(names, screenName(), wanted);
+    m_controller->moveToLoose(names, screenName(), wanted);
 }
 
 void DesktopSurface::dragEnterEvent(QDragEnterEvent* event)
@@ -257,7 +257,7 @@ QRect DesktopSurface::fenceDropRect(const QMimeData* mime, const QPoint& point, 
     const int gx = o.value(QStringLiteral("gx")).toInt();
     const int gy = o.value(QStringLiteral("gy")).toInt();
     const QRect rect(point.x() - gx, point.y() - gy, w, h);
-    return snapMove(rect, fenceRects(fenceId), surfaceRect(), controller->snapParams());
+    return snapMove(rect, fenceRects(fenceId), surfaceRect(), m_controller->snapParams());
 }
 
 void DesktopSurface::fenceDropped(const QMimeData* mime, const QPoint& point)
@@ -265,23 +265,23 @@ void DesktopSurface::fenceDropped(const QMimeData* mime, const QPoint& point)
     QString id;
     const QRect rect = fenceDropRect(mime, point, &id);
     FenceWidget::s_droppedFence = id;
-    controller->setFenceGeometry(id, screenName(), rect);
+    m_controller->setFenceGeometry(id, screenName(), rect);
 }
 
 // --- the desktop menu ---------------------------------------------------------
 
 void DesktopSurface::fillEmptyMenu(QMenu* menu, const QPoint& pos)
 {
-    const Settings& settings = controller->document().settings;
+    const Settings& settings = m_controller->document().settings;
     const auto addTail = [this, menu] {
         menu->addAction(QIcon::fromTheme(QStringLiteral("configure")),
-                        tr("Configuración de Quenmark Zelvane…"), controller,
+                        tr("Configuración de Quenmark Zelvane…"), m_controller,
                         &Controller::showSettings);
-        menu->addAction(QIcon::fromTheme(QStringLiteral("help-contents")), tr("Ayuda"), controller,
-                        [this] { controller->showHelp(QString()); });
+        menu->addAction(QIcon::fromTheme(QStringLiteral("help-contents")), tr("Ayuda"), m_controller,
+                        [this] { m_controller->showHelp(QString()); });
         menu->addSeparator();
         menu->addAction(QIcon::fromTheme(QStringLiteral("application-exit")),
-                        tr("Salir de Quenmark Zelvane"), controller, &Controller::quit);
+                        tr("Salir de Quenmark Zelvane"), m_controller, &Controller::quit);
     };
     if (settings.configLocked) {
         menu->addAction(tr("La configuración de Quenmark Zelvane está bloqueada"))->setEnabled(false);
@@ -292,46 +292,46 @@ void DesktopSurface::fillEmptyMenu(QMenu* menu, const QPoint& pos)
     const DropTarget target = dropTargetAt(pos);
     addCreateActions(menu, pos, QRect());
     menu->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), tr("Nueva carpeta"), this,
-                    [this, target] { controller->newFolder(target, this); });
+                    [this, target] { m_controller->newFolder(target, this); });
     menu->addAction(QIcon::fromTheme(QStringLiteral("edit-paste")), tr("Pegar"), this,
-                    [this, target] { controller->paste(target, this); })
-        ->setEnabled(controller->canPaste());
+                    [this, target] { m_controller->paste(target, this); })
+        ->setEnabled(m_controller->canPaste());
 
     QMenu* arrange = menu->addMenu(tr("Ordenar los íconos sueltos"));
     for (const SortMode mode : {SortMode::Name, SortMode::Type, SortMode::Date, SortMode::Size}) {
-        arrange->addAction(controller->translatedSortName(mode), this,
-                           [this, mode] { controller->arrangeLoose(screenName(), mode); });
+        arrange->addAction(m_controller->translatedSortName(mode), this,
+                           [this, mode] { m_controller->arrangeLoose(screenName(), mode); });
     }
     menu->addAction(QIcon::fromTheme(QStringLiteral("view-sort")),
-                    tr("Ordenar el escritorio con las reglas"), controller,
-                    [this] { controller->applyRulesNow(); })
-        ->setEnabled(!controller->document().rules.isEmpty());
+                    tr("Ordenar el escritorio con las reglas"), m_controller,
+                    [this] { m_controller->applyRulesNow(); })
+        ->setEnabled(!m_controller->document().rules.isEmpty());
 
     if (settings.pagesEnabled) {
         QMenu* pages = menu->addMenu(tr("Páginas"));
-        for (int i = 0; i < controller->pageCount(); ++i) {
-            QAction* page = pages->addAction(tr("Página %1").arg(i + 1), controller,
-                                             [this, i] { controller->setPage(i); });
+        for (int i = 0; i < m_controller->pageCount(); ++i) {
+            QAction* page = pages->addAction(tr("Página %1").arg(i + 1), m_controller,
+                                             [this, i] { m_controller->setPage(i); });
             page->setCheckable(true);
-            page->setChecked(i == controller->currentPage());
+            page->setChecked(i == m_controller->currentPage());
         }
         pages->addSeparator();
         pages->addAction(QIcon::fromTheme(QStringLiteral("list-add")), tr("Agregar una página"),
-                         controller,
+                         m_controller,
                          [this] {
-                             const int n = std::min(controller->document().settings.pageCount + 1, kMaxPages);
-                             controller->changeSettings([n](Settings& s) { s.pageCount = n; });
-                             controller->setPage(n - 1);
+                             const int n = std::min(m_controller->document().settings.pageCount + 1, kMaxPages);
+                             m_controller->changeSettings([n](Settings& s) { s.pageCount = n; });
+                             m_controller->setPage(n - 1);
                          })
             ->setEnabled(settings.pageCount < kMaxPages);
     }
     menu->addSeparator();
-    menu->addAction(controller->isQuickHidden() ? tr("Mostrar cercos e íconos")
+    menu->addAction(m_controller->isQuickHidden() ? tr("Mostrar cercos e íconos")
                                                 : tr("Ocultar cercos e íconos"),
-                    controller, &Controller::toggleQuickHide);
+                    m_controller, &Controller::toggleQuickHide);
     menu->addSeparator();
 
-    if (const NativeDesktop* native = controller->nativeDesktop()) {
+    if (const NativeDesktop* native = m_controller->nativeDesktop()) {
         const QRect geometry = m_screen ? m_screen->geometry() : QRect();
         const QList<NativeDesktop::Action> primary = native->primaryActions(geometry);
         if (!primary.isEmpty()) {
@@ -355,7 +355,7 @@ void DesktopSurface::fillEmptyMenu(QMenu* menu, const QPoint& pos)
                     sub->addSeparator();
                 sub->addAction(QIcon::fromTheme(QStringLiteral("application-menu")),
                                tr("Menú del escritorio de %1…").arg(native->displayName()),
-                               controller, &Controller::stepAsideForNativeMenu);
+                               m_controller, &Controller::stepAsideForNativeMenu);
             }
             if (endsWithSeparator(sub))
                 sub->removeAction(sub->actions().last());
@@ -366,7 +366,7 @@ void DesktopSurface::fillEmptyMenu(QMenu* menu, const QPoint& pos)
 
 void DesktopSurface::addCreateActions(QMenu* menu, const QPoint& point, const QRect& rect)
 {
-    const QSize c = controller->desktopMetrics().cell;
+    const QSize c = m_controller->desktopMetrics().cell;
     QRect fenceRect = rect;
     QRect portalRect = rect;
     if (!rect.isValid()) {
@@ -377,7 +377,7 @@ void DesktopSurface::addCreateActions(QMenu* menu, const QPoint& point, const QR
     }
     menu->addAction(QIcon::fromTheme(QStringLiteral("list-add")), tr("Crear cerco aquí"), this,
                     [this, fenceRect] {
-                        const QString id = controller->createFence(screenName(), fenceRect, QString());
+                        const QString id = m_controller->createFence(screenName(), fenceRect, QString());
                         beginNewFenceRename(id);
                     });
     menu->addAction(QIcon::fromTheme(QStringLiteral("folder-cloud"),
@@ -391,7 +391,7 @@ void DesktopSurface::addCreateActions(QMenu* menu, const QPoint& point, const QR
                                 QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
                         }
                         if (!folder.isEmpty())
-                            controller->createPortal(screenName(), portalRect, folder);
+                            m_controller->createPortal(screenName(), portalRect, folder);
                     });
 }
 

@@ -36,35 +36,35 @@ QPoint centreOf(const QRect& r)
 } // namespace
 
 ItemView::ItemView(Controller* controller, QWidget* parent)
-    : QWidget(parent), controller(controller)
+    : QWidget(parent), m_controller(controller)
 {
     setMouseTracking(true);
     setAcceptDrops(true);
     setFocusPolicy(Qt::ClickFocus);
-    connect(controller, &Controller::clearSelections, this, [this](ItemView* except) {
+    connect(m_controller, &Controller::clearSelections, this, [this](ItemView* except) {
         if (except != this && !m_selection.isEmpty()) {
             m_selection.clear();
             update();
         }
     });
-    connect(controller, &Controller::pointerMovedSignal, this, qOverload<>(&QWidget::update));
+    connect(m_controller, &Controller::pointerMovedSignal, this, qOverload<>(&QWidget::update));
 }
 
 ItemView::~ItemView() = default;
 
 DesktopFolder* ItemView::source() const
 {
-    return controller->desktopFolder();
+    return m_controller->desktopFolder();
 }
 
 CellMetrics ItemView::viewMetrics() const
 {
-    return controller->desktopMetrics();
+    return m_controller->desktopMetrics();
 }
 
 Appearance ItemView::viewLook() const
 {
-    return controller->desktopLook();
+    return m_controller->desktopLook();
 }
 
 void ItemView::emptyDoubleClicked(const QPoint&) {}
@@ -91,7 +91,7 @@ void ItemView::setSelection(const QSet<QString>& names)
         return;
     m_selection = names;
     if (!names.isEmpty())
-        controller->notifySelection(this);
+        m_controller->notifySelection(this);
     update();
 }
 
@@ -152,18 +152,18 @@ void ItemView::paintItems(QPainter& painter, const QRect& clip)
                 continue;
             QImage thumbnail;
             if (!info->isDir && !info->isLauncher)
-                thumbnail = controller->thumbnails()->get(info->path, info->modified);
+                thumbnail = m_controller->thumbnails()->get(info->path, info->modified);
             ItemState state;
             state.selected = m_selection.contains(name) || name == m_dropHover;
             state.hovered = name == m_hovered;
-            state.cut = controller->cutPaths().contains(info->path);
+            state.cut = m_controller->cutPaths().contains(info->path);
             state.renaming = name == m_renaming;
             QPixmap icon;
             if (thumbnail.isNull())
-                icon = controller->iconPixmap(*info, metrics.iconSize, dpr, look, state.selected);
+                icon = m_controller->iconPixmap(*info, metrics.iconSize, dpr, look, state.selected);
             painter.save();
             painter.setOpacity(painter.opacity() * opacity
-                               * controller->chameleonOpacity(mapToGlobal(cell.center())));
+                               * m_controller->chameleonOpacity(mapToGlobal(cell.center())));
             paintItem(painter, cell, metrics, *info, thumbnail, state, icon);
             painter.restore();
         }
@@ -200,7 +200,7 @@ void ItemView::openOrEnter(const QStringList& names)
     if (names.size() == 1 && openInPlace(names.first()))
         return;
     if (DesktopFolder* folder = source())
-        controller->openItems(folder, names, this);
+        m_controller->openItems(folder, names, this);
 }
 
 void ItemView::mousePressEvent(QMouseEvent* event)
@@ -227,7 +227,7 @@ void ItemView::mousePressEvent(QMouseEvent* event)
                 m_bandBase.clear();
                 clearSelection();
             }
-            controller->notifySelection(this);
+            m_controller->notifySelection(this);
         } else {
             m_current = name;
             if (!(event->modifiers() & Qt::ShiftModifier))
@@ -270,7 +270,7 @@ void ItemView::mouseMoveEvent(QMouseEvent* event)
             return;
         }
     }
-    controller->pointerMoved();
+    m_controller->pointerMoved();
     const QString name = itemAt(pos);
     if (name != m_hovered) {
         m_hovered = name;
@@ -290,7 +290,7 @@ void ItemView::mouseReleaseEvent(QMouseEvent* event)
             m_rubberBand = false;
             m_band = QRect();
             if (!m_selection.isEmpty())
-                controller->notifySelection(this);
+                m_controller->notifySelection(this);
             update();
         } else if (m_pressedFlag && !m_pressed.isEmpty()
                    && !(event->modifiers() & Qt::ControlModifier)) {
@@ -444,13 +444,13 @@ void ItemView::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ShiftModifier
         && !selected.isEmpty()) {
         if (folder)
-            controller->deleteItems(folder, selected, this);
+            m_controller->deleteItems(folder, selected, this);
         return;
     }
     const bool deleteKey = event->matches(QKeySequence::Delete);
     if (deleteKey && !selected.isEmpty()) {
         if (folder)
-            controller->trashItems(folder, selected, this);
+            m_controller->trashItems(folder, selected, this);
         return;
     }
     if (!deleteKey) {
@@ -471,16 +471,16 @@ void ItemView::keyPressEvent(QKeyEvent* event)
     }
     if (event->matches(QKeySequence::Copy) && !selected.isEmpty()) {
         if (folder)
-            controller->copyItems(folder, selected, false);
+            m_controller->copyItems(folder, selected, false);
         return;
     }
     if (event->matches(QKeySequence::Cut) && !selected.isEmpty()) {
         if (folder)
-            controller->copyItems(folder, selected, true);
+            m_controller->copyItems(folder, selected, true);
         return;
     }
     if (event->matches(QKeySequence::Paste)) {
-        controller->paste(dropTargetAt(mapFromGlobal(QCursor::pos())), this);
+        m_controller->paste(dropTargetAt(mapFromGlobal(QCursor::pos())), this);
         return;
     }
     if (event->key() != Qt::Key_Escape) {

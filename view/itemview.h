@@ -85,7 +85,7 @@ protected:
 
     bool isShown(const QString& name) const { return itemOpacity(name) > 0.01; }
 
-    Controller* const controller;
+    Controller* const m_controller;
 
 private:
     QStringList shownItems() const;

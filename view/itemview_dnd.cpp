@@ -95,7 +95,7 @@ void ItemView::finishRename(bool commit)
 
     if (commit && !typed.isEmpty() && newName != oldName) {
         if (DesktopFolder* folder = source()) {
-            if (controller->renameItem(folder, oldName, newName, this))
+            if (m_controller->renameItem(folder, oldName, newName, this))
                 setSelection({newName});
         }
     }
@@ -149,7 +149,7 @@ void ItemView::startDrag()
 
     CellMetrics metrics = viewMetrics();
     if (metrics.list)
-        metrics = controller->desktopMetrics();
+        metrics = m_controller->desktopMetrics();
     const double dpr = devicePixelRatioF();
     const QSize logical(metrics.cell.width() + 16, metrics.cell.height() + 16);
     QPixmap picture(QSize(int(std::lround(logical.width() * dpr)),
@@ -257,13 +257,13 @@ void ItemView::dropEvent(QDropEvent* event)
             event->ignore();
             return;
         }
-        controller->dropUrls(urls, action, dropTargetAt(pos), this);
+        m_controller->dropUrls(urls, action, dropTargetAt(pos), this);
         event->acceptProposedAction();
     };
 
     if (ours && !folderItem.isEmpty()) {
         const Qt::DropAction action = (ctrl && !sameFolder) ? Qt::CopyAction : Qt::MoveAction;
-        controller->moveIntoFolder(urls, folderPath, action, this);
+        m_controller->moveIntoFolder(urls, folderPath, action, this);
         accept(action);
     } else if (ours && !ctrl && sameFolder) {
         QStringList names;
@@ -276,7 +276,7 @@ void ItemView::dropEvent(QDropEvent* event)
     } else if (ours) {
         dropToTarget(ctrl ? Qt::CopyAction : Qt::MoveAction);
     } else if (!folderItem.isEmpty()) {
-        controller->moveIntoFolder(urls, folderPath, event->proposedAction(), this);
+        m_controller->moveIntoFolder(urls, folderPath, event->proposedAction(), this);
         event->acceptProposedAction();
     } else {
         dropToTarget(event->proposedAction());
@@ -301,7 +301,7 @@ void ItemView::showItemMenu(const QString& name, const QPoint& globalPos)
                                                              QWidget*),
                                  const QStringList& list) {
         if (DesktopFolder* f = source())
-            (controller->*command)(f, list, this);
+            (m_controller->*command)(f, list, this);
     };
 
     QAction* open = menu.addAction(QIcon::fromTheme(QStringLiteral("document-open")), tr("Abrir"),
@@ -317,11 +317,11 @@ void ItemView::showItemMenu(const QString& name, const QPoint& globalPos)
     menu.addSeparator();
     menu.addAction(QIcon::fromTheme(QStringLiteral("edit-cut")), tr("Cortar"), this, [this, names] {
         if (DesktopFolder* f = source())
-            controller->copyItems(f, names, true);
+            m_controller->copyItems(f, names, true);
     });
     menu.addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), tr("Copiar"), this, [this, names] {
         if (DesktopFolder* f = source())
-            controller->copyItems(f, names, false);
+            m_controller->copyItems(f, names, false);
     });
     if (names.size() == 1) {
         menu.addAction(QIcon::fromTheme(QStringLiteral("edit-rename")), tr("Renombrar"), this,
@@ -334,11 +334,11 @@ void ItemView::showItemMenu(const QString& name, const QPoint& globalPos)
     menu.addSeparator();
     QAction* exclude = menu.addAction(tr("Excluir del ocultado rápido"));
     exclude->setCheckable(true);
-    const QSet<QString>& excluded = controller->document().hideExcluded;
+    const QSet<QString>& excluded = m_controller->document().hideExcluded;
     exclude->setChecked(std::all_of(names.cbegin(), names.cend(),
                                     [&excluded](const QString& n) { return excluded.contains(n); }));
     connect(exclude, &QAction::toggled, this,
-            [this, names](bool on) { controller->setHideExcluded(names, on); });
+            [this, names](bool on) { m_controller->setHideExcluded(names, on); });
     fillItemMenu(&menu, names);
     if (desktop::fileManagerAvailable()) {
         menu.addSeparator();

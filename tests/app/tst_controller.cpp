@@ -268,7 +268,7 @@ void ControllerTest::sharedCellAndLostScreen()
     for (const char* name : {"a", "b", "c"})
         touch(desktopDir() + u'/' + QLatin1String(name));
     startController();
-    Layout& layout = m_controller->layout();
+    Layout& layout = doc().layouts[doc().lastSignature];
     layout.icons.insert(QStringLiteral("a"), IconCell{primary(), 2, 2});
     layout.icons.insert(QStringLiteral("b"), IconCell{primary(), 2, 2});
     layout.icons.insert(QStringLiteral("c"), IconCell{QStringLiteral("unplugged"), 4, 1});

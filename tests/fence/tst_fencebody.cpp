@@ -30,7 +30,7 @@ private:
 
 FenceBody* FenceBodyTest::bodyOf(const QString& fenceId) const
 {
-    FenceWidget* widget = m_run.surface()->fenceWidgets.value(fenceId);
+    FenceWidget* widget = m_run.surface()->fenceWidgets().value(fenceId);
     return widget ? widget->bodyWidget() : nullptr;
 }
 

@@ -126,12 +126,12 @@ void DesktopSurfaceTest::fenceWidgetsAndRects()
     const QString screen = s->screenName();
     const QString first = m_run.addFence(screen, QRect(20, 20, 300, 200));
     const QString second = m_run.addFence(screen, QRect(400, 20, 300, 200));
-    QCOMPARE(s->fenceWidgets.size(), 2);
-    QVERIFY(s->fenceWidgets.value(first) && s->fenceWidgets.value(second));
+    QCOMPARE(s->fenceWidgets().size(), 2);
+    QVERIFY(s->fenceWidgets().value(first) && s->fenceWidgets().value(second));
     QCOMPARE(s->fenceRects(first), QList<QRect>{ctl->fenceGeometry(second)->rect});
     QCOMPARE(s->fenceRects(QString()).size(), 2);
 
-    FenceWidget* widget = s->fenceWidgets.value(first);
+    FenceWidget* widget = s->fenceWidgets().value(first);
     QVERIFY(widget->titleHeight() >= 26);
     const QPoint onTitle = widget->geometry().topLeft() + QPoint(40, widget->titleHeight() / 2);
     QCOMPARE(s->fenceTitleAt(onTitle, nullptr), widget);
@@ -139,8 +139,8 @@ void DesktopSurfaceTest::fenceWidgetsAndRects()
 
     m_run.doc().removeFence(second);
     ctl->commit(true);
-    QCOMPARE(s->fenceWidgets.size(), 1);
-    QVERIFY(s->fenceWidgets.contains(first));
+    QCOMPARE(s->fenceWidgets().size(), 1);
+    QVERIFY(s->fenceWidgets().contains(first));
 }
 
 void DesktopSurfaceTest::doubleClickTogglesQuickHide_data()
