@@ -1,15 +1,21 @@
 // The controller against a real desktop folder (the harness's ~/Desktop), a
 // real store in a temporary folder and the test window backend: keeping the
-// document in step with the folder, item sources, placement on the grid and
-// settings changes.
+// document in step with the folder, item sources, placement on the grid,
+// settings changes, the run-time modes, looks, and moving the configuration in
+// and out.
 
 #include "app/controller.h"
 #include "app/shellbackend.h"
 #include "common/i18n.h"
+#include "model/configfile.h"
+#include "model/snapshots.h"
 #include "model/store.h"
+#include "support/neighbours_fakeportal.h"
 #include "view/desktopsurface.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QJsonDocument>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -40,6 +46,15 @@ void clearDesktop()
     QDir dir(desktopDir());
     dir.removeRecursively();
     QDir().mkpath(desktopDir());
+}
+
+QStringList snapshotNames()
+{
+    QStringList names;
+    const auto all = Snapshots(Snapshots::defaultDir()).list();
+    for (const SnapshotInfo& info : all)
+        names.append(info.name + (info.automatic ? QStringLiteral(" (auto)") : QString()));
+    return names;
 }
 
 } // namespace
@@ -82,6 +97,22 @@ private Q_SLOTS:
     void unchangedSettingsAnnounceNothing();
     void fewerPages();
     void pagesAndTabs();
+    void quickHide_data();
+    void quickHide();
+    void peekEndsQuickHide();
+    void peekShortcutThroughPortal_data();
+    void peekShortcutThroughPortal();
+    void pagesAndEdges_data();
+    void pagesAndEdges();
+    void looksAndMetrics();
+    void chameleonOpacity_data();
+    void chameleonOpacity();
+    void snapParams_data();
+    void snapParams();
+    void dailySnapshots();
+    void exportAndImport();
+    void importRefusesNonExport();
+    void restoreUnreadableSnapshot();
 };
 
 void ControllerTest::init()
@@ -90,6 +121,7 @@ void ControllerTest::init()
     m_configDir = std::make_unique<QTemporaryDir>();
     m_store = std::make_unique<Store>(m_configDir->filePath(QStringLiteral("config.json")));
     m_i18n = std::make_unique<I18n>();
+    QDir(Snapshots::defaultDir()).removeRecursively();
 }
 
 void ControllerTest::cleanup()
@@ -380,6 +412,329 @@ void ControllerTest::pagesAndTabs()
     QVERIFY(m_controller->fenceGeometry(tab));
     QCOMPARE(m_controller->fenceGeometry(tab)->rect, m_controller->fenceGeometry(everyPage)->rect);
     QCOMPARE(m_controller->fenceGeometry(everyPage)->rect, QRect(10, 10, 320, 220));
+}
+
+void ControllerTest::quickHide_data()
+{
+    QTest::addColumn<bool>("onlyFences");
+    QTest::addColumn<bool>("plainItemHidden");
+    QTest::newRow("fences and icons") << false << true;
+    QTest::newRow("only fences") << true << false;
+}
+
+void ControllerTest::quickHide()
+{
+    QFETCH(bool, onlyFences);
+    QFETCH(bool, plainItemHidden);
+    QString plain, kept;
+    for (const char* name : {"plain.txt", "kept.txt"})
+        touch(desktopDir() + u'/' + QLatin1String(name));
+    startController([&](Document& d) {
+        d.settings.quickHideOnlyFences = onlyFences;
+        plain = d.addFence(QStringLiteral("plain"))->id;
+        kept = d.addFence(QStringLiteral("kept"))->id;
+        d.fence(kept)->excludeFromHide = true;
+        d.hideExcluded.insert(QStringLiteral("kept.txt"));
+    });
+    QSignalSpy changed(m_controller.get(), &Controller::quickHideChanged);
+    const auto hidden = [this, &plain, &kept] {
+        return QList<bool>{m_controller->hiddenByQuickHide(plain),
+                           m_controller->hiddenByQuickHide(kept),
+                           m_controller->hiddenByQuickHide(QStringLiteral("no such fence")),
+                           m_controller->itemHiddenByQuickHide(QStringLiteral("plain.txt")),
+                           m_controller->itemHiddenByQuickHide(QStringLiteral("kept.txt"))};
+    };
+    QCOMPARE(hidden(), (QList<bool>{false, false, false, false, false}));
+    m_controller->toggleQuickHide();
+    QVERIFY(m_controller->isQuickHidden());
+    QCOMPARE(hidden(), (QList<bool>{true, false, false, plainItemHidden, false}));
+    m_controller->toggleQuickHide();
+    QCOMPARE(hidden(), (QList<bool>{false, false, false, false, false}));
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(changed.at(0).at(0).toBool(), true);
+    QCOMPARE(changed.at(1).at(0).toBool(), false);
+}
+
+void ControllerTest::peekEndsQuickHide()
+{
+    startController();
+    QSignalSpy peek(m_controller.get(), &Controller::peekChanged);
+    m_controller->toggleQuickHide();
+    m_controller->setPeek(true);
+    QVERIFY(m_controller->isPeeking());
+    QVERIFY(!m_controller->isQuickHidden());
+    m_controller->setPeek(true);
+    m_controller->togglePeek();
+    QVERIFY(!m_controller->isPeeking());
+    // Ending peek does not bring quick-hide back.
+    QVERIFY(!m_controller->isQuickHidden());
+    QCOMPARE(peek.size(), 2);
+}
+
+void ControllerTest::peekShortcutThroughPortal_data()
+{
+    QTest::addColumn<bool>("hold");
+    QTest::addColumn<QList<bool>>("peekingAfterEach"); // press, release, press, release
+    QTest::newRow("press toggles") << false << QList<bool>{true, true, false, false};
+    QTest::newRow("held while pressed") << true << QList<bool>{true, false, true, false};
+}
+
+void ControllerTest::peekShortcutThroughPortal()
+{
+    QFETCH(bool, hold);
+    QFETCH(QList<bool>, peekingAfterEach);
+    NeighboursFakePortal portal;
+    QVERIFY(portal.start());
+    startController([hold](Document& d) { d.settings.peekHold = hold; });
+    QSignalSpy bound(m_controller.get(), &Controller::portalPeekTriggerChanged);
+    m_controller->changeSettings([](Settings& s) { s.peekShortcut = QStringLiteral("Meta+Space"); });
+    QVERIFY(bound.wait(10000));
+    const QString session = portal.record().sessionHandle;
+
+    QSignalSpy peek(m_controller.get(), &Controller::peekChanged);
+    int changes = 0;
+    for (int i = 0; i < peekingAfterEach.size(); ++i) {
+        const bool pressed = i % 2 == 0;
+        portal.sendActivated(session, QStringLiteral("peek"), pressed);
+        // A release that changes nothing cannot be waited for; the portal's
+        // signals arrive in order, so the next change shows it was handled.
+        if (peekingAfterEach.at(i) != m_controller->isPeeking()) {
+            ++changes;
+            QTRY_COMPARE_WITH_TIMEOUT(m_controller->isPeeking(), peekingAfterEach.at(i), 10000);
+        }
+    }
+    QCOMPARE(peek.size(), changes);
+}
+
+void ControllerTest::pagesAndEdges_data()
+{
+    QTest::addColumn<bool>("pagesOn");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("expected");
+    // Three pages, starting on the last one.
+    QTest::newRow("left edge flips one page") << true << -1 << 1;
+    QTest::newRow("no page beyond the last") << true << 1 << 2;
+    QTest::newRow("pages off") << false << -1 << 0;
+}
+
+void ControllerTest::pagesAndEdges()
+{
+    QFETCH(bool, pagesOn);
+    QFETCH(int, direction);
+    QFETCH(int, expected);
+    startController([pagesOn](Document& d) {
+        d.settings.pagesEnabled = pagesOn;
+        d.settings.pageCount = 3;
+        d.settings.edgeDelayMs = 100;
+    });
+    m_controller->setPage(99);
+    QCOMPARE(m_controller->currentPage(), pagesOn ? 2 : 0);
+    m_controller->setPage(-5);
+    QCOMPARE(m_controller->currentPage(), 0);
+    m_controller->setPage(2);
+
+    QSignalSpy pages(m_controller.get(), &Controller::pageChanged);
+    m_controller->edgeHover(direction);
+    if (expected != m_controller->currentPage())
+        QVERIFY(pages.wait(5000));
+    // Resting on the edge flips once; a refused flip never comes.
+    QTest::qWait(500);
+    QCOMPARE(m_controller->currentPage(), expected);
+    QCOMPARE(pages.size(), expected == (pagesOn ? 2 : 0) ? 0 : 1);
+
+    // Leaving the edge and coming back flips again when a page is there.
+    m_controller->edgeHover(0);
+    m_controller->edgeHover(direction);
+    if (pagesOn && direction < 0) {
+        QVERIFY(pages.wait(5000));
+        QCOMPARE(m_controller->currentPage(), 0);
+    }
+}
+
+void ControllerTest::looksAndMetrics()
+{
+    QString plain, own;
+    startController([&](Document& d) {
+        d.settings.iconSize = 48;
+        d.settings.look.iconSize = 64;
+        plain = d.addFence(QStringLiteral("plain"))->id;
+        own = d.addFence(QStringLiteral("own"))->id;
+        d.fence(own)->look.iconSize = 32;
+        d.fence(own)->look.labels = LabelMode::Hidden;
+    });
+    QCOMPARE(m_controller->desktopLook().iconSize, 48);
+    QCOMPARE(m_controller->fenceLook(plain).iconSize, 64);
+    QCOMPARE(m_controller->fenceLook(own).iconSize, 32);
+    QCOMPARE(m_controller->fenceLook(QStringLiteral("no such fence")).iconSize, 64);
+
+    const CellMetrics hidden = m_controller->metricsFor(m_controller->fenceLook(own), false);
+    QCOMPARE(hidden.iconSize, 32);
+    QCOMPARE(hidden.labelLines, 0);
+    const CellMetrics list = m_controller->metricsFor(m_controller->fenceLook(own), true);
+    QVERIFY(list.list);
+    QCOMPARE(m_controller->metricsFor(m_controller->fenceLook(plain), true).cell, list.cell);
+    QCOMPARE(m_controller->desktopMetrics().iconSize, 48);
+
+    QCOMPARE(m_controller->translatedSortName(SortMode::Used), QStringLiteral("Veces usado"));
+    QVERIFY(m_controller->translatedSortName(SortMode(6)).isEmpty());
+}
+
+void ControllerTest::chameleonOpacity_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("at the pointer") << true << 0 << 1.0;
+    QTest::newRow("half way") << true << 130 << 0.675;
+    QTest::newRow("at the reach") << true << 260 << 0.35;
+    QTest::newRow("beyond") << true << 900 << 0.35;
+    QTest::newRow("off") << false << 900 << 1.0;
+}
+
+void ControllerTest::chameleonOpacity()
+{
+    QFETCH(bool, on);
+    QFETCH(int, distance);
+    QFETCH(double, expected);
+    startController([on](Document& d) {
+        d.settings.chameleon = on;
+        d.settings.chameleonMin = 35;
+    });
+    const QPoint point = QCursor::pos() + QPoint(0, distance);
+    QVERIFY(qAbs(m_controller->chameleonOpacity(point) - expected) < 1e-9);
+}
+
+void ControllerTest::snapParams_data()
+{
+    QTest::addColumn<bool>("inIcons");
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("pixels") << false << 10 << 10;
+    QTest::newRow("icons") << true << 1 << 48;
+}
+
+void ControllerTest::snapParams()
+{
+    QFETCH(bool, inIcons);
+    QFETCH(int, spacing);
+    QFETCH(int, expected);
+    startController([&](Document& d) {
+        d.settings.iconSize = 48;
+        d.settings.snapEnabled = false;
+        d.settings.snapSpacing = spacing;
+        d.settings.snapSpacingInIcons = inIcons;
+        d.settings.snapToGrid = true;
+        d.settings.gridSize = 30;
+    });
+    const SnapParams params = m_controller->snapParams();
+    QCOMPARE(params.enabled, false);
+    QCOMPARE(params.spacing, expected);
+    QCOMPARE(params.toGrid, true);
+    QCOMPARE(params.gridSize, 30);
+    QCOMPARE(params.threshold, 12);
+}
+
+void ControllerTest::dailySnapshots()
+{
+    startController();
+    m_controller->takeDailySnapshotIfNeeded();
+    QVERIFY(snapshotNames().isEmpty());
+
+    // Fourteen automatic snapshots of earlier days and one manual one.
+    const QString dir = Snapshots::defaultDir();
+    QVERIFY(QDir().mkpath(dir));
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int day = 1; day <= 15; ++day) {
+        const bool automatic = day != 15;
+        QJsonObject root = doc().layoutJson();
+        root.insert(QStringLiteral("snapshot"),
+                    QJsonObject{{QStringLiteral("name"), QStringLiteral("old")},
+                                {QStringLiteral("when"), now.addDays(-day).toString(Qt::ISODate)},
+                                {QStringLiteral("automatic"), automatic}});
+        QFile file(dir + QStringLiteral("/old-%1.json").arg(day));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(root).toJson());
+    }
+    m_controller->changeSettings([](Settings& s) { s.autoSnapshots = true; });
+    m_controller->takeDailySnapshotIfNeeded();
+    m_controller->takeDailySnapshotIfNeeded();
+    const QStringList names = snapshotNames();
+    QCOMPARE(names.first(), QStringLiteral("Automática (auto)"));
+    QCOMPARE(names.count(QStringLiteral("Automática (auto)")), 1);
+    QCOMPARE(names.count(QStringLiteral("old (auto)")), 13);
+    QCOMPARE(names.count(QStringLiteral("old")), 1);
+}
+
+void ControllerTest::exportAndImport()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.json"));
+    QString fenceId;
+    startController([&](Document& d) {
+        fenceId = d.addFence(QStringLiteral("Exportado"))->id;
+        d.settings.language = QStringLiteral("en");
+        d.settings.snapSpacing = 33;
+    });
+    QString error;
+    QVERIFY2(m_controller->exportConfig(path, &error), qPrintable(error));
+
+    // The running system's own facts stay; everything else comes from the file.
+    doc().fences.clear();
+    doc().settings.snapSpacing = 5;
+    doc().settings.language = QStringLiteral("es");
+    m_i18n->apply(QStringLiteral("es"));
+    doc().settings.firstRunDone = true;
+    doc().settings.nativeIconsBackup = QJsonObject{{QStringLiteral("kept"), true}};
+    {
+        std::optional<Document> file = configfile::read(path, &error);
+        QVERIFY(file);
+        file->settings.firstRunDone = false;
+        file->settings.nativeIconsBackup = QJsonObject();
+        QVERIFY(configfile::write(*file, path, &error));
+    }
+    QSignalSpy settings(m_controller.get(), &Controller::settingsChanged);
+    QVERIFY2(m_controller->importConfig(path, &error), qPrintable(error));
+    QVERIFY(doc().fence(fenceId));
+    QCOMPARE(doc().settings.snapSpacing, 33);
+    QVERIFY(doc().settings.firstRunDone);
+    QCOMPARE(doc().settings.nativeIconsBackup.value(QStringLiteral("kept")).toBool(), true);
+    QCOMPARE(m_i18n->code(), QStringLiteral("en"));
+    QVERIFY(!settings.isEmpty());
+    QCOMPARE(snapshotNames(), QStringList{QStringLiteral("Antes de importar")});
+
+    // An imported empty language leaves the one in force.
+    doc().settings.language.clear();
+    QVERIFY(m_controller->exportConfig(path, &error));
+    doc().settings.language = QStringLiteral("es");
+    m_i18n->apply(QStringLiteral("es"));
+    QVERIFY(m_controller->importConfig(path, &error));
+    QCOMPARE(m_i18n->code(), QStringLiteral("es"));
+}
+
+void ControllerTest::importRefusesNonExport()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("other.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"fences": []})");
+    file.close();
+    startController([](Document& d) { d.addFence(QStringLiteral("stays")); });
+    const Document before = doc();
+    QString error;
+    QVERIFY(!m_controller->importConfig(path, &error));
+    QCOMPARE(error, QStringLiteral("El archivo no es una configuración exportada de Quenmark Zelvane."));
+    QVERIFY(doc() == before);
+    QVERIFY(snapshotNames().isEmpty());
+}
+
+void ControllerTest::restoreUnreadableSnapshot()
+{
+    startController();
+    QString error;
+    QVERIFY(!m_controller->restoreSnapshot(QStringLiteral("/nonexistent/snapshot.json"), &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(snapshotNames(), QStringList{QStringLiteral("Antes de restaurar")});
 }
 
 QTEST_MAIN(ControllerTest)
