@@ -1,12 +1,12 @@
 #include "common/autostart.h"
 
 #include "common/identity.h"
+#include "common/savefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace zv::autostart {
@@ -88,13 +88,7 @@ bool setEnabled(bool enabled, QString* error)
     const QString path = filePath();
     if (enabled) {
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(entryText()) < 0 || !file.commit()) {
-            if (error)
-                *error = file.errorString();
-            return false;
-        }
-        return true;
+        return writeFileAtomically(path, entryText(), error);
     }
     QFile file(path);
     if (!file.exists())

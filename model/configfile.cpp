@@ -3,8 +3,6 @@
 #include "model/jsonfile.h"
 
 #include <QCoreApplication>
-#include <QJsonDocument>
-#include <QSaveFile>
 
 namespace zv::configfile {
 namespace {
@@ -19,19 +17,9 @@ void setError(QString* error, const QString& text)
 
 bool write(const Document& doc, const QString& path, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, file.errorString());
-        return false;
-    }
     QJsonObject root = doc.toJson();
     root.insert(kMark, 1);
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        setError(error, file.errorString());
-        return false;
-    }
-    return true;
+    return writeJsonFile(path, root, error);
 }
 
 std::optional<Document> read(const QString& path, QString* error)

@@ -7,10 +7,8 @@
 
 namespace zv {
 
-// Writes an object as indented JSON through an atomic replacement: either the whole
-// new file is in place, or the earlier file is left untouched. A short write (a full
-// disk, a file size limit) counts as failure; QSaveFile alone would commit the
-// truncated text. On failure error, if not null, gets the file error text.
+// Writes an object as indented JSON through an atomic replacement
+// (writeFileAtomically): the whole new file or the earlier one, never a cut-off one.
 bool writeJsonFile(const QString& path, const QJsonObject& root, QString* error);
 
 // Why a JSON file could not be read: callers word an unreadable file and a file of

@@ -7,9 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -67,16 +65,8 @@ std::optional<SnapshotInfo> Snapshots::save(const Document& doc, const QString& 
         + (automatic ? QLatin1String("-auto") : QLatin1String("-manual"));
     const QString path = freePath(m_folder, base);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, file.errorString());
+    if (!writeJsonFile(path, root, error))
         return std::nullopt;
-    }
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        setError(error, file.errorString());
-        return std::nullopt;
-    }
     return SnapshotInfo{path, name, now, automatic};
 }
 
