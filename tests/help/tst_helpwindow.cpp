@@ -1,42 +1,399 @@
-// The one help window of the process: made on first use, reused, switched to
-// a language and opened at a topic.
+// The help window over a small mounted manual: the one window of showHelp, the
+// history, links, languages, the contents tree, the A to Z tab, the results,
+// the marks in the page with F3, Escape, and the page's colours.
 
 #include "help/helpwindow.h"
 
+#include "common/helpcontext.h"
+#include "support/help_manualfixture.h"
+
+#include <QButtonGroup>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace zv;
+using helpfixture::page;
+
+// Receives the links that leave the program.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void openUrl(const QUrl& url) { urls.append(url); }
+};
 
 class HelpWindowTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void oneWindowAtTheTopic();
+    void initTestCase();
+    void showHelpIsOneWindowAtTheTopic();
+    void historyAndLinks();
+    void languageSwitchRendersAgain();
+    void contentsTree();
+    void lettersOfTheIndex();
+    void searchResults();
+    void marksAndF3();
+    void escapeAndPalette();
+
+private:
+    helpfixture::Manual m_manual;
+    UrlCatcher m_urls;
 };
 
-void HelpWindowTest::oneWindowAtTheTopic()
+template<typename T>
+static T* part(HelpWindow& w, const char* name)
 {
-    QVERIFY(!HelpWindow::s_instance);
-    HelpWindow* first = HelpWindow::showHelp(QStringLiteral("de"), QString());
+    T* widget = w.findChild<T*>(QLatin1StringView(name));
+    if (!widget)
+        qFatal("no %s in the help window", name);
+    return widget;
+}
+
+void HelpWindowTest::initTestCase()
+{
+    QString longBody;
+    for (int i = 0; i < 80; ++i)
+        longBody += QStringLiteral("Párrafo %1 de relleno.\n\n").arg(i);
+    longBody += QStringLiteral("<a name=\"fin\"></a>Final del cerco.");
+
+    m_manual.addSections("es", {{"inicio", "Primeros pasos"}, {"vallas", "Trabajar con cercos"}});
+    m_manual.add("es", "inicio.md",
+                 page("inicio", "Primeros pasos", "inicio", 0,
+                      "Vea [crear](vallas-crear), [el final](vallas#fin), [web](https://example.org/x) y "
+                      "[correo](mailto:ayuda@example.org).",
+                      "index_terms:\n  - Ñandú\n  - árbol\n  - 2 cercos"));
+    m_manual.add("es", "inicio-esta-ayuda.md", page("inicio-esta-ayuda", "Esta ayuda", "inicio", 10, "La ayuda."));
+    m_manual.add("es", "vallas.md", page("vallas", "Trabajar con cercos", "vallas", 0, longBody));
+    m_manual.add("es", "vallas-crear.md",
+                 page("vallas-crear", "Crear un cerco", "vallas", 10,
+                      "Configuración, luego configuracion y al fin CONFIGURACIÓN de la Straße.",
+                      "index_terms: [cerco, Nube]"));
+    m_manual.add("es", "vallas-mover.md", page("vallas-mover", "Mover", "vallas", 20, "Arrastre la configuración."));
+    m_manual.add("es", "vallas-borrar.md", page("vallas-borrar", "Borrar", "vallas", 30, "Se borra."));
+    m_manual.add("en", "sections.yaml", QStringLiteral("- id: vallas\n  title: Working with fences\n"));
+    m_manual.add("en", "vallas-crear.md",
+                 page("vallas-crear", "Create a fence", "vallas", 10, "Create one. Configuration."));
+    m_manual.add("ru", "inicio.md",
+                 page("inicio", "Начало", "inicio", 0, "Текст.", "index_terms: [Xfce, ёлка, 1 экран, KDE]"));
+    QString error;
+    QVERIFY2(m_manual.mount(&error), qPrintable(error));
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "openUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_urls, "openUrl");
+}
+
+void HelpWindowTest::showHelpIsOneWindowAtTheTopic()
+{
+    // F1 over a widget with a topic opens that page, through the callback
+    // that start-up installs.
+    helpctx::install([](const QString& topic) { HelpWindow::showHelp(QStringLiteral("es"), topic); });
+    QWidget widget;
+    helpctx::setTopic(&widget, "vallas-mover");
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowActive(&widget));
+    QTest::keyClick(&widget, Qt::Key_F1);
+    HelpWindow* first = HelpWindow::s_instance;
     QVERIFY(first);
-    QCOMPARE(HelpWindow::s_instance.data(), first);
     QVERIFY(first->isVisible());
+    QCOMPARE(first->topic(), QStringLiteral("vallas-mover"));
+
+    QCOMPARE(HelpWindow::showHelp(QStringLiteral("es"), QString()), first);
     QCOMPARE(first->topic(), QStringLiteral("inicio"));
-    QCOMPARE(first->languageCode(), QStringLiteral("de"));
+    QVERIFY(part<QToolButton>(*first, "backButton")->isEnabled());
+    QVERIFY(first->shownHtml().contains(QStringLiteral("Primeros pasos")));
 
-    HelpWindow* second = HelpWindow::showHelp(QStringLiteral("es"), QStringLiteral("vallas"));
-    QCOMPARE(second, first);
-    QCOMPARE(second->topic(), QStringLiteral("vallas"));
-    QCOMPARE(second->languageCode(), QStringLiteral("es"));
+    // A page the manual lacks changes nothing.
+    HelpWindow::showHelp(QStringLiteral("es"), QStringLiteral("no-existe"));
+    QCOMPARE(first->topic(), QStringLiteral("inicio"));
 
-    // A language switch keeps the page shown.
-    second->setLanguage(QStringLiteral("fr"));
-    QCOMPARE(second->languageCode(), QStringLiteral("fr"));
-    QCOMPARE(second->topic(), QStringLiteral("vallas"));
-
+    // Closing only hides it; the next request shows the same window.
+    first->close();
+    QCOMPARE(HelpWindow::showHelp(QStringLiteral("es"), QStringLiteral("vallas")), first);
+    QVERIFY(first->isVisible());
     delete first;
     QVERIFY(!HelpWindow::s_instance);
+
+    HelpWindow* fresh = HelpWindow::showHelp(QStringLiteral("es"), QString());
+    QCOMPARE(fresh->topic(), QStringLiteral("inicio"));
+    QVERIFY(!part<QToolButton>(*fresh, "backButton")->isEnabled());
+    QVERIFY(!part<QToolButton>(*fresh, "forwardButton")->isEnabled());
+    delete fresh;
+}
+
+void HelpWindowTest::historyAndLinks()
+{
+    HelpWindow w;
+    w.setLanguage(QStringLiteral("es"));
+    auto* back = part<QToolButton>(w, "backButton");
+    auto* forward = part<QToolButton>(w, "forwardButton");
+    auto* browser = part<QTextBrowser>(w, "browser");
+    w.show();
+    w.open(QStringLiteral("inicio"));
+    w.open(QStringLiteral("vallas-crear"));
+    w.open(QStringLiteral("vallas-mover"));
+    back->click();
+    back->click();
+    QCOMPARE(w.topic(), QStringLiteral("inicio"));
+    QVERIFY(!back->isEnabled());
+    QVERIFY(forward->isEnabled());
+    w.goForward();
+    QCOMPARE(w.topic(), QStringLiteral("vallas-crear"));
+    w.open(QStringLiteral("vallas-borrar"));
+    QVERIFY(!forward->isEnabled());
+    w.goBack();
+    QCOMPARE(w.topic(), QStringLiteral("vallas-crear"));
+    w.goBack();
+    QCOMPARE(w.topic(), QStringLiteral("inicio"));
+
+    // Links that leave the program go to the desktop and change nothing here.
+    w.openLink(QUrl(QStringLiteral("https://example.org/x")));
+    w.openLink(QUrl(QStringLiteral("mailto:ayuda@example.org")));
+    QCOMPARE(m_urls.urls.size(), 2);
+    QCOMPARE(w.topic(), QStringLiteral("inicio"));
+    w.openLink(QUrl(QStringLiteral("file:///etc/passwd")));
+    w.openLink(QUrl(QStringLiteral("#no-existe")));
+    QCOMPARE(w.topic(), QStringLiteral("inicio"));
+
+    // A page link, as the page's own HTML writes it, is clicked.
+    QVERIFY(w.shownHtml().contains(QStringLiteral("href=\"#vallas-crear\"")));
+    w.openLink(QUrl(QStringLiteral("#vallas-crear")));
+    QCOMPARE(w.topic(), QStringLiteral("vallas-crear"));
+
+    // An anchor scrolls; the same page with an anchor adds no history; the
+    // page itself again goes to the top; back shows a page from its top.
+    w.openLink(QUrl(QStringLiteral("#vallas/fin")));
+    QCOMPARE(w.topic(), QStringLiteral("vallas"));
+    QScrollBar* scroll = browser->verticalScrollBar();
+    QVERIFY(scroll->value() > 0);
+    w.openLink(QUrl(QStringLiteral("#vallas")));
+    QCOMPARE(scroll->value(), 0);
+    w.openLink(QUrl(QStringLiteral("#vallas/fin")));
+    QVERIFY(scroll->value() > 0);
+    w.goBack();
+    QCOMPARE(w.topic(), QStringLiteral("vallas-crear"));
+    w.goForward();
+    QCOMPARE(w.topic(), QStringLiteral("vallas"));
+    QCOMPARE(scroll->value(), 0);
+}
+
+void HelpWindowTest::languageSwitchRendersAgain()
+{
+    HelpWindow w;
+    w.setLanguage(QStringLiteral("es"));
+    w.open(QStringLiteral("inicio"));
+    w.open(QStringLiteral("vallas-crear"));
+    w.search(QStringLiteral("configuracion"));
+    QCOMPARE(w.resultCount(), 2);
+
+    // setLanguage keeps the page, in the new language, and empties the history.
+    w.setLanguage(QStringLiteral("en"));
+    QCOMPARE(w.languageCode(), QStringLiteral("en"));
+    QCOMPARE(w.topic(), QStringLiteral("vallas-crear"));
+    QVERIFY(w.shownHtml().contains(QStringLiteral("Create a fence")));
+    QVERIFY(!part<QToolButton>(w, "backButton")->isEnabled());
+    // The results were redone: the English page no longer has the word.
+    QCOMPARE(w.resultCount(), 1);
+    QCOMPARE(part<QTreeWidget>(w, "contentsTree")->topLevelItem(1)->text(0), QStringLiteral("Working with fences"));
+
+    HelpWindow::s_instance = &w;
+    QCOMPARE(HelpWindow::showHelp(QStringLiteral("es"), QStringLiteral("inicio")), &w);
+    QCOMPARE(w.topic(), QStringLiteral("inicio"));
+    w.goBack();
+    QCOMPARE(w.topic(), QStringLiteral("vallas-crear"));
+    QVERIFY(w.shownHtml().contains(QStringLiteral("Crear un cerco")));
+    QVERIFY(!part<QToolButton>(w, "backButton")->isEnabled());
+    HelpWindow::s_instance = nullptr;
+}
+
+void HelpWindowTest::contentsTree()
+{
+    HelpWindow w;
+    w.setLanguage(QStringLiteral("es"));
+    auto* tree = part<QTreeWidget>(w, "contentsTree");
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem* fences = tree->topLevelItem(1);
+    QCOMPARE(fences->text(0), QStringLiteral("Trabajar con cercos"));
+    QVERIFY(fences->font(0).bold());
+    QCOMPARE(fences->childCount(), 3); // the start page has no row of its own
+    QVERIFY(!fences->isExpanded());
+
+    Q_EMIT tree->itemClicked(fences, 0);
+    QCOMPARE(w.topic(), QStringLiteral("vallas"));
+    QCOMPARE(tree->currentItem(), fences);
+    w.open(QStringLiteral("vallas-mover"));
+    QVERIFY(fences->isExpanded());
+    QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Mover"));
+    Q_EMIT tree->itemActivated(fences->child(2), 0);
+    QCOMPARE(w.topic(), QStringLiteral("vallas-borrar"));
+}
+
+void HelpWindowTest::lettersOfTheIndex()
+{
+    HelpWindow w;
+    w.setLanguage(QStringLiteral("es"));
+    auto* tabs = part<QTabWidget>(w, "tabs");
+    auto* list = part<QListWidget>(w, "letterList");
+    auto* bar = part<QWidget>(w, "letterBar");
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(w.letters(), (QStringList{"A", "C", "N", "Ñ", "#"}));
+    QCOMPARE(bar->findChildren<QToolButton*>().size(), 28); // 27 letters and "#"
+    // The list already shows the first letter with terms, without a tab change.
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("árbol"));
+    QCOMPARE(list->item(0)->toolTip(), QStringLiteral("Primeros pasos"));
+
+    QCOMPARE(w.selectLetter(QStringLiteral("N")), 1);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Nube"));
+    QCOMPARE(w.selectLetter(QStringLiteral("#")), 1);
+    Q_EMIT list->itemClicked(list->item(0));
+    QCOMPARE(w.topic(), QStringLiteral("inicio"));
+
+    // Russian: the Latin terms gather under "A–Z" after Я, then "#"; 31
+    // buttons in rows of ten.
+    w.setLanguage(QStringLiteral("ru"));
+    QCOMPARE(w.letters(), (QStringList{"Е", "A–Z", "#"}));
+    auto* grid = qobject_cast<QGridLayout*>(bar->layout());
+    QVERIFY(grid);
+    QCOMPARE(grid->count(), 31);
+    QCOMPARE(grid->rowCount(), 4);
+    auto* az = qobject_cast<QToolButton*>(grid->itemAtPosition(2, 9)->widget());
+    QCOMPARE(az->text(), QStringLiteral("A–Z"));
+    QCOMPARE(qobject_cast<QToolButton*>(grid->itemAtPosition(3, 0)->widget())->text(), QStringLiteral("#"));
+    az->click();
+    // With the Spanish pages the Russian folder lacks, ordered by their keys.
+    QStringList latin;
+    for (int i = 0; i < list->count(); ++i)
+        latin.append(list->item(i)->text());
+    QCOMPARE(latin, (QStringList{"cerco", "KDE", "Nube", "Xfce"}));
+    QVERIFY(az->isChecked());
+}
+
+void HelpWindowTest::searchResults()
+{
+    HelpWindow w;
+    w.setLanguage(QStringLiteral("es"));
+    w.open(QStringLiteral("inicio"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* tabs = part<QTabWidget>(w, "tabs");
+    auto* box = part<QLineEdit>(w, "searchBox");
+    auto* results = part<QListWidget>(w, "resultsList");
+    auto* label = part<QLabel>(w, "resultsLabel");
+
+    QTest::keyClicks(box, QStringLiteral("zzz"));
+    QCOMPARE(tabs->currentIndex(), 2);
+    QCOMPARE(label->text(), QStringLiteral("No se encontró «zzz» en el manual."));
+    QCOMPARE(w.resultCount(), 0);
+    QCOMPARE(w.topic(), QStringLiteral("inicio")); // typing opens nothing
+
+    box->setText(QStringLiteral("  "));
+    QCOMPARE(tabs->currentIndex(), 0);
+    QVERIFY(label->text().isEmpty());
+
+    box->setFocus();
+    box->setText(QStringLiteral("CONFIGURACION"));
+    QCOMPARE(w.resultCount(), 2);
+    QVERIFY(label->text().startsWith(QStringLiteral("2 resultado")));
+    QCOMPARE(results->item(0)->text().section(u'\n', 0, 0), QStringLiteral("Trabajar con cercos \u203A Crear un cerco"));
+    QCOMPARE(w.topic(), QStringLiteral("inicio"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(w.topic(), QStringLiteral("vallas-crear"));
+    QVERIFY(results->hasFocus());
+    QTest::keyClick(results, Qt::Key_Down);
+    QCOMPARE(w.topic(), QStringLiteral("vallas-mover"));
+}
+
+void HelpWindowTest::marksAndF3()
+{
+    HelpWindow w;
+    w.setLanguage(QStringLiteral("es"));
+    w.open(QStringLiteral("vallas-crear"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* browser = part<QTextBrowser>(w, "browser");
+    const QString raw = browser->document()->toRawText();
+    const auto marked = [&] {
+        QStringList texts;
+        for (const QTextEdit::ExtraSelection& s : browser->extraSelections())
+            texts.append(s.cursor.selectedText());
+        return texts;
+    };
+    const auto caret = [&] { return browser->textCursor().position(); };
+
+    w.search(QStringLiteral("CONFIGURACION"));
+    QCOMPARE(marked(), (QStringList{"Configuración", "configuracion", "CONFIGURACIÓN"}));
+    const int first = int(raw.indexOf(QStringLiteral("Configuración")));
+    const int last = int(raw.indexOf(QStringLiteral("CONFIGURACIÓN")));
+    QTest::keyClick(&w, Qt::Key_F3);
+    QCOMPARE(caret(), first);
+    QTest::keyClick(&w, Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(caret(), last);
+    QTest::keyClick(&w, Qt::Key_F3);
+    QCOMPARE(caret(), first); // past the last wraps to the first
+    QTest::keyClick(&w, Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(caret(), last);
+
+    // Two words: F3 follows the page's order, not the query's; a letter that
+    // folds to two is marked whole.
+    w.search(QStringLiteral("strasse luego"));
+    QCOMPARE(marked(), (QStringList{"Straße", "luego"}));
+    w.jumpToMatch(1);
+    QCOMPARE(caret(), int(raw.indexOf(QStringLiteral("luego"))));
+    w.jumpToMatch(1);
+    QCOMPARE(caret(), int(raw.indexOf(QStringLiteral("Straße"))));
+
+    // Another page keeps the search and marks it; a blank box removes marks.
+    w.search(QStringLiteral("configuración"));
+    w.open(QStringLiteral("vallas-mover"));
+    QCOMPARE(marked(), (QStringList{"configuración"}));
+    w.search(QString());
+    QVERIFY(marked().isEmpty());
+}
+
+void HelpWindowTest::escapeAndPalette()
+{
+    HelpWindow w;
+    w.setLanguage(QStringLiteral("es"));
+    w.open(QStringLiteral("inicio"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* box = part<QLineEdit>(w, "searchBox");
+    QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClicks(box, QStringLiteral("cerco"));
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(box->text().isEmpty());
+    QVERIFY(w.isVisible());
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+
+    // A dark palette renders the page again in its colours.
+    QPalette dark = w.palette();
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    w.setPalette(dark);
+    QCOMPARE(w.topic(), QStringLiteral("inicio"));
+    const QString css = w.css();
+    QVERIFY(css.startsWith(QStringLiteral("<style>body { background:#202020; color:#f0f0f0; }")));
+    QVERIFY(css.contains(QStringLiteral("h1 { font-size:x-large; color:#3daee9;")));
+    // 12 % and 30 % of the way from the base to the text.
+    QVERIFY(css.contains(QStringLiteral("table.grid th { background:#393939;")));
+    QVERIFY(css.contains(QStringLiteral("border-bottom:1px solid #5e5e5e;")));
+    QVERIFY(w.shownHtml().contains(QStringLiteral("#3daee9")));
 }
 
 QTEST_MAIN(HelpWindowTest)
