@@ -207,6 +207,10 @@ public:
     void openItems(DesktopFolder* folder, const QStringList& names, QWidget* parent);
     void deleteItems(DesktopFolder* folder, const QStringList& names, QWidget* parent);
     static bool confirmDeletePermanently(QWidget* parent, const QStringList& names);
+    // Whether the launcher at path may run: an untrusted program launcher only
+    // after the user trusts it (which marks it trusted). The desktop and the
+    // search results ask the same question; label names it in the question.
+    static bool mayLaunch(QWidget* parent, const QString& path, const QString& label);
     void trashItems(DesktopFolder* folder, const QStringList& names, QWidget* parent);
     void copyItems(DesktopFolder* folder, const QStringList& names, bool cut);
     bool canPaste() const;

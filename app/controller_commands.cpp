@@ -2,7 +2,13 @@
 
 #include "app/controller.h"
 
+#include "common/helpcontext.h"
+#include "common/messages.h"
+#include "files/launcher.h"
+
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 
 namespace zv {
 
@@ -141,9 +147,41 @@ void Controller::deleteItems(DesktopFolder* folder, const QStringList& names, QW
 
 bool Controller::confirmDeletePermanently(QWidget* parent, const QStringList& names)
 {
-    Q_UNUSED(parent);
-    Q_UNUSED(names);
-    return false;
+    if (names.isEmpty())
+        return false;
+    const QString question = names.size() == 1
+        ? tr("¿Eliminar definitivamente «%1»?").arg(names.first())
+        : tr("¿Eliminar definitivamente los elementos seleccionados (%1)?").arg(names.size());
+    const helpctx::Guard topic("iconos-papelera");
+    return Messages::confirm(parent, tr("Eliminar definitivamente"),
+                             question + QStringLiteral("\n\n")
+                                 + tr("Esta acción no pasa por la papelera y no se puede deshacer."),
+                             tr("Eliminar definitivamente"), true);
+}
+
+bool Controller::mayLaunch(QWidget* parent, const QString& path, const QString& label)
+{
+    const launcher::DesktopEntry entry = launcher::read(path);
+    if (entry.type != QLatin1String("Application") || launcher::isTrusted(path))
+        return true;
+    const helpctx::Guard topic("iconos-abrir");
+    QMessageBox box(QMessageBox::Warning, tr("Lanzador no confiable"),
+                    tr("El lanzador «%1» no está marcado como de confianza.\n"
+                       "Ejecútelo solo si sabe de dónde viene.")
+                        .arg(label),
+                    QMessageBox::NoButton, parent);
+    box.addButton(Messages::cancelText(), QMessageBox::RejectRole);
+    const QPushButton* trust = box.addButton(tr("Confiar y ejecutar"), QMessageBox::AcceptRole);
+    Messages::keepVisible(&box);
+    box.exec();
+    if (box.clickedButton() != trust)
+        return false;
+    QString error;
+    if (!launcher::markTrusted(path, &error)) {
+        Messages::warning(parent, tr("No se pudo"), error);
+        return false;
+    }
+    return true;
 }
 
 void Controller::trashItems(DesktopFolder* folder, const QStringList& names, QWidget* parent)

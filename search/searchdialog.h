@@ -1,0 +1,114 @@
+#pragma once
+
+#include "search/searchengine.h"
+
+#include <QDialog>
+#include <QFutureWatcher>
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QDateEdit;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPoint;
+class QPushButton;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace zv {
+
+class Controller;
+class ResultsTree;
+
+// The search window over what one fence holds. Any number may be open at
+// once; each runs its own searches on a task of the global thread pool (one
+// engine run for the explicit files, then one per folder, never listing a path
+// twice) and shows the hits as rows while they arrive. The task holds its own
+// copies of the criteria and the scope and never touches the window, so
+// closing the window mid-search only cancels it.
+class SearchDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // What is searched, built by the caller.
+    struct Scope
+    {
+        QString label;     // a translated sentence shown after "Buscar en:"
+        QStringList roots; // folders, each walked by a run of its own
+        QStringList files; // files and folders tested by themselves
+    };
+
+    // Opens a new, independent window that deletes itself when closed.
+    static SearchDialog* open(Controller* controller, const Scope& scope, QWidget* parent);
+
+    SearchDialog(Controller* controller, const Scope& scope, QWidget* parent);
+    ~SearchDialog() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private Q_SLOTS:
+    void onStartSearch();
+    void onStopSearch();
+    void onResultsReady(int begin, int end);
+    void onSearchFinished();
+    void onOpenResult(QTreeWidgetItem* item, int column);
+    void onResultsMenu(const QPoint& pos);
+
+private:
+    // searchdialog.cpp: the window, its criteria and the search task.
+    void buildUi();
+    void retranslateUi();
+    Search::Options currentOptions() const;
+    void setRunning(bool on);
+    void showFound();
+    void showError(const QString& message);
+
+    // searchdialog_actions.cpp: what can be done with the rows.
+    void addKeyActions();
+    QStringList selectedPaths() const;
+    void openPath(const QString& path);
+    void openPaths(const QStringList& paths);
+    void putOnClipboard(const QStringList& paths, bool cut);
+    void renamePath(const QString& path);
+    void deletePaths(const QStringList& paths);
+    void deletePathsPermanently(const QStringList& paths);
+    void dropVanishedResults();
+
+    Controller* m_controller;
+    const Scope m_scope;
+
+    QLineEdit* m_nameEdit = nullptr;
+    QLineEdit* m_extensionsEdit = nullptr;
+    QLineEdit* m_contentEdit = nullptr;
+    QLineEdit* m_metadataEdit = nullptr;
+    QLabel* m_scopeLabel = nullptr;
+    QLineEdit* m_minSizeEdit = nullptr;
+    QLineEdit* m_maxSizeEdit = nullptr;
+    QCheckBox* m_subfoldersCheck = nullptr;
+    QCheckBox* m_hiddenCheck = nullptr;
+    QCheckBox* m_foldersCheck = nullptr;
+    QCheckBox* m_regexCheck = nullptr;
+    QCheckBox* m_dateCheck = nullptr;
+    QDateEdit* m_fromDate = nullptr;
+    QDateEdit* m_toDate = nullptr;
+    QWidget* m_dateRow = nullptr;
+    QGroupBox* m_criteriaBox = nullptr;
+    QFormLayout* m_form = nullptr;
+    QWidget* m_sizeRow = nullptr;
+    QLabel* m_sizeUnit = nullptr;
+    ResultsTree* m_resultList = nullptr;
+    QLabel* m_statusLabel = nullptr;
+    QPushButton* m_startButton = nullptr;
+    QPushButton* m_stopButton = nullptr;
+
+    QFutureWatcher<Search::Hit>* m_watcher = nullptr;
+    bool m_running = false;
+    int m_found = 0;
+};
+
+} // namespace zv

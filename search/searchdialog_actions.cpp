@@ -1,0 +1,342 @@
+// What can be done with the rows of the search window: opening, the context
+// menu, the clipboard, renaming, the trash and deletion, dragging out, and the
+// size tooltip.
+#include "search/searchdialog.h"
+#include "search/searchdialog_p.h"
+
+#include "app/controller.h"
+#include "common/messages.h"
+#include "files/desktopservices.h"
+#include "files/fileops.h"
+#include "files/launcher.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QMimeDatabase>
+#include <QToolTip>
+#include <QUrl>
+
+namespace zv {
+
+namespace {
+
+// More than this many files at once are opened only after a question.
+constexpr int kOpenWithoutAsking = 10;
+
+QString fileName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+QList<QUrl> fileUrls(const QStringList& paths)
+{
+    QList<QUrl> urls;
+    urls.reserve(paths.size());
+    for (const QString& path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    return urls;
+}
+
+// A readable desktop entry file: it is launched, never handed to an opener
+// that might run it without the trust question.
+bool isLauncher(const QString& path, const QFileInfo& info)
+{
+    static const QMimeDatabase mimes;
+    return info.isFile() && mimes.mimeTypeForFile(info).inherits(QStringLiteral("application/x-desktop"))
+        && launcher::read(path).valid;
+}
+
+QString controllerText(const char* text)
+{
+    return QCoreApplication::translate("zv::Controller", text);
+}
+
+} // namespace
+
+// --- the list -------------------------------------------------------------------
+
+bool ResultsTree::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QTreeWidgetItem* row = itemFromIndex(index);
+        if (row && index.column() == SizeColumn && !row->text(SizeColumn).isEmpty()) {
+            // The size on disk now, in the other unit system than the column's.
+            const QFileInfo info(ResultItem::pathOf(row));
+            if (info.exists()) {
+                QToolTip::showText(help->globalPos(),
+                                   QLocale().formattedDataSize(info.size(), 2, QLocale::DataSizeSIFormat),
+                                   viewport(), visualRect(index));
+                return true;
+            }
+        }
+    }
+    return QTreeWidget::viewportEvent(event);
+}
+
+QStringList ResultsTree::mimeTypes() const
+{
+    return {QStringLiteral("text/uri-list")};
+}
+
+QMimeData* ResultsTree::mimeData(const QList<QTreeWidgetItem*>& items) const
+{
+    QStringList paths;
+    for (const QTreeWidgetItem* item : items)
+        paths.append(ResultItem::pathOf(item));
+    auto* data = new QMimeData;
+    data->setUrls(fileUrls(paths));
+    return data;
+}
+
+Qt::DropActions ResultsTree::supportedDropActions() const
+{
+    return Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+}
+
+// --- actions ----------------------------------------------------------------------
+
+void SearchDialog::addKeyActions()
+{
+    const auto add = [this](const QKeySequence& key, auto effect) {
+        auto* action = new QAction(m_resultList);
+        action->setShortcut(key);
+        // Only while the list has the focus: Return elsewhere presses "Buscar".
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, effect);
+        m_resultList->addAction(action);
+    };
+    add(QKeySequence::Copy, [this] { putOnClipboard(selectedPaths(), false); });
+    add(QKeySequence::Cut, [this] { putOnClipboard(selectedPaths(), true); });
+    add(QKeySequence::Delete, [this] { deletePaths(selectedPaths()); });
+    add(QKeySequence(Qt::SHIFT | Qt::Key_Delete), [this] { deletePathsPermanently(selectedPaths()); });
+    add(QKeySequence(Qt::Key_F2), [this] {
+        const QStringList paths = selectedPaths();
+        if (paths.size() == 1)
+            renamePath(paths.first());
+    });
+    add(QKeySequence(Qt::Key_Return), [this] { openPaths(selectedPaths()); });
+    add(QKeySequence(Qt::Key_Enter), [this] { openPaths(selectedPaths()); });
+}
+
+QStringList SearchDialog::selectedPaths() const
+{
+    QStringList paths;
+    for (const QTreeWidgetItem* item : m_resultList->selectedItems())
+        paths.append(ResultItem::pathOf(item));
+    return paths;
+}
+
+void SearchDialog::onOpenResult(QTreeWidgetItem* item, int column)
+{
+    Q_UNUSED(column);
+    openPath(ResultItem::pathOf(item));
+}
+
+void SearchDialog::openPaths(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    if (paths.size() > kOpenWithoutAsking
+        && !Messages::confirm(this, tr("Abrir"), tr("¿Abrir %Ln elementos a la vez?", nullptr, int(paths.size())),
+                              tr("Abrir"), false))
+        return;
+    for (const QString& path : paths)
+        openPath(path);
+}
+
+void SearchDialog::openPath(const QString& path)
+{
+    const QFileInfo info(path);
+    QString error;
+    bool opened = false;
+    if (isLauncher(path, info)) {
+        // A launcher found by the search gets the same trust question as one
+        // on the desktop; declining is not a failure.
+        if (!Controller::mayLaunch(this, path, fileName(path)))
+            return;
+        opened = launcher::launch(path, &error);
+    } else {
+        // Handing an executable to the generic opener could run it unasked;
+        // it takes the desktop's way through its default application.
+        opened = info.isFile() && !info.isExecutable() && !desktop::hasDefaultApp(path)
+            && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        if (!opened)
+            opened = desktop::open(path, &error);
+    }
+    if (opened)
+        return;
+    QString text = controllerText("No se pudo abrir «%1».").arg(fileName(path));
+    if (!error.isEmpty())
+        text += u'\n' + error;
+    Messages::warning(this, controllerText("No se pudo abrir"), text);
+}
+
+void SearchDialog::onResultsMenu(const QPoint& pos)
+{
+    QTreeWidgetItem* row = m_resultList->itemAt(pos);
+    if (!row)
+        return;
+    if (!row->isSelected()) {
+        m_resultList->clearSelection();
+        row->setSelected(true);
+    }
+    m_resultList->setCurrentItem(row, 0, QItemSelectionModel::NoUpdate);
+
+    const QStringList paths = selectedPaths();
+    const QString path = ResultItem::pathOf(row);
+    const bool single = paths.size() == 1;
+    const bool folder = QFileInfo(path).isDir();
+    const bool fileManager = single && desktop::fileManagerAvailable();
+
+    QMenu menu(this);
+    QAction* open = menu.addAction(QIcon::fromTheme(single && folder ? QStringLiteral("folder-open")
+                                                                     : QStringLiteral("document-open")),
+                                   tr("Abrir"), this, [this, paths] { openPaths(paths); });
+    QFont bold = open->font();
+    bold.setWeight(QFont::Bold);
+    open->setFont(bold);
+    if (single && !folder)
+        menu.addAction(tr("Abrir con…"), this, [path] { desktop::openWith(path); });
+    if (fileManager) {
+        menu.addAction(QIcon::fromTheme(QStringLiteral("folder-open")), tr("Mostrar en la carpeta"), this,
+                       [path] { desktop::showInFolder({path}); });
+    }
+    menu.addSeparator();
+    menu.addAction(QIcon::fromTheme(QStringLiteral("edit-cut")), tr("Cortar"), this,
+                   [this, paths] { putOnClipboard(paths, true); });
+    menu.addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), tr("Copiar"), this,
+                   [this, paths] { putOnClipboard(paths, false); });
+    menu.addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), tr("Copiar ruta"), this, [paths] {
+        QStringList native;
+        for (const QString& p : paths)
+            native.append(QDir::toNativeSeparators(p));
+        QGuiApplication::clipboard()->setText(native.join(u'\n'));
+    });
+    menu.addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), tr("Copiar nombre"), this, [paths] {
+        QStringList names;
+        for (const QString& p : paths)
+            names.append(fileName(p));
+        QGuiApplication::clipboard()->setText(names.join(u'\n'));
+    });
+    menu.addSeparator();
+    // The shortcuts are only shown here; the list's own actions take the keys.
+    menu.addAction(QIcon::fromTheme(QStringLiteral("user-trash")), tr("Mover a la papelera"), this,
+                   [this, paths] { deletePaths(paths); })
+        ->setShortcut(QKeySequence::Delete);
+    menu.addAction(QIcon::fromTheme(QStringLiteral("edit-delete")), tr("Eliminar definitivamente"), this,
+                   [this, paths] { deletePathsPermanently(paths); })
+        ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    if (single) {
+        menu.addAction(QIcon::fromTheme(QStringLiteral("edit-rename")), tr("Renombrar"), this,
+                       [this, path] { renamePath(path); })
+            ->setShortcut(QKeySequence(Qt::Key_F2));
+    }
+    if (fileManager) {
+        menu.addSeparator();
+        menu.addAction(QIcon::fromTheme(QStringLiteral("document-properties")), tr("Propiedades"), this,
+                       [path] { desktop::showProperties({path}); });
+    }
+    menu.exec(m_resultList->viewport()->mapToGlobal(pos));
+}
+
+void SearchDialog::putOnClipboard(const QStringList& paths, bool cut)
+{
+    if (paths.isEmpty())
+        return;
+    auto* data = new QMimeData;
+    const QList<QUrl> urls = fileUrls(paths);
+    data->setUrls(urls);
+    // GNOME's file managers read file URIs here, percent-encoded, one a line.
+    QStringList uris;
+    for (const QUrl& url : urls)
+        uris.append(QString::fromLatin1(url.toEncoded()));
+    data->setData(QStringLiteral("x-special/gnome-copied-files"),
+                  (QLatin1String(cut ? "cut\n" : "copy\n") + uris.join(u'\n')).toUtf8());
+    if (cut)
+        data->setData(QStringLiteral("application/x-kde-cutselection"), QByteArray("1"));
+    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+}
+
+void SearchDialog::renamePath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString oldName = info.fileName();
+    bool ok = false;
+    const QString newName = QInputDialog::getText(this, tr("Renombrar"), tr("Nombre:"), QLineEdit::Normal,
+                                                  oldName, &ok)
+                                .trimmed();
+    if (!ok || newName.isEmpty() || newName == oldName)
+        return;
+    const QString folder = info.absolutePath();
+    QString error;
+    if (!FileOps::rename(folder, oldName, newName, &error)) {
+        Messages::warning(this, tr("Renombrar"), error);
+        return;
+    }
+    for (int i = 0; i < m_resultList->topLevelItemCount(); ++i) {
+        auto* row = static_cast<ResultItem*>(m_resultList->topLevelItem(i));
+        if (ResultItem::pathOf(row) == path) {
+            row->setPath(QDir(folder).filePath(newName));
+            break;
+        }
+    }
+}
+
+void SearchDialog::deletePaths(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    const QString question = paths.size() == 1
+        ? tr("¿Mover a la papelera «%1»?").arg(fileName(paths.first()))
+        : tr("¿Mover a la papelera %Ln elemento(s)?", nullptr, int(paths.size()));
+    if (!Messages::confirm(this, tr("Mover a la papelera"), question, tr("Mover a la papelera"), false))
+        return;
+    QString error;
+    if (!FileOps::trash(paths, &error).isEmpty())
+        Messages::warning(this, tr("Mover a la papelera"), error);
+    dropVanishedResults();
+}
+
+void SearchDialog::deletePathsPermanently(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    QStringList names;
+    for (const QString& path : paths)
+        names.append(fileName(path));
+    if (!Controller::confirmDeletePermanently(this, names))
+        return;
+    QString error;
+    if (!FileOps::removePermanently(paths, &error).isEmpty())
+        Messages::warning(this, controllerText("Eliminar definitivamente"), error);
+    dropVanishedResults();
+}
+
+void SearchDialog::dropVanishedResults()
+{
+    for (int i = m_resultList->topLevelItemCount() - 1; i >= 0; --i) {
+        const QFileInfo info(ResultItem::pathOf(m_resultList->topLevelItem(i)));
+        // A broken link is still there: only its target is missing.
+        if (!info.exists() && !info.isSymLink()) {
+            delete m_resultList->takeTopLevelItem(i);
+            --m_found;
+        }
+    }
+    if (!m_running)
+        showFound();
+}
+
+} // namespace zv
