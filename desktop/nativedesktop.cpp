@@ -1,9 +1,52 @@
-// NativeDesktop: the base behaviour, detection and the object that stands for
-// a desktop this program does not recognise.
+// NativeDesktop: the base behaviour, detection, wallpaper paths, the helpers
+// shared by the desktop classes and the object that stands for a desktop this
+// program does not recognise.
 
 #include "desktop/nativedesktop.h"
 
+#include "desktop/gnomedesktop.h"
+#include "desktop/nativedesktop_p.h"
+#include "desktop/plasmadesktop.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QStandardPaths>
+#include <QUrl>
+
 namespace zv {
+
+namespace nativedesktop {
+
+bool serviceAvailable(const QString& name)
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDBusConnectionInterface* iface = bus.interface();
+    return iface && iface->isServiceRegistered(name).value();
+}
+
+bool callSession(const QString& service, const QString& path, const QString& interface,
+                 const QString& method)
+{
+    if (!serviceAvailable(service))
+        return false;
+    return QDBusConnection::sessionBus().send(
+        QDBusMessage::createMethodCall(service, path, interface, method));
+}
+
+QString desktopDir()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
+        return desktop;
+    return QDir::homePath();
+}
+
+} // namespace nativedesktop
 
 namespace {
 
@@ -23,7 +66,56 @@ NativeDesktop::~NativeDesktop() = default;
 
 std::unique_ptr<NativeDesktop> NativeDesktop::detect()
 {
+    const QStringList parts =
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts);
+    const auto names = [&parts](std::initializer_list<const char*> words) {
+        for (const QString& part : parts) {
+            for (const char* word : words) {
+                if (part.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+                    return true;
+            }
+        }
+        return false;
+    };
+    // The order of the tests decides, not the order in the variable: a session
+    // that names both Budgie and GNOME is Budgie.
+    if (names({"KDE"}) && nativedesktop::serviceAvailable(QStringLiteral("org.kde.plasmashell")))
+        return std::make_unique<PlasmaDesktop>();
+    if (names({"GNOME"}))
+        return std::make_unique<GnomeDesktop>();
     return std::make_unique<NoNativeDesktop>();
+}
+
+QString NativeDesktop::resolveWallpaper(const QString& value)
+{
+    if (value.isEmpty())
+        return {};
+    const QString path = value.startsWith(QLatin1String("file:"))
+                             ? QUrl(value, QUrl::TolerantMode).toLocalFile()
+                             : value;
+    const QFileInfo info(path);
+    if (info.isFile())
+        return info.absoluteFilePath();
+    if (!info.isDir())
+        return {};
+    QStringList patterns;
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    for (const QByteArray& format : formats)
+        patterns.append(QLatin1String("*.") + QLatin1String(format));
+    // Links to folders are not followed: a slideshow folder that links back
+    // to a parent would otherwise be walked without end.
+    QDirIterator it(info.absoluteFilePath(), patterns, QDir::Files,
+                    QDirIterator::Subdirectories);
+    QString largest;
+    qint64 largestSize = -1;
+    while (it.hasNext()) {
+        const QFileInfo file = it.nextFileInfo();
+        if (file.size() > largestSize) {
+            largest = file.absoluteFilePath();
+            largestSize = file.size();
+        }
+    }
+    return largest;
 }
 
 bool NativeDesktop::canChangeAutomatically() const

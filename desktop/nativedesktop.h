@@ -5,6 +5,7 @@
 // wallpapers, widgets, panels and menu actions. A desktop that is not
 // recognised is represented by an object that does nothing.
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QJsonObject>
 #include <QList>
@@ -18,6 +19,8 @@ namespace zv {
 
 class NativeDesktop
 {
+    Q_DECLARE_TR_FUNCTIONS(zv::NativeDesktop)
+
 public:
     // One entry of the desktop's own menu; an empty id without children is a
     // separator.
@@ -36,8 +39,12 @@ public:
     NativeDesktop& operator=(const NativeDesktop&) = delete;
     virtual ~NativeDesktop();
 
-    // Picks the object for the running desktop; never null.
+    // Picks the object for the running desktop; never null. Reads
+    // XDG_CURRENT_DESKTOP and, for KDE, whether the Plasma shell is on the bus.
     static std::unique_ptr<NativeDesktop> detect();
+    // The image file a wallpaper setting names: a path or "file:" URL of an
+    // image, or a folder whose largest image is taken; empty when unusable.
+    static QString resolveWallpaper(const QString& value);
 
     virtual QString id() const = 0;
     virtual QString displayName() const = 0;

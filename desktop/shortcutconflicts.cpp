@@ -1,6 +1,13 @@
-// Reading GTK accelerators and portal trigger descriptions as Qt key sequences.
+// The owner of a key sequence among the desktop's shortcuts, and reading GTK
+// accelerators and portal trigger descriptions as Qt key sequences.
 
 #include "desktop/shortcutconflicts.h"
+
+#include "common/identity.h"
+#include "desktop/gsettings.h"
+
+#include <KGlobalAccel>
+#include <KGlobalShortcutInfo>
 
 #include <QHash>
 #include <QKeySequence>
@@ -116,6 +123,54 @@ QString fromTriggerDescription(const QString& description)
     if (!direct.isEmpty())
         return direct;
     return fromGtkAccelerator(text.section(u' ', -1));
+}
+
+namespace {
+
+QString kdeOwner(const QKeySequence& sequence)
+{
+    const QList<KGlobalShortcutInfo> owners =
+        KGlobalAccel::globalShortcutsByKey(sequence, KGlobalAccel::Equal);
+    for (const KGlobalShortcutInfo& owner : owners) {
+        // Our own peek shortcut is not a conflict.
+        if (owner.componentUniqueName() == identity::kAppName)
+            continue;
+        const QString component = owner.componentFriendlyName();
+        if (component.isEmpty() || component == owner.friendlyName())
+            return owner.friendlyName();
+        return QStringLiteral("%1 (%2)").arg(owner.friendlyName(), component);
+    }
+    return {};
+}
+
+QString gsettingsOwner(const QKeySequence& sequence)
+{
+    const QString wanted = sequence.toString(QKeySequence::PortableText);
+    const QList<gsettings::Keybinding> keybindings = gsettings::keybindings();
+    for (const gsettings::Keybinding& keybinding : keybindings) {
+        for (const QString& binding : keybinding.bindings) {
+            if (fromGtkAccelerator(binding) != wanted)
+                continue;
+            if (!keybinding.description.isEmpty())
+                return keybinding.description;
+            return keybinding.schema + u' ' + keybinding.key;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QString systemOwner(const QKeySequence& sequence)
+{
+    if (sequence.isEmpty())
+        return {};
+    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    if (desktop.contains(QLatin1String("KDE"), Qt::CaseInsensitive))
+        return kdeOwner(sequence);
+    if (desktop.isEmpty())
+        return {};
+    return gsettingsOwner(sequence);
 }
 
 } // namespace zv::shortcutconflicts

@@ -1,0 +1,19 @@
+#pragma once
+
+// Session-bus and folder helpers shared by the desktop classes of this folder.
+
+#include <QString>
+
+namespace zv::nativedesktop {
+
+// Whether the name is owned on the session bus right now; a service that could
+// be activated but is not running does not count.
+bool serviceAvailable(const QString& name);
+// Sends a call without arguments and without waiting for its answer, only to a
+// running service; true when it was queued.
+bool callSession(const QString& service, const QString& path, const QString& interface,
+                 const QString& method);
+// The user's desktop folder when it exists, else the home folder.
+QString desktopDir();
+
+} // namespace zv::nativedesktop

@@ -1,0 +1,130 @@
+// Who owns a key sequence: on KDE the real global shortcut daemon on the
+// private bus, holding shortcuts registered through KGlobalAccel; elsewhere
+// the real GNOME keybinding schemas.
+
+#include "desktop/shortcutconflicts.h"
+
+#include "support/app_envguard.h"
+#include "support/desktop_gsettings.h"
+
+#include <KGlobalAccel>
+
+#include <QAction>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QProcess>
+#include <QtTest>
+
+using namespace zv;
+using namespace zvtest;
+
+class ShortcutConflictsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void kde_data();
+    void kde();
+    void gnome_data();
+    void gnome();
+    void noDesktop();
+
+private:
+    QAction* registerShortcut(const QString& component, const QString& componentName,
+                              const QString& text, const QString& keys);
+
+    QProcess m_daemon;
+};
+
+QAction* ShortcutConflictsTest::registerShortcut(const QString& component,
+                                                 const QString& componentName, const QString& text,
+                                                 const QString& keys)
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(text);
+    action->setProperty("componentName", component);
+    action->setProperty("componentDisplayName", componentName);
+    const QList<QKeySequence> sequence{QKeySequence(keys)};
+    KGlobalAccel::self()->setDefaultShortcut(action, sequence, KGlobalAccel::NoAutoloading);
+    KGlobalAccel::self()->setShortcut(action, sequence, KGlobalAccel::NoAutoloading);
+    return action;
+}
+
+void ShortcutConflictsTest::initTestCase()
+{
+    useKeyfileBackend();
+    m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_daemon.start(QStringLiteral("/usr/lib/x86_64-linux-gnu/libexec/kglobalacceld"), {});
+    QVERIFY(m_daemon.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(
+                                 QStringLiteral("org.kde.kglobalaccel")),
+                             30000);
+
+    registerShortcut("quenmark-zlv", "Quenmark Zelvane", "Mostrar los cercos", "Meta+Space");
+    registerShortcut("kwin", "KWin", "Mostrar el escritorio", "Meta+D");
+    registerShortcut("krunner", "KRunner", "KRunner", "Alt+F2");
+    for (const char* keys : {"Alt+F2", "Meta+Space"})
+        QTRY_COMPARE_WITH_TIMEOUT(KGlobalAccel::globalShortcutsByKey(QKeySequence(keys)).size(), 1,
+                                  30000);
+}
+
+void ShortcutConflictsTest::cleanupTestCase()
+{
+    m_daemon.terminate();
+    m_daemon.waitForFinished(30000);
+}
+
+void ShortcutConflictsTest::kde_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("owner");
+    QTest::newRow("another program's action") << "Meta+D" << "Mostrar el escritorio (KWin)";
+    QTest::newRow("named once") << "Alt+F2" << "KRunner";
+    QTest::newRow("our own shortcut") << "Meta+Space" << "";
+    QTest::newRow("free") << "Ctrl+Alt+F11" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void ShortcutConflictsTest::kde()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, owner);
+    EnvGuard desktop("XDG_CURRENT_DESKTOP", "KDE");
+    QCOMPARE(shortcutconflicts::systemOwner(QKeySequence(keys)), owner);
+}
+
+void ShortcutConflictsTest::gnome_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("owner");
+    QTest::newRow("window manager key") << "Meta+Alt+F7" << "Hide all normal windows";
+    QTest::newRow("custom shortcut") << "Ctrl+Shift+F9" << "Abrir notas";
+    QTest::newRow("free") << "Ctrl+Alt+F11" << "";
+}
+
+void ShortcutConflictsTest::gnome()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, owner);
+    EnvGuard desktop("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
+    const QString media = QStringLiteral("org.gnome.settings-daemon.plugins.media-keys");
+    const QString path = QStringLiteral("/org/gnome/notes/");
+    QVERIFY(setStringList("org.gnome.desktop.wm.keybindings", "show-desktop", {"<Super><Alt>F7"}));
+    QVERIFY(setRelocatableString(media + ".custom-keybinding", path, "name", "Abrir notas"));
+    QVERIFY(setRelocatableString(media + ".custom-keybinding", path, "binding",
+                                 "<Primary><Shift>F9"));
+    QVERIFY(setStringList(media, "custom-keybindings", {path}));
+    QCOMPARE(shortcutconflicts::systemOwner(QKeySequence(keys)), owner);
+}
+
+void ShortcutConflictsTest::noDesktop()
+{
+    EnvGuard desktop("XDG_CURRENT_DESKTOP", QByteArray());
+    QVERIFY(shortcutconflicts::systemOwner(QKeySequence("Meta+D")).isEmpty());
+    QVERIFY(shortcutconflicts::systemOwner(QKeySequence("Meta+Alt+F7")).isEmpty());
+}
+
+QTEST_MAIN(ShortcutConflictsTest)
+#include "tst_shortcutconflicts.moc"
