@@ -1,6 +1,7 @@
 #include "common/autostart.h"
 
 #include "common/identity.h"
+#include "common/regularfile.h"
 #include "common/savefile.h"
 
 #include <QCoreApplication>
@@ -75,10 +76,10 @@ bool isEnabled()
 
 bool upToDate(bool enabled)
 {
-    QFile file(filePath());
     if (!enabled)
-        return !file.exists();
-    if (!file.open(QIODevice::ReadOnly))
+        return !QFileInfo::exists(filePath());
+    QFile file;
+    if (!openRegularFile(file, filePath(), nullptr))
         return false;
     return file.readAll() == entryText();
 }

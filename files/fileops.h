@@ -40,10 +40,15 @@ public:
     static int askConflict(const QString& name, bool* applyToAll, QWidget* parent);
     static QString uniqueName(const QString& folder, const QString& name);
 
+    // A file, a link (as a link) or a folder with everything in it. Fifos,
+    // sockets and devices are never read: one given itself fails with the
+    // reason, one inside a folder is left out and its path goes to skipped.
     static bool copyRecursively(const QString& source, const QString& destination,
-                                QString* error = nullptr);
+                                QString* error = nullptr, QStringList* skipped = nullptr);
+    // Renames, else copies and removes the original; what the copy left out
+    // stays where it was, and its paths go to skipped.
     static bool moveOne(const QString& source, const QString& destination,
-                        QString* error = nullptr);
+                        QString* error = nullptr, QStringList* skipped = nullptr);
 
     static bool isValidName(const QString& name);
     static bool rename(const QString& folder, const QString& oldName, const QString& newName,

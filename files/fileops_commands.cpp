@@ -1,9 +1,13 @@
 #include "files/fileops.h"
 #include "files/fileops_p.h"
 
+#include "common/regularfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace zv {
 
@@ -22,6 +26,67 @@ bool removeEntry(const QString& path)
     if (info.isDir() && !info.isSymLink())
         return QDir(path).removeRecursively();
     return QFile::remove(path);
+}
+
+// Removes the entry and everything in it except the kept paths; the folders
+// that hold a kept path stay too. True when nothing else was left behind.
+bool removeAllBut(const QString& path, const QSet<QString>& kept)
+{
+    if (kept.isEmpty())
+        return removeEntry(path);
+    if (kept.contains(path))
+        return true;
+    const QFileInfo info(path);
+    if (!info.isDir() || info.isSymLink())
+        return QFile::remove(path);
+    bool ok = true;
+    const QFileInfoList entries = QDir(path).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries)
+        ok = removeAllBut(entry.filePath(), kept) && ok;
+    const QString prefix = path + QLatin1Char('/');
+    const bool holdsKept = std::any_of(kept.cbegin(), kept.cend(),
+                                       [&prefix](const QString& k) { return k.startsWith(prefix); });
+    return holdsKept ? ok : QDir().rmdir(path) && ok;
+}
+
+// Copies a regular file's contents and permissions to a new file. Anything
+// else (a fifo, a socket, a device) is not read and fails with the reason.
+bool copyRegularFile(const QString& source, const QString& destination, QString* error)
+{
+    QFile in;
+    QString why;
+    if (!openRegularFile(in, source, &why)) {
+        if (error)
+            *error = why;
+        return false;
+    }
+    QFile out(destination);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), buffer.size());
+        if (n == 0)
+            break;
+        if (n < 0 || out.write(buffer.constData(), n) != n) {
+            if (error)
+                *error = n < 0 ? in.errorString() : out.errorString();
+            out.remove();
+            return false;
+        }
+    }
+    if (!out.flush()) {
+        if (error)
+            *error = out.errorString();
+        out.remove();
+        return false;
+    }
+    out.setPermissions(in.permissions());
+    return true;
 }
 
 } // namespace
@@ -84,7 +149,8 @@ QStringList FileOps::removePermanently(const QStringList& paths, QString* error)
     return failed;
 }
 
-bool FileOps::copyRecursively(const QString& source, const QString& destination, QString* error)
+bool FileOps::copyRecursively(const QString& source, const QString& destination, QString* error,
+                              QStringList* skipped)
 {
     const QFileInfo info(source);
     if (info.isSymLink()) {
@@ -94,14 +160,8 @@ bool FileOps::copyRecursively(const QString& source, const QString& destination,
             *error = tr("No se pudo crear el enlace «%1».").arg(destination);
         return false;
     }
-    if (!info.isDir()) {
-        QFile file(source);
-        if (file.copy(destination))
-            return true;
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    if (!info.isDir())
+        return copyRegularFile(source, destination, error);
     if (!QDir().mkpath(destination)) {
         if (error)
             *error = tr("No se pudo crear la carpeta «%1».").arg(destination);
@@ -110,27 +170,43 @@ bool FileOps::copyRecursively(const QString& source, const QString& destination,
     const QFileInfoList entries = QDir(source).entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
-        if (!copyRecursively(entry.filePath(), destination + QLatin1Char('/') + entry.fileName(), error))
+        const QString target = destination + QLatin1Char('/') + entry.fileName();
+        // What cannot be read as a file inside a folder is left out and
+        // reported; the rest of the folder still comes along.
+        if (!entry.isDir() && !entry.isFile() && !entry.isSymLink()) {
+            if (skipped)
+                skipped->append(entry.filePath());
+            continue;
+        }
+        if (!copyRecursively(entry.filePath(), target, error, skipped))
             return false;
     }
     QFile::setPermissions(destination, info.permissions());
     return true;
 }
 
-bool FileOps::moveOne(const QString& source, const QString& destination, QString* error)
+bool FileOps::moveOne(const QString& source, const QString& destination, QString* error,
+                      QStringList* skipped)
 {
     const QFileInfo info(source);
     const bool renamed = info.isDir() ? QDir().rename(source, destination)
                                       : QFile::rename(source, destination);
     if (renamed)
         return true;
-    if (!copyRecursively(source, destination, error))
+    QStringList left;
+    if (!copyRecursively(source, destination, error, &left)) {
+        if (skipped)
+            skipped->append(left);
         return false;
-    if (!removeEntry(source)) {
+    }
+    // What was left out stays where it was, with the folders that hold it.
+    if (!removeAllBut(source, QSet<QString>(left.cbegin(), left.cend()))) {
         if (error)
             *error = tr("Se copió «%1», pero no se pudo borrar el original.").arg(source);
         return false;
     }
+    if (skipped)
+        skipped->append(left);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/helpcontext.h"
 #include "common/messages.h"
+#include "common/regularfile.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -102,7 +103,12 @@ bool Planner::add(const QUrl& url)
         return true;
 
     FileOps::Plan plan{QDir::cleanPath(info.absoluteFilePath()), info.fileName(), false};
-    if (sameFolder || reserved.contains(plan.name)) {
+    // A link to the very entry it would replace is that entry: replacing
+    // would trash the file and leave a link to nothing in its place.
+    const QString resolved = info.canonicalFilePath();
+    const bool sameFile =
+        !resolved.isEmpty() && resolved == QFileInfo(QDir(place).filePath(plan.name)).canonicalFilePath();
+    if (sameFolder || sameFile || reserved.contains(plan.name)) {
         plan.name = freeName(destination, plan.name, reserved);
     } else if (entryExists(destination, plan.name)) {
         const int answer = answerFor(plan.name);
@@ -136,10 +142,16 @@ QStringList work(const QList<FileOps::Plan>& plans, const QString& destination, 
             continue;
         }
         QString error;
-        const bool ok = isMove ? FileOps::moveOne(plan.source, target, &error)
-                               : FileOps::copyRecursively(plan.source, target, &error);
+        QStringList skipped;
+        const bool ok = isMove ? FileOps::moveOne(plan.source, target, &error, &skipped)
+                               : FileOps::copyRecursively(plan.source, target, &error, &skipped);
         if (!ok)
             problems.append(QStringLiteral("%1: %2").arg(plan.name, error));
+        const QDir top = QFileInfo(plan.source).dir();
+        for (const QString& path : std::as_const(skipped)) {
+            problems.append(FileOps::tr("«%1» no se copió: %2")
+                                .arg(top.relativeFilePath(path), notRegularFileText()));
+        }
     }
     return problems;
 }
@@ -152,6 +164,9 @@ void startWork(const QList<FileOps::Plan>& plans, const QString& destination, bo
     auto* dialog = new QProgressDialog(isMove ? FileOps::tr("Moviendo al escritorio…")
                                               : FileOps::tr("Copiando al escritorio…"),
                                        FileOps::tr("Cancelar"), 0, 0, parent);
+    // The show timer restarts only while the bar stands at its minimum, and a
+    // busy bar starts below it; without this the dialog waits four seconds.
+    dialog->setValue(0);
     dialog->setMinimumDuration(kShowAfterMs);
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);

@@ -3,6 +3,8 @@
 #include "files/processscope.h"
 #include "files/trash.h"
 
+#include "common/regularfile.h"
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -33,11 +35,11 @@ QString messageOf(const GError* error)
     return error ? QString::fromUtf8(error->message) : QString();
 }
 
-bool readWithGLib(const QByteArray& localPath, DesktopEntry* entry)
+bool readWithGLib(const QByteArray& text, DesktopEntry* entry)
 {
     GKeyFile* file = g_key_file_new();
     GError* error = nullptr;
-    const bool loaded = g_key_file_load_from_file(file, localPath.constData(),
+    const bool loaded = g_key_file_load_from_data(file, text.constData(), gsize(text.size()),
                                                   G_KEY_FILE_KEEP_TRANSLATIONS, &error);
     g_clear_error(&error);
     if (loaded && g_key_file_has_group(file, kGroup)) {
@@ -175,8 +177,13 @@ bool startApplication(const QString& path, QString* error)
 
 DesktopEntry read(const QString& path)
 {
+    // Only a regular file is read: a launcher named after a fifo or a device
+    // would hold the reader for ever.
+    QFile file;
+    if (!openRegularFile(file, path, nullptr))
+        return {};
     DesktopEntry entry;
-    if (readWithGLib(QFile::encodeName(path), &entry))
+    if (readWithGLib(file.readAll(), &entry))
         return entry;
     return readWithKde(path);
 }

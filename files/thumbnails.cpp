@@ -3,6 +3,7 @@
 #include "files/thumbnails.h"
 
 #include "common/identity.h"
+#include "common/regularfile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -62,7 +63,10 @@ bool isInside(const QString& path, const QString& folder)
 
 QImage decodePreview(const QString& path)
 {
-    QImageReader reader(path);
+    QFile file;
+    if (!openRegularFile(file, path, nullptr))
+        return {};
+    QImageReader reader(&file);
     if (!reader.canRead())
         return {};
     reader.setAutoTransform(true);
@@ -145,8 +149,11 @@ QImage Thumbnails::loadValid(const QString& path, const QDateTime& modified)
 {
     const QString mtime = mtimeText(modified);
     for (const QString& folder : kReadFolders) {
-        QImage image(cachePathFor(path, folder));
-        if (!image.isNull() && image.text(kMTimeKey) == mtime)
+        QFile file;
+        if (!openRegularFile(file, cachePathFor(path, folder), nullptr))
+            continue;
+        QImage image;
+        if (image.load(&file, nullptr) && image.text(kMTimeKey) == mtime)
             return image;
     }
     return {};

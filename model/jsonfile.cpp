@@ -1,5 +1,6 @@
 #include "model/jsonfile.h"
 
+#include "common/regularfile.h"
 #include "common/savefile.h"
 
 #include <QCoreApplication>
@@ -23,9 +24,10 @@ std::optional<QJsonObject> readJsonFile(const QString& path, QString* error, Jso
             *fault = why;
         return std::nullopt;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(JsonFileFault::Unreadable, file.errorString());
+    QFile file;
+    QString why;
+    if (!openRegularFile(file, path, &why))
+        return fail(JsonFileFault::Unreadable, why);
     QJsonParseError parsed;
     const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &parsed);
     if (parsed.error != QJsonParseError::NoError)

@@ -7,18 +7,20 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
 
-#include <csignal>
+#include <atomic>
 #include <sys/stat.h>
 
 using namespace zv;
@@ -138,6 +140,54 @@ QStringList listing(const QString& folder)
                                   QDir::Name);
 }
 
+// Holds the global thread pool's one thread until released, so that a
+// transfer's work waits in the queue meanwhile.
+class PoolHold
+{
+public:
+    PoolHold()
+    {
+        QThreadPool* pool = QThreadPool::globalInstance();
+        pool->waitForDone();
+        m_maxThreads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        pool->start([this] {
+            m_started.release();
+            m_go.acquire();
+        });
+        m_started.acquire();
+    }
+    ~PoolHold()
+    {
+        release();
+        QThreadPool::globalInstance()->waitForDone();
+        QThreadPool::globalInstance()->setMaxThreadCount(m_maxThreads);
+    }
+    void release()
+    {
+        if (!m_released.exchange(true))
+            m_go.release();
+    }
+
+private:
+    QSemaphore m_started;
+    QSemaphore m_go;
+    std::atomic_bool m_released{false};
+    int m_maxThreads = 1;
+};
+
+// Every entry below the folder, relative to it, sorted.
+QStringList treeOf(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(QDir(folder).relativeFilePath(it.next()));
+    entries.sort();
+    return entries;
+}
+
 void settle()
 {
     QThreadPool::globalInstance()->waitForDone();
@@ -152,7 +202,6 @@ class TestFileOps : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -181,18 +230,16 @@ private Q_SLOTS:
     void reportShowsTenProblems();
     void cancelStopsBeforeTheNextItem();
     void reportSurvivesItsParent();
+    void replaceThroughLink_data();
+    void replaceThroughLink();
+    void specialFilesAreNeverRead_data();
+    void specialFilesAreNeverRead();
 
 private:
     QString path(const QString& relative) const { return m_root->filePath(relative); }
 
     std::unique_ptr<QTemporaryDir> m_root;
 };
-
-void TestFileOps::initTestCase()
-{
-    // The pipes that hold a copy back may lose their reader before the write.
-    ::signal(SIGPIPE, SIG_IGN);
-}
 
 void TestFileOps::init()
 {
@@ -594,30 +641,31 @@ void TestFileOps::reportShowsTenProblems()
 
 void TestFileOps::cancelStopsBeforeTheNextItem()
 {
-    QVERIFY(makeEntries(m_root->path(), {"src/1", "src/2", "src/4", "src/5", "dst/"}));
-    // The third item is a pipe: its copy waits until the test writes to it.
-    QVERIFY(::mkfifo(QFile::encodeName(path(QStringLiteral("src/3"))).constData(), 0644) == 0);
+    QVERIFY(makeEntries(m_root->path(), {"src/1", "src/2", "dst/"}));
     QWidget parent;
     parent.show();
-    const QStringList result = FileOps::transfer(
-        urlsOf({path("src/1"), path("src/2"), path("src/3"), path("src/4"), path("src/5")}), path("dst"),
-        Qt::CopyAction, &parent);
-    QCOMPARE(result.size(), 5);
+    PoolHold hold;
+    const QStringList result =
+        FileOps::transfer(urlsOf({path("src/1"), path("src/2")}), path("dst"), Qt::CopyAction, &parent);
+    QCOMPARE(result.size(), 2);
 
-    QPointer<QProgressDialog> dialog;
-    QTRY_VERIFY_WITH_TIMEOUT((dialog = parent.findChild<QProgressDialog*>()) && dialog->isVisible(), 5000);
+    // The dialog is due half a second after the start, not the four seconds a
+    // progress dialog waits by default.
+    QPointer<QProgressDialog> dialog = parent.findChild<QProgressDialog*>();
+    QVERIFY(dialog);
+    const auto timers = dialog->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    QVERIFY(std::any_of(timers.cbegin(), timers.cend(),
+                        [](const QTimer* t) { return t->isActive() && t->interval() == 500; }));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 10000);
     QCOMPARE(dialog->labelText(), QStringLiteral("Copiando al escritorio…"));
     QPushButton* cancel = dialog->findChild<QPushButton*>();
     QVERIFY(cancel);
     QCOMPARE(cancel->text(), QStringLiteral("Cancelar"));
     cancel->click();
 
-    QFile pipe(path(QStringLiteral("src/3")));
-    QVERIFY(pipe.open(QIODevice::WriteOnly));
-    pipe.write("tres");
-    pipe.close();
+    hold.release();
     settle();
-    QCOMPARE(listing(path(QStringLiteral("dst"))), (QStringList{"1", "2", "3"}));
+    QCOMPARE(listing(path(QStringLiteral("dst"))), QStringList{});
     QVERIFY(dialog.isNull());
 }
 
@@ -625,24 +673,100 @@ void TestFileOps::reportSurvivesItsParent()
 {
     QVERIFY(makeEntries(m_root->path(), {"src/b", "dst/"}));
     QVERIFY(writeText(path(QStringLiteral("dst/b")), "viejo"));
-    QVERIFY(::mkfifo(QFile::encodeName(path(QStringLiteral("src/a"))).constData(), 0644) == 0);
     QVERIFY(writeText(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash"),
                       "x"));
     auto* parent = new QWidget;
     parent->show();
     Answerer answerer({{QStringLiteral("Reemplazar"), false}, {QStringLiteral("Aceptar"), false}});
-    QCOMPARE(FileOps::transfer(urlsOf({path("src/a"), path("src/b")}), path("dst"), Qt::CopyAction, parent),
-             (QStringList{"a", "b"}));
+    PoolHold hold;
+    QCOMPARE(FileOps::transfer(urlsOf({path("src/b")}), path("dst"), Qt::CopyAction, parent),
+             (QStringList{"b"}));
     QCOMPARE(answerer.seen.size(), 1);
     delete parent;
 
-    QFile pipe(path(QStringLiteral("src/a")));
-    QVERIFY(pipe.open(QIODevice::WriteOnly));
-    pipe.write("a");
-    pipe.close();
+    hold.release();
     QTRY_COMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.seen.at(1).text, QStringLiteral("No se pudo reemplazar «b»."));
     QVERIFY(!answerer.seen.at(1).hadParent);
+}
+
+void TestFileOps::replaceThroughLink_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("relative");
+    QTest::newRow("move, absolute link") << int(Qt::MoveAction) << false;
+    QTest::newRow("move, relative link") << int(Qt::MoveAction) << true;
+    QTest::newRow("copy, absolute link") << int(Qt::CopyAction) << false;
+    QTest::newRow("copy, relative link") << int(Qt::CopyAction) << true;
+}
+
+void TestFileOps::replaceThroughLink()
+{
+    // The dragged item is a link to the very file it would replace: the same
+    // file, so it takes a free name, as a file dropped on its own folder does.
+    QFETCH(int, action);
+    QFETCH(bool, relative);
+    QVERIFY(makeEntries(m_root->path(), {"src/", "dst/"}));
+    QVERIFY(writeText(path(QStringLiteral("dst/a")), "real"));
+    const QString target = relative ? QStringLiteral("../dst/a") : path(QStringLiteral("dst/a"));
+    QVERIFY(QFile::link(target, path(QStringLiteral("src/a"))));
+    Answerer answerer({{QStringLiteral("Reemplazar"), false}});
+    QCOMPARE(FileOps::transfer(urlsOf({path("src/a")}), path("dst"), Qt::DropAction(action), nullptr),
+             QStringList{"a (2)"});
+    settle();
+    QCOMPARE(answerer.seen.size(), 0);
+    const QFileInfo real(path(QStringLiteral("dst/a")));
+    QVERIFY(real.isFile() && !real.isSymLink());
+    QCOMPARE(contentOf(real.filePath()), QByteArray("real"));
+    QCOMPARE(QFileInfo(path(QStringLiteral("dst/a (2)"))).canonicalFilePath(), real.canonicalFilePath());
+    QVERIFY(!QFile::exists(trashInfo(QStringLiteral("a"))));
+}
+
+void TestFileOps::specialFilesAreNeverRead_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("otherFileSystem");
+    QTest::addColumn<QStringList>("left"); // what stays in the source folder
+    QTest::addColumn<int>("problems");
+    // Sources: a pipe, a folder holding a pipe and a file, a file.
+    QTest::newRow("copy") << int(Qt::CopyAction) << false
+                          << QStringList{"carpeta", "carpeta/dentro", "carpeta/tubo", "normal", "tubo"} << 2;
+    QTest::newRow("move renames") << int(Qt::MoveAction) << false << QStringList{} << 0;
+    QTest::newRow("move to another file system")
+        << int(Qt::MoveAction) << true << QStringList{"carpeta", "carpeta/tubo", "tubo"} << 2;
+}
+
+void TestFileOps::specialFilesAreNeverRead()
+{
+    QFETCH(int, action);
+    QFETCH(bool, otherFileSystem);
+    QFETCH(QStringList, left);
+    QFETCH(int, problems);
+    QTemporaryDir shm(QStringLiteral("/dev/shm/zv-fileops-XXXXXX"));
+    if (otherFileSystem && !shm.isValid())
+        QSKIP("no second file system at /dev/shm");
+    const QString destination = otherFileSystem ? shm.path() : path(QStringLiteral("dst"));
+    QVERIFY(makeEntries(m_root->path(), {"src/carpeta/", "src/carpeta/dentro", "src/normal", "dst/"}));
+    for (const char* pipe : {"src/tubo", "src/carpeta/tubo"})
+        QCOMPARE(::mkfifo(QFile::encodeName(path(QLatin1String(pipe))).constData(), 0644), 0);
+
+    Answerer answerer({{QStringLiteral("Aceptar"), false}});
+    QCOMPARE(FileOps::transfer(urlsOf({path("src/tubo"), path("src/carpeta"), path("src/normal")}),
+                               destination, Qt::DropAction(action), nullptr),
+             (QStringList{"tubo", "carpeta", "normal"}));
+    settle();
+    QTRY_COMPARE(answerer.seen.size(), problems ? 1 : 0);
+    if (problems) {
+        const QStringList lines = answerer.seen.first().text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), problems);
+        QVERIFY2(lines.at(0).startsWith(QStringLiteral("tubo: no es un archivo normal")), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).startsWith(QStringLiteral("«carpeta/tubo» no se copió: ")), qPrintable(lines.at(1)));
+    }
+    const QStringList copied = action == Qt::MoveAction && !otherFileSystem
+        ? QStringList{"carpeta", "carpeta/dentro", "carpeta/tubo", "normal", "tubo"}
+        : QStringList{"carpeta", "carpeta/dentro", "normal"};
+    QCOMPARE(treeOf(destination), copied);
+    QCOMPARE(treeOf(path(QStringLiteral("src"))), left);
 }
 
 QTEST_MAIN(TestFileOps)

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void markTrustedAddsOwnerExecute_data();
     void markTrustedAddsOwnerExecute();
     void markTrustedFailure();
+    void pipesAreNeverRead();
 
 private:
     QString write(const QString& name, const QByteArray& text, int mode = 0644);
@@ -281,6 +282,21 @@ void TestLauncher::markTrustedFailure()
     QVERIFY(!launcher::markTrusted(m_dir.filePath(QStringLiteral("absent.desktop")), &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!launcher::markTrusted(m_dir.filePath(QStringLiteral("absent.desktop")), nullptr));
+}
+
+void TestLauncher::pipesAreNeverRead()
+{
+    // Reading a pipe would wait for a writer for ever, on the GUI thread.
+    const QString pipe = m_dir.filePath(QStringLiteral("tubo.desktop"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    QVERIFY(!launcher::read(pipe).valid);
+    QString error;
+    QVERIFY(!launcher::launch(pipe, &error));
+    QCOMPARE(error, QStringLiteral("Desktop Entry"));
+    // A link launcher whose address is the pipe returns too, whatever opens it.
+    const QString link = write(QStringLiteral("enlace.desktop"),
+                               "[Desktop Entry]\nType=Link\nName=L\nURL=" + QFile::encodeName(pipe) + "\n");
+    launcher::launch(link, nullptr);
 }
 
 QTEST_MAIN(TestLauncher)

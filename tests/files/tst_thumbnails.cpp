@@ -82,6 +82,7 @@ private Q_SLOTS:
     void getWithNewTimeReplacesEntry();
     void fileWithoutPreviewIsRemembered();
     void unwritableCacheStillGivesPreview();
+    void pipeGetsNoPreview();
 
 private:
     QString at(const QString& name) const { return m_dir->path() + u'/' + name; }
@@ -290,6 +291,19 @@ void TestThumbnails::unwritableCacheStillGivesPreview()
     const QImage image = Thumbnails::generate(path, m_time);
     qputenv("XDG_CACHE_HOME", saved);
     QCOMPARE(image.size(), QSize(64, 32));
+}
+
+void TestThumbnails::pipeGetsNoPreview()
+{
+    // Opening a pipe would take a pool thread for good, and with it the exit.
+    const QString path = at(QStringLiteral("tubo.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    Thumbnails thumbnails;
+    QSignalSpy ready(&thumbnails, &Thumbnails::ready);
+    QVERIFY(thumbnails.get(path, m_time).isNull());
+    QVERIFY(ready.wait(10000));
+    QVERIFY(thumbnails.get(path, m_time).isNull());
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
 }
 
 QTEST_MAIN(TestThumbnails)

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace zv;
 
 namespace {
@@ -170,6 +172,12 @@ void TestConfigFile::missingFileGivesTheFileError()
     QVERIFY(!configfile::read(m_dir->filePath("nowhere.json"), &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(error != kNotAnExport);
+
+    // A pipe is refused unread: reading it would wait for a writer for ever.
+    const QString pipe = m_dir->filePath("tubo.json");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    QVERIFY(!configfile::read(pipe, &error));
+    QVERIFY2(error.startsWith("no es un archivo normal"), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestConfigFile)
