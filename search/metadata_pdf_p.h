@@ -31,6 +31,8 @@ public:
     void read(Collector& out);
 
     // Tools on raw PDF text.
+    static bool isWhite(char c) { return c == 0 || c == 9 || c == 10 || c == 12 || c == 13 || c == 32; }
+    static bool isDelimiter(char c);
     static qint64 firstInt(const QByteArray& text);
     static QByteArray plainWord(const QByteArray& text, qint64& pos);
     static QByteArray token(const QByteArray& text, qint64& pos);
@@ -45,9 +47,20 @@ public:
     const QByteArray& trailer() const { return m_trailer; }
 
 private:
+    struct ObjectStream
+    {
+        int number = -1;
+        int depth = -1; // what a stream decodes to can depend on the nesting
+        QByteArray data;
+        qint64 count = -1; // N
+        qint64 first = -1; // First
+    };
+
     void loadXrefTable(qint64 offset, int level);
     void loadXrefStream(qint64 offset, int level);
-    Object objectInStream(int stream, int index);
+    Object objectInStream(int stream, qint64 index);
+    const ObjectStream& objectStream(int number);
+    bool known(qint64 number) const;
     void scanObjects();
 
     QFile& m_file;
@@ -56,6 +69,9 @@ private:
     QByteArray m_trailer;
     QSet<qint64> m_visited;
     int m_depth = 0;
+    // The object stream decoded last: the objects a reader asks for tend to
+    // share one, and decoding it again for each would multiply the work.
+    ObjectStream m_lastStream;
 };
 
 } // namespace zv::Search

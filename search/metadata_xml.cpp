@@ -1,6 +1,7 @@
 // XML metadata (XMP packets, OpenDocument and Office property parts, EPUB
 // package metadata) and the metadata parts of ZIP-based documents.
 #include "search/metadata_p.h"
+#include "search/zip.h"
 
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -63,6 +64,27 @@ void parseXml(const QByteArray& xml, Collector& out, QStringView scope)
             break;
         default:
             break;
+        }
+    }
+}
+
+void parseZip(QFile& file, Collector& out)
+{
+    const Zip zip(file);
+    const auto& entries = zip.entries();
+    // OpenDocument, then the Office Open XML property parts.
+    for (const char* part : {"meta.xml", "docProps/core.xml", "docProps/app.xml", "docProps/custom.xml"}) {
+        const QString name = QString::fromLatin1(part);
+        if (entries.contains(name))
+            parseXml(zip.data(name), out, {});
+    }
+    // EPUB: the metadata element of the package document.
+    if (entries.contains(QStringLiteral("META-INF/container.xml"))) {
+        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+            if (entry.key().endsWith(QLatin1String(".opf"), Qt::CaseInsensitive)) {
+                parseXml(zip.data(entry.key()), out, u"metadata");
+                break;
+            }
         }
     }
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+// Small builders of binary structures for the metadata reader tests.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QtEndian>
+
+namespace metadatabytes {
+
+inline QByteArray be16(quint32 v) { QByteArray b(2, 0); qToBigEndian<quint16>(v, b.data()); return b; }
+inline QByteArray be32(quint32 v) { QByteArray b(4, 0); qToBigEndian<quint32>(v, b.data()); return b; }
+inline QByteArray le16(quint32 v) { QByteArray b(2, 0); qToLittleEndian<quint16>(v, b.data()); return b; }
+inline QByteArray le32(quint32 v) { QByteArray b(4, 0); qToLittleEndian<quint32>(v, b.data()); return b; }
+inline QByteArray u16(quint32 v, bool le) { return le ? le16(v) : be16(v); }
+inline QByteArray u32(quint32 v, bool le) { return le ? le32(v) : be32(v); }
+
+inline QByteArray utf16le(const QString& text)
+{
+    QByteArray bytes;
+    for (const QChar c : text)
+        bytes += le16(c.unicode());
+    return bytes;
+}
+
+inline QByteArray utf16be(const QString& text)
+{
+    QByteArray bytes;
+    for (const QChar c : text)
+        bytes += be16(c.unicode());
+    return bytes;
+}
+
+// A zlib stream (what qCompress makes, behind its 4-byte length).
+inline QByteArray zlib(const QByteArray& data) { return qCompress(data).mid(4); }
+
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace metadatabytes
