@@ -276,6 +276,16 @@ private:
     QPoint freeCellAmong(const CellObstacles& obstacles, std::optional<QPoint> wish,
                          const QSet<QPoint>& taken) const;
 
+    // createFence without the commit, for the commands that go on shaping the
+    // new fence.
+    QString addFenceAt(const QString& screen, const QRect& rect, const QString& title);
+    // Gives the icons a new fence gathered back to the loose desktop, unplaced.
+    void releaseGatheredIcons(const QString& fenceId);
+    // dropUrls; true when anything was placed, moved, copied or linked.
+    bool dropAndPlace(const QList<QUrl>& urls, Qt::DropAction action, const DropTarget& target,
+                      QWidget* parent);
+    void onWallpaperTint(const QColor& tint, quint64 run);
+
     CellMetrics computeDesktopMetrics() const;
     // A copy of the current layout; empty when none is stored.
     Layout currentLayout() const;
@@ -310,6 +320,10 @@ private:
     QHash<QString, QPixmap> m_pixmapCache;
     QColor m_wallpaperTint;
     QTimer m_tintTimer;
+    // Wallpaper runs may overlap: a run's result is taken only when no later
+    // run's result has been.
+    quint64 m_tintRunsStarted = 0;
+    quint64 m_tintRunTaken = 0;
     IdleWatcher m_idleWatcher;
     bool m_autoHidden = false;
     int m_page = 0;

@@ -1,13 +1,20 @@
 // Looks of the desktop and of fences, the cell geometry that follows from
-// them, icon pictures and the snapping parameters.
+// them, icon pictures tinted and cached, the snapping parameters, and the tint
+// taken from the wallpaper.
 
 #include "app/controller.h"
+
+#include "desktop/nativedesktop.h"
+#include "model/colors.h"
 
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFont>
+#include <QFutureWatcher>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLineF>
+#include <QtConcurrentRun>
 
 namespace zv {
 
@@ -15,6 +22,9 @@ namespace {
 
 constexpr int kSnapThreshold = 12;
 constexpr double kChameleonReach = 260.0;
+constexpr qsizetype kPixmapCacheBound = 2000;
+// The wallpaper is analysed small: its colour does not need its detail.
+const QSize kWallpaperDecodeBound(256, 256);
 
 int labelLinesFor(std::optional<LabelMode> labels)
 {
@@ -23,6 +33,22 @@ int labelLinesFor(std::optional<LabelMode> labels)
     if (labels == LabelMode::Single)
         return 1;
     return 2;
+}
+
+// Runs on a worker thread: touches nothing but the file.
+QColor tintOfWallpaper(const QString& path)
+{
+    QImageReader reader;
+    reader.setDecideFormatFromContent(true);
+    reader.setFileName(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid())
+        reader.setScaledSize(size.scaled(kWallpaperDecodeBound, Qt::KeepAspectRatio));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return QColor();
+    return tintFromWallpaper(dominantColor(image));
 }
 
 } // namespace
@@ -75,18 +101,32 @@ QString Controller::translatedSortName(SortMode mode) const
 QPixmap Controller::iconPixmap(const ItemInfo& item, int size, double devicePixelRatio,
                                const Appearance& look, bool selected)
 {
-    Q_UNUSED(look);
-    Q_UNUSED(selected);
-    const QString key = QStringLiteral("%1|%2|%3|%4")
-                            .arg(item.iconName.isEmpty() ? item.mimeType : item.iconName,
-                                 item.path)
-                            .arg(size)
-                            .arg(devicePixelRatio);
+    QColor tint;
+    if (look.tint == TintMode::Color)
+        tint = look.tintColor.value_or(QColor());
+    else if (look.tint == TintMode::Auto)
+        tint = m_wallpaperTint; // invalid until the first wallpaper run: untinted
+    const int strength = look.tintStrength.value_or(0);
+    const bool tinted = tint.isValid() && strength > 0;
+    const bool neon = look.neon.value_or(false);
+
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                            .arg(QString::number(item.icon.cacheKey()), QString::number(size),
+                                 QString::number(devicePixelRatio),
+                                 tinted ? tint.name() : QString(), QString::number(strength),
+                                 QString::number(int(neon)), QString::number(int(selected)));
     if (const auto cached = m_pixmapCache.constFind(key); cached != m_pixmapCache.constEnd())
         return *cached;
-    if (m_pixmapCache.size() > 2000)
+
+    QPixmap pixmap = item.icon.pixmap(QSize(size, size), devicePixelRatio,
+                                      selected ? QIcon::Selected : QIcon::Normal, QIcon::Off);
+    if (tinted && !pixmap.isNull()) {
+        pixmap = QPixmap::fromImage(tintImage(pixmap.toImage(), tint, strength, neon));
+        pixmap.setDevicePixelRatio(devicePixelRatio);
+    }
+    // Emptied whole past the bound: cheaper than keeping a use order.
+    if (m_pixmapCache.size() > kPixmapCacheBound)
         m_pixmapCache.clear();
-    const QPixmap pixmap = item.icon.pixmap(QSize(size, size), devicePixelRatio);
     m_pixmapCache.insert(key, pixmap);
     return pixmap;
 }
@@ -116,7 +156,38 @@ SnapParams Controller::snapParams() const
 
 void Controller::refreshWallpaperTint()
 {
-    m_tintTimer.stop();
+    const Document& doc = document();
+    bool used = doc.settings.look.tint == TintMode::Auto;
+    for (const Fence& fence : doc.fences)
+        used = used || fence.look.tint == TintMode::Auto;
+    if (!used) {
+        m_tintTimer.stop();
+        return;
+    }
+    if (!m_tintTimer.isActive())
+        m_tintTimer.start();
+    const QStringList wallpapers = m_nativeDesktop->wallpapers();
+    if (wallpapers.isEmpty())
+        return;
+    const quint64 run = ++m_tintRunsStarted;
+    auto* watcher = new QFutureWatcher<QColor>(this);
+    connect(watcher, &QFutureWatcher<QColor>::finished, this, [this, watcher, run] {
+        watcher->deleteLater();
+        onWallpaperTint(watcher->result(), run);
+    });
+    watcher->setFuture(QtConcurrent::run(tintOfWallpaper, wallpapers.first()));
+}
+
+void Controller::onWallpaperTint(const QColor& tint, quint64 run)
+{
+    if (!tint.isValid() || run < m_tintRunTaken)
+        return;
+    m_tintRunTaken = run;
+    if (tint == m_wallpaperTint)
+        return;
+    m_wallpaperTint = tint;
+    m_pixmapCache.clear(); // every automatically tinted icon is drawn anew
+    Q_EMIT itemsChanged();
 }
 
 } // namespace zv

@@ -2,11 +2,20 @@
 
 #include "app/controller.h"
 
+#include "model/snapper.h"
 #include "model/sorter.h"
+#include "view/desktopsurface.h"
 
 #include <QDateTime>
 
 namespace zv {
+
+namespace {
+
+// Between the suggested fences and from the screen's edges.
+constexpr int kSuggestionGap = 10;
+
+} // namespace
 
 QList<FenceEntry> Controller::displayEntries(const QString& fenceId)
 {
@@ -97,6 +106,51 @@ void Controller::setRules(const QList<Rule>& rules, bool enabled)
 
 void Controller::setupSuggestedFences()
 {
+    const QString screen = primaryScreenName();
+    const DesktopSurface* surface = m_surfacesByScreen.value(screen);
+    if (!surface)
+        return;
+    const QSize cell = m_desktopMetrics.cell;
+    const QSize size(std::max(300, 3 * cell.width() + 24), std::max(200, 2 * cell.height() + 48));
+    struct Suggestion
+    {
+        QString title;
+        QList<Category> categories;
+    };
+    const QList<Suggestion> suggestions{
+        {tr("Carpetas"), {Category::Folder}},
+        {tr("Documentos"), {Category::Document, Category::Archive}},
+        {tr("Imágenes y multimedia"), {Category::Image, Category::Audio, Category::Video}},
+        {tr("Programas"), {Category::Program}},
+    };
+
+    Document& doc = editableDocument();
+    const QRect area(QPoint(0, 0), surface->size());
+    // Down the right edge of the primary screen, one below the other.
+    QPoint start(area.width() - size.width() - kSuggestionGap, kSuggestionGap);
+    for (const Suggestion& suggestion : suggestions) {
+        const QString id = doc.addFence(suggestion.title)->id;
+        const QRect rect =
+            findFreeSpot(size, start, surface->fenceRects(QString()), area, kSuggestionGap);
+        layout().fences.insert(id, FenceGeometry{screen, rect});
+        start = QPoint(rect.left(), rect.bottom() + 1 + kSuggestionGap);
+        for (Category category : suggestion.categories)
+            doc.rules.append(Rule{RuleKind::Category, categoryKey(category), id, true});
+    }
+
+    // Rules that were there before come first, and so win.
+    const QList<Rule> rules = usableRules();
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto& items = m_desktopFolder->items();
+    for (auto it = items.cbegin(); it != items.cend(); ++it) {
+        if (!doc.fenceOf(it.key()).isEmpty())
+            continue;
+        const QString fenceId = matchRules(rules, it.value().facts(), now);
+        if (!fenceId.isEmpty())
+            doc.assign(it.key(), fenceId, -1);
+    }
+    doc.rulesEnabled = true;
+    commit(true);
 }
 
 } // namespace zv

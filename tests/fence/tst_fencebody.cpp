@@ -2,7 +2,7 @@
 // where a drop goes in a manually ordered fence, and the drop target of
 // plain, sorted and portal fences.
 
-#include "view/running_controller.h"
+#include "support/app_runningcontroller.h"
 
 #include "fence/fencebody.h"
 #include "fence/fencewidget.h"

@@ -1,6 +1,7 @@
 #include "files/fileops.h"
 
 #include "common/helpcontext.h"
+#include "support/common_modalanswerer.h"
 #include "support/files_probe.h"
 
 #include <QApplication>
@@ -25,75 +26,10 @@
 
 using namespace zv;
 using filesfakes::writeText;
+using zvtest::Answerer;
+using zvtest::SeenBox;
 
 namespace {
-
-// A message box as the test saw it.
-struct SeenBox
-{
-    QString title;
-    QString text;
-    QStringList buttons;
-    bool hadParent = false;
-    bool onTop = false;
-    QString defaultButton;
-    QString topic;
-};
-
-// Answers the modal boxes that come up, one answer each in order: the text of
-// the button to press and whether to tick the box's check box first.
-class Answerer : public QObject
-{
-public:
-    struct Answer
-    {
-        QString button;
-        bool tick = false;
-    };
-
-    explicit Answerer(QList<Answer> answers = {}, int delayMs = 0) : m_answers(std::move(answers))
-    {
-        connect(&m_timer, &QTimer::timeout, this, &Answerer::poll);
-        QTimer::singleShot(delayMs, this, [this] { m_timer.start(10); });
-    }
-
-    QList<SeenBox> seen;
-
-private:
-    void poll()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box->property("zvAnswered").toBool())
-            return;
-        box->setProperty("zvAnswered", true);
-        SeenBox s;
-        s.title = box->windowTitle();
-        s.text = box->text();
-        for (QAbstractButton* button : box->buttons())
-            s.buttons.append(button->text());
-        s.hadParent = box->parentWidget() != nullptr;
-        s.onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-        s.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
-        s.topic = helpctx::currentTopic(box);
-        seen.append(s);
-
-        // Unexpected boxes are closed with their last button so that a
-        // failing test does not hang.
-        const Answer answer = m_answers.isEmpty() ? Answer{box->buttons().last()->text(), false}
-                                                  : m_answers.takeFirst();
-        if (answer.tick && box->checkBox())
-            box->checkBox()->setChecked(true);
-        for (QAbstractButton* button : box->buttons()) {
-            if (button->text() == answer.button) {
-                button->click();
-                return;
-            }
-        }
-    }
-
-    QList<Answer> m_answers;
-    QTimer m_timer;
-};
 
 QList<QUrl> urlsOf(const QStringList& paths)
 {

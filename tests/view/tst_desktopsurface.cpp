@@ -2,7 +2,7 @@
 // drops land, how dropped loose icons keep their shape, the fence widgets it
 // keeps and quick-hide by double-click.
 
-#include "view/running_controller.h"
+#include "support/app_runningcontroller.h"
 
 #include "fence/fencewidget.h"
 #include "view/desktopsurface.h"

@@ -7,6 +7,7 @@
 #include "app/controller.h"
 #include "app/shellbackend.h"
 #include "common/i18n.h"
+#include "desktop/nativedesktop.h"
 #include "model/store.h"
 #include "view/desktopsurface.h"
 
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 struct RunningController
@@ -40,8 +42,11 @@ struct RunningController
     }
 
     // Starts the controller with the given desktop files present; true once
-    // the primary screen's surface has a usable size.
-    bool start(const QStringList& files)
+    // the primary screen's surface has a usable size. prepare edits the stored
+    // document first; a null desktop is the detected one.
+    bool start(const QStringList& files,
+               const std::function<void(zv::Document&)>& prepare = {},
+               std::unique_ptr<zv::NativeDesktop> nativeDesktop = nullptr)
     {
         clearDesktop();
         for (const QString& name : files)
@@ -53,8 +58,11 @@ struct RunningController
         settings.firstRunDone = true;
         settings.peekShortcut.clear();
         settings.autoSnapshots = false;
+        if (prepare)
+            prepare(store->document());
         controller = std::make_unique<zv::Controller>(
-            store.get(), std::make_unique<zv::WindowBackend>(), i18n.get());
+            store.get(), std::make_unique<zv::WindowBackend>(), i18n.get(),
+            std::move(nativeDesktop));
         controller->start();
         if (!QTest::qWaitFor([this] {
                 zv::DesktopSurface* s = surface();

@@ -1,0 +1,87 @@
+#pragma once
+
+// Answers the modal message boxes that a test's code under test opens, and
+// records what each one showed. Header only: it reads the help topic, which
+// lives in the program's common library.
+
+#include "common/helpcontext.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+namespace zvtest {
+
+// A message box as the test saw it.
+struct SeenBox
+{
+    QString title;
+    QString text;
+    QStringList buttons;
+    bool hadParent = false;
+    bool onTop = false;
+    QString defaultButton;
+    QString topic;
+};
+
+// Answers the modal boxes that come up, one answer each in order: the text of
+// the button to press and whether to tick the box's check box first.
+class Answerer : public QObject
+{
+public:
+    struct Answer
+    {
+        QString button;
+        bool tick = false;
+    };
+
+    explicit Answerer(QList<Answer> answers = {}, int delayMs = 0) : m_answers(std::move(answers))
+    {
+        connect(&m_timer, &QTimer::timeout, this, &Answerer::poll);
+        QTimer::singleShot(delayMs, this, [this] { m_timer.start(10); });
+    }
+
+    QList<SeenBox> seen;
+
+private:
+    void poll()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->property("zvAnswered").toBool())
+            return;
+        box->setProperty("zvAnswered", true);
+        SeenBox s;
+        s.title = box->windowTitle();
+        s.text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            s.buttons.append(button->text());
+        s.hadParent = box->parentWidget() != nullptr;
+        s.onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        s.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        s.topic = zv::helpctx::currentTopic(box);
+        seen.append(s);
+
+        // Unexpected boxes are closed with their last button so that a
+        // failing test does not hang.
+        const Answer answer = m_answers.isEmpty() ? Answer{box->buttons().last()->text(), false}
+                                                  : m_answers.takeFirst();
+        if (answer.tick && box->checkBox())
+            box->checkBox()->setChecked(true);
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == answer.button) {
+                button->click();
+                return;
+            }
+        }
+    }
+
+    QList<Answer> m_answers;
+    QTimer m_timer;
+};
+
+} // namespace zvtest
