@@ -188,7 +188,14 @@ void Controller::changeSettings(const std::function<void(Settings&)>& edit)
     edit(live);
     if (live == old)
         return;
+    applySettingsChange(old);
+    Q_EMIT settingsChanged();
+    commit(true);
+}
 
+void Controller::applySettingsChange(const Settings& old)
+{
+    const Settings& live = document().settings;
     if (live.iconSize != old.iconSize || live.look.labels != old.look.labels)
         m_desktopMetrics = computeDesktopMetrics();
     if (!(live.look == old.look))
@@ -216,8 +223,6 @@ void Controller::changeSettings(const std::function<void(Settings&)>& edit)
         if (!autostart::setEnabled(live.autostart, &error))
             qWarning("%s: arranque automático: %s", identity::kAppName.data(), qPrintable(error));
     }
-    Q_EMIT settingsChanged();
-    commit(true);
 }
 
 void Controller::setLanguage(const QString& code)

@@ -258,6 +258,12 @@ Q_SIGNALS:
 private:
     // The document to change, for the commands; commit() announces the change.
     Document& editableDocument() { return m_store->document(); }
+    // Puts settings that differ from old in force beyond the document: cell
+    // metrics, tint, idle time-out, peek shortcut, the desktop's own icons,
+    // the page shown and the autostart entry.
+    void applySettingsChange(const Settings& old);
+    void dropFenceSources();
+    void rematchLayout();
     // The current layout, created empty in the document when missing.
     Layout& layout();
 

@@ -3,7 +3,6 @@
 
 #include "app/controller.h"
 
-#include "common/autostart.h"
 #include "common/i18n.h"
 #include "model/configfile.h"
 #include "model/snapshots.h"
@@ -40,6 +39,27 @@ void Controller::takeDailySnapshotIfNeeded()
         snapshots.pruneAutomatic(kKeptDailySnapshots);
 }
 
+// The fences came from elsewhere: their sources are made again on demand.
+void Controller::dropFenceSources()
+{
+    const auto sources = std::exchange(m_fenceSources, {});
+    for (const auto& folder : sources) {
+        if (folder) {
+            folder->disconnect(this);
+            folder->deleteLater();
+        }
+    }
+}
+
+// The layouts came from elsewhere: the combination of screens in force must be
+// looked up among them again (matched, remapped or scaled), even though it has
+// not changed.
+void Controller::rematchLayout()
+{
+    m_signature.clear();
+    updateSignature(nullptr);
+}
+
 bool Controller::importConfig(const QString& path, QString* error)
 {
     const std::optional<Document> imported = configfile::read(path, error);
@@ -48,22 +68,15 @@ bool Controller::importConfig(const QString& path, QString* error)
     Snapshots(Snapshots::defaultDir()).save(document(), tr("Antes de importar"), false, nullptr);
     const Settings old = document().settings;
     editableDocument().importFrom(*imported);
-    const auto sources = std::exchange(m_fenceSources, {});
-    for (const auto& folder : sources) {
-        if (folder) {
-            folder->disconnect(this);
-            folder->deleteLater();
-        }
-    }
+    dropFenceSources();
     m_desktopMetrics = computeDesktopMetrics();
     m_pixmapCache.clear();
-    const Settings& now = document().settings;
-    if (now.language != old.language && !now.language.isEmpty())
-        m_i18n->apply(now.language);
-    if (now.autostart != old.autostart)
-        autostart::setEnabled(now.autostart, nullptr);
+    const QString language = document().settings.language;
+    if (language != old.language && !language.isEmpty())
+        m_i18n->apply(language);
+    applySettingsChange(old);
     reconcile();
-    updateSignature(nullptr);
+    rematchLayout();
     commit(true);
     Q_EMIT settingsChanged();
     Q_EMIT itemsChanged();
@@ -78,15 +91,9 @@ bool Controller::restoreSnapshot(const QString& path, QString* error)
     if (!loaded)
         return false;
     editableDocument().restoreLayout(*loaded);
-    const auto sources = std::exchange(m_fenceSources, {});
-    for (const auto& folder : sources) {
-        if (folder) {
-            folder->disconnect(this);
-            folder->deleteLater();
-        }
-    }
+    dropFenceSources();
     reconcile();
-    updateSignature(nullptr);
+    rematchLayout();
     commit(true);
     Q_EMIT itemsChanged();
     return true;

@@ -7,6 +7,7 @@
 #include "app/controller.h"
 #include "app/shellbackend.h"
 #include "common/i18n.h"
+#include "desktop/nativedesktop.h"
 #include "model/configfile.h"
 #include "model/snapshots.h"
 #include "model/store.h"
@@ -14,6 +15,7 @@
 #include "view/desktopsurface.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QCursor>
 #include <QJsonDocument>
 #include <QDir>
@@ -57,6 +59,28 @@ QStringList snapshotNames()
     return names;
 }
 
+// A desktop whose own icons are shown until hidden, counting the hides.
+class FakeDesktop : public NativeDesktop
+{
+public:
+    QString id() const override { return QStringLiteral("prueba"); }
+    QString displayName() const override { return QStringLiteral("Prueba"); }
+    int state() const override { return m_hidden ? 2 : 1; }
+    bool canChangeAutomatically() const override { return true; }
+    bool hide(QJsonObject* backup, QString*) override
+    {
+        ++hides;
+        m_hidden = true;
+        backup->insert(QStringLiteral("hidden"), true);
+        return true;
+    }
+
+    int hides = 0;
+
+private:
+    bool m_hidden = false;
+};
+
 } // namespace
 
 class ControllerTest : public QObject
@@ -64,7 +88,8 @@ class ControllerTest : public QObject
     Q_OBJECT
 
 private:
-    void startController(const std::function<void(Document&)>& prepare = {});
+    void startController(const std::function<void(Document&)>& prepare = {},
+                         std::unique_ptr<NativeDesktop> nativeDesktop = nullptr);
     Document& doc() { return m_store->document(); }
     QString primary() const { return m_controller->primaryScreenName(); }
     std::optional<IconCell> iconCell(const QString& name)
@@ -113,6 +138,9 @@ private Q_SLOTS:
     void exportAndImport();
     void importRefusesNonExport();
     void restoreUnreadableSnapshot();
+    void layoutFromAnotherScreenSet_data();
+    void layoutFromAnotherScreenSet();
+    void importedSettingsInForce();
 };
 
 void ControllerTest::init()
@@ -133,7 +161,8 @@ void ControllerTest::cleanup()
     clearDesktop();
 }
 
-void ControllerTest::startController(const std::function<void(Document&)>& prepare)
+void ControllerTest::startController(const std::function<void(Document&)>& prepare,
+                                     std::unique_ptr<NativeDesktop> nativeDesktop)
 {
     Settings& settings = doc().settings;
     settings.firstRunDone = true;
@@ -142,7 +171,7 @@ void ControllerTest::startController(const std::function<void(Document&)>& prepa
     if (prepare)
         prepare(doc());
     m_controller = std::make_unique<Controller>(m_store.get(), std::make_unique<WindowBackend>(),
-                                                m_i18n.get());
+                                                m_i18n.get(), std::move(nativeDesktop));
     m_controller->start();
     QTRY_VERIFY(m_controller->surfaceFor(primary()) != nullptr
                 && m_controller->surfaceFor(primary())->hasValidSize());
@@ -735,6 +764,86 @@ void ControllerTest::restoreUnreadableSnapshot()
     QVERIFY(!m_controller->restoreSnapshot(QStringLiteral("/nonexistent/snapshot.json"), &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(snapshotNames(), QStringList{QStringLiteral("Antes de restaurar")});
+}
+
+void ControllerTest::layoutFromAnotherScreenSet_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::addColumn<int>("factor"); // the other screen's size over this one's
+    QTest::newRow("import, same size: remapped") << false << 1;
+    QTest::newRow("import, twice the size: scaled") << false << 2;
+    QTest::newRow("restore, same size: remapped") << true << 1;
+}
+
+void ControllerTest::layoutFromAnotherScreenSet()
+{
+    QFETCH(bool, restore);
+    QFETCH(int, factor);
+    startController();
+    const QString current = m_controller->screenSignature();
+    const QSize size = QGuiApplication::primaryScreen()->geometry().size();
+    const QString other = QStringLiteral("OTRA:%1x%2").arg(size.width() * factor).arg(size.height() * factor);
+    const QRect expected(size.width() / 4, size.height() / 4, size.width() / 2, size.height() / 2);
+
+    Document file = doc();
+    const QString id = file.addFence(QStringLiteral("Lejos"))->id;
+    Layout layout;
+    layout.fences.insert(id, FenceGeometry{QStringLiteral("OTRA"),
+                                           QRect(expected.topLeft() * factor, expected.size() * factor)});
+    file.layouts = {{other, layout}};
+    file.lastSignature = other;
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("otra.json"));
+    QString error;
+    if (restore) {
+        const std::optional<SnapshotInfo> saved = Snapshots(dir.path()).save(file, QStringLiteral("otra"), false, &error);
+        QVERIFY2(saved, qPrintable(error));
+        path = saved->path;
+        QVERIFY2(m_controller->restoreSnapshot(path, &error), qPrintable(error));
+    } else {
+        QVERIFY2(configfile::write(file, path, &error), qPrintable(error));
+        QVERIFY2(m_controller->importConfig(path, &error), qPrintable(error));
+    }
+    QCOMPARE(m_controller->screenSignature(), current);
+    QCOMPARE(doc().lastSignature, current);
+    QCOMPARE(doc().layouts.value(current).fences.value(id), (FenceGeometry{primary(), expected}));
+}
+
+void ControllerTest::importedSettingsInForce()
+{
+    NeighboursFakePortal portal;
+    QVERIFY(portal.start());
+    auto desktop = std::make_unique<FakeDesktop>();
+    FakeDesktop* fake = desktop.get();
+    startController(
+        [](Document& d) {
+            d.settings.pagesEnabled = true;
+            d.settings.pageCount = 5;
+            d.settings.edgeDelayMs = 100;
+            d.settings.hideNativeWhileRunning = false;
+        },
+        std::move(desktop));
+    m_controller->setPage(4);
+
+    Document file = doc();
+    file.settings.pageCount = 2;
+    file.settings.peekShortcut = QStringLiteral("Meta+Space");
+    file.settings.hideNativeWhileRunning = true;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ajustes.json"));
+    QString error;
+    QVERIFY2(configfile::write(file, path, &error), qPrintable(error));
+    QSignalSpy bound(m_controller.get(), &Controller::portalPeekTriggerChanged);
+    QVERIFY2(m_controller->importConfig(path, &error), qPrintable(error));
+
+    QCOMPARE(fake->hides, 1);
+    QVERIFY(bound.wait(10000));
+    // The page shown exists, and the edge flips from it.
+    QCOMPARE(m_controller->currentPage(), 1);
+    QSignalSpy pages(m_controller.get(), &Controller::pageChanged);
+    m_controller->edgeHover(-1);
+    QVERIFY(pages.wait(5000));
+    QCOMPARE(m_controller->currentPage(), 0);
 }
 
 QTEST_MAIN(ControllerTest)
