@@ -1,21 +1,19 @@
-// The home-folder index walk and the selection of a fence's files from it.
+// The home-folder walk: a refresh builds a complete new index beside the old
+// one, reusing every folder whose modification time is unchanged (creating,
+// deleting or renaming an entry changes the time of the folder that holds it,
+// and the index keeps names only), and swaps it in only when not cancelled.
 
 #include "farseek/wormhole.h"
 
-#include "model/model.h"
-#include "model/rules.h"
-
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QMimeDatabase>
 #include <QSet>
 
 #include <algorithm>
-#include <cstring>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace zv::wormhole {
@@ -39,21 +37,29 @@ qint64 mtimeMsOf(const struct stat& st)
     return qint64(st.st_mtim.tv_sec) * 1000 + qint64(st.st_mtim.tv_nsec) / 1000000;
 }
 
-// The state of one refresh.
+// The state of one refresh. Symbolic links are never followed, so the walk
+// cannot loop.
 class Walker
 {
 public:
-    const Index* previous = nullptr;
-    Index next;
-    ScanOptions options;
-    bool force = false;
-    const std::atomic<bool>* cancel = nullptr;
-    dev_t rootDevice = 0;
-    QSet<QByteArray> excluded;
-    int listed = 0;
+    Walker(const Index& previous, const ScanOptions& options, bool force,
+           const std::atomic<bool>* cancel, dev_t rootDevice)
+        : m_previous(previous), m_options(options), m_force(force), m_cancel(cancel),
+          m_rootDevice(rootDevice)
+    {
+        for (const QString& name : options.excludes)
+            m_excluded.insert(name.toUtf8());
+    }
 
-    bool cancelled() const { return cancel && cancel->load(); }
+    bool cancelled() const { return m_cancel && m_cancel->load(); }
+    int listed() const { return m_listed; }
+    QList<Dir> takeDirs()
+    {
+        m_dirs.squeeze();
+        return std::move(m_dirs);
+    }
 
+    // Returns the new folder's position, or -1 when it is not indexed.
     int walk(const QByteArray& path, const QByteArray& name, int parent, int previousPos)
     {
         if (cancelled())
@@ -61,100 +67,92 @@ public:
         struct stat st;
         if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
             return -1;
-        const bool otherDevice = st.st_dev != rootDevice;
-        if (otherDevice && !options.includeMounts)
+        const bool otherDevice = st.st_dev != m_rootDevice;
+        if (otherDevice && !m_options.includeMounts)
             return -1;
-        const int self = int(next.dirs.size());
+        const int self = int(m_dirs.size());
         Dir dir;
         dir.parent = parent;
         dir.name = name;
         dir.mtimeMs = mtimeMsOf(st);
         dir.otherDevice = otherDevice;
-        next.dirs.append(dir);
+        m_dirs.append(dir);
 
-        const Dir* old = (previousPos >= 0 && previousPos < previous->dirs.size())
-                             ? &previous->dirs.at(previousPos)
+        const Dir* old = (previousPos >= 0 && previousPos < m_previous.dirs.size())
+                             ? &m_previous.dirs.at(previousPos)
                              : nullptr;
-        if (old && !force && old->mtimeMs == dir.mtimeMs && old->otherDevice == otherDevice) {
-            next.dirs[self].files = old->files;
-            const QList<int> oldChildren = old->children;
-            for (const int child : oldChildren) {
-                const QByteArray childName = previous->dirs.at(child).name;
+        if (old && !m_force && old->mtimeMs == dir.mtimeMs && old->otherDevice == otherDevice) {
+            m_dirs[self].files = old->files;
+            for (const int child : old->children) {
+                const QByteArray& childName = m_previous.dirs.at(child).name;
                 const int pos = walk(path + '/' + childName, childName, self, child);
                 if (pos >= 0)
-                    next.dirs[self].children.append(pos);
+                    m_dirs[self].children.append(pos);
             }
             return self;
         }
 
-        ++listed;
+        ++m_listed;
         QHash<QByteArray, int> oldByName;
         if (old) {
             for (const int child : old->children)
-                oldByName.insert(previous->dirs.at(child).name, child);
+                oldByName.insert(m_previous.dirs.at(child).name, child);
         }
         DIR* handle = ::opendir(path.constData());
         if (!handle)
             return self;
-        QByteArray files;
+        m_scratch.clear();
         QList<QByteArray> subdirs;
         while (const dirent* entry = ::readdir(handle)) {
-            const QByteArray entryName(entry->d_name);
-            if (entryName == "." || entryName == "..")
+            const char* const entryName = entry->d_name;
+            if (entryName[0] == '.'
+                && (!m_options.includeHidden || entryName[1] == '\0'
+                    || (entryName[1] == '.' && entryName[2] == '\0')))
                 continue;
-            if (!options.includeHidden && entryName.startsWith('.'))
-                continue;
-            struct stat est;
-            const QByteArray entryPath = path + '/' + entryName;
-            if (::lstat(entryPath.constData(), &est) != 0)
-                continue;
-            if (S_ISDIR(est.st_mode)) {
-                if (!excluded.contains(entryName))
-                    subdirs.append(entryName);
-            } else if (S_ISREG(est.st_mode)) {
-                if (!files.isEmpty())
-                    files.append('\0');
-                files.append(entryName);
+            // The entry's own type saves a stat per file on the file systems
+            // that report it; the others are asked without following links.
+            int type = entry->d_type;
+            if (type == DT_UNKNOWN) {
+                struct stat est;
+                if (::fstatat(::dirfd(handle), entryName, &est, AT_SYMLINK_NOFOLLOW) != 0)
+                    continue;
+                type = S_ISDIR(est.st_mode) ? DT_DIR : S_ISREG(est.st_mode) ? DT_REG : DT_UNKNOWN;
+            }
+            if (type == DT_DIR) {
+                QByteArray sub(entryName);
+                if (!m_excluded.contains(sub))
+                    subdirs.append(std::move(sub));
+            } else if (type == DT_REG) {
+                if (!m_scratch.isEmpty())
+                    m_scratch.append('\0');
+                m_scratch.append(entryName);
             }
         }
         ::closedir(handle);
-        next.dirs[self].files = files;
+        // An exact copy rather than the grown buffer: the index keeps one array
+        // per folder for the whole scan.
+        if (!m_scratch.isEmpty())
+            m_dirs[self].files = QByteArray(m_scratch.constData(), m_scratch.size());
         for (const QByteArray& sub : std::as_const(subdirs)) {
             const int pos = walk(path + '/' + sub, sub, self, oldByName.value(sub, -1));
             if (pos >= 0)
-                next.dirs[self].children.append(pos);
+                m_dirs[self].children.append(pos);
         }
         return self;
     }
+
+private:
+    const Index& m_previous;
+    QList<Dir> m_dirs;
+    const ScanOptions& m_options;
+    const bool m_force;
+    const std::atomic<bool>* m_cancel;
+    const dev_t m_rootDevice;
+    QSet<QByteArray> m_excluded;
+    // The file names of the folder being read, reused from folder to folder.
+    QByteArray m_scratch;
+    int m_listed = 0;
 };
-
-// The names of a folder's regular files, empty pieces skipped.
-QList<QByteArray> fileNames(const Dir& dir)
-{
-    QList<QByteArray> names = dir.files.split('\0');
-    names.removeAll(QByteArray());
-    return names;
-}
-
-QByteArray extensionBytes(QByteArrayView name)
-{
-    const qsizetype dot = name.lastIndexOf('.');
-    if (dot <= 0 || dot == name.size() - 1)
-        return {};
-    const QByteArray ext = name.mid(dot + 1).toByteArray().toLower();
-    if ((ext == "gz" || ext == "xz" || ext == "bz2" || ext == "zst") && dot >= 5
-        && name.mid(dot - 4, 4).toByteArray().toLower() == ".tar")
-        return "tar." + ext;
-    return ext;
-}
-
-QString cleanExtensionEntry(const QString& entry)
-{
-    QString e = entry.trimmed().toLower();
-    if (e.startsWith(u'.'))
-        e.remove(0, 1);
-    return e;
-}
 
 } // namespace
 
@@ -170,158 +168,28 @@ int refresh(Index& index, const ScanOptions& options, bool force, const std::ato
         return 0;
 
     const Index empty;
-    Walker walker;
-    walker.previous = reusable ? &index : &empty;
-    walker.next.root = index.root;
-    walker.next.optionsKey = key;
-    walker.options = options;
-    walker.force = force;
-    walker.cancel = cancel;
-    walker.rootDevice = st.st_dev;
-    for (const QString& name : options.excludes)
-        walker.excluded.insert(name.toUtf8());
-    const int previousRoot = (reusable && !index.dirs.isEmpty()) ? 0 : -1;
-    walker.walk(rootPath, QByteArray(), -1, previousRoot);
-    if (!(cancel && cancel->load()))
-        index = std::move(walker.next);
-    return walker.listed;
+    Walker walker(reusable ? index : empty, options, force, cancel, st.st_dev);
+    walker.walk(rootPath, QByteArray(), -1, reusable && !index.dirs.isEmpty() ? 0 : -1);
+    if (!walker.cancelled()) {
+        index.optionsKey = key;
+        index.dirs = walker.takeDirs();
+    }
+    return walker.listed();
 }
 
 QString pathOf(const Index& index, int dir)
 {
     QStringList parts;
+    // Parents always come first; stopping at one that does not keeps a
+    // hand-made index from looping.
     while (dir > 0 && dir < index.dirs.size()) {
         parts.prepend(QString::fromUtf8(index.dirs.at(dir).name));
-        dir = index.dirs.at(dir).parent;
+        const int parent = index.dirs.at(dir).parent;
+        if (parent >= dir)
+            break;
+        dir = parent;
     }
     return parts.join(u'/');
-}
-
-QString extensionOf(const QString& fileName)
-{
-    return QString::fromUtf8(extensionBytes(fileName.toUtf8()));
-}
-
-QString categoryOfName(const QString& fileName, bool executable)
-{
-    static const QMimeDatabase db;
-    const QList<QMimeType> types = db.mimeTypesForFileName(fileName);
-    ItemFacts facts;
-    facts.name = fileName;
-    facts.mimeType = types.isEmpty() ? QStringLiteral("application/octet-stream")
-                                     : types.first().name();
-    facts.isExecutable = executable;
-    return categoryKey(categoryOf(facts));
-}
-
-bool matches(const WormholeSpec& spec, const QString& fileName, bool executable)
-{
-    if (spec.byExtension) {
-        const QString ext = extensionOf(fileName);
-        if (ext.isEmpty())
-            return false;
-        const QString lower = fileName.toLower();
-        for (const QString& entry : spec.extensions) {
-            const QString e = cleanExtensionEntry(entry);
-            if (e == ext || lower.endsWith(u'.' + e))
-                return true;
-        }
-        return false;
-    }
-    if (spec.categories.isEmpty())
-        return false;
-    return spec.categories.contains(categoryOfName(fileName, executable));
-}
-
-QStringList select(const Index& index, const WormholeSpec& spec)
-{
-    if (!spec.valid || index.dirs.isEmpty())
-        return {};
-    QSet<QString> roots;
-    for (const QString& root : spec.roots) {
-        const QString clean = QDir::cleanPath(root);
-        if (!clean.isEmpty() && clean != u"." && QDir::isRelativePath(clean)
-            && !clean.startsWith(u".."))
-            roots.insert(clean);
-    }
-    QSet<QByteArray> excluded;
-    for (const QString& name : spec.excludes)
-        excluded.insert(name.toUtf8());
-
-    const qsizetype count = index.dirs.size();
-    QList<bool> open(count, false);
-    QList<bool> under(count, false);
-    QHash<QByteArray, bool> decisions;
-    QStringList out;
-    for (qsizetype i = 0; i < count; ++i) {
-        const Dir& dir = index.dirs.at(i);
-        const bool allowed = i == 0
-                             || !((dir.otherDevice && !spec.includeMounts)
-                                  || (dir.name.startsWith('.') && !spec.includeHidden)
-                                  || excluded.contains(dir.name));
-        open[i] = allowed && (i == 0 || (dir.parent >= 0 && open.at(dir.parent)));
-        if (roots.isEmpty())
-            under[i] = true;
-        else
-            under[i] = i > 0
-                       && ((dir.parent >= 0 && under.at(dir.parent))
-                           || roots.contains(pathOf(index, int(i))));
-        if (!open.at(i) || !under.at(i))
-            continue;
-        QString folderPath;
-        bool pathKnown = false;
-        for (const QByteArray& name : fileNames(dir)) {
-            if (!spec.includeHidden && name.startsWith('.'))
-                continue;
-            const QByteArray ext = extensionBytes(name);
-            const QByteArray decisionKey = ext.isEmpty() ? QByteArray("n:" + name)
-                                                         : QByteArray("e:" + ext);
-            auto found = decisions.constFind(decisionKey);
-            if (found == decisions.cend())
-                found = decisions.insert(decisionKey,
-                                         matches(spec, QString::fromUtf8(name), false));
-            if (!*found)
-                continue;
-            if (!pathKnown) {
-                folderPath = pathOf(index, int(i));
-                pathKnown = true;
-            }
-            const QString file = QString::fromUtf8(name);
-            out.append(i == 0 ? file : folderPath + u'/' + file);
-        }
-    }
-    return out;
-}
-
-ScanOptions scanOptionsFor(const QList<WormholeSpec>& specs)
-{
-    ScanOptions options;
-    QSet<QString> excludes;
-    bool first = true;
-    for (const WormholeSpec& spec : specs) {
-        if (!spec.valid)
-            continue;
-        options.includeHidden = options.includeHidden || spec.includeHidden;
-        options.includeMounts = options.includeMounts || spec.includeMounts;
-        const QSet<QString> own(spec.excludes.cbegin(), spec.excludes.cend());
-        if (first)
-            excludes = own;
-        else
-            excludes.intersect(own);
-        first = false;
-    }
-    if (first) {
-        const QStringList defaults = defaultExcludes();
-        excludes = QSet<QString>(defaults.cbegin(), defaults.cend());
-    }
-    options.excludes = QStringList(excludes.cbegin(), excludes.cend());
-    std::sort(options.excludes.begin(), options.excludes.end());
-    return options;
-}
-
-QStringList defaultExcludes()
-{
-    return {QStringLiteral("node_modules"), QStringLiteral("build"), QStringLiteral("__pycache__")};
 }
 
 } // namespace zv::wormhole

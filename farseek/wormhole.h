@@ -1,16 +1,21 @@
 #pragma once
 
-// The home-folder index: every folder under one root with the names of the
-// regular files in each, refreshed by re-reading only the folders whose
-// modification time changed, and the selection of a Farseek fence's files
-// from it. Runs on the scan thread; nothing here touches the GUI.
+// The home-folder index behind Farseek fences (the code calls them wormholes):
+// every folder under one root with the names of the regular files in each. A
+// refresh re-reads only the folders whose modification time changed; the
+// index is cached on disk between scans, and each fence's file list and the
+// counts per kind are computed from it alone. Everything here is plain
+// computation on values and runs on the scan thread; only matches() and
+// categoryOfName() are also used on the GUI thread.
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
+#include <optional>
 
 namespace zv {
 
@@ -20,13 +25,17 @@ namespace wormhole {
 
 struct Dir
 {
+    // Position in Index::dirs of the folder that holds this one; -1 for the root.
     int parent = -1;
     // Raw bytes as the file system gave them; empty for the root.
     QByteArray name;
     qint64 mtimeMs = 0;
     bool otherDevice = false;
+    // Positions of the subfolders in the order they were found. Not stored in
+    // the cache file: it follows from the parents.
     QList<int> children;
-    // Names of the regular files inside, joined by NUL bytes.
+    // Names of the regular files inside, joined by single NUL bytes; raw bytes,
+    // one array per folder rather than one object per file.
     QByteArray files;
 
     bool operator==(const Dir&) const = default;
@@ -35,9 +44,11 @@ struct Dir
 struct Index
 {
     QString root;
-    // SHA-1 of the root and the scan options the index was built with.
+    // SHA-1 of the root and the scan options the index was built with; an index
+    // built with other options is walked again from nothing.
     QString optionsKey;
-    // Depth-first pre-order; the root first.
+    // Depth-first pre-order of the walk: the root first, every folder after its
+    // parent.
     QList<Dir> dirs;
 
     bool operator==(const Index&) const = default;
@@ -47,24 +58,37 @@ struct ScanOptions
 {
     bool includeHidden = false;
     bool includeMounts = false;
+    // Folder names never entered, compared byte for byte.
     QStringList excludes;
 };
 
 // Brings the index up to date with the disk under its root and returns the
-// number of folders read from disk. A set cancel flag leaves it unchanged.
+// number of folders read from disk. A root that is missing leaves the index as
+// it was; one that is not a folder (a symbolic link included) empties it. A
+// cancel flag set during the walk leaves the index exactly as it was.
 int refresh(Index& index, const ScanOptions& options, bool force,
             const std::atomic<bool>* cancel);
 // The folder's path relative to the root; empty for the root.
 QString pathOf(const Index& index, int dir);
 
+// Writes the index to its cache file, replacing the old one atomically.
+bool save(const Index& index, const QString& path);
+// The index stored at path; nothing when the file is missing, damaged or of
+// another version.
+std::optional<Index> load(const QString& path);
+
 // Paths relative to the root of the indexed files that the spec shows.
 QStringList select(const Index& index, const WormholeSpec& spec);
 bool matches(const WormholeSpec& spec, const QString& fileName, bool executable);
+// Lower-case text after the last dot, with "tar." kept before compressed forms.
 QString extensionOf(const QString& fileName);
 QString categoryOfName(const QString& fileName, bool executable);
 // The options of the one walk that serves all the given specs.
 ScanOptions scanOptionsFor(const QList<WormholeSpec>& specs);
 QStringList defaultExcludes();
+// Indexed files per extension, and per category key.
+QMap<QString, int> formatCounts(const Index& index);
+QMap<QString, int> categoryCounts(const Index& index);
 
 } // namespace wormhole
 } // namespace zv

@@ -1,16 +1,20 @@
 // WormholeService: the scan cycle (start, queueing, the scan job on its own
-// low-priority thread, delivery on the GUI thread) and destruction.
+// low-priority thread, delivery on the GUI thread) and destruction. The index
+// lives only inside the scan job: read from its cache file at the start of
+// every scan and dropped at its end, so that it costs no memory between scans.
 
 #include "farseek/wormholeservice.h"
 
 #include "farseek/wormhole.h"
 #include "model/paths.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -20,11 +24,11 @@ namespace zv {
 
 namespace {
 
-constexpr int kTickMs = 600000;
-constexpr int kFirstRunMs = 15000;
-constexpr int kLaterRunMs = 1500;
+constexpr qint64 kRecentMs = 86400000;
+constexpr int kMostRecentDirs = 32;
 
-// Lowest CPU and I/O priority for the calling thread; failures do not matter.
+// Lowest CPU and I/O priority for the calling thread, so that the walk yields
+// to every other use of processor and disk; failures do not matter.
 void lowerOwnPriority()
 {
     const pid_t tid = pid_t(::syscall(SYS_gettid));
@@ -34,42 +38,93 @@ void lowerOwnPriority()
     ::syscall(SYS_ioprio_set, kWhoProcess, tid, kIdleClass);
 }
 
+// Holds its own copies of everything it reads; writes only the result.
 struct ScanJob
 {
+    QString indexFile;
     QString root;
     wormhole::ScanOptions options;
     bool full = false;
     std::shared_ptr<std::atomic<bool>> cancel;
     QHash<QString, WormholeSpec> specs;
     std::shared_ptr<WormholeService::Result> result;
+    bool counts = false;
+
+    bool cancelled() const { return cancel->load(); }
 
     void operator()() const
     {
         lowerOwnPriority();
         wormhole::Index index;
+        if (std::optional<wormhole::Index> cached = wormhole::load(indexFile); cached && cached->root == root)
+            index = std::move(*cached);
         index.root = root;
-        wormhole::refresh(index, options, full, cancel.get());
-        if (cancel->load())
+        const QString keyBefore = index.optionsKey;
+        const int listed = wormhole::refresh(index, options, full, cancel.get());
+        if (cancelled())
             return;
+        if (listed > 0 || index.optionsKey != keyBefore)
+            wormhole::save(index, indexFile);
         for (auto it = specs.cbegin(); it != specs.cend(); ++it) {
-            QList<ListedFile> list;
-            for (const QString& rel : wormhole::select(index, it.value())) {
-                if (cancel->load())
-                    return;
-                const QFileInfo info(root + u'/' + rel);
-                if (info.isFile())
-                    list.append(ListedFile{rel, info.lastModified(), info.size()});
-            }
-            const int limit = it.value().limit;
-            if (limit > 0 && limit < list.size()) {
-                std::sort(list.begin(), list.end(), [](const ListedFile& a, const ListedFile& b) {
-                    return a.modified > b.modified;
-                });
-                list.resize(limit);
-            }
-            result->lists.insert(it.key(), list);
+            std::optional<QList<ListedFile>> list = listFiles(index, it.value());
+            if (!list)
+                return;
+            result->lists.insert(it.key(), *list);
         }
+        if (counts) {
+            result->formats = wormhole::formatCounts(index);
+            result->categories = wormhole::categoryCounts(index);
+            result->hasCounts = true;
+        }
+        result->recentDirs = recentDirs(index);
         result->complete = true;
+    }
+
+    // The spec's files that still exist, the newest first when the limit cuts
+    // the list; nothing when the scan was cancelled.
+    std::optional<QList<ListedFile>> listFiles(const wormhole::Index& index, const WormholeSpec& spec) const
+    {
+        QList<ListedFile> list;
+        for (const QString& rel : wormhole::select(index, spec)) {
+            if (cancelled())
+                return std::nullopt;
+            const QFileInfo info(root + u'/' + rel);
+            if (info.isFile())
+                list.append(ListedFile{rel, info.lastModified(), info.size()});
+        }
+        if (spec.limit > 0 && spec.limit < list.size()) {
+            std::sort(list.begin(), list.end(),
+                      [](const ListedFile& a, const ListedFile& b) { return a.modified > b.modified; });
+            list.resize(spec.limit);
+        }
+        return list;
+    }
+
+    // Folders changed within the last day, newest first: where a file the user
+    // has just saved lives. The cache folder and those holding it change with
+    // every scan, so watching them would only start more scans.
+    QStringList recentDirs(const wormhole::Index& index) const
+    {
+        const qint64 since = QDateTime::currentMSecsSinceEpoch() - kRecentMs;
+        QList<int> candidates;
+        for (int i = 1; i < index.dirs.size(); ++i) {
+            if (index.dirs.at(i).mtimeMs >= since)
+                candidates.append(i);
+        }
+        std::sort(candidates.begin(), candidates.end(), [&](int a, int b) {
+            return index.dirs.at(a).mtimeMs > index.dirs.at(b).mtimeMs;
+        });
+        const QString cacheFolder = QFileInfo(indexFile).absolutePath();
+        QStringList out;
+        for (const int dir : std::as_const(candidates)) {
+            const QString path = root + u'/' + wormhole::pathOf(index, dir);
+            if (path == cacheFolder || cacheFolder.startsWith(path + u'/'))
+                continue;
+            out.append(path);
+            if (out.size() == kMostRecentDirs)
+                break;
+        }
+        return out;
     }
 };
 
@@ -79,101 +134,127 @@ WormholeService::WormholeService(const QString& root, const QString& indexFile, 
     : QObject(parent),
       m_root(QDir(root.isEmpty() ? QDir::homePath() : root).absolutePath()),
       m_indexFile(indexFile.isEmpty() ? paths::cacheFile(QStringLiteral("wormhole.idx")) : indexFile),
-      cancel(std::make_shared<std::atomic<bool>>(false))
+      m_cancel(std::make_shared<std::atomic<bool>>(false))
 {
-    tickTimer.setInterval(kTickMs);
-    connect(&tickTimer, &QTimer::timeout, this, [this] { run(false); });
-    runTimer.setSingleShot(true);
-    connect(&runTimer, &QTimer::timeout, this, [this] { run(false); });
+    m_runTimer.setSingleShot(true);
+    m_throttleTimer.setSingleShot(true);
+    m_settleTimer.setSingleShot(true);
+    setTiming(Timing());
+    connect(&m_tickTimer, &QTimer::timeout, this, &WormholeService::tick);
+    connect(&m_runTimer, &QTimer::timeout, this, [this] { run(false); });
+    connect(&m_throttleTimer, &QTimer::timeout, this, &WormholeService::checkThrottle);
+    connect(&m_settleTimer, &QTimer::timeout, this, &WormholeService::checkChangedDirs);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &WormholeService::folderChanged);
 }
 
 WormholeService::~WormholeService()
 {
-    if (worker) {
-        cancel->store(true);
-        worker->wait();
-        delete worker;
-        worker = nullptr;
+    if (m_worker) {
+        m_cancel->store(true);
+        m_worker->wait();
+        delete m_worker;
+        m_worker = nullptr;
     }
 }
 
-void WormholeService::setSpecs(const QHash<QString, WormholeSpec>& next)
+void WormholeService::setTiming(const Timing& timing)
 {
-    if (next == specs)
+    m_timing = timing;
+    m_tickTimer.setInterval(timing.tick);
+    m_settleTimer.setInterval(timing.settle);
+}
+
+void WormholeService::setSpecs(const QHash<QString, WormholeSpec>& specs)
+{
+    if (specs == m_specs)
         return;
-    for (auto it = next.cbegin(); it != next.cend(); ++it) {
-        if (specs.value(it.key()) != it.value())
-            delivered.remove(it.key());
+    // A fence whose spec changed has its next list announced even if unchanged.
+    for (auto it = specs.cbegin(); it != specs.cend(); ++it) {
+        if (m_specs.value(it.key()) != it.value())
+            m_delivered.remove(it.key());
     }
-    specs = next;
-    for (auto it = results.begin(); it != results.end();) {
-        if (!specs.contains(it.key())) {
-            delivered.remove(it.key());
-            it = results.erase(it);
+    m_specs = specs;
+    for (auto it = m_results.begin(); it != m_results.end();) {
+        if (!m_specs.contains(it.key())) {
+            m_delivered.remove(it.key());
+            it = m_results.erase(it);
         } else {
             ++it;
         }
     }
-    if (!specs.isEmpty()) {
-        tickTimer.start();
-        runTimer.start(ranOnce ? kLaterRunMs : kFirstRunMs);
-    } else {
-        tickTimer.stop();
-        runTimer.stop();
-        if (worker)
-            cancel->store(true);
+    if (!m_specs.isEmpty()) {
+        arm();
+        return;
     }
+    m_tickTimer.stop();
+    m_runTimer.stop();
+    m_throttleTimer.stop();
+    watchRecent({});
+    if (m_worker)
+        m_cancel->store(true);
 }
 
 void WormholeService::refreshNow(bool full)
 {
-    runTimer.stop();
+    m_runTimer.stop();
     run(full);
+}
+
+void WormholeService::requestCounts()
+{
+    m_countsWanted = true;
+    m_runTimer.stop();
+    run(false);
 }
 
 void WormholeService::run(bool full)
 {
-    if (specs.isEmpty())
+    if (m_specs.isEmpty() && !m_countsWanted)
         return;
-    if (worker) {
-        pendingFull = pendingFull || full;
-        pending = true;
+    if (m_worker) {
+        m_pendingFull = m_pendingFull || full;
+        m_pending = true;
         return;
     }
-    ranOnce = true;
-    QList<WormholeSpec> all = specs.values();
+    m_ranOnce = true;
     auto result = std::make_shared<Result>();
-    result->specs = specs;
-    cancel = std::make_shared<std::atomic<bool>>(false);
-    ScanJob job{m_root, wormhole::scanOptionsFor(all), full, cancel, specs, result};
-    worker = QThread::create(job);
-    connect(worker, &QThread::finished, this, [this, result] { finished(result); });
-    worker->start(QThread::LowestPriority);
+    result->specs = m_specs;
+    const bool counts = std::exchange(m_countsWanted, false);
+    m_cancel = std::make_shared<std::atomic<bool>>(false);
+    const ScanJob job{m_indexFile, m_root, wormhole::scanOptionsFor(m_specs.values()), full, m_cancel,
+                      m_specs, result, counts};
+    m_worker = QThread::create(job);
+    connect(m_worker, &QThread::finished, this, [this, result] { finished(result); });
+    m_worker->start(QThread::LowestPriority);
     Q_EMIT busyChanged(true);
 }
 
 void WormholeService::finished(const std::shared_ptr<Result>& result)
 {
-    worker->deleteLater();
-    worker = nullptr;
-    lastRun.restart();
+    m_worker->deleteLater();
+    m_worker = nullptr;
+    m_lastRun.restart();
     if (result->complete) {
         for (auto it = result->lists.cbegin(); it != result->lists.cend(); ++it) {
             const QString& id = it.key();
-            if (result->specs.value(id) != specs.value(id))
+            // Changed or removed during the scan: the next scan delivers it.
+            if (result->specs.value(id) != m_specs.value(id))
                 continue;
-            const bool isNew = !delivered.contains(id) || results.value(id) != it.value();
-            results.insert(id, it.value());
-            delivered.insert(id);
+            const bool isNew = !m_delivered.contains(id) || m_results.value(id) != it.value();
+            m_results.insert(id, it.value());
+            m_delivered.insert(id);
             if (isNew)
                 Q_EMIT resultsChanged(id);
         }
+        watchRecent(m_specs.isEmpty() ? QStringList() : result->recentDirs);
+        if (result->hasCounts)
+            Q_EMIT countsReady(result->formats, result->categories);
     }
     Q_EMIT busyChanged(false);
-    if (pending) {
-        const bool full = pendingFull;
-        pending = false;
-        pendingFull = false;
+    if (m_pending) {
+        const bool full = m_pendingFull;
+        m_pending = false;
+        m_pendingFull = false;
         run(full);
     }
 }

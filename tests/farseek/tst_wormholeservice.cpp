@@ -1,69 +1,48 @@
 // The Farseek list service on a temporary root: lists per fence, announced
-// only when new or changed, dropped with their fence, and the index walk and
-// file selection beneath them.
+// only when new or changed, dropped with their fence or when their spec
+// changes during the scan; the cache file, counts on request, cancelling,
+// the recently changed folders and the scan thread's priority.
 
+#include "farseek/fixtures.h"
 #include "farseek/wormhole.h"
 #include "farseek/wormholeservice.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/stat.h>
-#include <utime.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace zv;
+using namespace zvtest;
 
 namespace {
 
-void makeFile(const QString& path, qint64 mtimeSecs = 0)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("x");
-    file.close();
-    if (mtimeSecs > 0) {
-        const utimbuf times{time_t(mtimeSecs), time_t(mtimeSecs)};
-        QCOMPARE(::utime(QFile::encodeName(path).constData(), &times), 0);
-    }
-}
-
-// Folder times far in the past, so that a change made right after a scan
-// moves them even on file systems with coarse timestamps.
-void ageFolders(const QString& root)
-{
-    QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    QStringList dirs{root};
-    while (it.hasNext())
-        dirs.append(it.next());
-    for (const QString& dir : std::as_const(dirs)) {
-        const utimbuf times{time_t(1600000000), time_t(1600000000)};
-        ::utime(QFile::encodeName(dir).constData(), &times);
-    }
-}
-
-WormholeSpec byExtension(const QStringList& extensions, const QStringList& roots = {})
-{
-    WormholeSpec spec;
-    spec.valid = true;
-    spec.byExtension = true;
-    spec.extensions = extensions;
-    spec.roots = roots;
-    return spec;
-}
-
-QStringList relPaths(const QList<ListedFile>& files)
+QStringList relPaths(const QList<ListedFile>& files, bool sort = true)
 {
     QStringList out;
     for (const ListedFile& f : files)
         out.append(f.relPath);
-    out.sort();
+    if (sort)
+        out.sort();
     return out;
+}
+
+// Waits for the scan under way, or started by the call, to be handled.
+void waitForScan(WormholeService& service, const std::function<void()>& start = {})
+{
+    QSignalSpy busy(&service, &WormholeService::busyChanged);
+    if (start)
+        start();
+    QTRY_VERIFY_WITH_TIMEOUT(!busy.isEmpty() && !busy.last().first().toBool(), 60000);
+}
+
+void scan(WormholeService& service)
+{
+    waitForScan(service, [&] { service.refreshNow(false); });
 }
 
 } // namespace
@@ -74,19 +53,22 @@ class WormholeServiceTest : public QObject
 
 private Q_SLOTS:
     void init();
-    void select_data();
-    void select();
-    void refreshReadsOnlyChangedFolders();
-    void cancelledRefreshKeepsIndex();
-    void scanOptionsServeAllFences();
     void listsPerFence();
     void announcesOnlyNewLists();
+    void specChangedDuringScanIsDropped();
     void limitKeepsNewest();
     void droppedFenceLosesList();
     void requestsDuringScanGiveOneMore();
+    void countsOnRequest();
+    void emptySpecsCancelTheScan();
+    void damagedOrForeignCacheIsRebuilt();
+    void recentFoldersLeaveOutCacheAndRoot();
+    void scanRunsAtLowestPriority();
+    void destroyedDuringScan();
 
 private:
-    void scan(WormholeService& service);
+    QString cacheFile() const { return m_dir->filePath(QStringLiteral("cache/wormhole.idx")); }
+    void manyFolders(int count);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_root;
@@ -100,139 +82,24 @@ void WormholeServiceTest::init()
     makeFile(m_root + QStringLiteral("/notas.txt"));
     makeFile(m_root + QStringLiteral("/Documentos/Informe.PDF"));
     makeFile(m_root + QStringLiteral("/Documentos/2024/acta.pdf"));
-    makeFile(m_root + QStringLiteral("/Documentos/copia.tar.gz"));
-    makeFile(m_root + QStringLiteral("/proyecto/build/salida.pdf"));
-    makeFile(m_root + QStringLiteral("/proyecto/build.pdf"));
     makeFile(m_root + QStringLiteral("/.oculto/secreto.pdf"));
-    makeFile(m_root + QStringLiteral("/.bashrc"));
-    QVERIFY(QFile::link(m_root + QStringLiteral("/Documentos"), m_root + QStringLiteral("/enlace")));
     ageFolders(m_root);
 }
 
-void WormholeServiceTest::select_data()
+void WormholeServiceTest::manyFolders(int count)
 {
-    QTest::addColumn<WormholeSpec>("spec");
-    QTest::addColumn<QStringList>("expected");
-
-    const QStringList pdfs{"Documentos/2024/acta.pdf", "Documentos/Informe.PDF",
-                           "proyecto/build.pdf"};
-    QTest::newRow("extension with dot, blanks and case")
-        << byExtension({QStringLiteral(" .PDF ")}) << pdfs;
-    WormholeSpec hidden = byExtension({QStringLiteral("pdf")});
-    hidden.includeHidden = true;
-    QTest::newRow("hidden folders when asked")
-        << hidden
-        << QStringList{".oculto/secreto.pdf", "Documentos/2024/acta.pdf", "Documentos/Informe.PDF",
-                       "proyecto/build.pdf"};
-    QTest::newRow("compound extension by its last part")
-        << byExtension({QStringLiteral("gz")}) << QStringList{"Documentos/copia.tar.gz"};
-    QTest::newRow("compound extension whole")
-        << byExtension({QStringLiteral("tar.gz")}) << QStringList{"Documentos/copia.tar.gz"};
-    QTest::newRow("tar alone does not match") << byExtension({QStringLiteral("tar")})
-                                              << QStringList{};
-    QTest::newRow("root folder and below")
-        << byExtension({QStringLiteral("pdf")}, {QStringLiteral("Documentos/")})
-        << QStringList{"Documentos/2024/acta.pdf", "Documentos/Informe.PDF"};
-    QTest::newRow("unusable roots mean everything")
-        << byExtension({QStringLiteral("pdf")},
-                       {QStringLiteral("."), QStringLiteral("/etc"), QStringLiteral("../x")})
-        << pdfs;
-    QTest::newRow("root files listed when no folder is chosen")
-        << byExtension({QStringLiteral("txt")}) << QStringList{"notas.txt"};
-    QTest::newRow("no extension given") << byExtension({}) << QStringList{};
-    WormholeSpec invalid = byExtension({QStringLiteral("pdf")});
-    invalid.valid = false;
-    QTest::newRow("not a Farseek spec") << invalid << QStringList{};
-    WormholeSpec documents;
-    documents.valid = true;
-    documents.categories = {QStringLiteral("document")};
-    QTest::newRow("by category") << documents << (QStringList{"notas.txt"} + pdfs);
-    WormholeSpec none;
-    none.valid = true;
-    QTest::newRow("by category without categories") << none << QStringList{};
-}
-
-void WormholeServiceTest::select()
-{
-    QFETCH(WormholeSpec, spec);
-    QFETCH(QStringList, expected);
-    wormhole::Index index;
-    index.root = m_root;
-    wormhole::ScanOptions options;
-    options.includeHidden = true;
-    options.excludes = {QStringLiteral("build")};
-    wormhole::refresh(index, options, false, nullptr);
-    QStringList selected = wormhole::select(index, spec);
-    selected.sort();
-    expected.sort();
-    QCOMPARE(selected, expected);
-}
-
-void WormholeServiceTest::refreshReadsOnlyChangedFolders()
-{
-    wormhole::Index index;
-    index.root = m_root;
-    const wormhole::ScanOptions options;
-    const int first = wormhole::refresh(index, options, false, nullptr);
-    QVERIFY(first >= 4);
-    const wormhole::Index before = index;
-    QCOMPARE(wormhole::refresh(index, options, false, nullptr), 0);
-    QCOMPARE(index, before);
-    QCOMPARE(wormhole::refresh(index, options, true, nullptr), int(index.dirs.size()));
-
-    // A new file deep down changes only its own folder's time.
-    makeFile(m_root + QStringLiteral("/Documentos/2024/nuevo.pdf"));
-    QCOMPARE(wormhole::refresh(index, options, false, nullptr), 1);
-    QVERIFY(wormhole::select(index, byExtension({QStringLiteral("pdf")}))
-                .contains(QStringLiteral("Documentos/2024/nuevo.pdf")));
-
-    // Other options invalidate what was read.
-    wormhole::ScanOptions hidden;
-    hidden.includeHidden = true;
-    QVERIFY(wormhole::refresh(index, hidden, false, nullptr) > int(before.dirs.size()) - 1);
-}
-
-void WormholeServiceTest::cancelledRefreshKeepsIndex()
-{
-    wormhole::Index index;
-    index.root = m_root;
-    wormhole::refresh(index, {}, false, nullptr);
-    const wormhole::Index before = index;
-    makeFile(m_root + QStringLiteral("/Documentos/otro.pdf"));
-    const std::atomic<bool> cancel{true};
-    wormhole::refresh(index, {}, true, &cancel);
-    QCOMPARE(index, before);
-}
-
-void WormholeServiceTest::scanOptionsServeAllFences()
-{
-    WormholeSpec a = byExtension({QStringLiteral("pdf")});
-    a.excludes = {QStringLiteral("build"), QStringLiteral("dist")};
-    WormholeSpec b = byExtension({QStringLiteral("txt")});
-    b.excludes = {QStringLiteral("build")};
-    b.includeHidden = true;
-    const wormhole::ScanOptions both = wormhole::scanOptionsFor({a, b, WormholeSpec()});
-    QCOMPARE(both.excludes, QStringList{QStringLiteral("build")});
-    QVERIFY(both.includeHidden);
-    QVERIFY(!both.includeMounts);
-    const wormhole::ScanOptions none = wormhole::scanOptionsFor({WormholeSpec()});
-    QCOMPARE(none.excludes, (QStringList{"__pycache__", "build", "node_modules"}));
-}
-
-void WormholeServiceTest::scan(WormholeService& service)
-{
-    QSignalSpy busy(&service, &WormholeService::busyChanged);
-    service.refreshNow(false);
-    QTRY_VERIFY_WITH_TIMEOUT(!busy.isEmpty() && !busy.last().first().toBool(), 10000);
+    for (int i = 0; i < count; ++i)
+        makeFile(m_root + QStringLiteral("/mucho/d%1/e/f.txt").arg(i));
 }
 
 void WormholeServiceTest::listsPerFence()
 {
-    WormholeService service(m_root, m_dir->filePath(QStringLiteral("cache/wormhole.idx")));
+    WormholeService service(m_root, cacheFile());
     QCOMPARE(service.root(), QDir(m_root).absolutePath());
     QSignalSpy changed(&service, &WormholeService::resultsChanged);
     service.setSpecs({{QStringLiteral("a"), byExtension({QStringLiteral("pdf")}, {"Documentos"})},
                       {QStringLiteral("b"), byExtension({QStringLiteral("odt")})}});
+    QVERIFY(!service.isDelivered(QStringLiteral("a")));
     scan(service);
     QCOMPARE(relPaths(service.filesOf(QStringLiteral("a"))),
              (QStringList{"Documentos/2024/acta.pdf", "Documentos/Informe.PDF"}));
@@ -242,17 +109,18 @@ void WormholeServiceTest::listsPerFence()
     }
     // A fence whose first list is empty is still announced once.
     QVERIFY(service.filesOf(QStringLiteral("b")).isEmpty());
+    QVERIFY(service.isDelivered(QStringLiteral("b")));
     QStringList ids;
     for (const QList<QVariant>& args : std::as_const(changed))
         ids.append(args.first().toString());
     ids.sort();
     QCOMPARE(ids, (QStringList{"a", "b"}));
-    QVERIFY(service.filesOf(QStringLiteral("nadie")).isEmpty());
+    QVERIFY(QFileInfo::exists(cacheFile()));
 }
 
 void WormholeServiceTest::announcesOnlyNewLists()
 {
-    WormholeService service(m_root, m_dir->filePath(QStringLiteral("wormhole.idx")));
+    WormholeService service(m_root, cacheFile());
     QSignalSpy changed(&service, &WormholeService::resultsChanged);
     const WormholeSpec spec = byExtension({QStringLiteral("pdf")});
     service.setSpecs({{QStringLiteral("a"), spec}});
@@ -263,54 +131,83 @@ void WormholeServiceTest::announcesOnlyNewLists()
     scan(service);
     QCOMPARE(changed.count(), 1);
 
-    // A new matching file changes the list.
+    // A new matching file changes the list; so does a rewritten one.
     makeFile(m_root + QStringLiteral("/Documentos/nuevo.pdf"));
     scan(service);
     QCOMPARE(changed.count(), 2);
+    makeFile(m_root + QStringLiteral("/Documentos/nuevo.pdf"), 1500000000);
+    scan(service);
+    QCOMPARE(changed.count(), 3);
 
     // A changed spec announces its next list even when it is the same.
     WormholeSpec same = spec;
     same.extensions = {QStringLiteral(".pdf")};
     service.setSpecs({{QStringLiteral("a"), same}});
+    QVERIFY(!service.isDelivered(QStringLiteral("a")));
     scan(service);
-    QCOMPARE(changed.count(), 3);
+    QCOMPARE(changed.count(), 4);
 
-    // An equal set changes nothing, not even the pending run.
+    // An equal set changes nothing.
     service.setSpecs({{QStringLiteral("a"), same}});
+    QVERIFY(service.isDelivered(QStringLiteral("a")));
     scan(service);
-    QCOMPARE(changed.count(), 3);
+    QCOMPARE(changed.count(), 4);
+}
+
+void WormholeServiceTest::specChangedDuringScanIsDropped()
+{
+    WormholeService service(m_root, cacheFile());
+    QSignalSpy changed(&service, &WormholeService::resultsChanged);
+    service.setSpecs({{QStringLiteral("a"), byExtension({QStringLiteral("pdf")})},
+                      {QStringLiteral("b"), byExtension({QStringLiteral("txt")})}});
+    // The result is handled on the event loop, so the change below always
+    // comes while the scan is under way.
+    waitForScan(service, [&] {
+        service.refreshNow(false);
+        service.setSpecs({{QStringLiteral("a"), byExtension({QStringLiteral("txt")})},
+                          {QStringLiteral("b"), byExtension({QStringLiteral("txt")})}});
+    });
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().toString(), QStringLiteral("b"));
+    QVERIFY(!service.isDelivered(QStringLiteral("a")));
+    QVERIFY(service.filesOf(QStringLiteral("a")).isEmpty());
+    scan(service);
+    QCOMPARE(relPaths(service.filesOf(QStringLiteral("a"))), QStringList{"notas.txt"});
 }
 
 void WormholeServiceTest::limitKeepsNewest()
 {
     for (int i = 0; i < 8; ++i)
-        makeFile(m_root + QStringLiteral("/fotos/f%1.jpg").arg(i), 1700000000 + i * 100);
+        makeFile(m_root + QStringLiteral("/fotos/f%1.jpg").arg(i), 1700000000 + (i * 5 % 8) * 100);
     ageFolders(m_root);
-    WormholeService service(m_root, m_dir->filePath(QStringLiteral("wormhole.idx")));
-    WormholeSpec five = byExtension({QStringLiteral("jpg")});
+    WormholeService service(m_root, cacheFile());
+    WormholeSpec all = byExtension({QStringLiteral("jpg")});
+    WormholeSpec five = all;
     five.limit = 5;
-    WormholeSpec eight = five;
+    WormholeSpec eight = all;
     eight.limit = 8;
-    service.setSpecs({{QStringLiteral("five"), five}, {QStringLiteral("eight"), eight}});
+    service.setSpecs({{QStringLiteral("all"), all}, {QStringLiteral("five"), five},
+                      {QStringLiteral("eight"), eight}});
     scan(service);
-    const QList<ListedFile> newest = service.filesOf(QStringLiteral("five"));
-    QStringList names;
-    for (const ListedFile& f : newest)
-        names.append(f.relPath);
-    QCOMPARE(names, (QStringList{"fotos/f7.jpg", "fotos/f6.jpg", "fotos/f5.jpg", "fotos/f4.jpg",
-                                 "fotos/f3.jpg"}));
-    QCOMPARE(service.filesOf(QStringLiteral("eight")).size(), 8);
+    // Times: f0 0, f1 500, f2 200, f3 700, f4 400, f5 100, f6 600, f7 300.
+    QCOMPARE(relPaths(service.filesOf(QStringLiteral("five")), false),
+             (QStringList{"fotos/f3.jpg", "fotos/f6.jpg", "fotos/f1.jpg", "fotos/f4.jpg", "fotos/f7.jpg"}));
+    // A limit that cuts nothing keeps the order of the index.
+    const QStringList indexOrder = relPaths(service.filesOf(QStringLiteral("all")), false);
+    QCOMPARE(indexOrder.size(), 8);
+    QCOMPARE(relPaths(service.filesOf(QStringLiteral("eight")), false), indexOrder);
 }
 
 void WormholeServiceTest::droppedFenceLosesList()
 {
-    WormholeService service(m_root, m_dir->filePath(QStringLiteral("wormhole.idx")));
+    WormholeService service(m_root, cacheFile());
     service.setSpecs({{QStringLiteral("a"), byExtension({QStringLiteral("pdf")})},
                       {QStringLiteral("b"), byExtension({QStringLiteral("txt")})}});
     scan(service);
     QVERIFY(!service.filesOf(QStringLiteral("a")).isEmpty());
     service.setSpecs({{QStringLiteral("b"), byExtension({QStringLiteral("txt")})}});
     QVERIFY(service.filesOf(QStringLiteral("a")).isEmpty());
+    QVERIFY(!service.isDelivered(QStringLiteral("a")));
     QCOMPARE(relPaths(service.filesOf(QStringLiteral("b"))), QStringList{"notas.txt"});
     service.setSpecs({});
     QVERIFY(service.filesOf(QStringLiteral("b")).isEmpty());
@@ -318,22 +215,152 @@ void WormholeServiceTest::droppedFenceLosesList()
 
 void WormholeServiceTest::requestsDuringScanGiveOneMore()
 {
-    // Enough folders that the first scan is still running when the requests come.
-    for (int i = 0; i < 300; ++i)
-        makeFile(m_root + QStringLiteral("/mucho/d%1/e/f.txt").arg(i));
-    WormholeService service(m_root, m_dir->filePath(QStringLiteral("wormhole.idx")));
+    WormholeService service(m_root, cacheFile());
     QSignalSpy busy(&service, &WormholeService::busyChanged);
     service.setSpecs({{QStringLiteral("a"), byExtension({QStringLiteral("txt")})}});
     service.refreshNow(false);
     QVERIFY(service.isScanning());
     service.refreshNow(false);
     service.refreshNow(true);
-    service.refreshNow(false);
+    service.requestCounts();
     // Two scans in all: busy goes true, false, true, false.
-    QTRY_COMPARE_WITH_TIMEOUT(busy.count(), 4, 20000);
-    QTest::qWait(200);
+    QTRY_COMPARE_WITH_TIMEOUT(busy.count(), 4, 60000);
+    QTRY_VERIFY(!service.isScanning());
     QCOMPARE(busy.count(), 4);
-    QVERIFY(!service.isScanning());
+}
+
+void WormholeServiceTest::countsOnRequest()
+{
+    // With no Farseek fence at all, counts still come, with no list.
+    WormholeService service(m_root, cacheFile());
+    QSignalSpy counts(&service, &WormholeService::countsReady);
+    QSignalSpy changed(&service, &WormholeService::resultsChanged);
+    waitForScan(service, [&] { service.requestCounts(); });
+    QCOMPARE(counts.count(), 1);
+    QCOMPARE(changed.count(), 0);
+    using Counts = QMap<QString, int>;
+    const Counts formats{{QStringLiteral("pdf"), 2}, {QStringLiteral("txt"), 1}};
+    const Counts categories{{QStringLiteral("document"), 3}};
+    QCOMPARE(counts.first().at(0).value<Counts>(), formats);
+    QCOMPARE(counts.first().at(1).value<Counts>(), categories);
+    QVERIFY(service.watchedFolders().isEmpty());
+
+    // Asked during a scan: that scan has none, the one after it has them.
+    service.setSpecs({{QStringLiteral("a"), byExtension({QStringLiteral("txt")})}});
+    QSignalSpy busy(&service, &WormholeService::busyChanged);
+    service.refreshNow(false);
+    service.requestCounts();
+    QTRY_COMPARE_WITH_TIMEOUT(busy.count(), 4, 60000);
+    QCOMPARE(counts.count(), 2);
+}
+
+void WormholeServiceTest::emptySpecsCancelTheScan()
+{
+    manyFolders(300);
+    WormholeService service(m_root, cacheFile());
+    QSignalSpy changed(&service, &WormholeService::resultsChanged);
+    QSignalSpy busy(&service, &WormholeService::busyChanged);
+    service.setSpecs({{QStringLiteral("a"), byExtension({QStringLiteral("txt")})}});
+    service.refreshNow(false);
+    service.refreshNow(false);
+    service.setSpecs({});
+    // The queued scan finds no specs and does not start.
+    QTRY_VERIFY_WITH_TIMEOUT(!service.isScanning(), 60000);
+    QCOMPARE(busy.count(), 2);
+    QCOMPARE(changed.count(), 0);
+}
+
+void WormholeServiceTest::damagedOrForeignCacheIsRebuilt()
+{
+    QDir().mkpath(QFileInfo(cacheFile()).absolutePath());
+    QFile damaged(cacheFile());
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    static const char garbage[] = "ZLVW\0\0\0\2\xff\xff\xff\xff basura";
+    damaged.write(garbage, sizeof garbage - 1);
+    damaged.close();
+    {
+        WormholeService service(m_root, cacheFile());
+        service.setSpecs({{QStringLiteral("a"), byExtension({QStringLiteral("pdf")})}});
+        scan(service);
+        QCOMPARE(service.filesOf(QStringLiteral("a")).size(), 2);
+    }
+    std::optional<wormhole::Index> rebuilt = wormhole::load(cacheFile());
+    QVERIFY(rebuilt.has_value());
+    QCOMPARE(rebuilt->root, QDir(m_root).absolutePath());
+
+    // An index made for another folder is not used for this one.
+    const QString other = m_dir->filePath(QStringLiteral("otra"));
+    makeFile(other + QStringLiteral("/x.pdf"));
+    WormholeService service(other, cacheFile());
+    service.setSpecs({{QStringLiteral("a"), byExtension({QStringLiteral("pdf")})}});
+    scan(service);
+    QCOMPARE(relPaths(service.filesOf(QStringLiteral("a"))), QStringList{"x.pdf"});
+    QCOMPARE(wormhole::load(cacheFile())->root, QDir(other).absolutePath());
+}
+
+void WormholeServiceTest::recentFoldersLeaveOutCacheAndRoot()
+{
+    // Forty fresh folders and the cache inside the home folder: the cache
+    // folder and those holding it are never watched, nor the home folder.
+    for (int i = 0; i < 40; ++i)
+        makeFile(m_root + QStringLiteral("/recientes/r%1/a.txt").arg(i));
+    const QString cache = m_root + QStringLiteral("/.cache/quenmark-zlv/wormhole.idx");
+    WormholeService service(m_root, cache);
+    WormholeSpec spec = byExtension({QStringLiteral("txt")});
+    spec.includeHidden = true;
+    service.setSpecs({{QStringLiteral("a"), spec}});
+    scan(service);
+    scan(service); // the first one made the cache folder
+    const QStringList watched = service.watchedFolders();
+    QCOMPARE(watched.size(), 32);
+    for (const QString& excluded : QStringList{m_root, m_root + QStringLiteral("/.cache"),
+                                               m_root + QStringLiteral("/.cache/quenmark-zlv")})
+        QVERIFY2(!watched.contains(excluded), qPrintable(excluded));
+    // The aged folders are not recent.
+    QVERIFY(!watched.contains(m_root + QStringLiteral("/Documentos")));
+
+    service.setSpecs({});
+    QVERIFY(service.watchedFolders().isEmpty());
+}
+
+void WormholeServiceTest::scanRunsAtLowestPriority()
+{
+    manyFolders(1000);
+    WormholeService service(m_root, cacheFile());
+    service.setSpecs({{QStringLiteral("a"), byExtension({QStringLiteral("txt")})}});
+    service.refreshNow(true);
+    // The scan thread is the one of this process at nice 19, in the idle I/O
+    // class; the result is not handled before the event loop runs again.
+    const pid_t self = ::getpid();
+    bool found = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!found && waited.elapsed() < 30000) {
+        const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& task : tasks) {
+            const pid_t tid = task.toInt();
+            if (tid == self)
+                continue;
+            errno = 0;
+            if (::getpriority(PRIO_PROCESS, id_t(tid)) == 19 && errno == 0)
+                found = ::syscall(SYS_ioprio_get, 1, tid) == 3 << 13;
+            if (found)
+                break;
+        }
+    }
+    QVERIFY(found);
+    waitForScan(service);
+}
+
+void WormholeServiceTest::destroyedDuringScan()
+{
+    manyFolders(300);
+    auto service = std::make_unique<WormholeService>(m_root, cacheFile());
+    service->setSpecs({{QStringLiteral("a"), byExtension({QStringLiteral("txt")})}});
+    service->refreshNow(true);
+    QVERIFY(service->isScanning());
+    service.reset(); // waits for the scan thread to stop
+    QTest::qWait(50); // a queued result must not reach the dead service
 }
 
 QTEST_GUILESS_MAIN(WormholeServiceTest)
