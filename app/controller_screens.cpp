@@ -177,6 +177,9 @@ void Controller::onScreenAdded(QScreen* screen)
 void Controller::onScreenRemoved(QScreen* screen)
 {
     if (DesktopSurface* surface = m_surfacesByScreen.take(screen->name())) {
+        // The backend counts the surfaces that are up; this one comes down.
+        if (m_peekOn)
+            m_backend->setPeek(surface, false);
         disconnect(this, nullptr, surface, nullptr);
         surface->hide();
         surface->deleteLater();

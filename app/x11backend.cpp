@@ -81,10 +81,12 @@ void X11Backend::setPeek(QWidget* surface, bool on)
 {
     const bool x11 = x11Connection() != nullptr;
     const WId window = surface->winId();
+    m_peeking.removeAll(nullptr);
     if (on) {
-        if (m_peekDepth == 0)
+        if (m_peeking.isEmpty())
             m_savedActiveWindow = x11 ? KX11Extras::activeWindow() : 0;
-        ++m_peekDepth;
+        if (!m_peeking.contains(surface))
+            m_peeking.append(surface);
         if (x11) {
             KX11Extras::clearState(window, NET::KeepBelow);
             KX11Extras::setState(window, NET::KeepAbove);
@@ -98,9 +100,7 @@ void X11Backend::setPeek(QWidget* surface, bool on)
         KX11Extras::clearState(window, NET::KeepAbove);
         KX11Extras::setState(window, NET::KeepBelow);
     }
-    if (m_peekDepth == 0)
-        return;
-    if (--m_peekDepth > 0)
+    if (!m_peeking.removeOne(surface) || !m_peeking.isEmpty())
         return;
     // A window closed during the peek must not be asked for again.
     if (x11 && m_savedActiveWindow != 0 && KX11Extras::windows().contains(m_savedActiveWindow))

@@ -2,6 +2,8 @@
 
 #include "app/shellbackend.h"
 
+#include <QList>
+#include <QPointer>
 #include <QtGlobal>
 
 namespace zv {
@@ -21,9 +23,10 @@ public:
 
 private:
     // One peek spans every surface: the window that was active before the first
-    // surface came up gets the focus back when the last one goes down.
+    // surface came up gets the focus back when the last one goes down. A
+    // surface destroyed while up (its screen went away) counts as gone down.
     quintptr m_savedActiveWindow = 0;
-    int m_peekDepth = 0;
+    QList<QPointer<QWidget>> m_peeking;
 };
 
 } // namespace zv

@@ -102,6 +102,7 @@ private Q_SLOTS:
     void peekGivesTheFocusBackOnce_data();
     void peekGivesTheFocusBackOnce();
     void putBackWithoutPeekKeepsTheFocus();
+    void surfaceGoneDuringPeek();
     void translucencyFollowsTheCompositor();
 
 private:
@@ -265,6 +266,26 @@ void TestX11ShellBackend::peekGivesTheFocusBackOnce()
         backend.setPeek(first.get(), false);
         QTRY_COMPARE(activeWindow(), otherId);
     }
+}
+
+void TestX11ShellBackend::surfaceGoneDuringPeek()
+{
+    // The screen of one surface goes away while both are up: the other one
+    // going down is the end of the peek.
+    X11Backend backend;
+    std::unique_ptr<QWidget> first = shownSurface(backend);
+    const std::unique_ptr<QWidget> second = shownSurface(backend);
+    const std::unique_ptr<QWidget> other = otherWindow();
+    QVERIFY(first && second && other);
+    QTRY_COMPARE(activeWindow(), other->winId());
+    QTRY_COMPARE(KX11Extras::activeWindow(), other->winId());
+
+    backend.setPeek(first.get(), true);
+    backend.setPeek(second.get(), true);
+    QTRY_COMPARE(activeWindow(), second->winId());
+    first.reset();
+    backend.setPeek(second.get(), false);
+    QTRY_COMPARE(activeWindow(), other->winId());
 }
 
 void TestX11ShellBackend::putBackWithoutPeekKeepsTheFocus()
