@@ -1,0 +1,28 @@
+// Fuzz target: the ZIP reader and the text of office and e-book documents, as
+// the content search reads them, plus every entry of whatever archive comes in
+// and the bare inflate.
+#include "search/searchengine.h"
+#include "search/zip.h"
+
+#include "fuzzinput.h"
+
+#include <QFile>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString path = FuzzInput::instance().path(data, size);
+    QString text;
+    zv::Search::documentText(path, &text);
+
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const zv::Search::Zip zip(file);
+        int read = 0;
+        for (auto it = zip.entries().cbegin(); it != zip.entries().cend() && read < 64; ++it, ++read)
+            zip.data(it.key());
+    }
+
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    zv::Search::inflateData(bytes, size % 2 == 0, 1 << 20);
+    return 0;
+}
