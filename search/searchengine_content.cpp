@@ -7,7 +7,11 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace zv::Search {
 
@@ -58,6 +62,39 @@ QByteArray utf16le(const QString& s)
         out.append(char(c.unicode() >> 8));
     }
     return out;
+}
+
+// An open file descriptor, closed when it goes.
+struct FileHandle
+{
+    explicit FileHandle(int descriptor) : fd(descriptor) {}
+    ~FileHandle()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    explicit operator bool() const { return fd >= 0; }
+
+    const int fd;
+};
+
+// Up to `size` bytes; fewer only at the end of the file. -1 on an error.
+qint64 readSome(int fd, char* into, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(fd, into + done, size_t(size - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
 }
 
 bool containsBytes(QByteArrayView block, QByteArrayView needle)
@@ -114,15 +151,21 @@ bool ContentTest::matchesMetadata(const QString& path, const Scratch& scratch) c
 
 bool ContentTest::matchesContent(const QString& path, Scratch& scratch) const
 {
-    QByteArray head;
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            return false;
-        head = file.read(kHeadSize);
-    }
-    // Only a ZIP archive can be a document; looking at the head first spares
-    // every other file a second opening.
+    if ((*m_stop)())
+        return false;
+    const FileHandle file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    if (!file)
+        return false;
+    const qsizetype carry = qMax(m_utf8.size(), m_utf16.size()) - 1;
+    if (scratch.buffer.size() < kPlainRead + carry)
+        scratch.buffer.resize(kPlainRead + carry);
+    // One read brings the head and, for most files, all of it: each file is
+    // opened once and read as few times as its size asks.
+    const qint64 first = readSome(file.fd, scratch.buffer.data(), kPlainRead);
+    if (first < 0)
+        return false;
+    const QByteArrayView head(scratch.buffer.constData(), qMin(first, kHeadSize));
+    // Only a ZIP archive can be a document.
     if (head.startsWith(kZipSignature)) {
         QString text;
         if (documentText(path, &text)) {
@@ -134,7 +177,9 @@ bool ContentTest::matchesContent(const QString& path, Scratch& scratch) const
     }
     if (mediaOrArchive(head))
         return false;
-    return m_options->regex ? searchRegex(path, scratch) : searchPlain(path, scratch);
+    if (m_options->regex)
+        return searchRegex(path, scratch);
+    return searchPlain(file.fd, first, scratch);
 }
 
 bool ContentTest::searchRegex(const QString& path, const Scratch& scratch) const
@@ -158,38 +203,32 @@ bool ContentTest::searchRegex(const QString& path, const Scratch& scratch) const
     }
 }
 
-bool ContentTest::searchPlain(const QString& path, Scratch& scratch) const
+bool ContentTest::searchPlain(int fd, qint64 firstRead, Scratch& scratch) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
-    const qsizetype longest = qMax(m_utf8.size(), m_utf16.size());
-    const qsizetype carry = longest - 1;
-    if (scratch.buffer.size() < kPlainRead + carry)
-        scratch.buffer.resize(kPlainRead + carry);
-
+    // Bytes kept from one block to the next, so that a match across two
+    // reads is found.
+    const qsizetype carry = qMax(m_utf8.size(), m_utf16.size()) - 1;
     char* buffer = scratch.buffer.data();
-    qsizetype carried = 0;
-    bool first = true;
-    bool ole = false;
+    qsizetype filled = firstRead;
+    // A read shorter than asked reached the end of the file.
+    bool atEnd = firstRead < kPlainRead;
+    if (filled == 0)
+        return false;
+    // Legacy office documents keep their text in UTF-16.
+    const bool ole = !m_utf16.isEmpty() && filled > 7 && QByteArrayView(buffer, 8) == QByteArrayView(kOleSignature, 8);
     for (;;) {
-        if ((*m_stop)())
-            return false;
-        const qint64 read = file.read(buffer + carried, kPlainRead);
-        if (read <= 0)
-            return false;
-        const QByteArrayView block(buffer, carried + read);
-        if (first) {
-            // Legacy office documents keep their text in UTF-16.
-            ole = !m_utf16.isEmpty() && block.size() > 7 && block.startsWith(QByteArrayView(kOleSignature, 8));
-            first = false;
-        }
+        const QByteArrayView block(buffer, filled);
         if (containsBytes(block, m_utf8) || (ole && containsBytes(block, m_utf16)))
             return true;
-        // Keep enough of the tail that a match across two reads is found.
-        const qsizetype keep = qMin(carry, block.size());
-        std::memmove(buffer, buffer + block.size() - keep, size_t(keep));
-        carried = keep;
+        if (atEnd || (*m_stop)())
+            return false;
+        const qsizetype kept = qMin(carry, filled);
+        std::memmove(buffer, buffer + filled - kept, size_t(kept));
+        const qint64 read = readSome(fd, buffer + kept, kPlainRead);
+        if (read <= 0)
+            return false;
+        atEnd = read < kPlainRead;
+        filled = kept + read;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -18,6 +19,10 @@
 #include <vector>
 
 namespace zv::Search {
+
+// The size of a queued file whose size and time the walk left to the reader
+// that tests it.
+inline constexpr qint64 kUnknownSize = -1;
 
 // The brace alternatives of one pattern, in order, at most 256.
 QStringList expandBraces(const QString& s);
@@ -49,7 +54,7 @@ private:
     bool matchesMetadata(const QString& path, const Scratch& scratch) const;
     bool matchesContent(const QString& path, Scratch& scratch) const;
     bool searchRegex(const QString& path, const Scratch& scratch) const;
-    bool searchPlain(const QString& path, Scratch& scratch) const;
+    bool searchPlain(int fd, qint64 firstRead, Scratch& scratch) const;
 
     const Options* m_options;
     const std::function<bool()>* m_stop;
@@ -61,7 +66,9 @@ private:
 
 // The reader threads of a content or metadata search. The walk pushes files
 // into a bounded queue; workers test them and keep the ones that pass until
-// the walk collects them.
+// the walk collects them. Files cross the lock in small runs, not one by one:
+// with thousands of small files a lock taken per file costs more than the
+// reading itself.
 class Readers
 {
 public:
@@ -71,6 +78,11 @@ public:
     // While no stop is requested the queue holds at most this many files, so
     // memory stays flat however large the tree.
     static constexpr int kQueueLimit = 1024;
+    // Files the walk gathers before it queues them, fewer while a worker is idle.
+    static constexpr int kPushRun = 64;
+    static constexpr int kIdleRun = 8;
+    // The most files a worker takes off the queue at once.
+    static constexpr int kTakeRun = 32;
 
     Readers(int count, Test test, const std::function<bool()>& stop);
     ~Readers();
@@ -78,18 +90,22 @@ public:
     Readers& operator=(const Readers&) = delete;
 
     void push(const Hit& hit);
-    // Hits found so far, leaving none behind.
+    // Hits found so far, leaving none behind; also queues the files pushed
+    // since the last run was queued (the walk's thread only).
     QList<Hit> take();
     // No more files will come: hands on every later hit and joins the workers.
     void finish(const Deliver& deliver);
 
 private:
+    void queuePending();
     void work();
     void joinAll();
 
     Test m_test;
     const std::function<bool()>* m_stop;
+    const int m_count;
     std::vector<std::thread> m_threads;
+    std::vector<Hit> m_pending; // the walk's alone
     std::mutex m_mutex;
     std::condition_variable m_workReady;
     std::condition_variable m_spaceFree;
@@ -97,6 +113,7 @@ private:
     std::deque<Hit> m_queue;
     QList<Hit> m_results;
     int m_busy = 0;
+    std::atomic_int m_idle = 0; // workers waiting for files
     bool m_done = false;
 };
 

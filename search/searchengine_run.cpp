@@ -53,6 +53,8 @@ public:
     }
 
     bool folders() const { return m_folders; }
+    bool sizeOn() const { return m_sizeOn; }
+    bool dateOn() const { return m_dateOn; }
 
     bool nameMatches(const QString& fileName) const
     {
@@ -189,10 +191,11 @@ void run(const Options& options, const std::function<bool()>& stop,
     }
 
     if (!options.root.isEmpty() && !stop()) {
+        // The listing reports every kind of entry, so that only entries whose
+        // names match pay for a look at their type; a symbolic link is judged
+        // by its target, and linked folders are never entered.
         using F = QDirListing::IteratorFlag;
-        QDirListing::IteratorFlags flags = F::ExcludeSpecial | F::ResolveSymlinks;
-        if (!filters.folders())
-            flags |= F::ExcludeDirs;
+        QDirListing::IteratorFlags flags = F::Default;
         if (options.hidden)
             flags |= F::IncludeHidden;
         if (options.subfolders)
@@ -203,12 +206,21 @@ void run(const Options& options, const std::function<bool()>& stop,
             if (!filters.nameMatches(entry.fileName()))
                 continue;
             const bool isDir = entry.isDir();
-            const qint64 size = isDir ? 0 : entry.size();
+            const bool isFile = entry.isFile();
+            // Sockets, pipes, devices and broken links are never results.
+            if ((!isDir && !isFile) || (isDir && !filters.folders()))
+                continue;
+            // With the readers, the size and time of a file that no filter
+            // asks about are read by the worker, and only for a hit.
+            const bool deferred = readers && isFile;
+            const qint64 size = isDir ? 0 : (deferred && !filters.sizeOn() ? kUnknownSize : entry.size());
             if (!filters.sizeMatches(size))
                 continue;
-            const qint64 modified = entry.lastModified(QTimeZone::UTC).toMSecsSinceEpoch();
+            const qint64 modified = deferred && !filters.dateOn()
+                ? 0
+                : entry.lastModified(QTimeZone::UTC).toMSecsSinceEpoch();
             if (filters.dateMatches(modified))
-                record(entry.filePath(), entry.isFile(), size, modified, isDir);
+                record(entry.filePath(), isFile, size, modified, isDir);
         }
     }
 
@@ -224,10 +236,10 @@ void run(const Options& options, const std::function<bool()>& stop,
 // --- reader threads ---------------------------------------------------------
 
 Readers::Readers(int count, Test test, const std::function<bool()>& stop)
-    : m_test(std::move(test)), m_stop(&stop)
+    : m_test(std::move(test)), m_stop(&stop), m_count(std::max(1, count))
 {
-    m_threads.reserve(count);
-    for (int i = 0; i < count; ++i)
+    m_threads.reserve(m_count);
+    for (int i = 0; i < m_count; ++i)
         m_threads.emplace_back([this] { work(); });
 }
 
@@ -243,22 +255,41 @@ Readers::~Readers()
 
 void Readers::push(const Hit& hit)
 {
+    m_pending.push_back(hit);
+    // Idle workers get files sooner, busy ones with the next full run; the
+    // walk's regular collection (take) queues what is left over.
+    const size_t run = m_idle.load(std::memory_order_relaxed) > 0 ? kIdleRun : kPushRun;
+    if (m_pending.size() >= run)
+        queuePending();
+}
+
+void Readers::queuePending()
+{
+    if (m_pending.empty())
+        return;
     std::unique_lock lock(m_mutex);
     // Bounded waits: a stop is noticed within 50 ms even if no worker moves.
-    while (m_queue.size() >= size_t(kQueueLimit) && !(*m_stop)())
+    while (m_queue.size() + m_pending.size() > size_t(kQueueLimit) && !(*m_stop)())
         m_spaceFree.wait_for(lock, 50ms);
-    m_queue.push_back(hit);
-    m_workReady.notify_one();
+    for (Hit& hit : m_pending)
+        m_queue.push_back(std::move(hit));
+    if (m_pending.size() == 1)
+        m_workReady.notify_one();
+    else
+        m_workReady.notify_all();
+    m_pending.clear();
 }
 
 QList<Hit> Readers::take()
 {
+    queuePending();
     std::lock_guard lock(m_mutex);
     return std::exchange(m_results, {});
 }
 
 void Readers::finish(const Deliver& deliver)
 {
+    queuePending();
     std::unique_lock lock(m_mutex);
     m_done = true;
     m_workReady.notify_all();
@@ -279,25 +310,42 @@ void Readers::finish(const Deliver& deliver)
 void Readers::work()
 {
     Scratch scratch;
+    std::vector<Hit> files;
+    QList<Hit> passed;
+    const size_t share = 2 * size_t(m_count);
     std::unique_lock lock(m_mutex);
     for (;;) {
         while (!m_queue.empty()) {
-            const Hit hit = std::move(m_queue.front());
-            m_queue.pop_front();
-            ++m_busy;
+            // A share of what waits, so that the other workers get files too.
+            const size_t count = std::clamp<size_t>(m_queue.size() / share, 1, kTakeRun);
+            files.assign(std::make_move_iterator(m_queue.begin()),
+                         std::make_move_iterator(m_queue.begin() + qsizetype(count)));
+            m_queue.erase(m_queue.begin(), m_queue.begin() + qsizetype(count));
+            m_busy += int(count);
             m_spaceFree.notify_one();
             lock.unlock();
-            // After a stop the queue is drained without reading anything.
-            const bool passed = !(*m_stop)() && m_test(hit.path, scratch);
+            for (Hit& hit : files) {
+                // After a stop the queue is drained without reading anything.
+                if ((*m_stop)() || !m_test(hit.path, scratch))
+                    continue;
+                if (hit.size == kUnknownSize) {
+                    const QFileInfo info(hit.path);
+                    hit.size = info.size();
+                    hit.modified = info.lastModified(QTimeZone::UTC).toMSecsSinceEpoch();
+                }
+                passed.append(std::move(hit));
+            }
             lock.lock();
-            --m_busy;
-            if (passed)
-                m_results.append(hit);
+            m_busy -= int(count);
+            m_results.append(std::move(passed));
+            passed.clear();
             m_progress.notify_all();
         }
         if (m_done)
             return;
+        ++m_idle;
         m_workReady.wait(lock);
+        --m_idle;
     }
 }
 

@@ -224,9 +224,18 @@ void TestSearchRun::contentSearchUsesReaders()
     o.root = m_dir.path();
     o.content = QStringLiteral("hola");
     o.includeFolders = true;
-    QCOMPARE(runSearch(o).names(o.root),
+    const Outcome out = runSearch(o);
+    QCOMPARE(out.names(o.root),
              (QStringList{QStringLiteral("informe-enlace.txt"), QStringLiteral("informe.txt"),
                           QStringLiteral("outside/informe-lejano.txt")}));
+    // The readers fill in the size and time that the walk did not read.
+    const QFileInfo info(path(QStringLiteral("informe.txt")));
+    for (const auto& batch : out.batches) {
+        for (const Search::Hit& hit : batch) {
+            if (hit.path == info.filePath())
+                QCOMPARE(hit, (Search::Hit{info.filePath(), 10, info.lastModified().toMSecsSinceEpoch(), false}));
+        }
+    }
 }
 
 // A stop while the walk waits on a full queue frees the walk, the queued files
