@@ -44,6 +44,8 @@ private Q_SLOTS:
     void stopEndsTheRead();
     void documentsAnswerFromTheirText_data();
     void documentsAnswerFromTheirText();
+    void metadata_data();
+    void metadata();
 
 private:
     QString file(const QString& name) const { return m_dir.filePath(name); }
@@ -201,6 +203,58 @@ void TestSearchContent::documentsAnswerFromTheirText()
     o.content = content;
     QCOMPARE(passes(o, path), found);
     o.regex = true;
+    QCOMPARE(passes(o, path), found);
+}
+
+void TestSearchContent::metadata_data()
+{
+    QTest::addColumn<QString>("metadata");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<bool>("regex");
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("any case") << QStringLiteral("canon eos") << QString() << false << true;
+    QTest::newRow("other camera") << QStringLiteral("Nikon") << QString() << false << false;
+    QTest::newRow("regex lines are anchored each") << QStringLiteral("^[^\\n]*: canon eos$") << QString() << true
+                                                   << true;
+    QTest::newRow("both must hold") << QStringLiteral("Canon") << QStringLiteral("Zanahoria") << false << true;
+    QTest::newRow("metadata fails, content holds") << QStringLiteral("Nikon") << QStringLiteral("Zanahoria") << false
+                                                   << false;
+}
+
+// A small PDF whose document information names a camera, and whose raw
+// bytes hold a word.
+static QByteArray pdfWithAuthor(const QByteArray& author, const QByteArray& word)
+{
+    const QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [] /Count 0 >>",
+                                    "(" + word + ")", "<< /Author (" + author + ") >>"};
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R /Info 4 0 R >>\nstartxref\n"
+        + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+void TestSearchContent::metadata()
+{
+    QFETCH(QString, metadata);
+    QFETCH(QString, content);
+    QFETCH(bool, regex);
+    QFETCH(bool, found);
+    const QString path = file(QStringLiteral("foto.pdf"));
+    QVERIFY(writeText(path, pdfWithAuthor("Canon EOS", "Zanahoria")));
+    Search::Options o;
+    o.metadata = metadata;
+    o.content = content;
+    o.regex = regex;
     QCOMPARE(passes(o, path), found);
 }
 
