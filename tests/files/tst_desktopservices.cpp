@@ -46,15 +46,7 @@ void TestDesktopServices::initTestCase()
     qputenv("PATH", QByteArray(QFile::encodeName(m_dir.filePath(QStringLiteral("nodata"))) + ":/usr/bin:/bin"));
 
     m_report = m_dir.filePath(QStringLiteral("report.txt"));
-    const QString viewer = m_dir.filePath(QStringLiteral("viewer.sh"));
-    QVERIFY(filesfakes::writeProbe(viewer, m_report));
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    QVERIFY(writeText(data + QStringLiteral("/applications/zv-viewer.desktop"),
-                      "[Desktop Entry]\nType=Application\nName=V\nExec=" + QFile::encodeName(viewer)
-                          + " %f\nMimeType=text/plain;\n"));
-    QVERIFY(writeText(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                          + QStringLiteral("/mimeapps.list"),
-                      "[Default Applications]\ntext/plain=zv-viewer.desktop\n"));
+    QVERIFY(filesfakes::installTextViewer(m_dir.filePath(QStringLiteral("viewer.sh")), m_report));
 }
 
 void TestDesktopServices::init()

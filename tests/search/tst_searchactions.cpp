@@ -172,15 +172,7 @@ void TestSearchActions::initTestCase()
     QVERIFY(m_dir.isValid());
     // A viewer that reports what it was asked to open, as the default for text.
     m_report = path(QStringLiteral("opened.txt"));
-    const QString viewer = path(QStringLiteral("viewer.sh"));
-    QVERIFY(filesfakes::writeProbe(viewer, m_report));
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    QVERIFY(writeText(data + QStringLiteral("/applications/zv-viewer.desktop"),
-                      "[Desktop Entry]\nType=Application\nName=V\nExec=" + QFile::encodeName(viewer)
-                          + " %f\nMimeType=text/plain;\n"));
-    QVERIFY(writeText(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                          + QStringLiteral("/mimeapps.list"),
-                      "[Default Applications]\ntext/plain=zv-viewer.desktop\n"));
+    QVERIFY(filesfakes::installTextViewer(path(QStringLiteral("viewer.sh")), m_report));
 }
 
 void TestSearchActions::init()

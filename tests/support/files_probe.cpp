@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace filesfakes {
@@ -39,6 +40,18 @@ bool writeProbe(const QString& scriptPath, const QString& reportPath)
                                                  | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                                                  | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                                  | QFileDevice::ExeOther);
+}
+
+bool installTextViewer(const QString& scriptPath, const QString& reportPath)
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return writeProbe(scriptPath, reportPath)
+        && writeText(data + QStringLiteral("/applications/zv-viewer.desktop"),
+                     "[Desktop Entry]\nType=Application\nName=V\nExec=" + QFile::encodeName(scriptPath)
+                         + " %f\nMimeType=text/plain;\n")
+        && writeText(config + QStringLiteral("/mimeapps.list"),
+                     "[Default Applications]\ntext/plain=zv-viewer.desktop\n");
 }
 
 ProbeRun waitForProbe(const QString& reportPath, int timeoutMs)

@@ -19,6 +19,9 @@ struct ProbeRun
 bool writeProbe(const QString& scriptPath, const QString& reportPath);
 // Waits up to timeoutMs for the report and reads it.
 ProbeRun waitForProbe(const QString& reportPath, int timeoutMs = 5000);
+// Makes a probe at scriptPath, reporting to reportPath, the default
+// application for plain text in the test's own data and configuration folders.
+bool installTextViewer(const QString& scriptPath, const QString& reportPath);
 // Writes a text file, making its folder; true on success.
 bool writeText(const QString& path, const QByteArray& text);
 
