@@ -19,22 +19,10 @@
 
 using namespace zv;
 using zvtest::Answerer;
+using filesfakes::contentOf;
+using filesfakes::urlsOf;
 
 namespace {
-
-QList<QUrl> urlsOf(const QStringList& paths)
-{
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls.append(QUrl::fromLocalFile(path));
-    return urls;
-}
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QMimeData* clipboardData()
 {

@@ -26,24 +26,12 @@
 
 using namespace zv;
 using filesfakes::writeText;
+using filesfakes::contentOf;
+using filesfakes::urlsOf;
 using zvtest::Answerer;
 using zvtest::SeenBox;
 
 namespace {
-
-QList<QUrl> urlsOf(const QStringList& paths)
-{
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls.append(QUrl::fromLocalFile(path));
-    return urls;
-}
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 QString trashInfo(const QString& name)
 {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 // A harmless program for launch tests: a shell script that writes its process
 // id and its arguments, one a line, to a report file, so that a test sees that
@@ -24,5 +27,9 @@ ProbeRun waitForProbe(const QString& reportPath, int timeoutMs = 5000);
 bool installTextViewer(const QString& scriptPath, const QString& reportPath);
 // Writes a text file, making its folder; true on success.
 bool writeText(const QString& path, const QByteArray& text);
+// A file's whole content, or "<missing>" when it cannot be read.
+QByteArray contentOf(const QString& path);
+// The file URLs of local paths, in order.
+QList<QUrl> urlsOf(const QStringList& paths);
 
 } // namespace filesfakes
