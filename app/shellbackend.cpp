@@ -7,10 +7,14 @@
 #include "app/layershellbackend.h"
 #include "app/x11backend.h"
 
+#include <KWindowEffects>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QRegion>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace zv {
 
@@ -26,6 +30,16 @@ void ShellBackend::place(QWidget* surface, QScreen* screen)
 bool ShellBackend::supportsTranslucency() const
 {
     return true;
+}
+
+void ShellBackend::setInputRegion(QWindow* window, const QRegion& region)
+{
+    window->setMask(region);
+}
+
+void ShellBackend::setBlurBehind(QWindow* window, bool on, const QRegion& region)
+{
+    KWindowEffects::enableBlurBehind(window, on, region);
 }
 
 std::unique_ptr<ShellBackend> ShellBackend::create(QString* error)

@@ -4,8 +4,10 @@
 
 #include <memory>
 
+class QRegion;
 class QScreen;
 class QWidget;
+class QWindow;
 
 namespace zv {
 
@@ -30,6 +32,11 @@ public:
     virtual bool supportsTranslucency() const;
     // Bring this surface above all windows, or put it back.
     virtual void setPeek(QWidget* surface, bool on) = 0;
+    // Where the surface takes pointer input; an empty region means everywhere.
+    // Drawing is never clipped by it.
+    virtual void setInputRegion(QWindow* window, const QRegion& region);
+    // Blur what lies behind these parts of the surface; off clears it.
+    virtual void setBlurBehind(QWindow* window, bool on, const QRegion& region);
 
     // The backend that fits this session, or null with a ready-to-show reason.
     static std::unique_ptr<ShellBackend> create(QString* error);

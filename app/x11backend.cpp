@@ -6,11 +6,15 @@
 #include <NETWM>
 
 #include <QGuiApplication>
+#include <QRegion>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
+
+#include <vector>
 
 namespace zv {
 
@@ -106,6 +110,36 @@ void X11Backend::setPeek(QWidget* surface, bool on)
     if (x11 && m_savedActiveWindow != 0 && KX11Extras::windows().contains(m_savedActiveWindow))
         KX11Extras::forceActiveWindow(m_savedActiveWindow);
     m_savedActiveWindow = 0;
+}
+
+void X11Backend::setInputRegion(QWindow* window, const QRegion& region)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) {
+        ShellBackend::setInputRegion(window, region);
+        return;
+    }
+    const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
+    if (!shape || !shape->present)
+        return;
+    const auto id = xcb_window_t(window->winId());
+    if (region.isEmpty()) {
+        // No input shape: the window takes input wherever it is drawn.
+        xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, id, 0, 0, XCB_NONE);
+    } else {
+        const qreal ratio = window->devicePixelRatio();
+        std::vector<xcb_rectangle_t> rects;
+        for (const QRect& r : region) {
+            const QRect native(QPoint(qRound(r.x() * ratio), qRound(r.y() * ratio)),
+                               QSize(qRound(r.width() * ratio), qRound(r.height() * ratio)));
+            rects.push_back({qint16(native.x()), qint16(native.y()), quint16(native.width()),
+                             quint16(native.height())});
+        }
+        xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT,
+                             XCB_CLIP_ORDERING_UNSORTED, id, 0, 0, quint32(rects.size()),
+                             rects.data());
+    }
+    xcb_flush(connection);
 }
 
 } // namespace zv

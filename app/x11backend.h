@@ -20,6 +20,9 @@ public:
     // Translucent painting only shows the desktop below when a compositor runs.
     bool supportsTranslucency() const override;
     void setPeek(QWidget* surface, bool on) override;
+    // Through the input shape alone: Qt's window mask sets the bounding shape,
+    // which would also cut away everything drawn outside the region.
+    void setInputRegion(QWindow* window, const QRegion& region) override;
 
 private:
     // One peek spans every surface: the window that was active before the first

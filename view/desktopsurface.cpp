@@ -12,8 +12,6 @@
 #include "model/snapper.h"
 #include "view/itempainter.h"
 
-#include <KWindowEffects>
-
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -296,7 +294,8 @@ void DesktopSurface::updateBlur()
     if (on != m_blurOn || region != m_lastBlur) {
         m_blurOn = on;
         m_lastBlur = region;
-        KWindowEffects::enableBlurBehind(window, on, region);
+        if (ShellBackend* backend = m_controller->backend())
+            backend->setBlurBehind(window, on, region);
     }
 }
 
@@ -321,8 +320,11 @@ void DesktopSurface::updateInputMask()
             region = inputRegion(surfaceRect(), natives, fences);
     }
     QWindow* window = windowHandle();
-    if (window && window->mask() != region)
-        window->setMask(region);
+    ShellBackend* backend = m_controller->backend();
+    if (window && backend && region != m_lastInputRegion) {
+        m_lastInputRegion = region;
+        backend->setInputRegion(window, region);
+    }
 }
 
 void DesktopSurface::resizeEvent(QResizeEvent* event)

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
+#include <optional>
+
 namespace zv {
 
 class FenceWidget;
@@ -52,13 +54,20 @@ public:
 
     // Pointer and drops.
     bool edgeTouchesScreen(Qt::Edge edge) const;
+    // Whether one of the other screens adjoins the screen g on that edge,
+    // beside it for at least one pixel; a gap or a mere corner does not count.
+    static bool edgeTouches(const QRect& g, const QList<QRect>& others, Qt::Edge edge);
     DropTarget dropTargetAt(const QPoint& pos) const override;
     void dragHover(const QPoint& pos, bool on) override;
     void dropInternal(const QStringList& names, const QString& hot, const QPoint& hotOffset,
                       const QPoint& pos) override;
     void emptyDoubleClicked(const QPoint& pos) override;
-    QRect fenceDropRect(const QMimeData* mime, const QPoint& point, QString* id) const;
-    void fenceDropped(const QMimeData* mime, const QPoint& point);
+    // Where a fence dragged over from another screen would land; none for a
+    // drag without a usable size.
+    std::optional<QRect> fenceDropRect(const QMimeData* mime, const QPoint& point,
+                                       QString* id) const;
+    // False when the drag was not usable and nothing changed.
+    bool fenceDropped(const QMimeData* mime, const QPoint& point);
 
     // The desktop menu.
     void fillEmptyMenu(QMenu* menu, const QPoint& pos) override;
@@ -96,6 +105,8 @@ private:
     double m_fadeOpacity = 1.0;
     QVariantAnimation m_fade;
     QRegion m_lastBlur;
+    // The input region last handed to the window system; empty: none.
+    QRegion m_lastInputRegion;
     QTimer m_pageDotTimer;
     QTimer m_effectsTimer;
     bool m_blurOn = false;

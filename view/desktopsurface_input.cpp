@@ -8,14 +8,13 @@
 #include "desktop/nativedesktop.h"
 #include "fence/fencewidget.h"
 #include "model/snapper.h"
+#include "view/dropdecision.h"
 #include "view/itempainter.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -26,8 +25,6 @@
 namespace zv {
 
 namespace {
-
-const QString kFenceMime = QStringLiteral("application/x-zelvane-fence");
 
 bool endsWithSeparator(const QMenu* menu)
 {
@@ -145,12 +142,17 @@ bool DesktopSurface::edgeTouchesScreen(Qt::Edge edge) const
 {
     if (!m_screen)
         return false;
-    const QRect g = m_screen->geometry();
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    for (const QScreen* other : screens) {
-        if (other == m_screen)
-            continue;
-        const QRect o = other->geometry();
+    QList<QRect> others;
+    for (const QScreen* other : QGuiApplication::screens()) {
+        if (other != m_screen)
+            others.append(other->geometry());
+    }
+    return edgeTouches(m_screen->geometry(), others, edge);
+}
+
+bool DesktopSurface::edgeTouches(const QRect& g, const QList<QRect>& others, Qt::Edge edge)
+{
+    for (const QRect& o : others) {
         const bool vertical = o.top() <= g.bottom() && o.bottom() >= g.top();
         const bool horizontal = o.left() <= g.right() && o.right() >= g.left();
         switch (edge) {
@@ -221,7 +223,7 @@ void DesktopSurface::dropInternal(const QStringList& names, const QString& hot,
 
 void DesktopSurface::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasFormat(kFenceMime))
+    if (fenceDragAllowed(event->source() != nullptr, event->mimeData()))
         event->acceptProposedAction();
     else
         ItemView::dragEnterEvent(event);
@@ -229,7 +231,7 @@ void DesktopSurface::dragEnterEvent(QDragEnterEvent* event)
 
 void DesktopSurface::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->mimeData()->hasFormat(kFenceMime))
+    if (fenceDragAllowed(event->source() != nullptr, event->mimeData()))
         event->acceptProposedAction();
     else
         ItemView::dragMoveEvent(event);
@@ -237,35 +239,42 @@ void DesktopSurface::dragMoveEvent(QDragMoveEvent* event)
 
 void DesktopSurface::dropEvent(QDropEvent* event)
 {
-    if (event->mimeData()->hasFormat(kFenceMime)) {
-        fenceDropped(event->mimeData(), event->position().toPoint());
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
+    if (fenceDragAllowed(event->source() != nullptr, event->mimeData())) {
+        if (fenceDropped(event->mimeData(), event->position().toPoint())) {
+            event->setDropAction(Qt::MoveAction);
+            event->accept();
+        } else {
+            event->ignore();
+        }
         return;
     }
     ItemView::dropEvent(event);
 }
 
-QRect DesktopSurface::fenceDropRect(const QMimeData* mime, const QPoint& point, QString* id) const
+std::optional<QRect> DesktopSurface::fenceDropRect(const QMimeData* mime, const QPoint& point,
+                                                   QString* id) const
 {
-    const QJsonObject o = QJsonDocument::fromJson(mime->data(kFenceMime)).object();
-    const QString fenceId = o.value(QStringLiteral("id")).toString();
+    const std::optional<FenceDrag> drag = readFenceDrag(mime);
     if (id)
-        *id = fenceId;
-    const int w = o.value(QStringLiteral("w")).toInt();
-    const int h = o.value(QStringLiteral("h")).toInt();
-    const int gx = o.value(QStringLiteral("gx")).toInt();
-    const int gy = o.value(QStringLiteral("gy")).toInt();
-    const QRect rect(point.x() - gx, point.y() - gy, w, h);
-    return snapMove(rect, fenceRects(fenceId), surfaceRect(), m_controller->snapParams());
+        *id = drag ? drag->id : QString();
+    if (!drag)
+        return std::nullopt;
+    // The fence keeps its grab point under the pointer.
+    const QRect rect(point - drag->grab, drag->size);
+    return snapMove(rect, fenceRects(drag->id), surfaceRect(), m_controller->snapParams());
 }
 
-void DesktopSurface::fenceDropped(const QMimeData* mime, const QPoint& point)
+bool DesktopSurface::fenceDropped(const QMimeData* mime, const QPoint& point)
 {
     QString id;
-    const QRect rect = fenceDropRect(mime, point, &id);
+    const std::optional<QRect> rect = fenceDropRect(mime, point, &id);
+    // Read by the widget that started the drag: its fence now lives here, or,
+    // for an unusable drop, it shows itself again.
     FenceWidget::s_droppedFence = id;
-    m_controller->setFenceGeometry(id, screenName(), rect);
+    if (!rect)
+        return false;
+    m_controller->setFenceGeometry(id, screenName(), *rect);
+    return true;
 }
 
 // --- the desktop menu ---------------------------------------------------------

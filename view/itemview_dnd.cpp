@@ -5,6 +5,7 @@
 #include "app/controller.h"
 #include "files/desktopfolder.h"
 #include "files/desktopservices.h"
+#include "view/dropdecision.h"
 #include "view/itempainter.h"
 
 #include <QDrag>
@@ -29,8 +30,6 @@
 namespace zv {
 
 namespace {
-
-const QString kItemsMime = QStringLiteral("application/x-zelvane-items");
 
 // The items format of a drag; unreadable data gives an empty object.
 QJsonObject itemsObject(const QMimeData* data)
@@ -243,43 +242,34 @@ void ItemView::dropEvent(QDropEvent* event)
     const QJsonObject object = itemsObject(data);
     const QList<QUrl> urls = data->urls();
     const bool ours = event->source() != nullptr && data->hasFormat(kItemsMime);
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const bool sameFolder = folder && object.value(QStringLiteral("dir")).toString() == folder->dir();
-    const QString folderPath = (folder && !folderItem.isEmpty()) ? folder->pathOf(folderItem)
-                                                                 : QString();
-
-    const auto accept = [event](Qt::DropAction action) {
-        event->setDropAction(action);
-        event->accept();
-    };
-    const auto dropToTarget = [&](Qt::DropAction action) {
-        if (urls.isEmpty()) {
-            event->ignore();
-            return;
-        }
-        m_controller->dropUrls(urls, action, dropTargetAt(pos), this);
-        event->acceptProposedAction();
-    };
-
-    if (ours && !folderItem.isEmpty()) {
-        const Qt::DropAction action = (ctrl && !sameFolder) ? Qt::CopyAction : Qt::MoveAction;
-        m_controller->moveIntoFolder(urls, folderPath, action, this);
-        accept(action);
-    } else if (ours && !ctrl && sameFolder) {
+    const ItemDrop drop =
+        decideItemDrop(ours, event->modifiers() & Qt::ControlModifier, !folderItem.isEmpty(),
+                       sameFolder, !urls.isEmpty(), event->proposedAction());
+    switch (drop.kind) {
+    case ItemDrop::Kind::IntoFolder:
+        m_controller->moveIntoFolder(urls, folder->pathOf(folderItem), drop.action, this);
+        break;
+    case ItemDrop::Kind::Rearrange: {
         QStringList names;
         for (const QJsonValue& v : object.value(QStringLiteral("names")).toArray())
             names.append(v.toString());
         const QPoint hotOffset(object.value(QStringLiteral("hx")).toInt(),
                                object.value(QStringLiteral("hy")).toInt());
         dropInternal(names, object.value(QStringLiteral("hot")).toString(), hotOffset, pos);
-        accept(Qt::MoveAction);
-    } else if (ours) {
-        dropToTarget(ctrl ? Qt::CopyAction : Qt::MoveAction);
-    } else if (!folderItem.isEmpty()) {
-        m_controller->moveIntoFolder(urls, folderPath, event->proposedAction(), this);
-        event->acceptProposedAction();
+        break;
+    }
+    case ItemDrop::Kind::Transfer:
+        m_controller->dropUrls(urls, drop.action, dropTargetAt(pos), this);
+        break;
+    case ItemDrop::Kind::Refuse:
+        break;
+    }
+    if (drop.kind == ItemDrop::Kind::Refuse) {
+        event->ignore();
     } else {
-        dropToTarget(event->proposedAction());
+        event->setDropAction(drop.reported);
+        event->accept();
     }
     update();
 }

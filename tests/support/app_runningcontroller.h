@@ -43,10 +43,12 @@ struct RunningController
 
     // Starts the controller with the given desktop files present; true once
     // the primary screen's surface has a usable size. prepare edits the stored
-    // document first; a null desktop is the detected one.
+    // document first; a null desktop is the detected one, a null backend the
+    // test window.
     bool start(const QStringList& files,
                const std::function<void(zv::Document&)>& prepare = {},
-               std::unique_ptr<zv::NativeDesktop> nativeDesktop = nullptr)
+               std::unique_ptr<zv::NativeDesktop> nativeDesktop = nullptr,
+               std::unique_ptr<zv::ShellBackend> backend = nullptr)
     {
         clearDesktop();
         for (const QString& name : files)
@@ -60,9 +62,10 @@ struct RunningController
         settings.autoSnapshots = false;
         if (prepare)
             prepare(store->document());
-        controller = std::make_unique<zv::Controller>(
-            store.get(), std::make_unique<zv::WindowBackend>(), i18n.get(),
-            std::move(nativeDesktop));
+        if (!backend)
+            backend = std::make_unique<zv::WindowBackend>();
+        controller = std::make_unique<zv::Controller>(store.get(), std::move(backend), i18n.get(),
+                                                      std::move(nativeDesktop));
         controller->start();
         if (!QTest::qWaitFor([this] {
                 zv::DesktopSurface* s = surface();

@@ -6,7 +6,10 @@
 
 #include "fence/fencewidget.h"
 #include "view/desktopsurface.h"
+#include "view/dropdecision.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QtTest>
 
 using namespace zv;
@@ -24,6 +27,7 @@ private Q_SLOTS:
     void fenceWidgetsAndRects();
     void doubleClickTogglesQuickHide_data();
     void doubleClickTogglesQuickHide();
+    void fenceDrops();
 
 private:
     RunningController m_run;
@@ -157,6 +161,44 @@ void DesktopSurfaceTest::doubleClickTogglesQuickHide()
     m_run.controller->changeSettings([enabled](Settings& s) { s.quickHideEnabled = enabled; });
     m_run.surface()->emptyDoubleClicked(QPoint(300, 300));
     QCOMPARE(m_run.controller->isQuickHidden(), enabled);
+}
+
+void DesktopSurfaceTest::fenceDrops()
+{
+    QVERIFY(m_run.start({}));
+    DesktopSurface* s = m_run.surface();
+    Controller* ctl = m_run.controller.get();
+    s->resize(1200, 800);
+    const QString screen = s->screenName();
+    const QString id = m_run.addFence(screen, QRect(20, 20, 300, 200));
+    const auto fenceData = [&id](int w, int h) {
+        auto* data = new QMimeData;
+        data->setData(QString(kFenceMime), QStringLiteral(R"({"id":"%1","gx":10,"gy":5,"w":%2,"h":%3})")
+                                               .arg(id).arg(w).arg(h).toUtf8());
+        return data;
+    };
+
+    // Another program's drag (no source in this process) is neither taken
+    // when it enters nor when it is dropped.
+    std::unique_ptr<QMimeData> foreign(fenceData(300, 200));
+    QDragEnterEvent enter(QPoint(600, 400), Qt::MoveAction, foreign.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(s, &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(QPointF(600, 400), Qt::MoveAction, foreign.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(s, &drop);
+    QVERIFY(!drop.isAccepted());
+    QCOMPARE(ctl->fenceGeometry(id)->rect, QRect(20, 20, 300, 200));
+
+    // From this program: a zero size changes nothing, a real one lands with
+    // its grab point under the pointer.
+    std::unique_ptr<QMimeData> flat(fenceData(0, 200));
+    QVERIFY(!s->fenceDropped(flat.get(), QPoint(600, 400)));
+    QCOMPARE(ctl->fenceGeometry(id)->rect, QRect(20, 20, 300, 200));
+    std::unique_ptr<QMimeData> good(fenceData(300, 200));
+    QVERIFY(s->fenceDropped(good.get(), QPoint(600, 400)));
+    QCOMPARE(FenceWidget::s_droppedFence, id);
+    QCOMPARE(ctl->fenceGeometry(id)->rect.size(), QSize(300, 200));
+    QCOMPARE(ctl->fenceGeometry(id)->rect.topLeft(), QPoint(590, 395));
 }
 
 QTEST_MAIN(DesktopSurfaceTest)
