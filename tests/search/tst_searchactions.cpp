@@ -2,6 +2,7 @@
 
 #include "support/files_fakes.h"
 #include "support/files_probe.h"
+#include <algorithm>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -502,8 +503,11 @@ void TestSearchActions::dragOut()
     QCOMPARE(list()->dragDropMode(), QAbstractItemView::DragOnly);
     const std::unique_ptr<QMimeData> data(model->mimeData({model->index(0, 0), model->index(1, 0)}));
     QCOMPARE(data->formats(), QStringList{QStringLiteral("text/uri-list")});
-    QCOMPARE(data->urls(), (QList<QUrl>{QUrl::fromLocalFile(path(QStringLiteral("a.txt"))),
-                                        QUrl::fromLocalFile(path(QStringLiteral("b.txt")))}));
+    // Rows come in the order the search delivered them, which the test does not fix.
+    QList<QUrl> urls = data->urls();
+    std::sort(urls.begin(), urls.end());
+    QCOMPARE(urls, (QList<QUrl>{QUrl::fromLocalFile(path(QStringLiteral("a.txt"))),
+                                QUrl::fromLocalFile(path(QStringLiteral("b.txt")))}));
 }
 
 QTEST_MAIN(TestSearchActions)
