@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/controller.h"
 #include "app/gnomebackend.h"
+#include "app/iconthemes.h"
 #include "app/shellbackend.h"
 #include "app/singleinstance.h"
 #include "common/autostart.h"
@@ -19,10 +20,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QIcon>
 #include <QProcessEnvironment>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 
 #include <csignal>
 #include <cstdio>
@@ -80,18 +79,6 @@ void installQuitOnSignals(QCoreApplication* application)
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
-}
-
-void chooseFallbackIconTheme()
-{
-    for (const char* name : {"breeze", "Adwaita"}) {
-        const QString theme = QLatin1String(name);
-        const QString index = QStringLiteral("icons/%1/index.theme").arg(theme);
-        if (!QStandardPaths::locate(QStandardPaths::GenericDataLocation, index).isEmpty()) {
-            QIcon::setFallbackThemeName(theme);
-            return;
-        }
-    }
 }
 
 void runMigration()
@@ -198,7 +185,7 @@ int runGraphical(int argc, char** argv)
     QApplication::setWindowIcon(logoIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     installQuitOnSignals(&app);
-    chooseFallbackIconTheme();
+    iconthemes::setup();
     runMigration();
 
     Store store(Store::defaultPath());
