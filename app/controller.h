@@ -281,6 +281,7 @@ private:
                         const QSet<QPoint>& taken);
     QPoint freeCellAmong(const CellObstacles& obstacles, std::optional<QPoint> wish,
                          const QSet<QPoint>& taken) const;
+    static bool bringIntoView(FenceGeometry& geometry, const DesktopSurface* surface);
 
     // createFence without the commit, for the commands that go on shaping the
     // new fence.

@@ -107,6 +107,22 @@ QPoint Controller::freeCellAmong(const CellObstacles& obstacles, std::optional<Q
     return best.value_or(fallback);
 }
 
+// A fence whose place lies wholly off its screen, or that is larger than the
+// screen, could never be seen or grabbed: it is moved (and shrunk) onto it.
+bool Controller::bringIntoView(FenceGeometry& geometry, const DesktopSurface* surface)
+{
+    if (!surface->hasValidSize())
+        return false;
+    const QRect area(QPoint(0, 0), surface->size());
+    const QRect& rect = geometry.rect;
+    if (rect.intersects(area) && rect.width() <= area.width() && rect.height() <= area.height())
+        return false;
+    SnapParams keepInside;
+    keepInside.enabled = false;
+    geometry.rect = snapMove(rect, {}, area, keepInside);
+    return true;
+}
+
 void Controller::placeUnplacedItems()
 {
     const QString primary = primaryScreenName();
@@ -122,20 +138,44 @@ void Controller::placeUnplacedItems()
     Layout& current = layout();
     bool placedAny = false;
 
-    // Fences: keep those whose screen is here or still to come.
+    // Fences: keep those whose screen is here or still to come. Each of the
+    // others goes onto the primary screen clear of the fences shown there,
+    // those placed before it included; the shown ones are gathered once, as
+    // asking the surface for each fence would cost the square of their number.
     const QRect area(QPoint(0, 0), primarySurface->size());
+    QHash<QString, QRect> shown;
+    const QStringList onPrimary = fencesOn(primary);
+    for (const QString& id : onPrimary) {
+        if (const auto geometry = current.fences.constFind(id); geometry != current.fences.cend())
+            shown.insert(id, geometry->rect);
+    }
     const QStringList ids = doc.hosts();
     for (const QString& id : ids) {
         QSize size = kNewFenceSize;
         const auto geometry = current.fences.constFind(id);
-        if (geometry != current.fences.constEnd()) {
-            if (m_surfacesByScreen.contains(geometry->screen) || signatureHasScreen(geometry->screen))
+        if (geometry != current.fences.constEnd() && !geometry->rect.isEmpty()) {
+            if (const DesktopSurface* surface = m_surfacesByScreen.value(geometry->screen)) {
+                if (bringIntoView(current.fences[id], surface)) {
+                    if (shown.contains(id))
+                        shown.insert(id, current.fences.value(id).rect);
+                    placedAny = true;
+                }
+                continue;
+            }
+            if (signatureHasScreen(geometry->screen))
                 continue;
             size = geometry->rect.size();
         }
-        const QRect rect = findFreeSpot(size, kFenceSearchStart, primarySurface->fenceRects(id),
-                                        area, kFenceGap);
+        QList<QRect> others;
+        others.reserve(shown.size());
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+            if (it.key() != id)
+                others.append(it.value());
+        }
+        const QRect rect = findFreeSpot(size, kFenceSearchStart, others, area, kFenceGap);
         current.fences.insert(id, FenceGeometry{primary, rect});
+        if (fenceOnCurrentPage(id))
+            shown.insert(id, rect);
         placedAny = true;
     }
 

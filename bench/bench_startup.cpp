@@ -1,7 +1,10 @@
 // Figures of the controller's start: time to the first shown surface with a
 // desktop folder of 500 files and a configuration of 30 fences, the peak
 // resident memory after it, and the time from a new file in the desktop folder
-// to its cell in the saved configuration. Prints the figures; checks nothing.
+// to its cell in the saved configuration; then a start with 1,000 fences that
+// have no place on the screens (as after an import from another screen set)
+// and a second start with those fences placed. Prints the figures; checks
+// nothing.
 
 #include "app/controller.h"
 #include "app/shellbackend.h"
@@ -20,6 +23,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 using namespace zv;
 
@@ -28,6 +32,7 @@ namespace {
 constexpr int kFiles = 500;
 constexpr int kFences = 30;
 constexpr int kFilesPerFence = 10;
+constexpr int kUnplacedFences = 1000;
 
 void prepareHome(const QString& home)
 {
@@ -45,13 +50,27 @@ void prepareHome(const QString& home)
     }
 }
 
-void writeConfiguration()
+void writeDocument(const Document& doc)
+{
+    QDir().mkpath(QFileInfo(Store::defaultPath()).absolutePath());
+    QFile file(Store::defaultPath());
+    file.open(QIODevice::WriteOnly);
+    file.write(QJsonDocument(doc.toJson()).toJson());
+}
+
+Document quietDocument()
 {
     Document doc;
     doc.settings.firstRunDone = true;
     doc.settings.peekShortcut.clear();
     doc.settings.autoSnapshots = false;
     doc.settings.autostart = false;
+    return doc;
+}
+
+void writeConfiguration()
+{
+    Document doc = quietDocument();
     for (int f = 0; f < kFences; ++f) {
         Fence* fence = doc.addFence(QStringLiteral("Cerco %1").arg(f));
         for (int i = 0; i < kFilesPerFence; ++i) {
@@ -60,10 +79,16 @@ void writeConfiguration()
                 FenceEntry{FenceEntry::File, QStringLiteral("archivo-%1.txt").arg(n, 3, 10, QChar(u'0'))});
         }
     }
-    QDir().mkpath(QFileInfo(Store::defaultPath()).absolutePath());
-    QFile file(Store::defaultPath());
-    file.open(QIODevice::WriteOnly);
-    file.write(QJsonDocument(doc.toJson()).toJson());
+    writeDocument(doc);
+}
+
+// Fences without a place, so that the start must find each of them one.
+void writeUnplacedFences()
+{
+    Document doc = quietDocument();
+    for (int f = 0; f < kUnplacedFences; ++f)
+        doc.addFence(QStringLiteral("Cerco %1").arg(f));
+    writeDocument(doc);
 }
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs)
@@ -112,24 +137,33 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     writeConfiguration();
 
-    QElapsedTimer timer;
-    timer.start();
     Store store(Store::defaultPath());
-    store.load(nullptr);
     I18n i18n;
-    Controller controller(&store, std::make_unique<WindowBackend>(), &i18n);
-    controller.start();
-    const bool shown = waitFor(
-        [&] {
-            const auto surfaces = controller.surfaces();
-            return !surfaces.isEmpty() && surfaces.first()->isVisible()
-                   && surfaces.first()->hasValidSize();
-        },
-        60000);
-    const qint64 startMs = timer.elapsed();
+    std::unique_ptr<Controller> controller;
+    QElapsedTimer timer;
+    // Starts a controller on the stored configuration and waits for its first
+    // shown surface with every fence placed; the time it took, or -1.
+    const auto start = [&] {
+        controller.reset();
+        timer.start();
+        store.load(nullptr);
+        controller = std::make_unique<Controller>(&store, std::make_unique<WindowBackend>(), &i18n);
+        controller->start();
+        const bool shown = waitFor(
+            [&] {
+                const auto surfaces = controller->surfaces();
+                return !surfaces.isEmpty() && surfaces.first()->isVisible()
+                       && surfaces.first()->hasValidSize()
+                       && store.document().layouts.value(controller->screenSignature()).fences.size()
+                              >= store.document().fences.size();
+            },
+            600000);
+        return shown ? timer.elapsed() : qint64(-1);
+    };
+
+    const qint64 startMs = start();
     std::printf("desktop folder: %d files, configuration: %d fences\n", kFiles, kFences);
-    std::printf("start-up to first shown surface: %lld ms%s\n", static_cast<long long>(startMs),
-                shown ? "" : " (no surface shown within 60 s)");
+    std::printf("start-up to first shown surface: %lld ms\n", static_cast<long long>(startMs));
     std::printf("peak RSS after start-up: %ld KiB\n", peakRssKiB());
 
     const QString name = QStringLiteral("recien-llegado.txt");
@@ -142,5 +176,14 @@ int main(int argc, char** argv)
                 static_cast<long long>(timer.elapsed()), saved ? "" : " (not saved within 30 s)");
     std::printf("(includes the folder's 150 ms rescan delay and the store's 400 ms save delay;"
                 " sanitizer builds are slower and larger)\n");
+
+    controller.reset();
+    writeUnplacedFences();
+    std::printf("start-up with %d fences placed anew: %lld ms\n", kUnplacedFences,
+                static_cast<long long>(start()));
+    store.saveNow(nullptr);
+    std::printf("second start-up with those %d fences placed: %lld ms\n", kUnplacedFences,
+                static_cast<long long>(start()));
+    std::printf("(-1: no surface shown within 10 minutes)\n");
     return 0;
 }

@@ -21,11 +21,20 @@ int clampedInt(const QJsonValue& value, int fallback, int low, int high)
     return qBound(low, value.toInt(fallback), high);
 }
 
+// A text as the reader keeps it: at most limit characters.
+QString textOf(const QJsonValue& value, qsizetype limit = kMaxTextLength)
+{
+    QString text = value.toString();
+    if (text.size() > limit)
+        text.truncate(limit);
+    return text;
+}
+
 QStringList stringsOf(const QJsonValue& value)
 {
     QStringList list;
     for (const QJsonValue& element : value.toArray())
-        list.append(element.toString());
+        list.append(textOf(element));
     return list;
 }
 
@@ -34,7 +43,7 @@ QStringList trimmedStringsOf(const QJsonValue& value)
 {
     QStringList list;
     for (const QJsonValue& element : value.toArray()) {
-        const QString text = element.toString().trimmed();
+        const QString text = textOf(element).trimmed();
         if (!text.isEmpty())
             list.append(text);
     }
@@ -177,7 +186,8 @@ QList<FenceEntry> entriesFromJson(const QJsonArray& array, QSet<QString>& seenFi
         FenceEntry entry;
         entry.kind = object.value(L1("kind")).toString() == L1("separator") ? FenceEntry::Separator
                                                                              : FenceEntry::File;
-        entry.name = object.value(L1("name")).toString();
+        entry.name = textOf(object.value(L1("name")),
+                            entry.kind == FenceEntry::Separator ? kMaxTitleLength : kMaxTextLength);
         if (entry.kind == FenceEntry::File) {
             if (entry.name.isEmpty() || seenFiles.contains(entry.name))
                 continue;
@@ -199,8 +209,8 @@ int pageFromJson(const QJsonValue& value)
 Fence fenceFromJson(const QJsonObject& object, QSet<QString>& seenFiles)
 {
     Fence fence;
-    fence.id = object.value(L1("id")).toString();
-    fence.title = object.value(L1("title")).toString();
+    fence.id = textOf(object.value(L1("id")));
+    fence.title = textOf(object.value(L1("title")), kMaxTitleLength);
     fence.entries = entriesFromJson(object.value(L1("entries")).toArray(), seenFiles);
     fence.sort = sortModeFromKey(object.value(L1("sort")).toString());
     fence.locked = object.value(L1("locked")).toBool(false);
@@ -212,15 +222,15 @@ Fence fenceFromJson(const QJsonObject& object, QSet<QString>& seenFiles)
     fence.invisibleUntilHover = object.value(L1("invisibleUntilHover")).toBool(false);
     fence.listView = object.value(L1("listView")).toBool(false);
     fence.page = pageFromJson(object.value(L1("page")));
-    fence.portalPath = object.value(L1("portalPath")).toString();
+    fence.portalPath = textOf(object.value(L1("portalPath")));
     fence.portalNavigate = object.value(L1("portalNavigate")).toBool(true);
-    fence.portalSub = object.value(L1("portalSub")).toString();
+    fence.portalSub = textOf(object.value(L1("portalSub")));
     // The portal must never show a folder outside the one it was given.
     if (hasDotDotPart(fence.portalSub))
         fence.portalSub.clear();
-    fence.hostId = object.value(L1("hostId")).toString();
+    fence.hostId = textOf(object.value(L1("hostId")));
     fence.tabs = stringsOf(object.value(L1("tabs")));
-    fence.activeTab = object.value(L1("activeTab")).toString();
+    fence.activeTab = textOf(object.value(L1("activeTab")));
     if (object.contains(L1("wormhole")) && fence.portalPath.isEmpty())
         fence.wormhole = wormholeFromJson(object.value(L1("wormhole")).toObject());
     return fence;
@@ -233,7 +243,7 @@ QList<Fence> fencesFromJson(const QJsonArray& array)
     QSet<QString> seenFiles;
     for (const QJsonValue& element : array) {
         const QJsonObject object = element.toObject();
-        const QString id = object.value(L1("id")).toString();
+        const QString id = textOf(object.value(L1("id")));
         // Checked before the entries are read, so a dropped fence claims no files.
         if (id.isEmpty() || ids.contains(id))
             continue;
@@ -327,15 +337,16 @@ Layout layoutFromJson(const QJsonObject& object)
         const QJsonObject geometry = it.value().toObject();
         const QJsonObject r = geometry.value(L1("rect")).toObject();
         layout.fences.insert(it.key(),
-                             FenceGeometry{geometry.value(L1("screen")).toString(),
-                                           QRect(r.value(L1("x")).toInt(0), r.value(L1("y")).toInt(0),
-                                                 r.value(L1("w")).toInt(0), r.value(L1("h")).toInt(0))});
+                             FenceGeometry{textOf(geometry.value(L1("screen"))),
+                                           boundedRect(r.value(L1("x")).toInt(0), r.value(L1("y")).toInt(0),
+                                                       r.value(L1("w")).toInt(0), r.value(L1("h")).toInt(0))});
     }
     const QJsonObject icons = object.value(L1("icons")).toObject();
     for (auto it = icons.constBegin(); it != icons.constEnd(); ++it) {
         const QJsonObject cell = it.value().toObject();
-        layout.icons.insert(it.key(), IconCell{cell.value(L1("screen")).toString(),
-                                               cell.value(L1("col")).toInt(0), cell.value(L1("row")).toInt(0)});
+        layout.icons.insert(it.key(), IconCell{textOf(cell.value(L1("screen"))),
+                                               clampedInt(cell.value(L1("col")), 0, 0, kMaxGeometry),
+                                               clampedInt(cell.value(L1("row")), 0, 0, kMaxGeometry)});
     }
     return layout;
 }
@@ -389,8 +400,8 @@ Settings settingsFromJson(const QJsonObject& o)
         field = clampedInt(o.value(key), field, low, high);
     };
 
-    s.language = o.value(L1("language")).toString();
-    s.loadAtStartPath = o.value(L1("loadAtStartPath")).toString();
+    s.language = textOf(o.value(L1("language")));
+    s.loadAtStartPath = textOf(o.value(L1("loadAtStartPath")));
     number(L1("iconSize"), s.iconSize, 16, 256);
     flag(L1("snapEnabled"), s.snapEnabled);
     flag(L1("snapSpacingInIcons"), s.snapSpacingInIcons);
@@ -425,7 +436,7 @@ Settings settingsFromJson(const QJsonObject& o)
     number(L1("pageCount"), s.pageCount, 1, kMaxPages);
     number(L1("edgeDelayMs"), s.edgeDelayMs, 100, 3000);
     if (o.contains(L1("peekShortcut")))
-        s.peekShortcut = o.value(L1("peekShortcut")).toString();
+        s.peekShortcut = textOf(o.value(L1("peekShortcut")));
     return s;
 }
 
@@ -465,7 +476,7 @@ Appearance Appearance::fromJson(const QJsonObject& object)
     if (object.contains(L1("outline")))
         look.outline = object.value(L1("outline")).toBool(false);
     if (object.contains(L1("titleFont")))
-        look.titleFont = object.value(L1("titleFont")).toString();
+        look.titleFont = textOf(object.value(L1("titleFont")), kMaxTitleLength);
     readPercent(object, L1("iconSize"), 16, 256, look.iconSize);
     if (object.contains(L1("labels")))
         look.labels = labelModeFromKey(object.value(L1("labels")).toString());
@@ -531,12 +542,12 @@ Document Document::fromJson(const QJsonObject& root, QString* error)
     for (auto it = layoutObject.constBegin(); it != layoutObject.constEnd(); ++it)
         doc.layouts.insert(it.key(), layoutFromJson(it.value().toObject()));
 
-    doc.lastSignature = root.value(L1("lastSignature")).toString();
+    doc.lastSignature = textOf(root.value(L1("lastSignature")));
     const QJsonObject uses = root.value(L1("useCount")).toObject();
     for (auto it = uses.constBegin(); it != uses.constEnd(); ++it)
         doc.useCount.insert(it.key(), it.value().toInt(0));
     for (const QJsonValue& name : root.value(L1("hideExcluded")).toArray())
-        doc.hideExcluded.insert(name.toString());
+        doc.hideExcluded.insert(textOf(name));
 
     QSet<QString> ids;
     for (const Fence& f : std::as_const(doc.fences))

@@ -3,6 +3,8 @@
 
 #include <QtEnvironmentVariables>
 
+#include <algorithm>
+
 namespace zv {
 
 QString sortModeKey(SortMode mode)
@@ -116,6 +118,13 @@ Settings::Settings()
     : look(Appearance::defaults())
     , peekShortcut(defaultPeekShortcut())
 {
+}
+
+QRect boundedRect(qint64 left, qint64 top, qint64 width, qint64 height)
+{
+    const auto coordinate = [](qint64 v) { return int(std::clamp<qint64>(v, -kMaxGeometry, kMaxGeometry)); };
+    const auto extent = [](qint64 v) { return int(std::clamp<qint64>(v, 0, kMaxGeometry)); };
+    return QRect(coordinate(left), coordinate(top), extent(width), extent(height));
 }
 
 } // namespace zv

@@ -190,6 +190,21 @@ struct Layout {
 // The most pages the desktop can have.
 inline constexpr int kMaxPages = 64;
 
+// Stored geometry stays within these bounds: fence rectangles have left and top
+// within -kMaxGeometry..kMaxGeometry and width and height within
+// 0..kMaxGeometry, icon cells column and row within 0..kMaxGeometry. That is far
+// beyond any screen (a rectangle is in its screen's surface coordinates) and
+// small enough that sums of a few coordinates never overflow. The reader and
+// every computation that derives geometry from stored numbers keep to them.
+inline constexpr int kMaxGeometry = 32767;
+QRect boundedRect(qint64 left, qint64 top, qint64 width, qint64 height);
+
+// The longest fence title or separator text kept, and the longest other text:
+// the reader cuts what is longer, so that a damaged or hostile file cannot make
+// every paint or comparison work through megabytes.
+inline constexpr int kMaxTitleLength = 256;
+inline constexpr int kMaxTextLength = 4096;
+
 // The global settings; each field's JSON key is its name. Ranges (the reader clamps
 // into them): iconSize 16-256, snapSpacing 0-200, gridSize 4-200, rollPauseMs
 // 100-5000, chameleonMin 0-100, autoHideMinutes 0-240, pageCount 1-64,

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace zv {
@@ -55,13 +54,12 @@ std::optional<Pixels> pixelsOf(const QString& size)
     return Pixels{pieces[0].toInt(), pieces[1].toInt()};
 }
 
-// Halves away from zero; kept inside int so that a wild stored rectangle
-// cannot overflow.
-int scaled(int coordinate, double factor)
+// Halves away from zero; kept well inside qint64, so that a wild factor cannot
+// overflow before the rectangle is brought into bounds.
+qint64 scaled(int coordinate, double factor)
 {
     const double value = std::round(coordinate * factor);
-    return int(std::clamp(value, double(std::numeric_limits<int>::min()),
-                          double(std::numeric_limits<int>::max())));
+    return qint64(std::clamp(value, -1e15, 1e15));
 }
 
 struct ScreenPair
@@ -161,8 +159,9 @@ Layout scaleLayout(const Layout& layout, const QString& from, const QString& to)
         geometry.screen = pair->newName;
         if (pair->scales) {
             const QRect& r = geometry.rect;
-            geometry.rect = QRect(scaled(r.left(), pair->horizontal), scaled(r.top(), pair->vertical),
-                                  scaled(r.width(), pair->horizontal), scaled(r.height(), pair->vertical));
+            geometry.rect = boundedRect(scaled(r.left(), pair->horizontal), scaled(r.top(), pair->vertical),
+                                        scaled(r.width(), pair->horizontal),
+                                        scaled(r.height(), pair->vertical));
         }
     }
     for (IconCell& cell : result.icons) {

@@ -1,7 +1,10 @@
 #include "model/snapper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace zv {
 namespace {
@@ -23,6 +26,77 @@ QRect clampInto(QRect rect, const QRect& area)
     if (rect.bottom() > area.bottom())
         rect.moveBottom(area.bottom());
     return rect;
+}
+
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// One axis of the candidate grid of findFreeSpot: candidate i starts at
+// origin + i * step and spans size pixels, its surroundings gap more on each
+// side.
+struct CandidateAxis
+{
+    qint64 origin;
+    qint64 step;
+    qint64 count;
+    qint64 size;
+    qint64 gap;
+
+    // The candidates whose surroundings reach from at most high to at least
+    // low on this axis, the test of QRect::intersects (which swaps the ends
+    // of a rectangle of negative size); first > last when there are none.
+    std::pair<qint64, qint64> overlapping(qint64 low, qint64 high) const
+    {
+        const bool swapped = size + 2 * gap < 0;
+        const qint64 start = swapped ? size - 1 + gap : -gap; // of the surroundings, from the candidate
+        const qint64 end = swapped ? -gap : size - 1 + gap;
+        const qint64 first = std::max<qint64>(0, -floorDiv(origin - (low - end), step));
+        const qint64 last = std::min(count - 1, floorDiv(high - start - origin, step));
+        return {first, last};
+    }
+};
+
+// How many occupied rectangles touch the surroundings of each candidate, row
+// by row; a difference table turns each rectangle into four additions.
+std::vector<int> blockedCandidates(const QList<QRect>& occupied, const CandidateAxis& across,
+                                   const CandidateAxis& down)
+{
+    std::vector<int> counts(size_t((down.count + 1) * (across.count + 1)), 0);
+    const auto at = [&](qint64 row, qint64 column) -> int& {
+        return counts[size_t(row * (across.count + 1) + column)];
+    };
+    // Null surroundings touch nothing.
+    if (across.size + 2 * across.gap == 0 && down.size + 2 * down.gap == 0)
+        return std::vector<int>(size_t(down.count * across.count), 0);
+    for (const QRect& o : occupied) {
+        if (o.isNull())
+            continue;
+        // The ends as QRect::intersects takes them: swapped for a negative size.
+        const bool flippedX = qint64(o.right()) - o.left() + 1 < 0;
+        const bool flippedY = qint64(o.bottom()) - o.top() + 1 < 0;
+        const auto [c0, c1] = across.overlapping(flippedX ? o.right() : o.left(),
+                                                 flippedX ? o.left() : o.right());
+        const auto [r0, r1] = down.overlapping(flippedY ? o.bottom() : o.top(),
+                                               flippedY ? o.top() : o.bottom());
+        if (c0 > c1 || r0 > r1)
+            continue;
+        ++at(r0, c0);
+        --at(r0, c1 + 1);
+        --at(r1 + 1, c0);
+        ++at(r1 + 1, c1 + 1);
+    }
+    std::vector<int> blocked(size_t(down.count * across.count));
+    for (qint64 row = 0; row < down.count; ++row) {
+        int running = 0;
+        for (qint64 column = 0; column < across.count; ++column) {
+            running += at(row, column);
+            const int above = row > 0 ? blocked[size_t((row - 1) * across.count + column)] : 0;
+            blocked[size_t(row * across.count + column)] = above + running;
+        }
+    }
+    return blocked;
 }
 
 // Keeps the candidate nearest to an edge within the threshold; candidates are
@@ -189,15 +263,31 @@ QRect findFreeSpot(const QSize& size, const QPoint& preferred, const QList<QRect
     if (isFree(spot))
         return spot;
 
+    // The candidates lie on a grid of step pixels; one pass over the occupied
+    // rectangles marks the candidates each of them blocks, so the search costs
+    // the grid plus the rectangles rather than their product.
     const int step = std::max(gap, 8);
     const qint64 w = size.width();
     const qint64 h = size.height();
+    const qint64 x0 = qint64(area.left()) + gap;
+    const qint64 y0 = qint64(area.top()) + gap;
+    const qint64 columns = std::max<qint64>(0, floorDiv(qint64(area.right()) - (w - 1) - x0, step) + 1);
+    const qint64 rows = std::max<qint64>(0, floorDiv(qint64(area.bottom()) - (h - 1) - y0, step) + 1);
+    if (columns == 0 || rows == 0)
+        return spot;
+    const std::vector<int> blocked = blockedCandidates(occupied, {x0, step, columns, w, gap},
+                                                       {y0, step, rows, h, gap});
+
     std::optional<QRect> best;
     qint64 bestDistance = 0;
-    for (qint64 y = qint64(area.top()) + gap; y + h - 1 <= area.bottom(); y += step) {
-        for (qint64 x = qint64(area.left()) + gap; x + w - 1 <= area.right(); x += step) {
+    for (qint64 row = 0; row < rows; ++row) {
+        for (qint64 column = 0; column < columns; ++column) {
+            if (blocked[size_t(row * columns + column)] > 0)
+                continue;
+            const qint64 x = x0 + column * step;
+            const qint64 y = y0 + row * step;
             const QRect candidate{int(x), int(y), int(w), int(h)};
-            if (!isFree(candidate))
+            if (!area.contains(candidate))
                 continue;
             const qint64 dx = x - spot.left();
             const qint64 dy = y - spot.top();

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QCursor>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 using namespace zv;
@@ -141,6 +143,8 @@ private Q_SLOTS:
     void layoutFromAnotherScreenSet_data();
     void layoutFromAnotherScreenSet();
     void importedSettingsInForce();
+    void extremeValues_data();
+    void extremeValues();
 };
 
 void ControllerTest::init()
@@ -844,6 +848,81 @@ void ControllerTest::importedSettingsInForce()
     m_controller->edgeHover(-1);
     QVERIFY(pages.wait(5000));
     QCOMPARE(m_controller->currentPage(), 0);
+}
+
+void ControllerTest::extremeValues_data()
+{
+    // A fence rectangle and an icon cell as a damaged or hostile file gives
+    // them; the reader and the start bring them back within reach.
+    QTest::addColumn<QList<qint64>>("rect"); // x, y, w, h as written in the file
+    QTest::addColumn<QList<qint64>>("cell"); // col, row
+    const qint64 max = std::numeric_limits<int>::max();
+    const qint64 min = std::numeric_limits<int>::min();
+    QTest::newRow("right edge past the int range") << QList<qint64>{max, 0, 300, min} << QList<qint64>{max, max};
+    QTest::newRow("far right") << QList<qint64>{2147483000, 10, 300, 200} << QList<qint64>{3, 2};
+    QTest::newRow("far left") << QList<qint64>{-100000, 10, 300, 200} << QList<qint64>{-5, min};
+    QTest::newRow("two thousand million wide") << QList<qint64>{0, 0, 2000000000, 2000000000} << QList<qint64>{0, 0};
+    QTest::newRow("every value lowest") << QList<qint64>{min, min, min, min} << QList<qint64>{min, min};
+    QTest::newRow("beyond int: not a number to the reader")
+        << QList<qint64>{qint64(1) << 40, -(qint64(1) << 40), 300, 200} << QList<qint64>{qint64(1) << 40, 1};
+}
+
+void ControllerTest::extremeValues()
+{
+    QFETCH(QList<qint64>, rect);
+    QFETCH(QList<qint64>, cell);
+    touch(desktopDir() + QStringLiteral("/suelto.txt"));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QString signature = QStringLiteral("%1:%2x%3")
+                                  .arg(screen->name())
+                                  .arg(screen->geometry().width())
+                                  .arg(screen->geometry().height());
+    QString id;
+    startController([&](Document& d) {
+        id = d.addFence(QStringLiteral("x"))->id;
+        QJsonObject root = d.toJson();
+        QJsonObject fence = root.value(QStringLiteral("fences")).toArray().first().toObject();
+        fence.insert(QStringLiteral("title"), QString(100000, u't'));
+        root.insert(QStringLiteral("fences"), QJsonArray{fence});
+        const QJsonObject layout{
+            {QStringLiteral("fences"),
+             QJsonObject{{id, QJsonObject{{QStringLiteral("screen"), screen->name()},
+                                          {QStringLiteral("rect"),
+                                           QJsonObject{{QStringLiteral("x"), rect.at(0)},
+                                                       {QStringLiteral("y"), rect.at(1)},
+                                                       {QStringLiteral("w"), rect.at(2)},
+                                                       {QStringLiteral("h"), rect.at(3)}}}}}}},
+            {QStringLiteral("icons"),
+             QJsonObject{{QStringLiteral("suelto.txt"),
+                          QJsonObject{{QStringLiteral("screen"), screen->name()},
+                                      {QStringLiteral("col"), cell.at(0)},
+                                      {QStringLiteral("row"), cell.at(1)}}}}}};
+        root.insert(QStringLiteral("layouts"), QJsonObject{{signature, layout}});
+        root.insert(QStringLiteral("lastSignature"), signature);
+        QString error;
+        const Settings settings = d.settings;
+        d = Document::fromJson(root, &error);
+        d.settings = settings;
+    });
+
+    QVERIFY(doc().fence(id)->title.size() <= kMaxTitleLength);
+    const DesktopSurface* surface = m_controller->surfaceFor(primary());
+    const QRect area(QPoint(0, 0), surface->size());
+    const std::optional<FenceGeometry> geometry = m_controller->fenceGeometry(id);
+    QVERIFY(geometry);
+    QVERIFY2(area.contains(geometry->rect) && !geometry->rect.isEmpty(),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(geometry->rect.x()).arg(geometry->rect.y())
+                            .arg(geometry->rect.width()).arg(geometry->rect.height())));
+    const std::optional<IconCell> placed = iconCell(QStringLiteral("suelto.txt"));
+    QVERIFY(placed);
+    const QSize grid = surface->gridSize();
+    QVERIFY(placed->col >= 0 && placed->col < grid.width() && placed->row >= 0 && placed->row < grid.height());
+
+    // What is saved reads back the same.
+    QString error;
+    QVERIFY(m_store->saveNow(&error));
+    QVERIFY(m_store->load(&error));
+    QCOMPARE(doc().layouts.value(m_controller->screenSignature()).fences.value(id).rect, geometry->rect);
 }
 
 QTEST_MAIN(ControllerTest)

@@ -85,6 +85,7 @@ private Q_SLOTS:
     void primaryPlacesNewFiles();
     void secondStartForwards();
     void twoStartsAtOnce();
+    void sigtermDuringStartup();
 
 private:
     QTemporaryDir m_files;
@@ -263,6 +264,22 @@ void StartupTest::twoStartsAtOnce()
     QVERIFY(SingleInstance::primaryRunning());
     QCOMPARE(running->state(), QProcess::Running);
     QCOMPARE(terminate(*running).exitCode, 0);
+}
+
+void StartupTest::sigtermDuringStartup()
+{
+    // 1,000 fences without a place, as after an import from another screen set:
+    // placing them must not keep the program from ending.
+    Document doc = quietDocument();
+    for (int i = 0; i < 1000; ++i)
+        doc.addFence(QStringLiteral("Cerco %1").arg(i));
+    saveDocument(doc);
+    auto primary = startProgram(kProgram, {}, windowEnvironment());
+    QVERIFY(waitFor([] { return SingleInstance::primaryRunning(); }));
+    const Finished end = terminate(*primary, 60000);
+    QVERIFY2(end.ended, end.err.constData());
+    QCOMPARE(end.status, QProcess::NormalExit);
+    QCOMPARE(end.exitCode, 0);
 }
 
 QTEST_GUILESS_MAIN(StartupTest)

@@ -1,6 +1,10 @@
 #include "model/snapper.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
+#include <optional>
 
 using namespace zv;
 
@@ -21,6 +25,50 @@ SnapParams snapping(bool enabled = true, bool toGrid = false, int gridSize = 16)
     return params;
 }
 
+// The search findFreeSpot must agree with: every lattice point in scan order,
+// each tested against every occupied rectangle.
+QRect plainFreeSpot(const QSize& size, const QPoint& preferred, const QList<QRect>& occupied,
+                    const QRect& area, int gap)
+{
+    const auto isFree = [&](const QRect& candidate) {
+        if (!area.contains(candidate))
+            return false;
+        const QRect surroundings = candidate.adjusted(-gap, -gap, gap, gap);
+        for (const QRect& o : occupied) {
+            if (surroundings.intersects(o))
+                return false;
+        }
+        return true;
+    };
+    QRect spot(preferred, size);
+    spot.setWidth(std::min(spot.width(), area.width()));
+    spot.setHeight(std::min(spot.height(), area.height()));
+    spot.moveLeft(std::max(spot.left(), area.left()));
+    if (spot.right() > area.right())
+        spot.moveRight(area.right());
+    spot.moveTop(std::max(spot.top(), area.top()));
+    if (spot.bottom() > area.bottom())
+        spot.moveBottom(area.bottom());
+    if (isFree(spot))
+        return spot;
+    const int step = std::max(gap, 8);
+    std::optional<QRect> best;
+    qint64 bestDistance = 0;
+    for (qint64 y = qint64(area.top()) + gap; y + size.height() - 1 <= area.bottom(); y += step) {
+        for (qint64 x = qint64(area.left()) + gap; x + size.width() - 1 <= area.right(); x += step) {
+            const QRect candidate(int(x), int(y), size.width(), size.height());
+            if (!isFree(candidate))
+                continue;
+            const qint64 distance = (x - spot.left()) * (x - spot.left()) + (y - spot.top()) * (y - spot.top());
+            if (!best || distance < bestDistance) {
+                best = candidate;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best.value_or(spot);
+}
+
 } // namespace
 
 class TestSnapper : public QObject
@@ -34,6 +82,7 @@ private Q_SLOTS:
     void snapResize();
     void findFreeSpot_data();
     void findFreeSpot();
+    void findFreeSpotAsThePlainSearch();
     void inputRegion_data();
     void inputRegion();
 };
@@ -193,6 +242,30 @@ void TestSnapper::findFreeSpot()
     QFETCH(int, gap);
     QFETCH(QRect, expected);
     QCOMPARE(zv::findFreeSpot(size, preferred, occupied, area, gap), expected);
+}
+
+void TestSnapper::findFreeSpotAsThePlainSearch()
+{
+    // Random crowds, odd gaps and rectangles of zero and negative size
+    // included, where the marking of blocked candidates is easiest to get wrong.
+    QRandomGenerator random(20240517);
+    const auto between = [&random](int low, int high) { return int(random.bounded(low, high + 1)); };
+    for (int round = 0; round < 400; ++round) {
+        const QRect area(between(-50, 50), between(-50, 50), between(0, 700), between(0, 500));
+        const int gap = between(-3, 14);
+        const QSize size(between(-5, 260), between(-5, 180));
+        const QPoint preferred(between(-100, 800), between(-100, 600));
+        QList<QRect> occupied;
+        const int count = between(0, 12);
+        for (int i = 0; i < count; ++i)
+            occupied.append(QRect(between(-100, 800), between(-100, 600), between(-40, 300), between(-40, 200)));
+        const QRect expected = plainFreeSpot(size, preferred, occupied, area, gap);
+        const QRect got = zv::findFreeSpot(size, preferred, occupied, area, gap);
+        if (got != expected) {
+            qDebug() << "round" << round << area << gap << size << preferred << occupied;
+            QCOMPARE(got, expected);
+        }
+    }
 }
 
 void TestSnapper::inputRegion_data()
