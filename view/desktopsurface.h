@@ -90,6 +90,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void addPagesMenu(QMenu* menu);
+    void addNativeDesktopEntries(QMenu* menu);
     void paintStepAsideHint(QPainter& painter);
     void paintPageDots(QPainter& painter);
     QRect surfaceRect() const { return QRect(QPoint(0, 0), size()); }

@@ -51,6 +51,8 @@ public:
     QString neighbour(const QString& from, int key) const;
     void openOrEnter(const QStringList& names);
 
+    // The item menu for a right click on name: built, then run at globalPos.
+    void buildItemMenu(QMenu* menu, const QString& name);
     void showItemMenu(const QString& name, const QPoint& globalPos);
 
     // What a subclass decides.

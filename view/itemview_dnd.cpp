@@ -1,10 +1,9 @@
-// ItemView: rename in place, dragging icons out, receiving drops, item menu.
+// ItemView: rename in place, dragging icons out, receiving drops.
 
 #include "view/itemview.h"
 
 #include "app/controller.h"
 #include "files/desktopfolder.h"
-#include "files/desktopservices.h"
 #include "view/dropdecision.h"
 #include "view/itempainter.h"
 
@@ -18,7 +17,6 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
@@ -272,72 +270,6 @@ void ItemView::dropEvent(QDropEvent* event)
         event->accept();
     }
     update();
-}
-
-// --- item menu ----------------------------------------------------------------
-
-void ItemView::showItemMenu(const QString& name, const QPoint& globalPos)
-{
-    DesktopFolder* folder = source();
-    if (!folder)
-        return;
-    const QStringList names = m_selection.contains(name) ? selectedOrdered() : QStringList{name};
-    QStringList paths;
-    for (const QString& n : names)
-        paths.append(folder->pathOf(n));
-
-    QMenu menu(this);
-    const auto onFolder = [this](void (Controller::*command)(DesktopFolder*, const QStringList&,
-                                                             QWidget*),
-                                 const QStringList& list) {
-        if (DesktopFolder* f = source())
-            (m_controller->*command)(f, list, this);
-    };
-
-    QAction* open = menu.addAction(QIcon::fromTheme(QStringLiteral("document-open")), tr("Abrir"),
-                                   this, [onFolder, names] { onFolder(&Controller::openItems, names); });
-    QFont bold = open->font();
-    bold.setWeight(QFont::Bold);
-    open->setFont(bold);
-    const ItemInfo* info = names.size() == 1 ? folder->item(names.first()) : nullptr;
-    if (info && !info->isDir && !info->isLauncher) {
-        const QString path = paths.first();
-        menu.addAction(tr("Abrir con…"), this, [path] { desktop::openWith(path); });
-    }
-    menu.addSeparator();
-    menu.addAction(QIcon::fromTheme(QStringLiteral("edit-cut")), tr("Cortar"), this, [this, names] {
-        if (DesktopFolder* f = source())
-            m_controller->copyItems(f, names, true);
-    });
-    menu.addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), tr("Copiar"), this, [this, names] {
-        if (DesktopFolder* f = source())
-            m_controller->copyItems(f, names, false);
-    });
-    if (names.size() == 1) {
-        menu.addAction(QIcon::fromTheme(QStringLiteral("edit-rename")), tr("Renombrar"), this,
-                       [this, name] { startRename(name); });
-    }
-    menu.addAction(QIcon::fromTheme(QStringLiteral("user-trash")), tr("Mover a la papelera"), this,
-                   [onFolder, names] { onFolder(&Controller::trashItems, names); });
-    menu.addAction(QIcon::fromTheme(QStringLiteral("edit-delete")), tr("Eliminar definitivamente"),
-                   this, [onFolder, names] { onFolder(&Controller::deleteItems, names); });
-    menu.addSeparator();
-    QAction* exclude = menu.addAction(tr("Excluir del ocultado rápido"));
-    exclude->setCheckable(true);
-    const QSet<QString>& excluded = m_controller->document().hideExcluded;
-    exclude->setChecked(std::all_of(names.cbegin(), names.cend(),
-                                    [&excluded](const QString& n) { return excluded.contains(n); }));
-    connect(exclude, &QAction::toggled, this,
-            [this, names](bool on) { m_controller->setHideExcluded(names, on); });
-    fillItemMenu(&menu, names);
-    if (desktop::fileManagerAvailable()) {
-        menu.addSeparator();
-        menu.addAction(QIcon::fromTheme(QStringLiteral("folder-open")), tr("Mostrar en la carpeta"),
-                       this, [paths] { desktop::showInFolder(paths); });
-        menu.addAction(QIcon::fromTheme(QStringLiteral("document-properties")), tr("Propiedades"),
-                       this, [paths] { desktop::showProperties(paths); });
-    }
-    menu.exec(globalPos);
 }
 
 } // namespace zv

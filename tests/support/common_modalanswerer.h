@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 namespace zvtest {
 
 // A message box as the test saw it.
@@ -81,6 +83,34 @@ private:
     }
 
     QList<Answer> m_answers;
+    QTimer m_timer;
+};
+
+// Runs act once on the first modal dialog of type T that comes up (a file or
+// input dialog), which act answers by accepting or rejecting it.
+template <typename T>
+class DialogAnswerer : public QObject
+{
+public:
+    explicit DialogAnswerer(std::function<void(T*)> act) : m_act(std::move(act))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            T* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!dialog || answered)
+                return;
+            answered = true;
+            topic = zv::helpctx::currentTopic(dialog);
+            m_act(dialog);
+        });
+        m_timer.start(10);
+    }
+
+    bool answered = false;
+    // The help topic F1 opened while the dialog was up.
+    QString topic;
+
+private:
+    std::function<void(T*)> m_act;
     QTimer m_timer;
 };
 

@@ -1,0 +1,90 @@
+// ItemView: the item menu, the same for icons on the desktop and in fences.
+
+#include "view/itemview.h"
+
+#include "app/controller.h"
+#include "files/desktopfolder.h"
+#include "files/desktopservices.h"
+
+#include <QMenu>
+
+#include <algorithm>
+
+namespace zv {
+
+void ItemView::buildItemMenu(QMenu* menu, const QString& name)
+{
+    DesktopFolder* folder = source();
+    if (!folder)
+        return;
+    const QStringList names = m_selection.contains(name) ? selectedOrdered() : QStringList{name};
+    QStringList paths;
+    for (const QString& n : names)
+        paths.append(folder->pathOf(n));
+
+    // The folder may be replaced while the menu is open (a portal that moves
+    // to another folder); the entries that work on it ask for it when chosen.
+    using FolderCommand = void (Controller::*)(DesktopFolder*, const QStringList&, QWidget*);
+    const auto onFolder = [this, names](FolderCommand command) {
+        return [this, names, command] {
+            if (DesktopFolder* f = source())
+                (m_controller->*command)(f, names, this);
+        };
+    };
+    const auto onClipboard = [this, names](bool cut) {
+        return [this, names, cut] {
+            if (DesktopFolder* f = source())
+                m_controller->copyItems(f, names, cut);
+        };
+    };
+
+    QAction* open = menu->addAction(QIcon::fromTheme(QStringLiteral("document-open")), tr("Abrir"),
+                                    this, onFolder(&Controller::openItems));
+    QFont bold = open->font();
+    bold.setWeight(QFont::Bold);
+    open->setFont(bold);
+    const ItemInfo* info = names.size() == 1 ? folder->item(names.first()) : nullptr;
+    if (info && !info->isDir && !info->isLauncher) {
+        const QString path = paths.first();
+        menu->addAction(tr("Abrir con…"), this, [path] { desktop::openWith(path); });
+    }
+    menu->addSeparator();
+    menu->addAction(QIcon::fromTheme(QStringLiteral("edit-cut")), tr("Cortar"), this,
+                    onClipboard(true));
+    menu->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), tr("Copiar"), this,
+                    onClipboard(false));
+    if (names.size() == 1) {
+        menu->addAction(QIcon::fromTheme(QStringLiteral("edit-rename")), tr("Renombrar"), this,
+                        [this, name] { startRename(name); });
+    }
+    menu->addAction(QIcon::fromTheme(QStringLiteral("user-trash")), tr("Mover a la papelera"), this,
+                    onFolder(&Controller::trashItems));
+    menu->addAction(QIcon::fromTheme(QStringLiteral("edit-delete")), tr("Eliminar definitivamente"),
+                    this, onFolder(&Controller::deleteItems));
+    menu->addSeparator();
+    QAction* exclude = menu->addAction(tr("Excluir del ocultado rápido"));
+    exclude->setCheckable(true);
+    const QSet<QString>& excluded = m_controller->document().hideExcluded;
+    exclude->setChecked(std::all_of(names.cbegin(), names.cend(),
+                                    [&excluded](const QString& n) { return excluded.contains(n); }));
+    connect(exclude, &QAction::toggled, this,
+            [this, names](bool on) { m_controller->setHideExcluded(names, on); });
+    fillItemMenu(menu, names);
+    if (desktop::fileManagerAvailable()) {
+        menu->addSeparator();
+        menu->addAction(QIcon::fromTheme(QStringLiteral("folder-open")), tr("Mostrar en la carpeta"),
+                        this, [paths] { desktop::showInFolder(paths); });
+        menu->addAction(QIcon::fromTheme(QStringLiteral("document-properties")), tr("Propiedades"),
+                        this, [paths] { desktop::showProperties(paths); });
+    }
+}
+
+void ItemView::showItemMenu(const QString& name, const QPoint& globalPos)
+{
+    QMenu menu(this);
+    buildItemMenu(&menu, name);
+    if (!menu.isEmpty())
+        menu.exec(globalPos);
+}
+
+} // namespace zv
