@@ -4,6 +4,7 @@
 #include "desktop/globalshortcuts.h"
 
 #include "common/identity.h"
+#include "desktop/portalrequest.h"
 #include "desktop/shortcutconflicts.h"
 
 #include <QDBusArgument>
@@ -13,7 +14,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QKeySequence>
-#include <QRandomGenerator>
 
 namespace {
 
@@ -55,11 +55,6 @@ const QString kIface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 const QString kShortcutId = QStringLiteral("peek");
 const QString kConnectionName = QStringLiteral("quenmark-zlv-shortcuts");
-
-QString newToken()
-{
-    return QStringLiteral("quenmark_zlv%1").arg(QRandomGenerator::global()->generate());
-}
 
 QString keyName(Qt::Key key)
 {
@@ -121,11 +116,7 @@ QString GlobalShortcuts::toPortalTrigger(const QString& sequence)
 
 QString GlobalShortcuts::requestPath(const QString& token) const
 {
-    QString sender = m_connection.baseService();
-    if (sender.startsWith(u':'))
-        sender.remove(0, 1);
-    sender.replace(u'.', u'_');
-    return kPath + QStringLiteral("/request/") + sender + u'/' + token;
+    return portalrequest::requestPath(m_connection, token);
 }
 
 void GlobalShortcuts::bind(const QString& sequence, const QString& description)
@@ -144,13 +135,13 @@ void GlobalShortcuts::bind(const QString& sequence, const QString& description)
         m_connection.connect(kService, kPath, kIface, QStringLiteral("Deactivated"), this,
                              SLOT(onDeactivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
     }
-    const QString token = newToken();
+    const QString token = portalrequest::newToken();
     m_connection.connect(kService, requestPath(token), kRequest, QStringLiteral("Response"), this,
                          SLOT(onSessionResponse(uint, QVariantMap)));
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kIface, QStringLiteral("CreateSession"));
     call << QVariantMap{{QStringLiteral("handle_token"), token},
-                        {QStringLiteral("session_handle_token"), newToken()}};
+                        {QStringLiteral("session_handle_token"), portalrequest::newToken()}};
     send(call);
 }
 
@@ -172,7 +163,7 @@ void GlobalShortcuts::onSessionResponse(uint response, const QVariantMap& result
         return;
     }
     m_sessionHandle = results.value(QStringLiteral("session_handle")).toString();
-    const QString token = newToken();
+    const QString token = portalrequest::newToken();
     m_connection.connect(kService, requestPath(token), kRequest, QStringLiteral("Response"), this,
                          SLOT(onBindResponse(uint, QVariantMap)));
     PortalShortcut shortcut{kShortcutId, {{QStringLiteral("description"), m_description}}};

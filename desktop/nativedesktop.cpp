@@ -5,8 +5,11 @@
 #include "desktop/nativedesktop.h"
 
 #include "desktop/gnomedesktop.h"
+#include "desktop/gsettingsdesktop.h"
+#include "desktop/lxqtdesktop.h"
 #include "desktop/nativedesktop_p.h"
 #include "desktop/plasmadesktop.h"
+#include "desktop/xfcedesktop.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -17,6 +20,9 @@
 #include <QImageReader>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <cmath>
+#include <limits>
 
 namespace zv {
 
@@ -44,6 +50,15 @@ QString desktopDir()
     if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
         return desktop;
     return QDir::homePath();
+}
+
+std::optional<int> wholeNumber(const QJsonValue& value)
+{
+    const double number = value.toDouble();
+    if (!value.isDouble() || number < std::numeric_limits<int>::min()
+        || number > std::numeric_limits<int>::max() || std::trunc(number) != number)
+        return std::nullopt;
+    return int(number);
 }
 
 } // namespace nativedesktop
@@ -81,6 +96,16 @@ std::unique_ptr<NativeDesktop> NativeDesktop::detect()
     // that names both Budgie and GNOME is Budgie.
     if (names({"KDE"}) && nativedesktop::serviceAvailable(QStringLiteral("org.kde.plasmashell")))
         return std::make_unique<PlasmaDesktop>();
+    if (names({"XFCE"}))
+        return std::make_unique<XfceDesktop>();
+    if (names({"X-Cinnamon", "Cinnamon"}))
+        return std::make_unique<GSettingsDesktop>(GSettingsDesktop::cinnamon());
+    if (names({"MATE"}))
+        return std::make_unique<GSettingsDesktop>(GSettingsDesktop::mate());
+    if (names({"Budgie"}))
+        return std::make_unique<GSettingsDesktop>(GSettingsDesktop::budgie());
+    if (names({"LXQt"}))
+        return std::make_unique<LxqtDesktop>();
     if (names({"GNOME"}))
         return std::make_unique<GnomeDesktop>();
     return std::make_unique<NoNativeDesktop>();

@@ -2,7 +2,10 @@
 
 // Session-bus and folder helpers shared by the desktop classes of this folder.
 
+#include <QJsonValue>
 #include <QString>
+
+#include <optional>
 
 namespace zv::nativedesktop {
 
@@ -15,5 +18,8 @@ bool callSession(const QString& service, const QString& path, const QString& int
                  const QString& method);
 // The user's desktop folder when it exists, else the home folder.
 QString desktopDir();
+// A stored number that is a whole int; the backup may come from an edited or
+// imported file.
+std::optional<int> wholeNumber(const QJsonValue& value);
 
 } // namespace zv::nativedesktop

@@ -95,6 +95,22 @@ bool runTool(const QList<ToolAction>& tools, const QString& id)
     return false;
 }
 
+QList<NativeDesktop::Action> primaryToolActions(const QList<ToolAction>& tools, bool wallpaper)
+{
+    QList<NativeDesktop::Action> actions;
+    appendTools(&actions, tools.mid(0, 1));
+    if (wallpaper)
+        actions.append(action(QStringLiteral("wallpaper")));
+    return actions;
+}
+
+QList<NativeDesktop::Action> toolActions(const QList<ToolAction>& tools)
+{
+    QList<NativeDesktop::Action> actions;
+    appendTools(&actions, tools);
+    return actions;
+}
+
 bool startTool(const QString& program, const QStringList& arguments, const QString& workingFolder)
 {
     if (!onPath(program))

@@ -26,6 +26,11 @@ NativeDesktop::Action action(const QString& id);
 void appendTools(QList<NativeDesktop::Action>* actions, const QList<ToolAction>& tools);
 // Starts the tool of that id; a terminal opens in the desktop folder.
 bool runTool(const QList<ToolAction>& tools, const QString& id);
+// The menus of a desktop whose entries are its tools: the top level holds the
+// first tool (the terminal) and, when offered, the wallpaper settings; the
+// submenu holds every tool.
+QList<NativeDesktop::Action> primaryToolActions(const QList<ToolAction>& tools, bool wallpaper);
+QList<NativeDesktop::Action> toolActions(const QList<ToolAction>& tools);
 // Starts a program found on PATH, detached and in a systemd scope of its own;
 // false when it is not on PATH or did not start. No shell is involved.
 bool startTool(const QString& program, const QStringList& arguments,

@@ -3,14 +3,13 @@
 
 #include "desktop/plasmadesktop.h"
 
+#include "desktop/nativedesktop_p.h"
+
 #include <QDBusConnection>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
-
-#include <cmath>
-#include <limits>
 
 namespace zv {
 
@@ -132,13 +131,10 @@ QJsonObject wellFormedFilters(const QJsonObject& saved)
         const QJsonObject entry = it.value().toObject();
         const QJsonValue mode = entry.value(QLatin1String("mode"));
         const QJsonValue pattern = entry.value(QLatin1String("pattern"));
-        const double number = mode.toDouble();
-        const bool whole = number >= std::numeric_limits<int>::min()
-                           && number <= std::numeric_limits<int>::max()
-                           && std::trunc(number) == number;
-        if (!mode.isDouble() || !whole || !pattern.isString())
+        const std::optional<int> number = nativedesktop::wholeNumber(mode);
+        if (!number || !pattern.isString())
             continue;
-        result.insert(it.key(), QJsonObject{{QLatin1String("mode"), int(number)},
+        result.insert(it.key(), QJsonObject{{QLatin1String("mode"), *number},
                                             {QLatin1String("pattern"), pattern.toString()}});
     }
     return result;

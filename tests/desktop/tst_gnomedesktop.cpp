@@ -78,13 +78,6 @@ private:
     bool m_refuse = false;
 };
 
-QStringList ids(const QList<NativeDesktop::Action>& actions)
-{
-    QStringList result;
-    for (const NativeDesktop::Action& action : actions)
-        result << action.id;
-    return result;
-}
 
 } // namespace
 
@@ -217,9 +210,9 @@ void GnomeDesktopTest::terminalAndMenus()
     stubs.add({"xdg-terminal-exec", "kgx", "gnome-control-center"});
     QCOMPARE(GnomeDesktop::terminalCommand(),
              (QStringList{"xdg-terminal-exec", "--dir=" + desktop}));
-    QCOMPARE(ids(m_gnome.primaryActions({})),
+    QCOMPARE(actionIds(m_gnome.primaryActions({})),
              (QStringList{"showdesktop", "terminal", "wallpaper", "display"}));
-    QCOMPARE(ids(m_gnome.desktopActions({})), (QStringList{"showdesktop", "terminal", "display"}));
+    QCOMPARE(actionIds(m_gnome.desktopActions({})), (QStringList{"showdesktop", "terminal", "display"}));
     QVERIFY(m_gnome.hasWallpaperSettings());
     QVERIFY(m_gnome.triggerDesktopAction("terminal", {}));
     QVERIFY(m_gnome.triggerDesktopAction("wallpaper", {}));
@@ -227,9 +220,9 @@ void GnomeDesktopTest::terminalAndMenus()
     QVERIFY(!m_gnome.triggerDesktopAction("lock", {}));
     QVERIFY(stubs.waitForRuns(3));
     QCOMPARE(stubs.runs(),
-             (QStringList{"xdg-terminal-exec|" + desktop + "|--dir=" + desktop,
-                          "gnome-control-center|" + QDir::currentPath() + "|background",
-                          "gnome-control-center|" + QDir::currentPath() + "|display"}));
+             (QStringList{"gnome-control-center|" + QDir::currentPath() + "|background",
+                          "gnome-control-center|" + QDir::currentPath() + "|display",
+                          "xdg-terminal-exec|" + desktop + "|--dir=" + desktop}));
 
     // Without it, the configured terminal when it is installed, else kgx.
     stubs.remove("xdg-terminal-exec");
@@ -242,7 +235,7 @@ void GnomeDesktopTest::terminalAndMenus()
     stubs.remove("kgx");
     stubs.remove("gnome-control-center");
     QVERIFY(GnomeDesktop::terminalCommand().isEmpty());
-    QCOMPARE(ids(m_gnome.primaryActions({})), QStringList{"showdesktop"});
+    QCOMPARE(actionIds(m_gnome.primaryActions({})), QStringList{"showdesktop"});
     QVERIFY(!m_gnome.triggerDesktopAction("terminal", {}));
 }
 

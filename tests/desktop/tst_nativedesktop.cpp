@@ -105,6 +105,14 @@ void NativeDesktopTest::detection_data()
     QTest::newRow("plasma before gnome") << QByteArray("GNOME:KDE") << true << "plasma"
                                          << "KDE Plasma";
     QTest::newRow("empty parts") << QByteArray("::GNOME:") << false << "gnome" << "GNOME";
+    QTest::newRow("budgie before gnome") << QByteArray("Budgie:GNOME") << false << "budgie"
+                                         << "Budgie";
+    QTest::newRow("x-cinnamon") << QByteArray("X-Cinnamon") << false << "cinnamon" << "Cinnamon";
+    QTest::newRow("cinnamon before mate") << QByteArray("mate:cinnamon") << false << "cinnamon"
+                                          << "Cinnamon";
+    QTest::newRow("xfce first") << QByteArray("LXQt:XFCE") << false << "xfce" << "XFCE";
+    QTest::newRow("lxqt before gnome") << QByteArray("GNOME:lxqt") << false << "lxqt" << "LXQt";
+    QTest::newRow("mate") << QByteArray("MATE") << false << "mate" << "MATE";
 }
 
 void NativeDesktopTest::detection()
@@ -250,7 +258,8 @@ void NativeDesktopTest::tools()
     QCOMPARE(stubs.runs().constFirst(), "second|" + QDir::currentPath() + "|--wall");
     QVERIFY(nativemenu::startTool("second", {"$(touch x)", ";"}, QString()));
     QVERIFY(stubs.waitForRuns(2));
-    QCOMPARE(stubs.runs().at(1), "second|" + QDir::currentPath() + "|$(touch x) ;");
+    QCOMPARE(stubs.runs(), (QStringList{"second|" + QDir::currentPath() + "|$(touch x) ;",
+                                        "second|" + QDir::currentPath() + "|--wall"}));
 }
 
 void NativeDesktopTest::terminalFolder_data()

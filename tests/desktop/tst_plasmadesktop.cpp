@@ -58,13 +58,6 @@ QStringList filters(const FakePlasmaShell& shell)
     return result;
 }
 
-QStringList ids(const QList<NativeDesktop::Action>& actions)
-{
-    QStringList result;
-    for (const NativeDesktop::Action& action : actions)
-        result << (action.id.isEmpty() ? QStringLiteral("-") : action.id);
-    return result;
-}
 
 } // namespace
 
@@ -301,13 +294,13 @@ void PlasmaDesktopTest::menus()
     QVERIFY(krunner.start());
     QVERIFY(screenSaver.start());
 
-    QCOMPARE(ids(m_plasma.primaryActions(kRight)),
+    QCOMPARE(actionIds(m_plasma.primaryActions(kRight)),
              (QStringList{"editmode", "-", "wallimage", "nextwall", "-", "configdesktop",
                           "display"}));
-    QCOMPARE(ids(m_plasma.primaryActions(kLeft)),
+    QCOMPARE(actionIds(m_plasma.primaryActions(kLeft)),
              (QStringList{"editmode", "-", "-", "configdesktop", "display"}));
     // No terminal at all, no logout prompt; the entries come in their order.
-    QCOMPARE(ids(m_plasma.desktopActions(kRight)),
+    QCOMPARE(actionIds(m_plasma.desktopActions(kRight)),
              (QStringList{"run", "widgets", "activities", "editmode", "-", "lock", "-",
                           "wallimage", "-", "display"}));
     QCOMPARE(m_plasma.primaryActions(kLeft).first().text, "Entrar en el modo de edición");
@@ -363,7 +356,7 @@ void PlasmaDesktopTest::menus()
 
     // A slideshow whose image was deleted offers neither image entry.
     QFile::remove(image);
-    QCOMPARE(ids(m_plasma.primaryActions(kRight)),
+    QCOMPARE(actionIds(m_plasma.primaryActions(kRight)),
              (QStringList{"editmode", "-", "-", "configdesktop", "display"}));
     QVERIFY(!m_plasma.triggerDesktopAction("wallimage", kRight));
 }
@@ -406,7 +399,7 @@ void PlasmaDesktopTest::terminalCommand()
     ToolStubs stubs;
     stubs.add(programs);
     QCOMPARE(PlasmaDesktop::terminalCommand(), command);
-    QCOMPARE(ids(m_plasma.desktopActions(kLeft)).contains("terminal"), !command.isEmpty());
+    QCOMPARE(actionIds(m_plasma.desktopActions(kLeft)).contains("terminal"), !command.isEmpty());
     QCOMPARE(m_plasma.triggerDesktopAction("terminal", kLeft), !command.isEmpty());
     if (!command.isEmpty()) {
         QVERIFY(stubs.waitForRuns(1));

@@ -1,10 +1,13 @@
-// The idle watcher keeps exactly one idle time-out of the set length, and
-// removes it when switched off or destroyed.
+// The idle watcher over KIdleTime and the X server's idle counter: exactly one
+// idle time-out of the set length, removed when switched off or destroyed; and
+// a real minute without input, ended by a pointer move.
 
 #include "desktop/idlewatcher.h"
 
 #include <KIdleTime>
 
+#include <QProcess>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -19,6 +22,7 @@ private Q_SLOTS:
     void timeouts_data();
     void timeouts();
     void destructorRemovesWatch();
+    void idleThenResumed();
 };
 
 void IdleWatcherTest::timeouts_data()
@@ -53,6 +57,20 @@ void IdleWatcherTest::destructorRemovesWatch()
     QCOMPARE(KIdleTime::instance()->idleTimeouts().size(), 1);
     watcher.reset();
     QVERIFY(KIdleTime::instance()->idleTimeouts().isEmpty());
+}
+
+void IdleWatcherTest::idleThenResumed()
+{
+    IdleWatcher watcher;
+    QSignalSpy idle(&watcher, &IdleWatcher::idle);
+    QSignalSpy resumed(&watcher, &IdleWatcher::resumed);
+    QProcess::execute(QStringLiteral("xdotool"), {"mousemove", "5", "5"});
+    watcher.setTimeout(1);
+    QVERIFY(idle.wait(150000));
+    QCOMPARE(resumed.count(), 0);
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"mousemove", "200", "100"}), 0);
+    QVERIFY(resumed.wait(30000));
+    QCOMPARE(idle.count(), 1);
 }
 
 QTEST_MAIN(IdleWatcherTest)

@@ -89,6 +89,14 @@ bool FakeService::start()
     return ok;
 }
 
+void FakeService::stop()
+{
+    const QString connectionName = m_connectionName;
+    QMetaObject::invokeMethod(
+        m_object, [connectionName] { QDBusConnection::disconnectFromBus(connectionName); },
+        Qt::BlockingQueuedConnection);
+}
+
 void FakeService::setReplyDelay(int ms)
 {
     QMutexLocker lock(&m_mutex);

@@ -43,6 +43,8 @@ public:
     void setHandler(Handler handler);
     // Owns the name and serves; false when the name could not be taken.
     bool start();
+    // Leaves the bus, as a service that quits.
+    void stop();
 
     // Answers come this many milliseconds late (0 by default).
     void setReplyDelay(int ms);

@@ -40,7 +40,9 @@ QStringList ToolStubs::runs() const
     QFile file(m_dir.filePath(QStringLiteral("runs.log")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    lines.sort();
+    return lines;
 }
 
 bool ToolStubs::waitForRuns(int count) const

@@ -11,6 +11,16 @@
 
 namespace zvtest {
 
+// The ids of menu entries, in order; "-" for a separator.
+template <typename Actions>
+QStringList actionIds(const Actions& actions)
+{
+    QStringList ids;
+    for (const auto& action : actions)
+        ids.append(action.id.isEmpty() ? QStringLiteral("-") : action.id);
+    return ids;
+}
+
 class ToolStubs
 {
 public:
@@ -22,7 +32,8 @@ public:
     void add(const QStringList& programs);
     void remove(const QString& program);
     QString folder() const { return m_dir.path(); }
-    // The starts logged so far, oldest first.
+    // The starts logged so far, sorted: programs started one after the other
+    // may still log in any order.
     QStringList runs() const;
     // Waits (generously) until that many starts were logged.
     bool waitForRuns(int count) const;

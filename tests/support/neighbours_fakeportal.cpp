@@ -48,9 +48,34 @@ QString senderSegment(const QString& sender)
     return s.replace(u'.', u'_');
 }
 
+// The colour of a PickColor answer: (ddd).
+struct FakeColor
+{
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const FakeColor& colour)
+{
+    argument.beginStructure();
+    argument << colour.red << colour.green << colour.blue;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, FakeColor& colour)
+{
+    argument.beginStructure();
+    argument >> colour.red >> colour.green >> colour.blue;
+    argument.endStructure();
+    return argument;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(FakeShortcut)
+Q_DECLARE_METATYPE(FakeColor)
 
 class NeighboursFakePortal::Object : public QDBusVirtualObject
 {
@@ -60,6 +85,11 @@ public:
     uint sessionResponse = 0;
     uint bindResponse = 0;
     QString triggerDescription;
+    uint screenshotVersion = 2;
+    uint pickCode = 0;
+    FakeColor pickColour;
+    bool holdPicks = false;
+    QStringList pickRequests;
 
     QDBusConnection bus() const { return QDBusConnection(kConnectionName); }
 
@@ -74,9 +104,15 @@ public:
             record.calls.append(member);
         }
         if (iface == u"org.freedesktop.DBus.Properties" && member == u"Get") {
-            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(uint(1)))));
+            QMutexLocker lock(&mutex);
+            const bool screenshot =
+                message.arguments().value(0).toString() == u"org.freedesktop.portal.Screenshot";
+            const uint version = screenshot ? screenshotVersion : 1;
+            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(version))));
             return true;
         }
+        if (iface == u"org.freedesktop.portal.Screenshot" && member == u"PickColor")
+            return pickColor(message, connection);
         if (iface == u"org.freedesktop.host.portal.Registry" && member == u"Register") {
             QMutexLocker lock(&mutex);
             ++record.registerCalls;
@@ -93,7 +129,48 @@ public:
         return false;
     }
 
+    static QVariantMap pickResults(uint code, const FakeColor& colour)
+    {
+        QVariantMap results;
+        if (code == 0)
+            results.insert(QStringLiteral("color"), QVariant::fromValue(colour));
+        return results;
+    }
+
+    // Sends a request's Response without a method call to answer.
+    void respondLater(const QString& request, uint code, const QVariantMap& results)
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(
+            request, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+        signal << code << results;
+        bus().send(signal);
+    }
+
 private:
+    bool pickColor(const QDBusMessage& message, const QDBusConnection& connection)
+    {
+        const QString token =
+            mapArgument(message.arguments().value(1)).value(QStringLiteral("handle_token")).toString();
+        const QString request =
+            kPath + QStringLiteral("/request/") + senderSegment(message.service()) + u'/' + token;
+        uint code = 0;
+        FakeColor colour;
+        bool hold = false;
+        {
+            QMutexLocker lock(&mutex);
+            pickRequests.append(request);
+            code = pickCode;
+            colour = pickColour;
+            hold = holdPicks;
+        }
+        if (hold) {
+            connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(request))));
+            return true;
+        }
+        respond(message, connection, token, code, pickResults(code, colour));
+        return true;
+    }
+
     static QVariantMap mapArgument(const QVariant& v)
     {
         if (v.canConvert<QDBusArgument>())
@@ -169,6 +246,7 @@ NeighboursFakePortal::NeighboursFakePortal()
 {
     qDBusRegisterMetaType<FakeShortcut>();
     qDBusRegisterMetaType<QList<FakeShortcut>>();
+    qDBusRegisterMetaType<FakeColor>();
     m_thread.setObjectName(QStringLiteral("fake-portal"));
     m_object = new Object;
     m_object->moveToThread(&m_thread);
@@ -244,4 +322,35 @@ void NeighboursFakePortal::sendActivated(const QString& sessionHandle, const QSt
     signal << QVariant::fromValue(QDBusObjectPath(sessionHandle)) << shortcutId
            << qulonglong(0) << QVariantMap();
     QDBusConnection(kConnectionName).send(signal);
+}
+
+void NeighboursFakePortal::setScreenshotVersion(uint version)
+{
+    QMutexLocker lock(&m_object->mutex);
+    m_object->screenshotVersion = version;
+}
+
+void NeighboursFakePortal::setPickAnswer(uint code, double red, double green, double blue)
+{
+    QMutexLocker lock(&m_object->mutex);
+    m_object->pickCode = code;
+    m_object->pickColour = {red, green, blue};
+}
+
+void NeighboursFakePortal::setHoldPicks(bool hold)
+{
+    QMutexLocker lock(&m_object->mutex);
+    m_object->holdPicks = hold;
+}
+
+QStringList NeighboursFakePortal::pickRequests() const
+{
+    QMutexLocker lock(&m_object->mutex);
+    return m_object->pickRequests;
+}
+
+void NeighboursFakePortal::answerPick(const QString& requestPath, uint code, double red,
+                                      double green, double blue)
+{
+    m_object->respondLater(requestPath, code, Object::pickResults(code, {red, green, blue}));
 }

@@ -1,0 +1,82 @@
+// ColorPicker: the portal's PickColor request and its Response.
+
+#include "desktop/colorpicker.h"
+
+#include "desktop/portalrequest.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+
+namespace zv {
+
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
+const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
+
+QVariant unwrapped(const QVariant& value)
+{
+    return value.canConvert<QDBusVariant>() ? value.value<QDBusVariant>().variant() : value;
+}
+
+} // namespace
+
+ColorPicker::ColorPicker(QObject* parent) : QObject(parent) { }
+
+bool ColorPicker::available()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface()
+        || !bus.interface()->isServiceRegistered(kService).value())
+        return false;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    call << kScreenshot << QStringLiteral("version");
+    const QDBusMessage reply = bus.call(call, QDBus::Block, 2000);
+    // Version 2 brought PickColor.
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+           && unwrapped(reply.arguments().constFirst()).toUInt() > 1;
+}
+
+void ColorPicker::pick()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString token = portalrequest::newToken();
+    if (!m_requestPath.isEmpty())
+        bus.disconnect(kService, m_requestPath, kRequest, QStringLiteral("Response"), this,
+                       SLOT(onResponse(uint, QVariantMap)));
+    // Subscribed before the call, so that a quick answer is not missed.
+    m_requestPath = portalrequest::requestPath(bus, token);
+    bus.connect(kService, m_requestPath, kRequest, QStringLiteral("Response"), this,
+                SLOT(onResponse(uint, QVariantMap)));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kScreenshot, QStringLiteral("PickColor"));
+    call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
+    bus.send(call);
+}
+
+void ColorPicker::onResponse(uint response, const QVariantMap& results)
+{
+    const QVariant colour = results.value(QStringLiteral("color"));
+    const QDBusArgument argument = colour.value<QDBusArgument>();
+    // Anything but three channels is no colour to report.
+    if (response != 0 || !colour.canConvert<QDBusArgument>()
+        || argument.currentSignature() != QLatin1String("(ddd)")) {
+        Q_EMIT cancelled();
+        return;
+    }
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    argument.beginStructure();
+    argument >> red >> green >> blue;
+    argument.endStructure();
+    Q_EMIT picked(QColor::fromRgbF(float(red), float(green), float(blue), 1.0f));
+}
+
+} // namespace zv
