@@ -46,7 +46,7 @@ FenceBody::~FenceBody() = default;
 
 const Fence* FenceBody::fence() const
 {
-    return std::as_const(m_controller->document()).fence(m_fenceId);
+    return m_controller->document().fence(m_fenceId);
 }
 
 bool FenceBody::isPlainFence() const

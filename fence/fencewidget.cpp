@@ -78,7 +78,7 @@ FenceWidget::~FenceWidget() = default;
 
 const Fence* FenceWidget::host() const
 {
-    return std::as_const(m_controller->document()).fence(m_id);
+    return m_controller->document().fence(m_id);
 }
 
 bool FenceWidget::hasTabs() const
@@ -105,7 +105,7 @@ QString FenceWidget::activeId() const
 
 const Fence* FenceWidget::active() const
 {
-    return std::as_const(m_controller->document()).fence(activeId());
+    return m_controller->document().fence(activeId());
 }
 
 // --- geometry -----------------------------------------------------------------

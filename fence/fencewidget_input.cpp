@@ -229,11 +229,13 @@ void FenceWidget::startTitleRename(const QString& fenceId)
     const QString target = fenceId.isEmpty() ? activeId() : fenceId;
     if (m_titleEditor)
         return;
-    const Fence* f = std::as_const(m_controller->document()).fence(target);
+    const Fence* f = m_controller->document().fence(target);
     const QString title = f ? f->title : QString();
     if (titleHeight() != 0 && !hasTabs()) {
         m_renamingId = target;
         m_titleEditor = new QLineEdit(title, this);
+        // The same bound the reader of the configuration keeps titles to.
+        m_titleEditor->setMaxLength(kMaxTitleLength);
         m_titleEditor->setAlignment(Qt::AlignCenter);
         m_titleEditor->setGeometry(QRect(8, 2, width() - 16, titleHeight() - 4));
         m_titleEditor->selectAll();

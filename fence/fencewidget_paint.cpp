@@ -140,7 +140,7 @@ void FenceWidget::computeTabRects() const
     for (const QString& tabId : ids) {
         int tw = available / n;
         if (!segmented) {
-            const Fence* f = std::as_const(m_controller->document()).fence(tabId);
+            const Fence* f = m_controller->document().fence(tabId);
             tw = std::clamp(fontMetrics().horizontalAdvance(f ? f->title : QString()) + 24, 56, 180);
         }
         widths.append(tw);
@@ -173,7 +173,7 @@ void FenceWidget::paintTabs(QPainter& painter, const Appearance&)
     const Settings& settings = m_controller->document().settings;
     const QString activeTab = activeId();
     for (const auto& [tabId, rect] : std::as_const(m_tabRects)) {
-        const Fence* f = std::as_const(m_controller->document()).fence(tabId);
+        const Fence* f = m_controller->document().fence(tabId);
         if (!f)
             continue;
         const bool isActive = tabId == activeTab;
