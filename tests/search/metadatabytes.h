@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 namespace metadatabytes {
@@ -40,5 +41,26 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// Files written one after another into a temporary folder.
+class TempFiles
+{
+public:
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+    QString newPath(const QString& suffix = {}) { return m_dir.filePath(QString::number(++m_count) + suffix); }
+    // Writes the bytes to a new file and returns its path.
+    QString write(const QByteArray& bytes)
+    {
+        const QString path = newPath();
+        if (!writeFile(path, bytes))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    int m_count = 0;
+};
 
 } // namespace metadatabytes

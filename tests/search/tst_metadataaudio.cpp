@@ -3,7 +3,6 @@
 
 #include "search/metadatabytes.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zv::Search;
@@ -91,7 +90,7 @@ class TestMetadataAudio : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase() { QVERIFY(m_files.isValid()); }
     void id3Frames_data();
     void id3Frames();
     void id3Sequence_data();
@@ -107,18 +106,8 @@ private Q_SLOTS:
     void mp4Boxes();
 
 private:
-    QString text(const QByteArray& bytes);
-    QTemporaryDir m_dir;
-    int m_files = 0;
+    TempFiles m_files;
 };
-
-QString TestMetadataAudio::text(const QByteArray& bytes)
-{
-    const QString path = m_dir.filePath(QString::number(++m_files));
-    if (!writeFile(path, bytes))
-        qFatal("cannot write %s", qPrintable(path));
-    return metadataText(path);
-}
 
 void TestMetadataAudio::id3Frames_data()
 {
@@ -197,15 +186,15 @@ void TestMetadataAudio::id3Sequence_data()
 void TestMetadataAudio::id3Sequence()
 {
     QFETCH(QByteArray, file);
-    QTEST(text(file), "text");
+    QTEST(metadataText(m_files.write(file)), "text");
 }
 
 void TestMetadataAudio::id3v1Fields()
 {
-    QCOMPARE(text(QByteArray("\xff\xfb", 2) + id3v1(QByteArray("T\xedtulo").leftJustified(30, ' '))),
+    QCOMPARE(metadataText(m_files.write(QByteArray("\xff\xfb", 2) + id3v1(QByteArray("T\xedtulo").leftJustified(30, ' ')))),
              QString::fromUtf8("Title: Título\nArtist: Artista\nYear: 1999\n"));
-    QCOMPARE(text(QByteArray("\xff\xfb", 2) + id3v1("Corto\0basura")), QStringLiteral("Title: Corto\nArtist: Artista\nYear: 1999\n"));
-    QCOMPARE(text(QByteArray("\xff\xfb", 2) + QByteArray(100, 'x')), QString());
+    QCOMPARE(metadataText(m_files.write(QByteArray("\xff\xfb", 2) + id3v1(QByteArray("Corto\0basura", 12)))), QStringLiteral("Title: Corto\nArtist: Artista\nYear: 1999\n"));
+    QCOMPARE(metadataText(m_files.write(QByteArray("\xff\xfb", 2) + QByteArray(100, 'x'))), QString());
 }
 
 void TestMetadataAudio::riffChunks_data()
@@ -235,7 +224,7 @@ void TestMetadataAudio::riffChunks_data()
 void TestMetadataAudio::riffChunks()
 {
     QFETCH(QByteArray, file);
-    QTEST(text(file), "text");
+    QTEST(metadataText(m_files.write(file)), "text");
 }
 
 void TestMetadataAudio::flacAndVorbis_data()
@@ -260,7 +249,7 @@ void TestMetadataAudio::flacAndVorbis_data()
 void TestMetadataAudio::flacAndVorbis()
 {
     QFETCH(QByteArray, file);
-    QTEST(text(file), "text");
+    QTEST(metadataText(m_files.write(file)), "text");
 }
 
 void TestMetadataAudio::oggStreams_data()
@@ -291,7 +280,7 @@ void TestMetadataAudio::oggStreams_data()
 void TestMetadataAudio::oggStreams()
 {
     QFETCH(QByteArray, file);
-    QTEST(text(file), "text");
+    QTEST(metadataText(m_files.write(file)), "text");
 }
 
 void TestMetadataAudio::mp4Boxes_data()
@@ -332,7 +321,7 @@ void TestMetadataAudio::mp4Boxes_data()
 void TestMetadataAudio::mp4Boxes()
 {
     QFETCH(QByteArray, file);
-    QTEST(text(file), "text");
+    QTEST(metadataText(m_files.write(file)), "text");
 }
 
 QTEST_GUILESS_MAIN(TestMetadataAudio)

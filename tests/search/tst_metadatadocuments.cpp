@@ -106,7 +106,7 @@ class TestMetadataDocuments : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase() { QVERIFY(m_files.isValid()); }
     void xmlNames_data();
     void xmlNames();
     void joinsValues();
@@ -116,18 +116,8 @@ private Q_SLOTS:
     void compoundFiles();
 
 private:
-    QString write(const QByteArray& bytes);
-    QTemporaryDir m_dir;
-    int m_files = 0;
+    TempFiles m_files;
 };
-
-QString TestMetadataDocuments::write(const QByteArray& bytes)
-{
-    const QString path = m_dir.filePath(QString::number(++m_files));
-    if (!writeFile(path, bytes))
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
 
 void TestMetadataDocuments::xmlNames_data()
 {
@@ -210,7 +200,7 @@ void TestMetadataDocuments::zipDocuments()
         names.append(parts[i]);
     }
     // The zip tool writes the archive, deflated as office programs do.
-    const QString archive = m_dir.filePath(QString::number(++m_files) + ".zip");
+    const QString archive = m_files.newPath(QStringLiteral(".zip"));
     QProcess zip;
     zip.setWorkingDirectory(tree.path());
     zip.start(QStringLiteral("zip"), QStringList{"-q", "-9", archive} + names);
@@ -255,7 +245,7 @@ void TestMetadataDocuments::compoundFiles_data()
 void TestMetadataDocuments::compoundFiles()
 {
     QFETCH(QByteArray, file);
-    QTEST(metadataText(write(file)), "text");
+    QTEST(metadataText(m_files.write(file)), "text");
 }
 
 QTEST_GUILESS_MAIN(TestMetadataDocuments)

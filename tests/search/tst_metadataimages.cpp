@@ -3,7 +3,6 @@
 
 #include "search/metadatabytes.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zv::Search;
@@ -109,7 +108,7 @@ class TestMetadataImages : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase() { QVERIFY(m_files.isValid()); }
     void jpegSegments_data();
     void jpegSegments();
     void tiffDirectories_data();
@@ -120,18 +119,8 @@ private Q_SLOTS:
     void pngChunks();
 
 private:
-    QString text(const QByteArray& bytes);
-    QTemporaryDir m_dir;
-    int m_files = 0;
+    TempFiles m_files;
 };
-
-QString TestMetadataImages::text(const QByteArray& bytes)
-{
-    const QString path = m_dir.filePath(QString::number(++m_files));
-    if (!writeFile(path, bytes))
-        qFatal("cannot write %s", qPrintable(path));
-    return metadataText(path);
-}
 
 void TestMetadataImages::jpegSegments_data()
 {
@@ -173,7 +162,7 @@ void TestMetadataImages::jpegSegments_data()
 void TestMetadataImages::jpegSegments()
 {
     QFETCH(QByteArray, jpeg);
-    QTEST(text(jpeg), "text");
+    QTEST(metadataText(m_files.write(jpeg)), "text");
 }
 
 void TestMetadataImages::tiffDirectories_data()
@@ -294,7 +283,7 @@ void TestMetadataImages::pngChunks_data()
 void TestMetadataImages::pngChunks()
 {
     QFETCH(QByteArray, png);
-    QTEST(text(png), "text");
+    QTEST(metadataText(m_files.write(png)), "text");
 }
 
 Q_DECLARE_METATYPE(Entry)

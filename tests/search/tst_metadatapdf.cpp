@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QMap>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zv::Search;
@@ -123,7 +122,7 @@ class TestMetadataPdf : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase() { QVERIFY(m_files.isValid()); }
     void tokens_data();
     void tokens();
     void numbers();
@@ -135,18 +134,8 @@ private Q_SLOTS:
     void streams();
 
 private:
-    QString write(const QByteArray& bytes);
-    QTemporaryDir m_dir;
-    int m_files = 0;
+    TempFiles m_files;
 };
-
-QString TestMetadataPdf::write(const QByteArray& bytes)
-{
-    const QString path = m_dir.filePath(QString::number(++m_files));
-    if (!writeFile(path, bytes))
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
 
 void TestMetadataPdf::tokens_data()
 {
@@ -209,13 +198,13 @@ void TestMetadataPdf::textStrings()
     QFETCH(QByteArray, value);
     QFETCH(QString, text);
     const QString expected = text.isEmpty() ? QString() : "Title: " + text + "\n";
-    QCOMPARE(metadataText(write(withInfo("<< /Title " + value + " >>"))), expected);
+    QCOMPARE(metadataText(m_files.write(withInfo("<< /Title " + value + " >>"))), expected);
     // A string kept in an object of its own is read through the reference.
     PdfWriter pdf;
     pdf.object(1, "<< /Type /Catalog >>");
     pdf.object(2, "<< /Title 3 0 R >>");
     pdf.object(3, value);
-    QCOMPARE(metadataText(write(pdf.finish(pdf.table("/Size 4 /Root 1 0 R /Info 2 0 R")))), expected);
+    QCOMPARE(metadataText(m_files.write(pdf.finish(pdf.table("/Size 4 /Root 1 0 R /Info 2 0 R")))), expected);
 }
 
 void TestMetadataPdf::documents_data()
@@ -339,7 +328,7 @@ void TestMetadataPdf::documents_data()
 void TestMetadataPdf::documents()
 {
     QFETCH(QByteArray, pdf);
-    QTEST(metadataText(write(pdf)), "text");
+    QTEST(metadataText(m_files.write(pdf)), "text");
 }
 
 void TestMetadataPdf::streams_data()
@@ -368,7 +357,7 @@ void TestMetadataPdf::streams()
     PdfWriter writer;
     writer.object(1, streamObject(dict + " /Length " + QByteArray::number(data.size()), data));
     const qint64 xref = writer.table("/Size 2");
-    QFile file(write(writer.finish(xref)));
+    QFile file(m_files.write(writer.finish(xref)));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
     Pdf pdf(file);
     pdf.loadXref(xref, 0);

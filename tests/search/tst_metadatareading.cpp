@@ -1,8 +1,9 @@
 #include "search/metadata.h"
 #include "search/metadata_p.h"
 
+#include "search/metadatabytes.h"
+
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zv::Search;
@@ -12,7 +13,7 @@ class TestMetadataReading : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase() { QVERIFY(m_files.isValid()); }
 
     void collectorCleansValues_data();
     void collectorCleansValues();
@@ -28,18 +29,8 @@ private Q_SLOTS:
     void unrecognisedFilesGiveNothing();
 
 private:
-    QString write(const QString& name, const QByteArray& bytes);
-    QTemporaryDir m_dir;
+    metadatabytes::TempFiles m_files;
 };
-
-QString TestMetadataReading::write(const QString& name, const QByteArray& bytes)
-{
-    const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
 
 void TestMetadataReading::collectorCleansValues_data()
 {
@@ -113,7 +104,7 @@ void TestMetadataReading::readAtBounds()
 {
     QFETCH(qint64, pos);
     QFETCH(qint64, len);
-    QFile file(write("hundred", QByteArray(90, 'a') + QByteArray(10, 'z')));
+    QFile file(m_files.write(QByteArray(90, 'a') + QByteArray(10, 'z')));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
     QTEST(readAt(file, pos, len), "bytes");
     // A reader over the file at a base offset reads relative to it.
@@ -181,9 +172,9 @@ void TestMetadataReading::unrecognisedFilesGiveNothing_data()
 void TestMetadataReading::unrecognisedFilesGiveNothing()
 {
     QFETCH(QByteArray, bytes);
-    QCOMPARE(metadataText(write(QTest::currentDataTag(), bytes)), QString());
-    QCOMPARE(metadataText(m_dir.filePath("missing")), QString());
-    QCOMPARE(metadataText(m_dir.path()), QString());
+    QCOMPARE(metadataText(m_files.write(bytes)), QString());
+    QCOMPARE(metadataText(m_files.path() + "/missing"), QString());
+    QCOMPARE(metadataText(m_files.path()), QString());
 }
 
 QTEST_GUILESS_MAIN(TestMetadataReading)
