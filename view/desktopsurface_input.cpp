@@ -55,7 +55,7 @@ void DesktopSurface::mouseMoveEvent(QMouseEvent* event)
                 return;
             m_drawingRect = true;
         }
-        m_drawnRect = QRect(m_rightPressPoint, pos).normalized().intersected(surfaceRect());
+        m_drawnRect = spannedRect(m_rightPressPoint, pos).intersected(surfaceRect());
         update();
         return;
     }

@@ -52,6 +52,14 @@ ItemView::ItemView(Controller* controller, QWidget* parent)
 
 ItemView::~ItemView() = default;
 
+QRect ItemView::spannedRect(const QPoint& a, const QPoint& b)
+{
+    // Not QRect(a, b).normalized(): for a drag up or left it leaves out the
+    // row or column of the pointer.
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 DesktopFolder* ItemView::source() const
 {
     return m_controller->desktopFolder();
@@ -252,7 +260,7 @@ void ItemView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     if (m_rubberBand) {
-        m_band = QRect(m_pressPos, pos).normalized();
+        m_band = spannedRect(m_pressPos, pos);
         QSet<QString> next = m_bandBase;
         for (const QString& name : visibleItems()) {
             if (isShown(name) && itemRect(name).intersects(m_band))

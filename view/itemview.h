@@ -13,6 +13,7 @@
 class QLineEdit;
 class QMenu;
 class QMimeData;
+class QPixmap;
 class QPainter;
 
 namespace zv {
@@ -45,6 +46,10 @@ public:
     bool isRenaming() const { return m_renameEditor != nullptr; }
 
     void startDrag();
+    // What a drag of these names carries, from the last press; null without names.
+    QMimeData* dragMimeData(const QStringList& names) const;
+    // The picture under the pointer: up to three of the names, the pressed one on top.
+    QPixmap dragPicture(const QStringList& names) const;
     QString folderTargetAt(const QPoint& pos, const QMimeData* data) const;
 
     bool navigate(QKeyEvent* event);
@@ -86,6 +91,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
     bool isShown(const QString& name) const { return itemOpacity(name) > 0.01; }
+    // The rectangle with these two corners, both inside it, whichever way it was dragged.
+    static QRect spannedRect(const QPoint& a, const QPoint& b);
 
     Controller* const m_controller;
 

@@ -122,12 +122,11 @@ bool ItemView::eventFilter(QObject* object, QEvent* event)
 
 // --- dragging icons out -------------------------------------------------------
 
-void ItemView::startDrag()
+QMimeData* ItemView::dragMimeData(const QStringList& names) const
 {
-    const QStringList names = selectedOrdered();
     DesktopFolder* folder = source();
     if (names.isEmpty() || !folder)
-        return;
+        return nullptr;
     auto* mime = new QMimeData;
     QList<QUrl> urls;
     QJsonArray jsonNames;
@@ -142,8 +141,13 @@ void ItemView::startDrag()
                              {QStringLiteral("dir"), folder->dir()},
                              {QStringLiteral("hx"), hotOffset.x()},
                              {QStringLiteral("hy"), hotOffset.y()}};
-    mime->setData(kItemsMime, QJsonDocument(object).toJson(QJsonDocument::Compact));
+    mime->setData(QString(kItemsMime), QJsonDocument(object).toJson(QJsonDocument::Compact));
+    return mime;
+}
 
+QPixmap ItemView::dragPicture(const QStringList& names) const
+{
+    // A list row is dragged as a grid icon.
     CellMetrics metrics = viewMetrics();
     if (metrics.list)
         metrics = m_controller->desktopMetrics();
@@ -153,30 +157,41 @@ void ItemView::startDrag()
                           int(std::lround(logical.height() * dpr))));
     picture.setDevicePixelRatio(dpr);
     picture.fill(Qt::transparent);
-    {
-        QStringList drawn{m_pressed};
-        for (const QString& name : names) {
-            if (drawn.size() >= 3)
-                break;
-            if (name != m_pressed)
-                drawn.append(name);
-        }
-        QPainter painter(&picture);
-        painter.setOpacity(0.85);
-        ItemState state;
-        state.selected = true;
-        for (qsizetype i = drawn.size() - 1; i >= 0; --i) {
-            const ItemInfo* info = folder->item(drawn.at(i));
-            if (!info)
-                continue;
-            const QRect cell(QPoint(8 * int(i), 8 * int(i)), metrics.cell);
-            paintItem(painter, cell, metrics, *info, QImage(), state, QPixmap());
-        }
+    DesktopFolder* folder = source();
+    if (!folder)
+        return picture;
+    QStringList drawn{m_pressed};
+    for (const QString& name : names) {
+        if (drawn.size() >= 3)
+            break;
+        if (name != m_pressed)
+            drawn.append(name);
     }
+    QPainter painter(&picture);
+    painter.setOpacity(0.85);
+    ItemState state;
+    state.selected = true;
+    // The hot item last, on top, at the corner the hot spot is measured from.
+    for (qsizetype i = drawn.size() - 1; i >= 0; --i) {
+        const ItemInfo* info = folder->item(drawn.at(i));
+        if (!info)
+            continue;
+        const QRect cell(QPoint(8 * int(i), 8 * int(i)), metrics.cell);
+        paintItem(painter, cell, metrics, *info, QImage(), state, QPixmap());
+    }
+    return picture;
+}
+
+void ItemView::startDrag()
+{
+    const QStringList names = selectedOrdered();
+    QMimeData* mime = dragMimeData(names);
+    if (!mime)
+        return;
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
-    drag->setPixmap(picture);
-    drag->setHotSpot(hotOffset);
+    drag->setPixmap(dragPicture(names));
+    drag->setHotSpot(m_pressPos - itemRect(m_pressed).topLeft());
     drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::MoveAction);
 }
 

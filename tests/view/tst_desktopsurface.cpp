@@ -165,7 +165,7 @@ void DesktopSurfaceTest::doubleClickTogglesQuickHide()
 
 void DesktopSurfaceTest::fenceDrops()
 {
-    QVERIFY(m_run.start({}));
+    QVERIFY(m_run.start({QStringLiteral("a.txt")}));
     DesktopSurface* s = m_run.surface();
     Controller* ctl = m_run.controller.get();
     s->resize(1200, 800);
@@ -178,16 +178,21 @@ void DesktopSurfaceTest::fenceDrops()
         return data;
     };
 
-    // Another program's drag (no source in this process) is neither taken
-    // when it enters nor when it is dropped.
+    // Another program's drag (no source in this process) is not taken as a
+    // fence; carrying a file as well, it is taken only as that file.
     std::unique_ptr<QMimeData> foreign(fenceData(300, 200));
     QDragEnterEvent enter(QPoint(600, 400), Qt::MoveAction, foreign.get(), Qt::LeftButton, {});
     QCoreApplication::sendEvent(s, &enter);
     QVERIFY(!enter.isAccepted());
+    foreign->setUrls({QUrl::fromLocalFile(RunningController::desktopDir() + QStringLiteral("/a.txt"))});
+    QDragEnterEvent withFile(QPoint(600, 400), Qt::MoveAction, foreign.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(s, &withFile);
+    QVERIFY(withFile.isAccepted());
     QDropEvent drop(QPointF(600, 400), Qt::MoveAction, foreign.get(), Qt::LeftButton, {});
     QCoreApplication::sendEvent(s, &drop);
-    QVERIFY(!drop.isAccepted());
+    QVERIFY(drop.isAccepted());
     QCOMPARE(ctl->fenceGeometry(id)->rect, QRect(20, 20, 300, 200));
+    QCOMPARE(ctl->cellOf(QStringLiteral("a.txt")), std::optional<QPoint>(s->cellAt(QPoint(600, 400))));
 
     // From this program: a zero size changes nothing, a real one lands with
     // its grab point under the pointer.

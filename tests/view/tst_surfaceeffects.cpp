@@ -11,7 +11,9 @@
 #include "view/desktopsurface.h"
 
 #include <QFontMetrics>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QPainterPath>
 #include <QtTest>
 
@@ -64,6 +66,8 @@ private Q_SLOTS:
     void stepAsideHint();
     void pageDots();
     void drawnRectangle();
+    void createMenuFromEightyBySixty_data();
+    void createMenuFromEightyBySixty();
     void quickHideFade();
     void blurOnlyOnChange();
     void inputRegion();
@@ -194,6 +198,41 @@ void SurfaceEffectsTest::drawnRectangle()
     send(s, QEvent::MouseMove, QPoint(350, 230), Qt::NoButton, Qt::RightButton);
     send(s, QEvent::MouseButtonRelease, QPoint(350, 230), Qt::RightButton, Qt::NoButton);
     QCOMPARE(picture(s).pixelColor(320, 215).alpha(), 0);
+}
+
+void SurfaceEffectsTest::createMenuFromEightyBySixty_data()
+{
+    QTest::addColumn<QPoint>("end");
+    QTest::addColumn<bool>("menu");
+    // From (379, 259) up and left: both corners count.
+    QTest::newRow("80 x 60") << QPoint(300, 200) << true;
+    QTest::newRow("79 x 60") << QPoint(301, 200) << false;
+    QTest::newRow("80 x 59") << QPoint(300, 201) << false;
+}
+
+void SurfaceEffectsTest::createMenuFromEightyBySixty()
+{
+    QFETCH(QPoint, end);
+    QFETCH(bool, menu);
+    QVERIFY(m_run.start({}));
+    DesktopSurface* s = m_run.surface();
+    QStringList shown;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&shown] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : popup->actions())
+                shown.append(action->text());
+            popup->close();
+        }
+    });
+    closer.start(10);
+    const QPoint start(379, 259);
+    send(s, QEvent::MouseButtonPress, start, Qt::RightButton, Qt::RightButton);
+    send(s, QEvent::MouseMove, end, Qt::NoButton, Qt::RightButton);
+    send(s, QEvent::MouseButtonRelease, end, Qt::RightButton, Qt::NoButton);
+    QCOMPARE(!shown.isEmpty(), menu);
+    if (menu)
+        QCOMPARE(shown.first(), QStringLiteral("Crear cerco aquí"));
 }
 
 void SurfaceEffectsTest::quickHideFade()
