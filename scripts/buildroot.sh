@@ -131,11 +131,20 @@ exec 9>"$lock"
 # Setting up or changing the root takes the lock alone; runs share it. Whether the
 # root is ready is checked under the shared lock, so a run never waits for other
 # runs (a program started by scripts/run, a long test) unless the root must change.
+# A second lock gives a waiting set-up precedence: runs pass through it shared on
+# their way in, a set-up holds it alone while it waits, so a stream of new runs
+# cannot keep it waiting for ever.
+exec 7>"$lock.gate"
+flock -s 7
 flock -s 9
+flock -u 7
 if ! root_ready; then
     flock -u 9
+    flock -x 7
     flock -x 9
     setup_root
     flock -s 9
+    flock -u 7
 fi
+exec 7>&-
 in_root "$@"
