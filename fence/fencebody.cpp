@@ -1,10 +1,9 @@
-// FenceBody: layout, scrolling, painting, input, menus and drops of the icon
-// area inside a fence.
+// FenceBody: layout, scrolling, painting, input and drops of the icon area
+// inside a fence.
 
 #include "fence/fencebody.h"
 
 #include "app/controller.h"
-#include "common/helpcontext.h"
 #include "fence/fencewidget.h"
 #include "files/desktopfolder.h"
 #include "files/thumbnails.h"
@@ -13,8 +12,6 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QInputDialog>
-#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -319,7 +316,7 @@ void FenceBody::paintEvent(QPaintEvent* event)
     }
 }
 
-// --- pointer, menus -----------------------------------------------------------
+// --- pointer -----------------------------------------------------------------
 
 void FenceBody::mousePressEvent(QMouseEvent* event)
 {
@@ -382,74 +379,6 @@ void FenceBody::mouseReleaseEvent(QMouseEvent* event)
         }
     }
     ItemView::mouseReleaseEvent(event);
-}
-
-void FenceBody::showSeparatorMenu(const Slot& slot, const QPoint& globalPos)
-{
-    const int index = slot.index;
-    const QString id = m_fenceId;
-    const QString current = slot.entry.name;
-    QMenu menu(this);
-    menu.addAction(tr("Renombrar separador"), this, [this, index, id, current] {
-        bool ok = false;
-        QString text;
-        {
-            helpctx::Guard guard("vallas-separadores");
-            text = QInputDialog::getText(this, tr("Separador"), tr("Texto:"), QLineEdit::Normal,
-                                         current, &ok);
-        }
-        if (!ok)
-            return;
-        m_controller->updateFence(id, [index, text](Fence& f) {
-            if (index < f.entries.size() && f.entries.at(index).kind == FenceEntry::Separator)
-                f.entries[index].name = text;
-        });
-    });
-    menu.addAction(tr("Quitar separador"), this, [this, index, id] {
-        m_controller->updateFence(id, [index](Fence& f) {
-            if (index < f.entries.size() && f.entries.at(index).kind == FenceEntry::Separator)
-                f.entries.removeAt(index);
-        });
-    });
-    menu.exec(globalPos);
-}
-
-void FenceBody::fillItemMenu(QMenu* menu, const QStringList& names)
-{
-    if (!isPlainFence())
-        return;
-    menu->addAction(QIcon::fromTheme(QStringLiteral("go-up")), tr("Sacar del cerco"), this,
-                    [this, names] {
-                        m_controller->moveToLoose(names, m_widget->surfaceWidget()->screenName(), {});
-                    });
-}
-
-void FenceBody::fillEmptyMenu(QMenu* menu, const QPoint& pos)
-{
-    if (isFarseek()) {
-        menu->addAction(QIcon::fromTheme(QStringLiteral("view-refresh")), tr("Actualizar"),
-                        m_controller, &Controller::refreshWormholes);
-        return;
-    }
-    const DropTarget target = dropTargetAt(pos);
-    menu->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), tr("Nueva carpeta"), this,
-                    [this, target] { m_controller->newFolder(target, this); });
-    menu->addAction(QIcon::fromTheme(QStringLiteral("edit-paste")), tr("Pegar"), this,
-                    [this, target] { m_controller->paste(target, this); })
-        ->setEnabled(m_controller->canPaste());
-}
-
-bool FenceBody::openInPlace(const QString& name)
-{
-    const Fence* f = fence();
-    if (!f || f->portalPath.isEmpty() || !f->portalNavigate)
-        return false;
-    DesktopFolder* folder = source();
-    const ItemInfo* info = folder ? folder->item(name) : nullptr;
-    if (!info || !info->isDir)
-        return false;
-    m_controller->portalEnter(m_fenceId, name);
-    return true;
 }
 
 // --- drops --------------------------------------------------------------------

@@ -4,6 +4,8 @@
 // bars, the portal path bar, rolling up, fading, moving and resizing. It keeps
 // no model state; every property is read through the controller each time.
 
+#include "search/searchdialog.h"
+
 #include <QList>
 #include <QPointer>
 #include <QRect>
@@ -17,6 +19,7 @@
 
 class QGraphicsOpacityEffect;
 class QLineEdit;
+class QMenu;
 class QScrollBar;
 
 namespace zv {
@@ -75,6 +78,14 @@ public:
 
     QString tabAt(const QPoint& pos) const;
 
+    // The fence menu for the fence or tab of that id; an empty id means the
+    // active one.
+    void fillFenceMenu(QMenu* menu, const QString& id);
+    // What a search from the menu of the fence or tab searches, and opening
+    // a search window on it.
+    SearchDialog::Scope searchScope(const QString& fenceId) const;
+    void openSearch(const QString& fenceId);
+
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -94,6 +105,8 @@ private:
     void computeTabRects() const;
     void animateHeightTo(int height);
     void setHighlightOf(const QString& fenceId, bool on);
+    void addKindEntries(QMenu* menu, const Fence& shown);
+    void addPlaceEntries(QMenu* menu, const Fence& shown, const Fence& frame);
 
     Controller* const m_controller;
     DesktopSurface* const m_surface;

@@ -15,6 +15,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include <cstdlib>
@@ -154,8 +155,13 @@ void FenceWidget::mouseReleaseEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     const QPoint global = event->globalPosition().toPoint();
     if (event->button() == Qt::RightButton) {
-        // The fence menu comes with the fence menu's own work; nothing else
-        // belongs to a right click on the title bar.
+        if (pos.y() < titleHeight()) {
+            const QString tab = hasTabs() ? tabAt(pos) : QString();
+            QMenu menu(this);
+            fillFenceMenu(&menu, tab.isEmpty() ? activeId() : tab);
+            if (!menu.isEmpty())
+                menu.exec(global);
+        }
         return;
     }
     if (event->button() != Qt::LeftButton)

@@ -7,15 +7,31 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QIcon>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 namespace zvtest {
+
+// Theme icons as a desktop shows them, so that an entry's icon has a name:
+// the offscreen platform knows no icon folders of its own.
+inline void useIconTheme()
+{
+    QIcon::setThemeSearchPaths(QStandardPaths::locateAll(
+        QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory));
+    QIcon::setThemeName(QStringLiteral("breeze"));
+}
 
 inline QString menuLine(const QAction* action)
 {
@@ -72,6 +88,23 @@ inline bool saveMenuScreenshot(QWidget* under, QMenu* popup, const QString& name
     }
     const QString folder = QStringLiteral(ZV_BINARY_DIR "/screenshots");
     return QDir().mkpath(folder) && picture.save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+// Runs act on the popup menu that the code under test opens next (and runs
+// modally), then closes the menu; act may trigger an entry after that.
+inline void whenMenuShows(QObject* context, const std::function<void(QMenu*)>& act)
+{
+    QTimer::singleShot(0, context, [act] {
+        QDeadlineTimer deadline(10000);
+        while (!qobject_cast<QMenu*>(QApplication::activePopupWidget()) && !deadline.hasExpired())
+            QTest::qWait(10);
+        auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!shown)
+            return;
+        act(shown);
+        if (shown->isVisible())
+            shown->close();
+    });
 }
 
 } // namespace zvtest

@@ -140,10 +140,7 @@ private:
 
 void DesktopMenuTest::initTestCase()
 {
-    // The offscreen platform knows no icon folders of its own.
-    QIcon::setThemeSearchPaths(QStandardPaths::locateAll(
-        QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory));
-    QIcon::setThemeName(QStringLiteral("breeze"));
+    zvtest::useIconTheme();
 }
 
 void DesktopMenuTest::cleanup()
@@ -584,17 +581,14 @@ void DesktopMenuTest::rightClickShowsMenu()
     const QPoint at(420, 160);
     QVERIFY(surface->itemAt(at).isEmpty());
 
-    QMenu* shown = nullptr;
     QStringList lines;
-    QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(QApplication::activePopupWidget());
-        shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    bool saved = false;
+    zvtest::whenMenuShows(this, [&](QMenu* shown) {
         lines = menuLines(shown);
-        QVERIFY(zvtest::saveMenuScreenshot(surface, shown, QStringLiteral("view_desktopmenu")));
-        shown->close();
+        saved = zvtest::saveMenuScreenshot(surface, shown, QStringLiteral("view_desktopmenu"));
     });
     QTest::mouseClick(surface, Qt::RightButton, {}, at);
-    QVERIFY(shown);
+    QVERIFY(saved);
     QCOMPARE(lines.first(), kCreateLines.first());
     QVERIFY(lines.contains(QStringLiteral("Abrir una terminal @system-run")));
 }

@@ -64,10 +64,7 @@ private:
 
 void ItemMenuTest::initTestCase()
 {
-    // The offscreen platform knows no icon folders of its own.
-    QIcon::setThemeSearchPaths(QStandardPaths::locateAll(
-        QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory));
-    QIcon::setThemeName(QStringLiteral("breeze"));
+    zvtest::useIconTheme();
 }
 
 void ItemMenuTest::cleanup()
@@ -290,15 +287,13 @@ void ItemMenuTest::rightClickShowsMenu()
     QVERIFY(rect.isValid());
 
     QStringList lines;
-    QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(QApplication::activePopupWidget());
-        auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    bool saved = false;
+    zvtest::whenMenuShows(this, [&](QMenu* shown) {
         lines = menuLines(shown);
-        QVERIFY(zvtest::saveMenuScreenshot(surface, shown, QStringLiteral("view_itemmenu")));
-        shown->close();
+        saved = zvtest::saveMenuScreenshot(surface, shown, QStringLiteral("view_itemmenu"));
     });
     QTest::mouseClick(surface, Qt::RightButton, {}, rect.center());
-    QVERIFY(!lines.isEmpty());
+    QVERIFY(saved);
     QCOMPARE(lines.first(), QStringLiteral("Abrir @document-open"));
     QCOMPARE(surface->selection(), QSet<QString>{QStringLiteral("a.txt")});
 }

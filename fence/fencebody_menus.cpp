@@ -1,0 +1,92 @@
+// FenceBody: the menus of a fence's icon area: the separator menu, the
+// fence's entries in the item menu, and the menu of empty body space, which
+// ends with the fence menu; and entering a portal's folders in place.
+
+#include "fence/fencebody.h"
+
+#include "app/controller.h"
+#include "common/helpcontext.h"
+#include "fence/fencewidget.h"
+#include "files/desktopfolder.h"
+#include "view/desktopsurface.h"
+#include "view/menus.h"
+
+#include <QInputDialog>
+#include <QMenu>
+
+namespace zv {
+
+void FenceBody::showSeparatorMenu(const Slot& slot, const QPoint& globalPos)
+{
+    const int index = slot.index;
+    const QString id = m_fenceId;
+    const QString current = slot.entry.name;
+    QMenu menu(this);
+    menu.addAction(tr("Renombrar separador"), this, [this, index, id, current] {
+        bool ok = false;
+        QString text;
+        {
+            helpctx::Guard guard("vallas-separadores");
+            text = QInputDialog::getText(this, tr("Separador"), tr("Texto:"), QLineEdit::Normal,
+                                         current, &ok);
+        }
+        if (!ok)
+            return;
+        m_controller->updateFence(id, [index, text](Fence& f) {
+            if (index >= 0 && index < f.entries.size()
+                && f.entries.at(index).kind == FenceEntry::Separator)
+                f.entries[index].name = text;
+        });
+    });
+    menu.addAction(tr("Quitar separador"), this, [this, index, id] {
+        m_controller->updateFence(id, [index](Fence& f) {
+            if (index >= 0 && index < f.entries.size()
+                && f.entries.at(index).kind == FenceEntry::Separator)
+                f.entries.removeAt(index);
+        });
+    });
+    menu.exec(globalPos);
+}
+
+void FenceBody::fillItemMenu(QMenu* menu, const QStringList& names)
+{
+    if (!isPlainFence())
+        return;
+    menu->addAction(QIcon::fromTheme(QStringLiteral("go-up")), tr("Sacar del cerco"), this,
+                    [this, names] {
+                        m_controller->moveToLoose(names, m_widget->surfaceWidget()->screenName(), {});
+                    });
+}
+
+void FenceBody::fillEmptyMenu(QMenu* menu, const QPoint& pos)
+{
+    if (isFarseek()) {
+        menu->addAction(QIcon::fromTheme(QStringLiteral("view-refresh")), tr("Actualizar"),
+                        m_controller, &Controller::refreshWormholes);
+    } else {
+        const DropTarget target = dropTargetAt(pos);
+        menu->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), tr("Nueva carpeta"), this,
+                        [this, target] { m_controller->newFolder(target, this); });
+        menu->addAction(QIcon::fromTheme(QStringLiteral("edit-paste")), tr("Pegar"), this,
+                        [this, target] { m_controller->paste(target, this); })
+            ->setEnabled(m_controller->canPaste());
+    }
+    menu->addSeparator();
+    m_widget->fillFenceMenu(menu, m_fenceId);
+    menus::tidySeparators(menu);
+}
+
+bool FenceBody::openInPlace(const QString& name)
+{
+    const Fence* f = fence();
+    if (!f || f->portalPath.isEmpty() || !f->portalNavigate)
+        return false;
+    DesktopFolder* folder = source();
+    const ItemInfo* info = folder ? folder->item(name) : nullptr;
+    if (!info || !info->isDir)
+        return false;
+    m_controller->portalEnter(m_fenceId, name);
+    return true;
+}
+
+} // namespace zv

@@ -1,0 +1,63 @@
+// FenceAppearanceDialog: the window around the appearance editor of one
+// fence, its reset to the general look and its rebuild on a language change.
+
+#include "settings/fenceappearancedialog.h"
+
+#include "app/controller.h"
+#include "common/helpcontext.h"
+#include "common/messages.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace zv {
+
+FenceAppearanceDialog::FenceAppearanceDialog(Controller* controller, const QString& fenceId,
+                                             QWidget* parent)
+    : RebuildingDialog(parent), m_controller(controller), m_fenceId(fenceId)
+{
+    helpctx::setTopic(this, "apariencia-por-valla");
+    new QVBoxLayout(this);
+    buildUi();
+    resize(620, 640);
+}
+
+void FenceAppearanceDialog::buildUi()
+{
+    const Fence* fence = m_controller->document().fence(m_fenceId);
+    setWindowTitle(tr("Apariencia de «%1»").arg(fence ? fence->title : QString()));
+
+    delete m_content;
+    m_content = new QWidget(this);
+    auto* layout = new QVBoxLayout(m_content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* intro = new QLabel(tr("Los cambios se ven en el acto. Lo marcado como «Igual que el "
+                                "general» sigue a la configuración general."));
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    // The appearance editor goes into this area.
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    layout->addWidget(scroll, 1);
+
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* reset = buttons->addButton(tr("Todo igual que el general"),
+                                            QDialogButtonBox::ResetRole);
+    QPushButton* close = buttons->addButton(Messages::closeText(), QDialogButtonBox::RejectRole);
+    close->setIcon(QIcon::fromTheme(QStringLiteral("dialog-close")));
+    connect(reset, &QPushButton::clicked, this, &FenceAppearanceDialog::resetToGeneral);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    layout->addWidget(buttons);
+    this->layout()->addWidget(m_content);
+}
+
+void FenceAppearanceDialog::resetToGeneral()
+{
+    m_controller->updateFence(m_fenceId, [](Fence& f) { f.look = Appearance(); });
+}
+
+} // namespace zv
