@@ -2,6 +2,8 @@
 // Prints figures; it checks nothing.
 #include "files/desktopfolder.h"
 
+#include "bench/benchclock.h"
+
 #include <QDir>
 #include <QDirListing>
 #include <QElapsedTimer>
@@ -75,18 +77,6 @@ void makeFolder(const QString& dir)
     }
 }
 
-// The fastest of runs, in milliseconds: the least disturbed by the machine.
-double best(int runs, const std::function<void()>& work)
-{
-    double fastest = std::numeric_limits<double>::max();
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
-    }
-    return fastest;
-}
 
 qint64 bareWalk(const QString& dir)
 {
@@ -149,12 +139,12 @@ int main(int argc, char** argv)
     cold.start();
     auto folder = std::make_unique<DesktopFolder>(dir, false);
     const double firstCold = cold.nsecsElapsed() / 1e6;
-    const double walk = best(7, [&] { sink = sink + bareWalk(dir); });
-    const double walkMime = best(3, [&] { sink = sink + mimeWalk(dir); });
-    const double firstWarm = best(3, [&] { folder = std::make_unique<DesktopFolder>(dir, false); });
-    const double unchanged = best(9, [&] { folder->rescan(); });
+    const double walk = zvbench::fastestMs(7, [&] { sink = sink + bareWalk(dir); });
+    const double walkMime = zvbench::fastestMs(3, [&] { sink = sink + mimeWalk(dir); });
+    const double firstWarm = zvbench::fastestMs(3, [&] { folder = std::make_unique<DesktopFolder>(dir, false); });
+    const double unchanged = zvbench::fastestMs(9, [&] { folder->rescan(); });
     int touched = 0;
-    const double oneChanged = best(9, [&] {
+    const double oneChanged = zvbench::fastestMs(9, [&] {
         writeFile(dir + QStringLiteral("/item%1.txt").arg(touched, 5, 10, QLatin1Char('0')),
                   QByteArray(11 + touched, 'x'));
         touched += 10;

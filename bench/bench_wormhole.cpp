@@ -4,6 +4,7 @@
 //
 //     bench/make_home_tree.py /var/tmp/zv-bench-home      (once)
 //     bench_wormhole [/var/tmp/zv-bench-home]
+#include "bench/benchclock.h"
 #include "farseek/wormhole.h"
 #include "model/model.h"
 
@@ -54,18 +55,6 @@ long cWalk(char* path, size_t length, size_t capacity)
     return files;
 }
 
-double bestMs(int rounds, const std::function<void()>& work)
-{
-    double best = std::numeric_limits<double>::max();
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
 qsizetype fileCount(const wormhole::Index& index)
 {
     qsizetype files = 0;
@@ -112,8 +101,8 @@ int main(int argc, char** argv)
     double cMs = std::numeric_limits<double>::max();
     double fullMs = std::numeric_limits<double>::max();
     for (int i = 0; i < kRounds; ++i) {
-        cMs = std::min(cMs, bestMs(1, walkC));
-        fullMs = std::min(fullMs, bestMs(1, full));
+        cMs = std::min(cMs, zvbench::fastestMs(1, walkC));
+        fullMs = std::min(fullMs, zvbench::fastestMs(1, full));
     }
     const qsizetype files = fileCount(index);
     std::printf("tree: %lld folders, %lld files (C walk saw %ld files)\n",
@@ -123,7 +112,7 @@ int main(int argc, char** argv)
                 fullMs, fullMs / cMs);
 
     int listed = 0;
-    const double refreshMs = bestMs(kRounds, [&] {
+    const double refreshMs = zvbench::fastestMs(kRounds, [&] {
         listed = wormhole::refresh(index, options, false, nullptr);
     });
     std::printf("refresh, nothing changed:      %9.1f ms  (%.2f x the full index; at most 0.3; %d folders read)\n",
@@ -145,12 +134,12 @@ int main(int argc, char** argv)
 
     QTemporaryDir cacheDir;
     const QString cache = cacheDir.filePath(QStringLiteral("wormhole.idx"));
-    const double saveMs = bestMs(1, [&] { wormhole::save(index, cache); });
+    const double saveMs = zvbench::fastestMs(1, [&] { wormhole::save(index, cache); });
     const qint64 cacheSize = QFileInfo(cache).size();
     std::printf("cache file:                    %9.1f MB  (%.1f bytes per file; at most 21), saved in %.1f ms\n",
                 cacheSize / 1e6, double(cacheSize) / double(files), saveMs);
     std::optional<wormhole::Index> loaded;
-    const double loadMs = bestMs(kRounds, [&] { loaded = wormhole::load(cache); });
+    const double loadMs = zvbench::fastestMs(kRounds, [&] { loaded = wormhole::load(cache); });
     std::printf("cache load:                    %9.1f ms  (at most 100)%s\n", loadMs,
                 loaded && *loaded == index ? "" : "  LOADED INDEX DIFFERS");
 
@@ -158,19 +147,19 @@ int main(int argc, char** argv)
     images.valid = true;
     images.categories = {QStringLiteral("image")};
     qsizetype selected = 0;
-    const double selectMs = bestMs(kRounds, [&] { selected = wormhole::select(index, images).size(); });
+    const double selectMs = zvbench::fastestMs(kRounds, [&] { selected = wormhole::select(index, images).size(); });
     std::printf("select one category (images):  %9.1f ms  (%lld files)\n", selectMs, qlonglong(selected));
     WormholeSpec byExtension;
     byExtension.valid = true;
     byExtension.byExtension = true;
     byExtension.extensions = {QStringLiteral("pdf"), QStringLiteral("docx")};
-    const double extMs = bestMs(kRounds, [&] { selected = wormhole::select(index, byExtension).size(); });
+    const double extMs = zvbench::fastestMs(kRounds, [&] { selected = wormhole::select(index, byExtension).size(); });
     std::printf("select two extensions:         %9.1f ms  (%lld files)\n", extMs, qlonglong(selected));
     QMap<QString, int> counts;
-    const double categoriesMs = bestMs(kRounds, [&] { counts = wormhole::categoryCounts(index); });
+    const double categoriesMs = zvbench::fastestMs(kRounds, [&] { counts = wormhole::categoryCounts(index); });
     std::printf("count categories:              %9.1f ms  (%lld categories)\n", categoriesMs,
                 qlonglong(counts.size()));
-    const double formatsMs = bestMs(kRounds, [&] { counts = wormhole::formatCounts(index); });
+    const double formatsMs = zvbench::fastestMs(kRounds, [&] { counts = wormhole::formatCounts(index); });
     std::printf("count extensions:              %9.1f ms  (%lld extensions)\n", formatsMs,
                 qlonglong(counts.size()));
     return 0;
