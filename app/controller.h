@@ -3,6 +3,7 @@
 #include "app/shellbackend.h"
 #include "desktop/globalshortcuts.h"
 #include "desktop/idlewatcher.h"
+#include "farseek/wormholecommands.h"
 #include "farseek/wormholeservice.h"
 #include "files/desktopfolder.h"
 #include "files/thumbnails.h"
@@ -72,7 +73,7 @@ struct DropTarget
 // through the commands below; every command that changes the document ends in
 // commit(), which places what is unplaced, syncs the Farseek fences, schedules
 // a save and announces the change.
-class Controller : public QObject
+class Controller : public QObject, public WormholeCommands
 {
     Q_OBJECT
 
@@ -86,13 +87,13 @@ public:
 
     // --- accessors ---------------------------------------------------------
     // Read-only: the document changes only through the commands below.
-    const Document& document() const { return m_store->document(); }
+    const Document& document() const override { return m_store->document(); }
     ShellBackend* backend() const { return m_backend.get(); }
     NativeDesktop* nativeDesktop() const { return m_nativeDesktop.get(); }
     I18n* i18n() const { return m_i18n; }
     DesktopFolder* desktopFolder() const { return m_desktopFolder; }
     Thumbnails* thumbnails() const { return &m_thumbnails; }
-    WormholeService* wormholeService() const { return &m_wormholeService; }
+    WormholeService* wormholeService() const override { return &m_wormholeService; }
     const CellMetrics& desktopMetrics() const { return m_desktopMetrics; }
     const QSet<QString>& cutPaths() const { return m_cutPaths; }
     int currentPage() const { return m_page; }
@@ -196,8 +197,8 @@ public:
     void portalSetSub(const QString& fenceId, const QString& sub);
     void portalEnter(const QString& fenceId, const QString& name);
     QString createWormhole(const QString& screen, const QRect& rect, const QString& title,
-                           const WormholeSpec& spec);
-    void setWormhole(const QString& fenceId, const WormholeSpec& spec);
+                           const WormholeSpec& spec) override;
+    void setWormhole(const QString& fenceId, const WormholeSpec& spec) override;
     void moveToFence(const QStringList& names, const QString& fenceId, int index);
     void moveToLoose(const QStringList& names, const QString& screen, const QList<QPoint>& cells);
     void setHideExcluded(const QStringList& names, bool excluded);

@@ -3,7 +3,6 @@
 
 #include "farseek/wormholedialog.h"
 
-#include "app/controller.h"
 #include "common/helpcontext.h"
 #include "common/messages.h"
 #include "farseek/wormhole.h"
@@ -71,7 +70,7 @@ bool containsSearch(const QString& extension, const QString& search)
 
 } // namespace
 
-WormholeDialog* WormholeDialog::create(Controller* controller, const QString& screenName, const QRect& rect,
+WormholeDialog* WormholeDialog::create(WormholeCommands* controller, const QString& screenName, const QRect& rect,
                                        QWidget* parent)
 {
     auto* dialog = new WormholeDialog(controller, QString(), parent);
@@ -81,7 +80,7 @@ WormholeDialog* WormholeDialog::create(Controller* controller, const QString& sc
     return dialog;
 }
 
-WormholeDialog* WormholeDialog::edit(Controller* controller, const QString& fenceId, QWidget* parent)
+WormholeDialog* WormholeDialog::edit(WormholeCommands* controller, const QString& fenceId, QWidget* parent)
 {
     const Fence* fence = controller->document().fence(fenceId);
     if (!fence || !fence->wormhole.valid)
@@ -91,7 +90,7 @@ WormholeDialog* WormholeDialog::edit(Controller* controller, const QString& fenc
     return dialog;
 }
 
-WormholeDialog::WormholeDialog(Controller* controller, const QString& fenceId, QWidget* parent)
+WormholeDialog::WormholeDialog(WormholeCommands* controller, const QString& fenceId, QWidget* parent)
     : QDialog(parent), m_controller(controller), m_fenceId(fenceId)
 {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -7,6 +7,7 @@
 // most files to list. Non-modal; deletes itself when closed; changes the
 // model only through the controller's Farseek commands.
 
+#include "farseek/wormholecommands.h"
 #include "model/model.h"
 
 #include <QDialog>
@@ -27,22 +28,20 @@ class QSpinBox;
 
 namespace zv {
 
-class Controller;
-
 class WormholeDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     // A dialog for a new Farseek fence on that screen and in that rectangle.
-    static WormholeDialog* create(Controller* controller, const QString& screenName, const QRect& rect,
+    static WormholeDialog* create(WormholeCommands* controller, const QString& screenName, const QRect& rect,
                                   QWidget* parent);
     // A dialog for the Farseek fence with that id; none when there is no such
     // Farseek fence.
-    static WormholeDialog* edit(Controller* controller, const QString& fenceId, QWidget* parent);
+    static WormholeDialog* edit(WormholeCommands* controller, const QString& fenceId, QWidget* parent);
 
     // An empty fence id creates a new fence.
-    WormholeDialog(Controller* controller, const QString& fenceId, QWidget* parent);
+    WormholeDialog(WormholeCommands* controller, const QString& fenceId, QWidget* parent);
 
     void load(const WormholeSpec& spec);
     WormholeSpec spec() const;
@@ -62,7 +61,7 @@ private:
     void fillFormats(const QMap<QString, int>& counts);
     void showCounts(const QMap<QString, int>& formats, const QMap<QString, int>& categories);
 
-    Controller* m_controller = nullptr;
+    WormholeCommands* m_controller = nullptr;
     QString m_fenceId;
     QString m_screenName;
     QRect m_rect;
