@@ -1,5 +1,5 @@
 // Xfce against the real settings daemon (xfconf) on the private bus, read back
-// by another client: the icon style with its backup, the wallpapers and the
+// with xfconf-query: the icon style with its backup, the wallpapers and the
 // tools; and a daemon that refuses everything.
 
 #include "desktop/xfcedesktop.h"
@@ -19,30 +19,34 @@ using namespace zvtest;
 
 namespace {
 
-// The real daemon as another client sees it, through gdbus: xfconf-query
-// would need libxfconf, which the xfconf package of Debian 13 does not bring.
-QString xfconf(const QString& method, const QStringList& arguments)
+// xfconf-query on this bus: the real daemon as another Xfce client sees it.
+// Its value when it succeeds, "unset" for a property that does not exist, and
+// anything else (the tool missing, the daemon unreachable) as "failed: " with
+// its error, so a failure never passes for a value.
+QString xfconfQuery(const QStringList& arguments)
 {
     QProcess process;
-    process.start(QStringLiteral("gdbus"),
-                  QStringList{"call", "--session", "--dest", "org.xfce.Xfconf", "--object-path",
-                              "/org/xfce/Xfconf", "--method", "org.xfce.Xfconf." + method,
-                              "xfce4-desktop"}
-                      + arguments);
+    process.start(QStringLiteral("xfconf-query"),
+                  QStringList{"--channel", "xfce4-desktop"} + arguments);
     if (!process.waitForFinished(30000))
-        return QStringLiteral("(no answer)");
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        return QStringLiteral("failed: no answer");
+    const QString error = QString::fromUtf8(process.readAllStandardError()).trimmed();
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    if (process.exitCode() == 1 && error.contains("does not exist"))
+        return QStringLiteral("unset");
+    return "failed: " + error;
 }
 
-// "(<2>,)" for style 2; empty when it is not set.
 QString style()
 {
-    return xfconf("GetProperty", {"/desktop-icons/style"});
+    return xfconfQuery({"--property", "/desktop-icons/style"});
 }
 
-void setXfconf(const QString& property, const QString& gvariant)
+bool setXfconf(const QString& property, const QString& type, const QString& value)
 {
-    xfconf("SetProperty", {property, gvariant});
+    return xfconfQuery({"--property", property, "--create", "--type", type, "--set", value})
+        .isEmpty();
 }
 
 } // namespace
@@ -101,23 +105,23 @@ void XfceDesktopTest::hideAndRestore()
     QFETCH(QJsonObject, backup);
     QFETCH(int, stateBefore);
     QFETCH(int, stored);
-    xfconf("ResetProperty", {"/desktop-icons/style", "false"});
-    QCOMPARE(style(), "");
+    QCOMPARE(xfconfQuery({"--property", "/desktop-icons/style", "--reset"}), "");
+    QCOMPARE(style(), "unset");
     if (!before.isEmpty())
-        setXfconf("/desktop-icons/style", "<int32 " + before + ">");
+        QVERIFY(setXfconf("/desktop-icons/style", "int", before));
 
     QCOMPARE(m_xfce.state(), stateBefore);
     QVERIFY(m_xfce.hide(&backup, nullptr));
     QCOMPARE(backup.value("xfce.style").toInt(), stored);
-    QCOMPARE(style(), "(<0>,)");
+    QCOMPARE(style(), "0");
     QCOMPARE(m_xfce.state(), 2);
     QVERIFY(m_xfce.restore(backup, nullptr));
-    QCOMPARE(style(), "(<" + QString::number(stored) + ">,)");
+    QCOMPARE(style(), QString::number(stored));
     QCOMPARE(m_xfce.state(), stored == 2 ? 1 : 2);
 
     // Without a backup, or with one that is not a whole number, the icons show.
     QVERIFY(m_xfce.restore(QJsonObject{{"xfce.style", "1"}}, nullptr));
-    QCOMPARE(style(), "(<2>,)");
+    QCOMPARE(style(), "2");
 }
 
 void XfceDesktopTest::wallpapers()
@@ -128,13 +132,13 @@ void XfceDesktopTest::wallpapers()
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     const auto set = [](const QString& property, const QString& value) {
-        setXfconf("/backdrop/screen0/" + property, "<'" + value + "'>");
+        return setXfconf("/backdrop/screen0/" + property, "string", value);
     };
-    set("monitorVirtual-2/workspace0/last-image", dir.filePath("two.jpg"));
-    set("monitorVirtual-1/workspace0/last-image", dir.filePath("one.png"));
-    set("monitorVirtual-1/workspace1/last-image", dir.filePath("one.png"));
-    set("monitorVirtual-1/workspace0/image-path", dir.filePath("two.jpg"));
-    set("monitorVirtual-3/workspace0/last-image", dir.filePath("gone.png"));
+    QVERIFY(set("monitorVirtual-2/workspace0/last-image", dir.filePath("two.jpg")));
+    QVERIFY(set("monitorVirtual-1/workspace0/last-image", dir.filePath("one.png")));
+    QVERIFY(set("monitorVirtual-1/workspace1/last-image", dir.filePath("one.png")));
+    QVERIFY(set("monitorVirtual-1/workspace0/image-path", dir.filePath("two.jpg")));
+    QVERIFY(set("monitorVirtual-3/workspace0/last-image", dir.filePath("gone.png")));
     QCOMPARE(m_xfce.wallpapers(), (QStringList{dir.filePath("one.png"), dir.filePath("two.jpg")}));
 }
 
