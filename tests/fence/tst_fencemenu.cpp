@@ -483,6 +483,21 @@ void FenceMenuTest::rightClickOnTitle()
     QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("Nueva carpeta @folder-new"),
                                            QStringLiteral("Pegar @edit-paste (off)"), kSep}));
     QCOMPARE(lines.mid(3), linesOf(id));
+
+    // On a tab, the menu of that tab.
+    const QString tab = plainFence({}, QRect(500, 60, 300, 200));
+    QVERIFY(m_run.controller->stackFence(tab, id));
+    QPoint onTab;
+    for (int x = 0; x < widget->width() && onTab.isNull(); ++x) {
+        if (widget->tabAt(QPoint(x, widget->titleHeight() / 2)) == tab)
+            onTab = QPoint(x, widget->titleHeight() / 2);
+    }
+    QVERIFY(!onTab.isNull());
+    lines.clear();
+    zvtest::whenMenuShows(this, [&](QMenu* shown) { lines = menuLines(shown); });
+    QTest::mouseClick(widget, Qt::RightButton, {}, onTab);
+    QCOMPARE(lines, linesOf(id, tab));
+    QVERIFY(lines.contains(QStringLiteral("Separar esta pestaña")));
 }
 
 void FenceMenuTest::searchScope()

@@ -391,13 +391,21 @@ void DesktopMenuTest::createEntries()
     QVERIFY(widget);
     QTRY_VERIFY(widget->findChild<QLineEdit*>() && widget->findChild<QLineEdit*>()->isVisible());
 
+    // Near the bottom-right corner: the default size, kept on the surface.
+    QMenu corner;
+    surface->fillEmptyMenu(&corner, QPoint(surface->width() - 10, surface->height() - 10));
+    menuAction(&corner, QStringLiteral("Crear cerco aquí"))->trigger();
+    const QRect kept = controller->fenceGeometry(controller->document().fences.last().id)->rect;
+    QCOMPARE(kept.size(), controller->fenceGeometry(made.id)->rect.size());
+    QVERIFY(surface->rect().contains(kept));
+
     // After a rectangle drawn with the right button: exactly that rectangle.
     QMenu drawn;
     const QRect rect(420, 200, 250, 180);
     surface->addCreateActions(&drawn, rect.topLeft(), rect);
     QCOMPARE(menuLines(&drawn), kCreateLines);
     menuAction(&drawn, QStringLiteral("Crear cerco aquí"))->trigger();
-    QCOMPARE(controller->document().fences.size(), 2);
+    QCOMPARE(controller->document().fences.size(), 3);
     QCOMPARE(controller->fenceGeometry(controller->document().fences.last().id),
              (FenceGeometry{screen, rect}));
 }
