@@ -42,8 +42,22 @@ DesktopSurface::DesktopSurface(Controller* controller, QScreen* screen)
     m_effectsTimer.setInterval(80);
 
     connect(m_controller, &Controller::layoutChanged, this, &DesktopSurface::relayout);
-    connect(m_controller, &Controller::itemsChanged, this, qOverload<>(&QWidget::update));
-    connect(m_controller, &Controller::settingsChanged, this, &DesktopSurface::relayout);
+    connect(m_controller, &Controller::itemsChanged, this, [this] {
+        m_looseValid = false;
+        update();
+    });
+    // A settings change is followed by a layout change at once, unless it
+    // touched nothing laid out (a language): one relayout either way, soon.
+    connect(m_controller, &Controller::settingsChanged, this, [this] {
+        m_looseValid = false;
+        if (!m_relayoutPending) {
+            m_relayoutPending = true;
+            QMetaObject::invokeMethod(this, [this] {
+                if (m_relayoutPending)
+                    relayout();
+            }, Qt::QueuedConnection);
+        }
+    });
     connect(m_controller, &Controller::quickHideChanged, this, &DesktopSurface::animateQuickHide);
     connect(m_controller->thumbnails(), &Thumbnails::ready, this, qOverload<>(&QWidget::update));
     connect(&m_effectsTimer, &QTimer::timeout, this, [this] {
@@ -107,7 +121,12 @@ bool DesktopSurface::hasValidSize() const
 
 QStringList DesktopSurface::visibleItems() const
 {
-    return m_controller->looseItemsOn(screenName());
+    // Asked for every paint, hit test and key: worked out once per change.
+    if (!m_looseValid) {
+        m_loose = m_controller->looseItemsOn(screenName());
+        m_looseValid = true;
+    }
+    return m_loose;
 }
 
 QRect DesktopSurface::itemRect(const QString& name) const
@@ -120,6 +139,8 @@ QRect DesktopSurface::itemRect(const QString& name) const
 
 void DesktopSurface::relayout()
 {
+    m_relayoutPending = false;
+    m_looseValid = false;
     if (!m_screen)
         return;
     const QStringList ids = m_controller->fencesOn(screenName());

@@ -112,6 +112,10 @@ private:
     QTimer m_pageDotTimer;
     QTimer m_effectsTimer;
     bool m_blurOn = false;
+    // The loose icons of this screen, kept until the layout or the items change.
+    mutable QStringList m_loose;
+    mutable bool m_looseValid = false;
+    bool m_relayoutPending = false;
 };
 
 } // namespace zv

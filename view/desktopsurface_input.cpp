@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 
 #include <cstdlib>
+#include <utility>
 
 namespace zv {
 
@@ -156,10 +157,8 @@ DropTarget DesktopSurface::dropTargetAt(const QPoint& pos) const
 void DesktopSurface::dragHover(const QPoint& pos, bool on)
 {
     const QRect cell = on ? cellRect(cellAt(pos)) : QRect();
-    if (cell != m_dropCell) {
-        m_dropCell = cell;
-        update();
-    }
+    if (cell != m_dropCell)
+        update(std::exchange(m_dropCell, cell).united(cell));
 }
 
 void DesktopSurface::dropInternal(const QStringList& names, const QString& hot,

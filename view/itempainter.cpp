@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
 #include <QPixmap>
+#include <QStaticText>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -89,18 +91,72 @@ QStringList layoutLabel(const QString& text, const QFont& font, int width, int m
 
 namespace {
 
-QStringList labelLinesFor(const CellMetrics& metrics, const ItemInfo& info, const ItemState& state,
-                          const QFont& font, const QRect& labelRect)
+// Laying a label out and shaping its text cost more than drawing it, and a
+// view draws the same labels again and again: the lines, shaped once, are
+// remembered per text, font, width and line limit.
+struct Label
+{
+    QStringList lines;
+    QList<QStaticText> shaped;
+};
+
+struct LabelKey
+{
+    QString text;
+    QString font;
+    int width;
+    int maxLines; // 0 for the one elided line of a list row
+    bool operator==(const LabelKey&) const = default;
+};
+
+size_t qHash(const LabelKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.width, key.maxLines);
+}
+
+constexpr qsizetype kLabelCacheBound = 20000;
+
+Label cachedLabel(const QString& text, const QFont& font, int width, int maxLines)
+{
+    static QHash<LabelKey, Label> cache;
+    static QFont lastFont;
+    static QString lastFontKey;
+    if (lastFontKey.isEmpty() || font != lastFont) {
+        lastFont = font;
+        lastFontKey = font.key();
+    }
+    LabelKey key{text, lastFontKey, width, maxLines};
+    if (const auto it = cache.constFind(key); it != cache.constEnd())
+        return *it;
+    // Emptied whole past the bound: cheaper than keeping a use order.
+    if (cache.size() >= kLabelCacheBound)
+        cache.clear();
+    Label label;
+    label.lines = maxLines == 0
+                      ? QStringList{QFontMetrics(font).elidedText(text, Qt::ElideRight, width)}
+                      : layoutLabel(text, font, width, maxLines);
+    for (const QString& line : std::as_const(label.lines)) {
+        QStaticText shaped(line);
+        shaped.setTextFormat(Qt::PlainText);
+        shaped.prepare(QTransform(), font);
+        label.shaped.append(shaped);
+    }
+    cache.insert(std::move(key), label);
+    return label;
+}
+
+Label labelFor(const CellMetrics& metrics, const ItemInfo& info, const ItemState& state,
+               const QFont& font, const QRect& labelRect)
 {
     if (state.renaming)
         return {};
     if (metrics.list)
-        return {QFontMetrics(font).elidedText(info.displayName, Qt::ElideRight, labelRect.width())};
+        return cachedLabel(info.displayName, font, labelRect.width(), 0);
     if (state.selected || state.hovered)
-        return layoutLabel(info.displayName, font, labelRect.width(), 4);
+        return cachedLabel(info.displayName, font, labelRect.width(), 4);
     if (metrics.labelLines == 0)
         return {};
-    return layoutLabel(info.displayName, font, labelRect.width(), metrics.labelLines);
+    return cachedLabel(info.displayName, font, labelRect.width(), metrics.labelLines);
 }
 
 void paintBackground(QPainter& painter, const QRect& cell, const CellMetrics& metrics,
@@ -160,24 +216,29 @@ void paintLinkEmblem(QPainter& painter, const QRect& ir, int iconSize)
         .paint(&painter, r, Qt::AlignCenter, QIcon::Normal);
 }
 
-void paintLabel(QPainter& painter, const CellMetrics& metrics, const QStringList& lines,
+void paintLabel(QPainter& painter, const CellMetrics& metrics, const Label& label,
                 const QRect& labelRect, int lineSpacing)
 {
-    const auto drawLine = [&painter](const QRect& r, int flags, const QString& text) {
+    // Each line twice: a shadow one pixel down and right, then the text.
+    const auto drawLine = [&painter](const QPointF& at, const QStaticText& text) {
         painter.setPen(QColor(0, 0, 0, 170));
-        painter.drawText(r.translated(1, 1), flags, text);
+        painter.drawStaticText(at + QPointF(1, 1), text);
         painter.setPen(Qt::white);
-        painter.drawText(r, flags, text);
+        painter.drawStaticText(at, text);
     };
-    if (metrics.list) {
-        for (const QString& line : lines)
-            drawLine(labelRect, Qt::AlignLeft | Qt::AlignVCenter, line);
-        return;
-    }
-    for (int k = 0; k < lines.size(); ++k) {
-        const QRect r(labelRect.left(), labelRect.top() + k * lineSpacing, labelRect.width(),
-                      lineSpacing);
-        drawLine(r, Qt::AlignHCenter | Qt::AlignTop, lines.at(k));
+    for (qsizetype k = 0; k < label.shaped.size(); ++k) {
+        const QStaticText& text = label.shaped.at(k);
+        const QSizeF size = text.size();
+        if (metrics.list) {
+            // Left aligned, centred vertically.
+            drawLine(QPointF(labelRect.left(), labelRect.top() + (labelRect.height() - size.height()) / 2),
+                     text);
+        } else {
+            // Centred in its line of the label area.
+            drawLine(QPointF(labelRect.left() + (labelRect.width() - size.width()) / 2,
+                             labelRect.top() + k * lineSpacing),
+                     text);
+        }
     }
 }
 
@@ -196,14 +257,14 @@ void paintItem(QPainter& painter, const QRect& cell, const CellMetrics& metrics,
     painter.setFont(font);
     const int lineSpacing = QFontMetrics(font).lineSpacing();
     const QRect lr = metrics.labelRect(cell);
-    const QStringList lines = labelLinesFor(metrics, info, state, font, lr);
+    const Label label = labelFor(metrics, info, state, font, lr);
 
-    paintBackground(painter, cell, metrics, state, lr, int(lines.size()), lineSpacing);
+    paintBackground(painter, cell, metrics, state, lr, int(label.lines.size()), lineSpacing);
     const QRect ir = metrics.iconRect(cell);
     paintPicture(painter, ir, info, thumbnail, state, icon);
     if (info.isSymLink)
         paintLinkEmblem(painter, ir, metrics.iconSize);
-    paintLabel(painter, metrics, lines, lr, lineSpacing);
+    paintLabel(painter, metrics, label, lr, lineSpacing);
     painter.restore();
 }
 

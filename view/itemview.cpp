@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QStyle>
 
 #include <cstdlib>
+#include <utility>
 
 namespace zv {
 
@@ -42,10 +44,8 @@ ItemView::ItemView(Controller* controller, QWidget* parent)
     setAcceptDrops(true);
     setFocusPolicy(Qt::ClickFocus);
     connect(m_controller, &Controller::clearSelections, this, [this](ItemView* except) {
-        if (except != this && !m_selection.isEmpty()) {
-            m_selection.clear();
-            update();
-        }
+        if (except != this && !m_selection.isEmpty())
+            updateItems(std::exchange(m_selection, {}));
     });
     connect(m_controller, &Controller::pointerMovedSignal, this, qOverload<>(&QWidget::update));
 }
@@ -97,18 +97,48 @@ void ItemView::setSelection(const QSet<QString>& names)
 {
     if (names == m_selection)
         return;
-    m_selection = names;
+    replaceSelection(names);
     if (!names.isEmpty())
         m_controller->notifySelection(this);
-    update();
 }
 
 void ItemView::clearSelection()
 {
-    if (m_selection.isEmpty())
-        return;
-    m_selection.clear();
-    update();
+    if (!m_selection.isEmpty())
+        updateItems(std::exchange(m_selection, {}));
+}
+
+void ItemView::replaceSelection(const QSet<QString>& names)
+{
+    // Only the items that changed are drawn again.
+    QSet<QString> changed = names;
+    changed.unite(m_selection);
+    changed.subtract(QSet<QString>(names).intersect(m_selection));
+    m_selection = names;
+    updateItems(changed);
+}
+
+QRect ItemView::itemPaintRect(const QString& name) const
+{
+    QRect r = itemRect(name);
+    if (r.isNull())
+        return r;
+    // A selected or hovered grid item shows up to four label lines, which may
+    // run below its cell; antialiased edges reach one pixel further.
+    const CellMetrics metrics = viewMetrics();
+    if (!metrics.list) {
+        const int spacing = QFontMetrics(QApplication::font()).lineSpacing();
+        r.setBottom(std::max(r.bottom(), metrics.labelRect(r).top() + 4 * spacing + 3));
+    }
+    return r.adjusted(-1, -1, 1, 1);
+}
+
+void ItemView::updateItems(const QSet<QString>& names)
+{
+    for (const QString& name : names) {
+        if (!name.isEmpty())
+            update(itemPaintRect(name));
+    }
 }
 
 QStringList ItemView::selectedOrdered() const
@@ -147,13 +177,17 @@ void ItemView::paintItems(QPainter& painter, const QRect& clip)
     const Appearance look = viewLook();
     DesktopFolder* folder = source();
     const double dpr = devicePixelRatioF();
+    const bool chameleon = m_controller->document().settings.chameleon;
+    // A label of four lines may reach below the cell: an item is drawn when
+    // that reach meets the clip, so a partial repaint below it keeps its label.
+    const int reach = metrics.list ? 0 : QFontMetrics(QApplication::font()).lineSpacing() * 4 + 4;
     if (folder) {
         for (const QString& name : visibleItems()) {
             const double opacity = itemOpacity(name);
             if (opacity <= 0.01)
                 continue;
             const QRect cell = itemRect(name);
-            if (!cell.intersects(clip))
+            if (!cell.adjusted(-1, -1, 1, reach).intersects(clip))
                 continue;
             const ItemInfo* info = folder->item(name);
             if (!info)
@@ -170,8 +204,10 @@ void ItemView::paintItems(QPainter& painter, const QRect& clip)
             if (thumbnail.isNull())
                 icon = m_controller->iconPixmap(*info, metrics.iconSize, dpr, look, state.selected);
             painter.save();
-            painter.setOpacity(painter.opacity() * opacity
-                               * m_controller->chameleonOpacity(mapToGlobal(cell.center())));
+            double factor = opacity;
+            if (chameleon)
+                factor *= m_controller->chameleonOpacity(mapToGlobal(cell.center()));
+            painter.setOpacity(painter.opacity() * factor);
             paintItem(painter, cell, metrics, *info, thumbnail, state, icon);
             painter.restore();
         }
@@ -260,14 +296,15 @@ void ItemView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     if (m_rubberBand) {
+        const QRect old = m_band;
         m_band = spannedRect(m_pressPos, pos);
         QSet<QString> next = m_bandBase;
         for (const QString& name : visibleItems()) {
             if (isShown(name) && itemRect(name).intersects(m_band))
                 next.insert(name);
         }
-        m_selection = next;
-        update();
+        update(old.united(m_band).adjusted(-1, -1, 1, 1));
+        replaceSelection(next);
         return;
     }
     if (m_pressedFlag && !m_pressed.isEmpty()) {
@@ -281,12 +318,11 @@ void ItemView::mouseMoveEvent(QMouseEvent* event)
     m_controller->pointerMoved();
     const QString name = itemAt(pos);
     if (name != m_hovered) {
-        m_hovered = name;
+        updateItems({std::exchange(m_hovered, name), name});
         if (activatesOnSingleClick(this) && !name.isEmpty())
             setCursor(Qt::PointingHandCursor);
         else
             unsetCursor();
-        update();
     }
 }
 
@@ -296,10 +332,9 @@ void ItemView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         if (m_rubberBand) {
             m_rubberBand = false;
-            m_band = QRect();
+            update(std::exchange(m_band, QRect()).adjusted(-1, -1, 1, 1));
             if (!m_selection.isEmpty())
                 m_controller->notifySelection(this);
-            update();
         } else if (m_pressedFlag && !m_pressed.isEmpty()
                    && !(event->modifiers() & Qt::ControlModifier)) {
             setSelection({m_pressed});
@@ -343,9 +378,8 @@ void ItemView::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
     if (!m_hovered.isEmpty()) {
-        m_hovered.clear();
+        updateItems({std::exchange(m_hovered, QString())});
         unsetCursor();
-        update();
     }
 }
 

@@ -91,6 +91,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
     bool isShown(const QString& name) const { return itemOpacity(name) > 0.01; }
+    // Where an item draws, its longest label included, and asking for that
+    // part of the view to be drawn again.
+    QRect itemPaintRect(const QString& name) const;
+    void updateItems(const QSet<QString>& names);
     // The rectangle with these two corners, both inside it, whichever way it was dragged.
     static QRect spannedRect(const QPoint& a, const QPoint& b);
 
@@ -98,6 +102,8 @@ protected:
 
 private:
     QStringList shownItems() const;
+    // Sets the selection without announcing it.
+    void replaceSelection(const QSet<QString>& names);
 
     QSet<QString> m_selection;
     QString m_hovered;

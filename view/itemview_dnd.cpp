@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zv {
 
@@ -227,10 +228,8 @@ void ItemView::dragMoveEvent(QDragMoveEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     const QString target = folderTargetAt(pos, event->mimeData());
-    if (target != m_dropHover) {
-        m_dropHover = target;
-        update();
-    }
+    if (target != m_dropHover)
+        updateItems({std::exchange(m_dropHover, target), target});
     dragHover(pos, target.isEmpty());
     event->acceptProposedAction();
 }
@@ -238,9 +237,8 @@ void ItemView::dragMoveEvent(QDragMoveEvent* event)
 void ItemView::dragLeaveEvent(QDragLeaveEvent* event)
 {
     QWidget::dragLeaveEvent(event);
-    m_dropHover.clear();
+    updateItems({std::exchange(m_dropHover, QString())});
     dragHover(QPoint(0, 0), false);
-    update();
 }
 
 void ItemView::dropEvent(QDropEvent* event)
@@ -248,7 +246,7 @@ void ItemView::dropEvent(QDropEvent* event)
     const QPoint pos = event->position().toPoint();
     const QMimeData* data = event->mimeData();
     const QString folderItem = folderTargetAt(pos, data);
-    m_dropHover.clear();
+    updateItems({std::exchange(m_dropHover, QString())});
     dragHover(QPoint(0, 0), false);
 
     DesktopFolder* folder = source();
@@ -284,7 +282,6 @@ void ItemView::dropEvent(QDropEvent* event)
         event->setDropAction(drop.reported);
         event->accept();
     }
-    update();
 }
 
 } // namespace zv

@@ -1,0 +1,471 @@
+// How fast the real program brings a desktop to the screen, and what it costs.
+// It starts a virtual X screen (Xvfb) with a window manager (openbox) and a
+// session bus, writes a desktop folder of 0, 500 and 5,000 entries (documents,
+// pictures, folders and launchers, as on a real desktop) and a configuration
+// with 30 fences into a fresh home folder, and runs the program there, first
+// on a home it never saw (no thumbnails, no places yet), then once more on the
+// same home. For each start it prints the medians of several runs: start to
+// the first window mapped, to the first complete picture (the screen as it
+// finally stays), to the settled screen (no change for 500 ms), the CPU time
+// and the resident memory once settled. Prints figures; checks nothing.
+//
+// Build optimised and run inside the build root:
+//   cmake -S . -B build/bench-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_TESTS=OFF
+//   cmake --build build/bench-release --target quenmark-zlv bench_desktopstart
+//   build/bench-release/bench/bench_desktopstart [--runs N] [--files 0,500,5000]
+
+#include "common/identity.h"
+#include "model/model.h"
+#include "model/store.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonDocument>
+#include <QPainter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+using namespace zv;
+
+namespace {
+
+constexpr int kFences = 30;
+constexpr int kFilesPerFence = 10;
+constexpr qint64 kQuietMs = 500;
+constexpr qint64 kTimeoutMs = 90000;
+
+// --- the home folder --------------------------------------------------------
+
+QImage makePicture(int seed)
+{
+    QRandomGenerator random(seed);
+    QImage image(640, 480, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, image.height());
+    sky.setColorAt(0, QColor::fromHsv(random.bounded(360), 120, 230));
+    sky.setColorAt(1, QColor::fromHsv(random.bounded(360), 200, 90));
+    painter.fillRect(image.rect(), sky);
+    for (int i = 0; i < 12; ++i) {
+        painter.setBrush(QColor::fromHsv(random.bounded(360), 180, 200, 160));
+        painter.drawEllipse(QPoint(random.bounded(640), random.bounded(480)),
+                            random.bounded(20, 160), random.bounded(20, 160));
+    }
+    return image;
+}
+
+// Entry n of a desktop: about a quarter pictures, the rest documents of many
+// kinds, some folders and launchers.
+QString entryName(int n)
+{
+    static const char* const kKinds[] = {"png", "jpg", "txt", "pdf", "odt", "ods",
+                                         "zip", "mp3", "mp4", "sh",  "dir", "desktop",
+                                         "txt", "pdf", "png", "docx"};
+    const QString kind = QLatin1String(kKinds[n % 16]);
+    if (kind == QLatin1String("dir"))
+        return QStringLiteral("carpeta-%1").arg(n, 4, 10, QChar(u'0'));
+    return QStringLiteral("archivo-%1.%2").arg(n, 4, 10, QChar(u'0')).arg(kind);
+}
+
+void writeDesktop(const QString& desktop, int count)
+{
+    QDir().mkpath(desktop);
+    for (int n = 0; n < count; ++n) {
+        const QString name = entryName(n);
+        const QString path = desktop + u'/' + name;
+        if (name.startsWith(QLatin1String("carpeta"))) {
+            QDir().mkpath(path);
+        } else if (name.endsWith(QLatin1String(".png")) || name.endsWith(QLatin1String(".jpg"))) {
+            makePicture(n).save(path);
+        } else if (name.endsWith(QLatin1String(".desktop"))) {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write("[Desktop Entry]\nType=Application\nName=Terminal\nExec=xterm\n"
+                           "Icon=utilities-terminal\n");
+        } else {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(QByteArray(512 + n % 4096, 'x'));
+        }
+    }
+}
+
+// The configuration of 30 fences that hold the first 300 entries.
+QByteArray configuration(int count)
+{
+    Document doc;
+    doc.settings.firstRunDone = true;
+    doc.settings.peekShortcut.clear();
+    doc.settings.autoSnapshots = false;
+    doc.settings.autostart = false;
+    doc.settings.hideNativeWhileRunning = false;
+    for (int f = 0; f < kFences; ++f) {
+        Fence* fence = doc.addFence(QStringLiteral("Cerco %1").arg(f + 1));
+        for (int i = 0; i < kFilesPerFence; ++i) {
+            const int n = f * kFilesPerFence + i;
+            if (n < count)
+                fence->entries.append(FenceEntry{FenceEntry::File, entryName(n)});
+        }
+    }
+    return QJsonDocument(doc.toJson()).toJson();
+}
+
+// --- the X server -------------------------------------------------------------
+
+struct Frame
+{
+    qint64 ms;
+    size_t hash;
+};
+
+class Screen
+{
+public:
+    explicit Screen(const QByteArray& display)
+    {
+        m_connection = xcb_connect(display.constData(), nullptr);
+        if (xcb_connection_has_error(m_connection))
+            return;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    }
+    ~Screen() { xcb_disconnect(m_connection); }
+    bool ok() const { return m_root != nullptr; }
+
+    // The top-level windows that are viewable now.
+    QSet<xcb_window_t> viewable() const
+    {
+        QSet<xcb_window_t> shown;
+        auto* tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root->root),
+                                          nullptr);
+        if (!tree)
+            return shown;
+        const xcb_window_t* kids = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            auto* attributes = xcb_get_window_attributes_reply(
+                m_connection, xcb_get_window_attributes(m_connection, kids[i]), nullptr);
+            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+                shown.insert(kids[i]);
+            std::free(attributes);
+        }
+        std::free(tree);
+        return shown;
+    }
+
+    size_t pictureHash() const
+    {
+        xcb_get_image_reply_t* image = grab();
+        if (!image)
+            return 0;
+        const size_t hash = qHashBits(xcb_get_image_data(image), size_t(xcb_get_image_data_length(image)));
+        std::free(image);
+        return hash;
+    }
+
+    // The screen as a picture (32-bit pixels on a 24-bit Xvfb screen).
+    QImage picture() const
+    {
+        xcb_get_image_reply_t* image = grab();
+        if (!image)
+            return {};
+        const QImage result = QImage(xcb_get_image_data(image), m_root->width_in_pixels,
+                                     m_root->height_in_pixels, QImage::Format_RGB32)
+                                  .copy();
+        std::free(image);
+        return result;
+    }
+
+private:
+    xcb_get_image_reply_t* grab() const
+    {
+        return xcb_get_image_reply(
+            m_connection,
+            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root->root, 0, 0,
+                          m_root->width_in_pixels, m_root->height_in_pixels, ~0u),
+            nullptr);
+    }
+
+    xcb_connection_t* m_connection = nullptr;
+    xcb_screen_t* m_root = nullptr;
+};
+
+// --- one start ----------------------------------------------------------------
+
+struct Figures
+{
+    double mapped = -1;
+    double complete = -1;
+    double settled = -1;
+    double cpu = -1;
+    double rssMiB = -1;
+};
+
+// utime + stime of a process in milliseconds.
+double cpuMs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble();
+    return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+double rssMiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+Figures runOnce(const QString& program, const QProcessEnvironment& environment, const Screen& screen,
+                const QString& shot)
+{
+    Figures figures;
+    const QSet<xcb_window_t> before = screen.viewable();
+    const size_t empty = screen.pictureHash();
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, {});
+    if (!process.waitForStarted(10000))
+        return figures;
+
+    QList<Frame> frames{{0, empty}};
+    while (clock.elapsed() < kTimeoutMs) {
+        if (figures.mapped < 0 && !(screen.viewable() - before).isEmpty())
+            figures.mapped = double(clock.elapsed());
+        const size_t hash = screen.pictureHash();
+        const qint64 now = clock.elapsed();
+        if (hash != frames.last().hash)
+            frames.append({now, hash});
+        if (figures.mapped >= 0 && frames.size() > 1 && now - frames.last().ms >= kQuietMs)
+            break;
+        QThread::msleep(5);
+    }
+    figures.settled = double(frames.last().ms);
+    for (const Frame& frame : std::as_const(frames)) {
+        if (frame.hash == frames.last().hash) {
+            figures.complete = double(frame.ms);
+            break;
+        }
+    }
+    figures.cpu = cpuMs(process.processId());
+    figures.rssMiB = rssMiB(process.processId());
+    if (!shot.isEmpty())
+        screen.picture().save(shot);
+    process.terminate();
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    // The window must be gone before the next start measures its own.
+    QElapsedTimer gone;
+    gone.start();
+    while (!(screen.viewable() - before).isEmpty() && gone.elapsed() < 5000)
+        QThread::msleep(20);
+    return figures;
+}
+
+double median(QList<double> values)
+{
+    values.removeIf([](double v) { return v < 0; });
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+void print(const char* label, const QList<Figures>& runs)
+{
+    QList<double> mapped, complete, settled, cpu, rss;
+    for (const Figures& f : runs) {
+        mapped.append(f.mapped);
+        complete.append(f.complete);
+        settled.append(f.settled);
+        cpu.append(f.cpu);
+        rss.append(f.rssMiB);
+    }
+    std::printf("  %-14s mapped %6.0f ms  complete %6.0f ms  settled %6.0f ms  CPU %6.0f ms  RSS %5.0f MiB\n",
+                label, median(mapped), median(complete), median(settled), median(cpu), median(rss));
+    std::fflush(stdout);
+}
+
+// --- the session ----------------------------------------------------------------
+
+// Xvfb, openbox and a session bus, ended in reverse order.
+class Session
+{
+public:
+    bool start()
+    {
+        m_xvfb.setProcessChannelMode(QProcess::SeparateChannels);
+        m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                               QStringLiteral("-screen"), QStringLiteral("0"),
+                                               QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                                               QStringLiteral("tcp")});
+        if (!m_xvfb.waitForStarted(10000) || !m_xvfb.waitForReadyRead(10000))
+            return false;
+        display = ':' + m_xvfb.readLine().trimmed();
+        m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                    QStringLiteral("--print-address=1")});
+        if (!m_bus.waitForStarted(10000) || !m_bus.waitForReadyRead(10000))
+            return false;
+        bus = m_bus.readLine().trimmed();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+        m_windowManager.setProcessEnvironment(environment);
+        m_windowManager.setStandardOutputFile(QProcess::nullDevice());
+        m_windowManager.setStandardErrorFile(QProcess::nullDevice());
+        m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        if (!m_windowManager.waitForStarted(10000))
+            return false;
+        QThread::msleep(1000);
+        return true;
+    }
+    ~Session()
+    {
+        for (QProcess* p : {&m_windowManager, &m_bus, &m_xvfb}) {
+            p->terminate();
+            if (!p->waitForFinished(5000))
+                p->kill();
+        }
+    }
+
+    QByteArray display;
+    QByteArray bus;
+
+private:
+    QProcess m_xvfb;
+    QProcess m_bus;
+    QProcess m_windowManager;
+};
+
+QProcessEnvironment programEnvironment(const Session& session, const QString& home)
+{
+    QProcessEnvironment environment;
+    for (const char* name : {"PATH", "LANG", "USER", "LOGNAME"}) {
+        if (qEnvironmentVariableIsSet(name))
+            environment.insert(QLatin1String(name), qEnvironmentVariable(name));
+    }
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/.runtime"));
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(session.display));
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(session.bus));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+// A home folder as the program finds it the very first time: the desktop and
+// the configuration, nothing else.
+void resetHome(const QString& home, const QByteArray& config)
+{
+    for (const char* folder : {"/.cache", "/.local", "/.config"})
+        QDir(home + QLatin1String(folder)).removeRecursively();
+    QDir().mkpath(home + QStringLiteral("/.runtime"));
+    QFile::setPermissions(home + QStringLiteral("/.runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Where the program keeps its configuration, moved from this home to that one.
+    const QString path = home + u'/' + QDir::home().relativeFilePath(Store::defaultPath());
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(config);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QString(identity::kOrganizationName));
+    QCoreApplication::setApplicationName(QString(identity::kAppName));
+    QCommandLineParser parser;
+    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("runs per case"),
+                                        QStringLiteral("n"), QStringLiteral("7"));
+    const QCommandLineOption filesOption(QStringLiteral("files"), QStringLiteral("desktop sizes"),
+                                         QStringLiteral("list"), QStringLiteral("0,500,5000"));
+    const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("the program"),
+                                           QStringLiteral("path"), QStringLiteral(ZV_EXECUTABLE));
+    const QCommandLineOption shotsOption(QStringLiteral("shots"),
+                                         QStringLiteral("save the settled screen of each case's first run there"),
+                                         QStringLiteral("folder"));
+    const QCommandLineOption homeOption(QStringLiteral("prepare"),
+                                        QStringLiteral("only write the home folder of the first size there, to run the program by hand"),
+                                        QStringLiteral("folder"));
+    parser.addOptions({runsOption, filesOption, programOption, shotsOption, homeOption});
+    parser.addHelpOption();
+    parser.process(app);
+    const int runs = std::max(1, parser.value(runsOption).toInt());
+    const QString program = parser.value(programOption);
+    if (parser.isSet(homeOption)) {
+        const QString home = parser.value(homeOption);
+        const int count = parser.value(filesOption).split(u',').value(0).toInt();
+        writeDesktop(home + QStringLiteral("/Desktop"), count);
+        resetHome(home, configuration(count));
+        return 0;
+    }
+
+    Session session;
+    if (!session.start()) {
+        std::fprintf(stderr, "no virtual X screen, window manager or session bus\n");
+        return 1;
+    }
+    const Screen screen(session.display);
+    if (!screen.ok()) {
+        std::fprintf(stderr, "cannot reach the virtual X screen\n");
+        return 1;
+    }
+    std::printf("%s on Xvfb 1280x800 with openbox, %d fences, medians of %d runs\n",
+                qPrintable(QFileInfo(program).fileName()), kFences, runs);
+
+    for (const QString& text : parser.value(filesOption).split(u',')) {
+        const int count = text.toInt();
+        QTemporaryDir home;
+        writeDesktop(home.path() + QStringLiteral("/Desktop"), count);
+        const QByteArray config = configuration(count);
+        const QProcessEnvironment environment = programEnvironment(session, home.path());
+        QList<Figures> first, second;
+        const QString shots = parser.value(shotsOption);
+        const auto shot = [&shots, count](int run, const char* start) {
+            return shots.isEmpty() || run > 0
+                       ? QString()
+                       : QStringLiteral("%1/%2-%3.png").arg(shots).arg(count).arg(QLatin1String(start));
+        };
+        for (int run = 0; run < runs; ++run) {
+            resetHome(home.path(), config);
+            first.append(runOnce(program, environment, screen, shot(run, "first")));
+            second.append(runOnce(program, environment, screen, shot(run, "second")));
+        }
+        std::printf("%d files\n", count);
+        print("first start", first);
+        print("second start", second);
+    }
+    return 0;
+}
