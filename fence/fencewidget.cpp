@@ -1,5 +1,5 @@
 // FenceWidget: construction, model accessors, geometry queries, layout of the
-// body and scroll bar, syncing from the model, rolling up and fading.
+// body and scroll bar and syncing from the model.
 
 #include "fence/fencewidget.h"
 
@@ -9,12 +9,8 @@
 #include "view/desktopsurface.h"
 #include "view/itempainter.h"
 
-#include <QCursor>
-#include <QEasingCurve>
-#include <QEnterEvent>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
-#include <QLineEdit>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -38,38 +34,7 @@ FenceWidget::FenceWidget(Controller* controller, DesktopSurface* parent, const Q
         update();
     });
 
-    m_rollAnimation.setDuration(160);
-    m_rollAnimation.setEasingCurve(QEasingCurve::OutCubic);
-    connect(&m_rollAnimation, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& value) { applyHeight(value.toInt()); });
-    m_hoverOpenTimer.setSingleShot(true);
-    connect(&m_hoverOpenTimer, &QTimer::timeout, this, [this] { setTemporarilyOpen(true); });
-    m_closeTimer.setSingleShot(true);
-    m_closeTimer.setInterval(350);
-    connect(&m_closeTimer, &QTimer::timeout, this, [this] {
-        if (rect().contains(mapFromGlobal(QCursor::pos())) || m_titleEditor)
-            return;
-        setTemporarilyOpen(false);
-    });
-    m_opacityAnimation.setDuration(220);
-    m_opacityAnimation.setStartValue(0.0);
-    m_opacityAnimation.setEndValue(1.0);
-    connect(&m_opacityAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-        if (m_opacityEffect)
-            m_opacityEffect->setOpacity(v.toDouble());
-    });
-    connect(&m_opacityAnimation, &QVariantAnimation::finished, this, [this] {
-        if (!m_opacityEffect)
-            return;
-        if (m_opacityEffect->opacity() <= 0.01 && m_controller->hiddenByQuickHide(m_id)) {
-            hide();
-        } else if (m_opacityEffect->opacity() >= 0.99) {
-            setGraphicsEffect(nullptr);
-            m_opacityEffect = nullptr;
-        }
-        m_surface->updateBlur();
-    });
-    connect(m_controller, &Controller::quickHideChanged, this, [this] { updateOpacity(true); });
+    setupRolling();
 }
 
 FenceWidget::~FenceWidget() = default;
@@ -301,95 +266,6 @@ void FenceWidget::moveEvent(QMoveEvent* event)
     QWidget::moveEvent(event);
     if (m_dragMode == 0)
         m_surface->scheduleEffectsUpdate();
-}
-
-// --- rolling up and fading ----------------------------------------------------
-
-void FenceWidget::animateHeightTo(int target)
-{
-    m_rollAnimation.stop();
-    m_rollAnimation.setStartValue(height());
-    m_rollAnimation.setEndValue(target);
-    m_rollAnimation.start();
-}
-
-void FenceWidget::setTemporarilyOpen(bool open)
-{
-    const Fence* h = host();
-    if (!h || !h->rolledUp || m_temporarilyOpen == open)
-        return;
-    m_temporarilyOpen = open;
-    if (open)
-        raise();
-    animateHeightTo(open ? m_modelRect.height() : titleHeight());
-    update();
-}
-
-void FenceWidget::enterEvent(QEnterEvent* event)
-{
-    QWidget::enterEvent(event);
-    m_pointerInside = true;
-    m_closeTimer.stop();
-    if (const Fence* h = host()) {
-        if (h->rolledUp && !m_temporarilyOpen) {
-            const Settings& s = m_controller->document().settings;
-            if (s.rollOpen == RollOpen::Hover)
-                setTemporarilyOpen(true);
-            else if (s.rollOpen == RollOpen::Pause)
-                m_hoverOpenTimer.start(s.rollPauseMs);
-        }
-        if (h->invisibleUntilHover)
-            updateOpacity(true);
-    }
-    update();
-}
-
-void FenceWidget::leaveEvent(QEvent* event)
-{
-    QWidget::leaveEvent(event);
-    m_pointerInside = false;
-    m_hoverOpenTimer.stop();
-    if (m_temporarilyOpen)
-        m_closeTimer.start();
-    unsetCursor();
-    if (const Fence* h = host(); h && h->invisibleUntilHover)
-        updateOpacity(true);
-    update();
-}
-
-void FenceWidget::updateOpacity(bool animate)
-{
-    const Fence* h = host();
-    const bool quickHidden = m_controller->hiddenByQuickHide(m_id);
-    double target = 1.0;
-    if (h && h->invisibleUntilHover && !m_pointerInside && !m_temporarilyOpen && !m_titleEditor)
-        target = 0.0;
-    else if (quickHidden)
-        target = 0.0;
-    if (target >= 1.0 && !m_opacityEffect && isVisible())
-        return;
-    if (!m_opacityEffect) {
-        m_opacityEffect = new QGraphicsOpacityEffect(this);
-        m_opacityEffect->setOpacity(isVisible() ? 1.0 : 0.0);
-        setGraphicsEffect(m_opacityEffect);
-    }
-    if (!quickHidden)
-        show();
-    m_opacityAnimation.stop();
-    if (animate) {
-        m_opacityAnimation.setStartValue(m_opacityEffect->opacity());
-        m_opacityAnimation.setEndValue(target);
-        m_opacityAnimation.start();
-        return;
-    }
-    m_opacityEffect->setOpacity(target);
-    if (target <= 0.01 && quickHidden)
-        hide();
-    if (target >= 1.0) {
-        setGraphicsEffect(nullptr);
-        m_opacityEffect = nullptr;
-    }
-    m_surface->updateBlur();
 }
 
 } // namespace zv

@@ -15,11 +15,13 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 
 class QGraphicsOpacityEffect;
 class QLineEdit;
 class QMenu;
+class QMimeData;
 class QScrollBar;
 
 namespace zv {
@@ -44,6 +46,14 @@ public:
     QString hostId() const { return m_id; }
     DesktopSurface* surfaceWidget() const { return m_surface; }
     FenceBody* bodyWidget() const { return m_body; }
+    QScrollBar* scrollBarWidget() const { return m_scrollBar; }
+    QRect modelRect() const { return m_modelRect; }
+    bool isTemporarilyOpen() const { return m_temporarilyOpen; }
+    bool isStackHighlighted() const { return m_stackHighlight; }
+    QLineEdit* titleEditor() const { return m_titleEditor; }
+    // 1 without a fade in force.
+    double opacity() const;
+    const QList<std::pair<QString, QRect>>& crumbRects() const { return m_crumbs; }
 
     const Fence* host() const;
     bool hasTabs() const;
@@ -86,6 +96,14 @@ public:
     SearchDialog::Scope searchScope(const QString& fenceId) const;
     void openSearch(const QString& fenceId);
 
+    // What a drop of this data at pos does, as the drop handler decides it;
+    // where the drag came from is the one thing the event alone knows. The
+    // drop action to report, or nothing when the drop is not taken.
+    std::optional<Qt::DropAction> acceptDrop(const QMimeData* data, const QPoint& pos,
+                                             Qt::DropAction proposed,
+                                             Qt::KeyboardModifiers modifiers,
+                                             bool fromThisProgram);
+
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -97,16 +115,29 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QFont titleFont() const;
     void paintTabs(QPainter& painter, const Appearance& look);
     void paintPortalBar(QPainter& painter, const Appearance& look);
     void computeTabRects() const;
-    void animateHeightTo(int height);
+    void setupRolling();
+    void animateHeightTo(int from, int target);
     void setHighlightOf(const QString& fenceId, bool on);
     void addKindEntries(QMenu* menu, const Fence& shown);
     void addPlaceEntries(QMenu* menu, const Fence& shown, const Fence& frame);
+    bool crossesToAnotherScreen(const QRect& candidate, const QPoint& surfacePointer) const;
+    void startSystemDrag();
+    QString dropTargetFence(const QPoint& pos) const;
+    std::optional<Qt::DropAction> acceptFenceDrop(const QMimeData* data, const QPoint& pos);
+    std::optional<Qt::DropAction> acceptItemsDrop(const QMimeData* data, const QPoint& pos,
+                                                  Qt::DropAction proposed,
+                                                  Qt::KeyboardModifiers modifiers,
+                                                  bool fromThisProgram);
 
     Controller* const m_controller;
     DesktopSurface* const m_surface;

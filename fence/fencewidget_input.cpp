@@ -68,14 +68,32 @@ void FenceWidget::setHighlightOf(const QString& fenceId, bool on)
         widget->setStackHighlight(on);
 }
 
+// The surface's edges that lead to another screen hand the fence over to a
+// system drag, since each screen has its own surface window.
+bool FenceWidget::crossesToAnotherScreen(const QRect& candidate, const QPoint& surfacePointer) const
+{
+    const QRect area(QPoint(0, 0), m_surface->size());
+    if (!area.contains(surfacePointer))
+        return true;
+    return (candidate.left() < 0 && m_surface->edgeTouchesScreen(Qt::LeftEdge))
+        || (candidate.right() > area.right() && m_surface->edgeTouchesScreen(Qt::RightEdge))
+        || (candidate.top() < 0 && m_surface->edgeTouchesScreen(Qt::TopEdge))
+        || (candidate.bottom() > area.bottom() && m_surface->edgeTouchesScreen(Qt::BottomEdge));
+}
+
 void FenceWidget::updateMove(const QPoint& global)
 {
     if (m_dragMode != 1)
         return;
     const QPoint d = global - m_pressGlobal;
+    // A rolled-up fence moves and snaps with its full height.
     const QRect candidate(m_startGeometry.topLeft() + d, m_modelRect.size());
+    if (crossesToAnotherScreen(candidate, m_startGeometry.topLeft() + m_grabOffset + d)) {
+        // The drag may end with this widget deleted: nothing may follow.
+        startSystemDrag();
+        return;
+    }
     const QRect area(QPoint(0, 0), m_surface->size());
-    // The fence stays on this surface while it moves; snapping keeps it inside.
     const QRect snapped = snapMove(candidate, m_surface->fenceRects(m_id), area, m_controller->snapParams());
     move(snapped.topLeft());
 
@@ -114,9 +132,12 @@ void FenceWidget::mouseMoveEvent(QMouseEvent* event)
     case 1:
         updateMove(global);
         return;
-    case 3:
-        setCursor(std::abs(pos.y() - titleHeight() / 2) > 30 ? Qt::DragMoveCursor : Qt::ArrowCursor);
+    case 3: {
+        const Fence* h = host();
+        const bool detaching = std::abs(pos.y() - titleHeight() / 2) > 30 && h && !h->locked;
+        setCursor(detaching ? Qt::DragMoveCursor : Qt::ArrowCursor);
         return;
+    }
     case 2: {
         const QPoint d = global - m_pressGlobal;
         QRect r = m_startGeometry;
@@ -177,9 +198,11 @@ void FenceWidget::mouseReleaseEvent(QMouseEvent* event)
         unsetCursor();
         const QString tab = m_pressedTab;
         m_pressedTab.clear();
+        const Fence* stack = host();
         if (std::abs(pos.y() - titleHeight() / 2) <= 30) {
             m_controller->setActiveTab(m_id, tab);
-        } else {
+        } else if (stack && !stack->locked) {
+            // A locked stack keeps its tabs; dragging one out does nothing.
             const QPoint p = m_surface->mapFromGlobal(global);
             const int w = m_modelRect.width();
             const int h = m_modelRect.height();
@@ -224,8 +247,11 @@ void FenceWidget::mouseDoubleClickEvent(QMouseEvent* event)
     m_pressedTab.clear();
     const bool rolled = h->rolledUp;
     m_temporarilyOpen = false;
+    // The command's relayout jumps to the new height; the roll runs from the
+    // height the fence had when it was double-clicked.
+    const int from = height();
     m_controller->updateFence(m_id, [rolled](Fence& f) { f.rolledUp = !rolled; });
-    animateHeightTo(rolled ? m_modelRect.height() : titleHeight());
+    animateHeightTo(from, rolled ? m_modelRect.height() : titleHeight());
 }
 
 // --- renaming the title -------------------------------------------------------

@@ -240,7 +240,10 @@ void FenceWidget::paintPortalBar(QPainter& painter, const Appearance& look)
     painter.save();
     painter.fillRect(QRect(1, th, w - 2, 24), QColor(0, 0, 0, 40));
     QFont font = this->font();
-    font.setPointSizeF(font.pointSizeF() * 0.92);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 0.92);
+    else
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * 0.92)));
     painter.setFont(font);
     const QFontMetrics fm(font);
     const bool inSub = !a->portalSub.isEmpty();

@@ -2,7 +2,7 @@
 # Runs one test program the way every test expects to run: a fresh HOME with
 # the XDG folders under it, a private session bus, and either the offscreen
 # platform or a private Xvfb display.
-#   harness.sh offscreen|x11 PROGRAM [ARG...]
+#   harness.sh offscreen|x11|x11dual PROGRAM [ARG...]
 set -euo pipefail
 mode=$1; shift
 
@@ -26,15 +26,24 @@ case "$mode" in
     offscreen)
         unset DISPLAY
         exec dbus-run-session -- "$@" ;;
-    x11)
+    x11|x11dual)
         # -displayfd lets the server pick a free display, so parallel tests never race.
+        # x11dual: one X screen split into two monitors side by side, 1280x800
+        # at the left and 1024x768 at its right; -noreset keeps the monitors
+        # after xrandr disconnects.
+        size=1280x800
+        [ "$mode" = x11dual ] && size=2304x800
         exec 3>"$tmp/display"
-        Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+        Xvfb -displayfd 3 -screen 0 ${size}x24 -noreset -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
         xvfb=$!
         trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
         for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
         [ -s "$tmp/display" ] || { echo "harness: Xvfb did not start" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
         export DISPLAY=:$(head -n1 "$tmp/display")
+        if [ "$mode" = x11dual ]; then
+            xrandr --setmonitor left 1280/338x800/211+0+0 screen
+            xrandr --setmonitor right 1024/270x768/203+1280+0 none
+        fi
         export QT_QPA_PLATFORM=xcb
         dbus-run-session -- "$@" ;;
     *) echo "harness: unknown mode $mode" >&2; exit 2 ;;

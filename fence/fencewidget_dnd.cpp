@@ -1,0 +1,191 @@
+// FenceWidget: icons and files dropped on the title, tab and path bars, the
+// margins and a rolled-up fence; fences dropped on it; and a moving fence
+// handed over to a system drag when it leaves for another screen.
+
+#include "fence/fencewidget.h"
+
+#include "app/controller.h"
+#include "fence/fencedrag.h"
+#include "files/desktopfolder.h"
+#include "view/desktopsurface.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeData>
+#include <QPointer>
+
+namespace zv {
+
+namespace {
+
+bool isOwnFenceDrag(const QDropEvent* event)
+{
+    return fenceDragAllowed(event->source() != nullptr, event->mimeData());
+}
+
+} // namespace
+
+void FenceWidget::startSystemDrag()
+{
+    m_dragMode = 0;
+    if (!m_stackTarget.isEmpty()) {
+        setHighlightOf(m_stackTarget, false);
+        m_stackTarget.clear();
+    }
+    move(m_startGeometry.topLeft());
+
+    auto* drag = new QDrag(this);
+    drag->setMimeData(fenceDragData({m_id, m_grabOffset, m_modelRect.size()}));
+    drag->setPixmap(grab());
+    drag->setHotSpot(m_grabOffset);
+    hide();
+    m_surface->updateBlur();
+
+    // The drop runs inside the drag loop and may relay out this surface and
+    // delete this widget; after the loop only the guarded pointer is used.
+    const QPointer<FenceWidget> self(this);
+    const QString id = m_id;
+    s_droppedFence.clear();
+    drag->exec(Qt::MoveAction, Qt::MoveAction);
+    const bool landed = s_droppedFence == id;
+    s_droppedFence.clear();
+    if (self && !landed) {
+        self->show();
+        self->m_surface->scheduleEffectsUpdate();
+    }
+}
+
+void FenceWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (isOwnFenceDrag(event)) {
+        event->acceptProposedAction();
+    } else if (data->hasFormat(kItemsMime) || data->hasUrls()) {
+        m_closeTimer.stop();
+        setTemporarilyOpen(true);
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void FenceWidget::dragMoveEvent(QDragMoveEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (isOwnFenceDrag(event)) {
+        setStackHighlight(pos.y() < titleHeight());
+        event->acceptProposedAction();
+        return;
+    }
+    const Fence* target = std::as_const(m_controller->document()).fence(dropTargetFence(pos));
+    if (target && target->wormhole.valid) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->accept();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void FenceWidget::dragLeaveEvent(QDragLeaveEvent*)
+{
+    setStackHighlight(false);
+    if (m_temporarilyOpen)
+        m_closeTimer.start();
+}
+
+void FenceWidget::dropEvent(QDropEvent* event)
+{
+    const std::optional<Qt::DropAction> action =
+        acceptDrop(event->mimeData(), event->position().toPoint(), event->proposedAction(),
+                   event->modifiers(), event->source() != nullptr);
+    if (!action) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(*action);
+    event->accept();
+}
+
+QString FenceWidget::dropTargetFence(const QPoint& pos) const
+{
+    const QString tab = hasTabs() ? tabAt(pos) : QString();
+    return tab.isEmpty() ? activeId() : tab;
+}
+
+std::optional<Qt::DropAction> FenceWidget::acceptDrop(const QMimeData* data, const QPoint& pos,
+                                                      Qt::DropAction proposed,
+                                                      Qt::KeyboardModifiers modifiers,
+                                                      bool fromThisProgram)
+{
+    if (fenceDragAllowed(fromThisProgram, data))
+        return acceptFenceDrop(data, pos);
+    return acceptItemsDrop(data, pos, proposed, modifiers, fromThisProgram);
+}
+
+std::optional<Qt::DropAction> FenceWidget::acceptFenceDrop(const QMimeData* data, const QPoint& pos)
+{
+    setStackHighlight(false);
+    const std::optional<FenceDrag> drag = readFenceDrag(data);
+    if (!drag)
+        return std::nullopt;
+    s_droppedFence = drag->id;
+    if (pos.y() < titleHeight() && drag->id != m_id && m_controller->stackFence(drag->id, m_id))
+        return Qt::MoveAction;
+    // Below the title, on itself, or refused (a locked fence): the fence is
+    // placed on this screen as if dropped on the desktop.
+    m_surface->fenceDropped(data, mapToParent(pos));
+    return Qt::MoveAction;
+}
+
+std::optional<Qt::DropAction> FenceWidget::acceptItemsDrop(const QMimeData* data, const QPoint& pos,
+                                                           Qt::DropAction proposed,
+                                                           Qt::KeyboardModifiers modifiers,
+                                                           bool fromThisProgram)
+{
+    const QString target = dropTargetFence(pos);
+    const Fence* fence = std::as_const(m_controller->document()).fence(target);
+    if (!fence)
+        return std::nullopt;
+    if (fence->wormhole.valid)
+        return Qt::IgnoreAction;
+    const bool portal = !fence->portalPath.isEmpty();
+
+    const QJsonObject items = QJsonDocument::fromJson(data->data(kItemsMime)).object();
+    DesktopFolder* desktop = m_controller->desktopFolder();
+    // Desktop icons dropped on a plain fence only change fence.
+    const bool sameFolder = !portal && desktop
+                            && items.value(QStringLiteral("dir")).toString() == desktop->dir();
+    const ItemDrop decision =
+        decideItemDrop(fromThisProgram && data->hasFormat(kItemsMime),
+                       modifiers & Qt::ControlModifier, false, sameFolder, data->hasUrls(), proposed);
+    switch (decision.kind) {
+    case ItemDrop::Kind::Rearrange: {
+        QStringList names;
+        for (const QJsonValue& name : items.value(QStringLiteral("names")).toArray())
+            names.append(name.toString());
+        m_controller->moveToFence(names, target, -1);
+        break;
+    }
+    case ItemDrop::Kind::Transfer: {
+        DropTarget dropTarget;
+        dropTarget.fenceId = target;
+        dropTarget.index = -1;
+        if (portal) {
+            if (const QPointer<DesktopFolder> folder = m_controller->sourceFor(target))
+                dropTarget.folder = folder->dir();
+        }
+        m_controller->dropUrls(data->urls(), decision.action, dropTarget, this);
+        break;
+    }
+    case ItemDrop::Kind::IntoFolder:
+    case ItemDrop::Kind::Refuse:
+        return std::nullopt;
+    }
+    return decision.reported;
+}
+
+} // namespace zv

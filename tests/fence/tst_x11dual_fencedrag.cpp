@@ -1,0 +1,96 @@
+// A fence carried by a real drag from the left screen's surface to a fence on
+// the right screen's surface, on an X server with two monitors: it lights the
+// other fence's stacking highlight, joins its stack on the drop, and never
+// shows again on the screen it left.
+
+#include "fence/fencefixture.h"
+
+#include "app/x11backend.h"
+
+#include <QDrag>
+#include <QMouseEvent>
+#include <QTimer>
+
+using namespace zv;
+
+class FenceDragTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { m_f.run.stop(); }
+    void fenceToAnotherScreen();
+
+private:
+    FenceFixture m_f;
+};
+
+namespace {
+
+// The drag loop takes the pointer from the widgets; these go to it.
+void pointerEvent(QWidget* over, QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, over->mapFromGlobal(global), global,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(over->windowHandle(), &event);
+}
+
+} // namespace
+
+void FenceDragTest::fenceToAnotherScreen()
+{
+    QVERIFY(m_f.run.start({}, {}, nullptr, std::make_unique<X11Backend>()));
+    DesktopSurface* left = m_f.ctl()->surfaceFor(QStringLiteral("left"));
+    DesktopSurface* right = m_f.ctl()->surfaceFor(QStringLiteral("right"));
+    QVERIFY(left && right);
+    QVERIFY(QTest::qWaitForWindowExposed(left) && QTest::qWaitForWindowExposed(right));
+    QVERIFY(QTest::qWaitFor([&] { return right->geometry() == QRect(1280, 0, 1024, 768); }, 5000));
+    QVERIFY(left->edgeTouchesScreen(Qt::RightEdge));
+
+    const QString moving = m_f.run.doc().addFence(QStringLiteral("Viaja"))->id;
+    m_f.ctl()->setFenceGeometry(moving, QStringLiteral("left"), QRect(900, 100, 300, 200));
+    const QString target = m_f.run.doc().addFence(QStringLiteral("Recibe"))->id;
+    m_f.ctl()->setFenceGeometry(target, QStringLiteral("right"), QRect(200, 200, 300, 250));
+    QPointer<FenceWidget> a = left->fenceWidgets().value(moving);
+    FenceWidget* b = right->fenceWidgets().value(target);
+    QVERIFY(a && b);
+    const QPoint grab(60, a->titleHeight() / 2);
+    const QPoint overTitle = b->mapToGlobal(QPoint(150, b->titleHeight() / 2));
+    const QPoint overBody = b->mapToGlobal(QPoint(150, 150));
+
+    // Inside the drag loop: over the title the target lights up, over its
+    // body it goes dark, and the drop on the title stacks.
+    bool sawHighlight = false;
+    bool sawDark = false;
+    bool litAgain = false;
+    bool dragRan = false;
+    QTimer::singleShot(0, this, [&] {
+        dragRan = a && a->findChild<QDrag*>() && a->isHidden();
+        pointerEvent(right, QEvent::MouseMove, overTitle, Qt::LeftButton);
+        sawHighlight = QTest::qWaitFor([&] { return b->isStackHighlighted(); }, 10000);
+        pointerEvent(right, QEvent::MouseMove, overBody, Qt::LeftButton);
+        sawDark = QTest::qWaitFor([&] { return !b->isStackHighlighted(); }, 10000);
+        pointerEvent(right, QEvent::MouseMove, overTitle, Qt::LeftButton);
+        litAgain = QTest::qWaitFor([&] { return b->isStackHighlighted(); }, 10000);
+        pointerEvent(right, QEvent::MouseButtonRelease, overTitle, Qt::NoButton);
+    });
+    QTest::mousePress(a, Qt::LeftButton, {}, grab);
+    // Past the right edge, which leads to the other screen.
+    QTest::mouseMove(a, grab + QPoint(140, 0));
+
+    QVERIFY(dragRan);
+    QVERIFY(sawHighlight);
+    QVERIFY(sawDark);
+    QVERIFY(litAgain);
+    QCOMPARE(m_f.fence(target)->tabs, QStringList{moving});
+    QCOMPARE(m_f.fence(target)->activeTab, moving);
+    QVERIFY(!b->isStackHighlighted());
+    QVERIFY(FenceWidget::s_droppedFence.isEmpty());
+    // The widget it left stays hidden until the relayout takes it away.
+    QVERIFY(!a || a->isHidden());
+    QVERIFY(QTest::qWaitFor([&] { return a.isNull(); }, 5000));
+}
+
+QTEST_MAIN(FenceDragTest)
+#include "tst_x11dual_fencedrag.moc"
