@@ -83,9 +83,11 @@ QIcon themedIcon(const QString& name, const QString& fallbackName)
     if (name.isEmpty())
         return QIcon::fromTheme(fallbackName);
     if (QDir::isAbsolutePath(name)) {
-        QIcon icon(name);
-        if (!icon.isNull())
-            return icon;
+        // Only a regular file: loading the picture of a fifo or a device would
+        // wait for a writer, or read, for ever on the GUI thread. The theme
+        // lookup would load the same path, so it is not asked.
+        QIcon icon = QFileInfo(name).isFile() ? QIcon(name) : QIcon();
+        return icon.isNull() ? QIcon::fromTheme(fallbackName) : icon;
     }
     return QIcon::fromTheme(name, QIcon::fromTheme(fallbackName));
 }

@@ -181,6 +181,12 @@ void TestItemInfo::fifoIsReadWithoutBlocking()
     QCOMPARE(info.name, QStringLiteral("tubo"));
     QVERIFY(!info.isDir);
     QVERIFY(!info.icon.isNull());
+
+    // Nor is a launcher's icon drawn from one.
+    const QString launcher = at(QStringLiteral("tubo.desktop"));
+    writeFile(launcher, desktopEntry(QStringLiteral("Type=Application\nName=Tubo\nExec=x\nIcon=%1\n")
+                                         .arg(path)));
+    QCOMPARE(readItemInfo(launcher).icon.name(), QStringLiteral("application-x-executable"));
 }
 
 void TestItemInfo::absoluteIconPath()
