@@ -4,6 +4,7 @@
 #include "support/files_probe.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void acrossReads_data();
     void acrossReads();
     void stopEndsTheRead();
+    void realMediaIsNeverRead_data();
+    void realMediaIsNeverRead();
     void documentsAnswerFromTheirText_data();
     void documentsAnswerFromTheirText();
     void metadata_data();
@@ -154,6 +157,46 @@ void TestSearchContent::stopEndsTheRead()
         QVERIFY(passes(o, path));
         QVERIFY(!passes(o, path, true));
     }
+}
+
+// Media made by real tools carry their tags as plain text in their bytes;
+// the word is still never found there, while the same bytes under another
+// head are searched like any file.
+void TestSearchContent::realMediaIsNeverRead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("JPEG") << QStringLiteral("jpeg-exiftool.jpg") << QStringLiteral("Hola");
+    QTest::newRow("PNG") << QStringLiteral("png-text.png") << QStringLiteral("Marta");
+    QTest::newRow("TIFF, little-endian") << QStringLiteral("tiff-little.tif") << QStringLiteral("Bosque");
+    QTest::newRow("TIFF, big-endian") << QStringLiteral("tiff-big.tif") << QStringLiteral("Niebla");
+    QTest::newRow("WebP") << QStringLiteral("webp-exif.webp") << QStringLiteral("Girasol");
+    QTest::newRow("WAV") << QStringLiteral("wav-info.wav") << QStringLiteral("Onda");
+    QTest::newRow("AVI") << QStringLiteral("avi-info.avi") << QStringLiteral("Autor AVI");
+    QTest::newRow("MP3 with ID3") << QStringLiteral("mp3-id3v24.mp3") << QStringLiteral("Artista Dos");
+    QTest::newRow("FLAC") << QStringLiteral("flac-tags.flac") << QStringLiteral("Grupo Flac");
+    QTest::newRow("Ogg Vorbis") << QStringLiteral("ogg-vorbis.ogg") << QStringLiteral("Artista Ogg");
+    QTest::newRow("MP4 audio") << QStringLiteral("mp4-audio.m4a") << QStringLiteral("Comentario M4A");
+    QTest::newRow("QuickTime") << QStringLiteral("quicktime.mov") << QStringLiteral("Directora");
+}
+
+void TestSearchContent::realMediaIsNeverRead()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, word);
+    const QString path = QStringLiteral(ZV_SOURCE_DIR "/tests/search/fixtures/") + name;
+    QFile media(path);
+    QVERIFY(media.open(QIODevice::ReadOnly));
+    QByteArray bytes = media.readAll();
+    QVERIFY(bytes.contains(word.toUtf8()));
+    Search::Options o;
+    o.content = word;
+    QVERIFY(!passes(o, path));
+
+    bytes.replace(0, 16, QByteArray(16, ' '));
+    const QString headless = file(QStringLiteral("sin-cabecera.bin"));
+    QVERIFY(writeText(headless, bytes));
+    QVERIFY(passes(o, headless));
 }
 
 QString TestSearchContent::makeZip(const QString& name, const QList<QPair<QString, QByteArray>>& entries)
