@@ -182,7 +182,7 @@ void FenceWidget::addPlaceEntries(QMenu* menu, const Fence& shown, const Fence& 
             if (name == m_surface->screenName())
                 continue;
             const QString model = screen->model();
-            sub->addAction(model.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, model), this,
+            sub->addAction(model.isEmpty() ? name : tr("%1 (%2)").arg(name, model), this,
                            [this, hostId, name] { m_controller->moveFenceToScreen(hostId, name); });
         }
     }
