@@ -1,6 +1,6 @@
 // Figures of the controller's start: time to the first shown surface with a
-// desktop folder of 500 files and a configuration of 30 fences, the peak
-// resident memory after it, and the time from a new file in the desktop folder
+// desktop folder of 600 files and a configuration of 30 fences of 10 icons,
+// then of 30 fences of 20 icons, the peak resident memory after each, and the time from a new file in the desktop folder
 // to its cell in the saved configuration; then a start with 1,000 fences that
 // have no place on the screens (as after an import from another screen set)
 // and a second start with those fences placed. Prints the figures; checks
@@ -29,9 +29,8 @@ using namespace zv;
 
 namespace {
 
-constexpr int kFiles = 500;
+constexpr int kFiles = 600;
 constexpr int kFences = 30;
-constexpr int kFilesPerFence = 10;
 constexpr int kUnplacedFences = 1000;
 
 void prepareHome(const QString& home)
@@ -68,13 +67,13 @@ Document quietDocument()
     return doc;
 }
 
-void writeConfiguration()
+void writeConfiguration(int filesPerFence)
 {
     Document doc = quietDocument();
     for (int f = 0; f < kFences; ++f) {
         Fence* fence = doc.addFence(QStringLiteral("Cerco %1").arg(f));
-        for (int i = 0; i < kFilesPerFence; ++i) {
-            const int n = f * kFilesPerFence + i;
+        for (int i = 0; i < filesPerFence; ++i) {
+            const int n = f * filesPerFence + i;
             fence->entries.append(
                 FenceEntry{FenceEntry::File, QStringLiteral("archivo-%1.txt").arg(n, 3, 10, QChar(u'0'))});
         }
@@ -115,6 +114,13 @@ long peakRssKiB()
     return -1;
 }
 
+// Paints every surface whole, with its fences and icons.
+void paintAll(Controller* controller)
+{
+    for (DesktopSurface* surface : controller->surfaces())
+        surface->grab();
+}
+
 bool savedWithCell(const QString& name)
 {
     QFile file(Store::defaultPath());
@@ -135,7 +141,7 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QString(identity::kOrganizationName));
     QCoreApplication::setApplicationName(QString(identity::kAppName));
     QApplication::setQuitOnLastWindowClosed(false);
-    writeConfiguration();
+    writeConfiguration(10);
 
     Store store(Store::defaultPath());
     I18n i18n;
@@ -162,9 +168,11 @@ int main(int argc, char** argv)
     };
 
     const qint64 startMs = start();
-    std::printf("desktop folder: %d files, configuration: %d fences\n", kFiles, kFences);
+    std::printf("desktop folder: %d files, configuration: %d fences of 10 icons\n", kFiles, kFences);
     std::printf("start-up to first shown surface: %lld ms\n", static_cast<long long>(startMs));
     std::printf("peak RSS after start-up: %ld KiB\n", peakRssKiB());
+    paintAll(controller.get());
+    std::printf("peak RSS after every fence and icon is painted: %ld KiB\n", peakRssKiB());
 
     const QString name = QStringLiteral("recien-llegado.txt");
     QFile arrival(home.path() + QStringLiteral("/Desktop/") + name);
@@ -176,6 +184,14 @@ int main(int argc, char** argv)
                 static_cast<long long>(timer.elapsed()), saved ? "" : " (not saved within 30 s)");
     std::printf("(includes the folder's 150 ms rescan delay and the store's 400 ms save delay;"
                 " sanitizer builds are slower and larger)\n");
+
+    controller.reset();
+    writeConfiguration(20);
+    const qint64 fullMs = start();
+    std::printf("configuration: %d fences of 20 icons\n", kFences);
+    std::printf("start-up to first shown surface: %lld ms\n", static_cast<long long>(fullMs));
+    paintAll(controller.get());
+    std::printf("peak RSS after every fence and icon is painted: %ld KiB\n", peakRssKiB());
 
     controller.reset();
     writeUnplacedFences();

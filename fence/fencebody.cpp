@@ -1,5 +1,5 @@
-// FenceBody: layout, scrolling, painting, input and drops of the icon area
-// inside a fence.
+// FenceBody: layout, scrolling, input and drops of the icon area inside a
+// fence.
 
 #include "fence/fencebody.h"
 
@@ -8,25 +8,18 @@
 #include "files/desktopfolder.h"
 #include "files/thumbnails.h"
 #include "view/desktopsurface.h"
+#include "view/dropdecision.h"
 #include "view/itempainter.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QWheelEvent>
 
 #include <algorithm>
 
 namespace zv {
-
-namespace {
-
-const QString kFenceMime = QStringLiteral("application/x-zelvane-fence");
-
-} // namespace
 
 FenceBody::FenceBody(Controller* controller, FenceWidget* widget)
     : ItemView(controller, widget), m_widget(widget), m_fenceId(widget->hostId())
@@ -262,57 +255,6 @@ void FenceBody::ensureItemVisible(const QString& name)
         m_scrollOffset = next;
         update();
         Q_EMIT scrolled(m_scrollOffset);
-    }
-}
-
-// --- painting -----------------------------------------------------------------
-
-void FenceBody::paintEvent(QPaintEvent* event)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const Appearance look = viewLook();
-    QColor text = look.titleText.value_or(QColor(Qt::white));
-    for (const Slot& slot : std::as_const(m_layoutSlots)) {
-        if (slot.entry.kind != FenceEntry::Separator)
-            continue;
-        const QRect r = slot.rect.translated(0, -m_scrollOffset);
-        if (!r.intersects(event->rect()))
-            continue;
-        QColor line = text;
-        line.setAlpha(90);
-        painter.setPen(QPen(line, 1));
-        const int mid = r.center().y();
-        if (slot.entry.name.isEmpty()) {
-            painter.drawLine(r.left() + 4, mid, r.right() - 4, mid);
-        } else {
-            const int advance = fontMetrics().horizontalAdvance(slot.entry.name);
-            painter.drawLine(r.left() + 4, mid, r.left() + 8, mid);
-            painter.setPen(text);
-            painter.drawText(QRect(r.left() + 12, r.top(), advance, r.height()),
-                             Qt::AlignVCenter | Qt::AlignLeft, slot.entry.name);
-            painter.setPen(QPen(line, 1));
-            painter.drawLine(r.left() + 16 + advance, mid, r.right() - 4, mid);
-        }
-    }
-    paintItems(painter, event->rect());
-    if (m_insertMarker >= 0) {
-        int x = -1;
-        int top = 0;
-        int bottom = 0;
-        for (const Slot& slot : std::as_const(m_layoutSlots)) {
-            if (slot.index == m_insertMarker) {
-                const QRect r = slot.rect.translated(0, -m_scrollOffset);
-                x = r.left();
-                top = r.top();
-                bottom = r.bottom();
-                break;
-            }
-        }
-        if (x >= 0) {
-            painter.setPen(QPen(QColor(255, 255, 255, 200), 2));
-            painter.drawLine(x, top + 4, x, bottom - 4);
-        }
     }
 }
 

@@ -46,6 +46,7 @@ public:
     int scroll() const { return m_scrollOffset; }
     int contentHeightPx() const { return m_contentHeight; }
     const QList<Slot>& slotList() const { return m_layoutSlots; }
+    int insertMarker() const { return m_insertMarker; }
 
     QStringList visibleItems() const override;
     DesktopFolder* source() const override;
@@ -80,6 +81,7 @@ private:
     bool refuseDrop(QDropEvent* event) const;
     bool clampScroll();
     void showSeparatorMenu(const Slot& slot, const QPoint& globalPos);
+    void paintInsertMarker(QPainter& painter) const;
 
     FenceWidget* const m_widget;
     QString m_fenceId;
