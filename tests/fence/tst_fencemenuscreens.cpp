@@ -5,6 +5,7 @@
 #include "support/view_menutext.h"
 
 #include "fence/fencewidget.h"
+#include "fence/twoscreens.h"
 
 #include <QtTest>
 
@@ -57,23 +58,8 @@ void FenceMenuScreensTest::otherScreens()
 
 int main(int argc, char** argv)
 {
-    // Two screens of the offscreen platform, side by side.
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [
-        {"name": "izquierda", "x": 0, "y": 0, "width": 1280, "height": 800,
-         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "derecha", "x": 1280, "y": 0, "width": 1024, "height": 768,
-         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray(QByteArray("offscreen:configfile=") + QFile::encodeName(config)));
-    QApplication app(argc, argv);
-    FenceMenuScreensTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return execOnTwoScreens<FenceMenuScreensTest>(argc, argv, QStringLiteral("izquierda"),
+                                                  QStringLiteral("derecha"));
 }
 
 #include "tst_fencemenuscreens.moc"

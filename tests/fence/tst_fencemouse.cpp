@@ -4,6 +4,7 @@
 // in place, and the hand-over to a system drag at the edge to the other screen.
 
 #include "fence/fencefixture.h"
+#include "fence/twoscreens.h"
 
 #include "support/common_modalanswerer.h"
 
@@ -343,22 +344,7 @@ void FenceMouseTest::edgeToAnotherScreenStartsDrag()
 
 int main(int argc, char** argv)
 {
-    // Two screens side by side: the primary surface's right edge leads on.
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [
-        {"name": "L", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "R", "x": 1280, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    const QByteArray platform = "offscreen:configfile=" + config.toUtf8();
-    qputenv("QT_QPA_PLATFORM", platform);
-    QApplication app(argc, argv);
-    FenceMouseTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return execOnTwoScreens<FenceMouseTest>(argc, argv, QStringLiteral("L"), QStringLiteral("R"));
 }
 
 #include "tst_fencemouse.moc"
