@@ -11,6 +11,7 @@
 #include "model/rules.h"
 #include "model/snapper.h"
 #include "model/store.h"
+#include "view/gridgeometry.h"
 #include "view/itempainter.h"
 
 #include <QColor>
@@ -268,20 +269,10 @@ private:
     // The current layout, created empty in the document when missing.
     Layout& layout();
 
-    // What keeps icons out of the cells of one screen's grid, gathered once for
-    // a run of cell tests.
-    struct CellObstacles
-    {
-        const DesktopSurface* surface = nullptr;
-        QSize grid;
-        QList<QRect> rects; // fences on the current page and the desktop's own widgets
-        QSet<QPoint> occupied; // cells of other loose icons
-    };
-    CellObstacles obstaclesOn(const QString& screen, const QSet<QString>& ignored) const;
-    static bool blocked(const CellObstacles& obstacles, const QPoint& cell,
-                        const QSet<QPoint>& taken);
-    QPoint freeCellAmong(const CellObstacles& obstacles, std::optional<QPoint> wish,
-                         const QSet<QPoint>& taken) const;
+    // What keeps icons out of the cells of one screen's grid (fences on the
+    // current page, the desktop's own widgets, other loose icons), gathered
+    // once for a run of cell tests.
+    grid::Obstacles obstaclesOn(const QString& screen, const QSet<QString>& ignored) const;
     static bool bringIntoView(FenceGeometry& geometry, const DesktopSurface* surface);
 
     // createFence without the commit, for the commands that go on shaping the

@@ -109,11 +109,11 @@ void Controller::deleteFence(const QString& fenceId, QWidget* parent)
     if (surface) {
         const QPoint start = surface->cellAt(geometry->rect.topLeft());
         const QSet<QString> ignored(names.cbegin(), names.cend());
-        const CellObstacles obstacles = obstaclesOn(geometry->screen, ignored);
+        const grid::Obstacles obstacles = obstaclesOn(geometry->screen, ignored);
         QSet<QPoint> taken;
         Layout& current = layout();
         for (const QString& file : names) {
-            const QPoint cell = freeCellAmong(obstacles, start, taken);
+            const QPoint cell = obstacles.freeCell(start, taken);
             taken.insert(cell);
             current.icons.insert(file, IconCell{geometry->screen, cell.x(), cell.y()});
         }
@@ -274,14 +274,14 @@ void Controller::moveToLoose(const QStringList& names, const QString& screen,
                              const QList<QPoint>& cells)
 {
     const QSet<QString> ignored(names.cbegin(), names.cend());
-    const CellObstacles obstacles = obstaclesOn(screen, ignored);
+    const grid::Obstacles obstacles = obstaclesOn(screen, ignored);
     QSet<QPoint> taken;
     Document& doc = editableDocument();
     for (qsizetype i = 0; i < names.size(); ++i) {
         doc.unassign(names.at(i));
         const std::optional<QPoint> wish =
             i < cells.size() ? std::optional<QPoint>(cells.at(i)) : std::nullopt;
-        const QPoint cell = freeCellAmong(obstacles, wish, taken);
+        const QPoint cell = obstacles.freeCell(wish, taken);
         taken.insert(cell);
         layout().icons.insert(names.at(i), IconCell{screen, cell.x(), cell.y()});
     }

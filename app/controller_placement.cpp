@@ -15,96 +15,39 @@ namespace {
 const QSize kNewFenceSize(320, 220);
 const QPoint kFenceSearchStart(10, 10);
 constexpr int kFenceGap = 10;
-constexpr int kCellInset = 4;
 constexpr int kMinTitleBand = 24;
-
-bool insideGrid(const QPoint& cell, const QSize& grid)
-{
-    return cell.x() >= 0 && cell.y() >= 0 && cell.x() < grid.width() && cell.y() < grid.height();
-}
 
 } // namespace
 
-Controller::CellObstacles Controller::obstaclesOn(const QString& screen,
-                                                 const QSet<QString>& ignored) const
+grid::Obstacles Controller::obstaclesOn(const QString& screen, const QSet<QString>& ignored) const
 {
-    CellObstacles obstacles;
-    obstacles.surface = m_surfacesByScreen.value(screen);
-    if (!obstacles.surface)
-        return obstacles;
-    obstacles.grid = obstacles.surface->gridSize();
-    obstacles.rects = obstacles.surface->fenceRects(QString());
-    obstacles.rects += nativeWidgetsOn(obstacles.surface);
+    const DesktopSurface* surface = m_surfacesByScreen.value(screen);
+    if (!surface)
+        return {};
+    QList<QRect> rects = surface->fenceRects(QString());
+    rects += nativeWidgetsOn(surface);
+    QSet<QPoint> occupied;
     const Layout current = currentLayout();
     const QSet<QString> fenced = fencedNames();
     for (auto it = current.icons.cbegin(); it != current.icons.cend(); ++it) {
         if (it->screen != screen || ignored.contains(it.key()) || fenced.contains(it.key())
             || !m_desktopFolder->items().contains(it.key()))
             continue;
-        obstacles.occupied.insert(QPoint(it->col, it->row));
+        occupied.insert(QPoint(it->col, it->row));
     }
-    return obstacles;
-}
-
-bool Controller::blocked(const CellObstacles& obstacles, const QPoint& cell,
-                         const QSet<QPoint>& taken)
-{
-    if (!obstacles.surface)
-        return false;
-    if (!insideGrid(cell, obstacles.grid) || taken.contains(cell))
-        return true;
-    const QRect inner = obstacles.surface->cellRect(cell).adjusted(kCellInset, kCellInset,
-                                                                   -kCellInset, -kCellInset);
-    for (const QRect& rect : obstacles.rects) {
-        if (inner.intersects(rect))
-            return true;
-    }
-    return obstacles.occupied.contains(cell);
+    return grid::Obstacles(surface->size(), m_desktopMetrics.cell, rects, occupied);
 }
 
 bool Controller::cellBlocked(const QString& screen, const QPoint& cell, const QSet<QPoint>& taken,
                              const QSet<QString>& ignored) const
 {
-    return blocked(obstaclesOn(screen, ignored), cell, taken);
+    return obstaclesOn(screen, ignored).blocked(cell, taken);
 }
 
 QPoint Controller::freeCell(const QString& screen, std::optional<QPoint> wish,
                             const QSet<QPoint>& taken, const QSet<QString>& ignored) const
 {
-    return freeCellAmong(obstaclesOn(screen, ignored), wish, taken);
-}
-
-QPoint Controller::freeCellAmong(const CellObstacles& obstacles, std::optional<QPoint> wish,
-                                 const QSet<QPoint>& taken) const
-{
-    const QPoint fallback = wish.value_or(QPoint(0, 0));
-    if (!obstacles.surface)
-        return fallback;
-    if (wish && !blocked(obstacles, *wish, taken))
-        return *wish;
-    const QSize grid = obstacles.grid;
-    if (grid.width() < 1 || grid.height() < 1)
-        return fallback;
-
-    std::optional<QPoint> best;
-    qint64 bestDistance = 0;
-    for (int col = 0; col < grid.width(); ++col) {
-        for (int row = 0; row < grid.height(); ++row) {
-            const QPoint cell(col, row);
-            if (blocked(obstacles, cell, taken))
-                continue;
-            if (!wish)
-                return cell;
-            const qint64 dx = qint64(col) - wish->x();
-            const qint64 dy = qint64(row) - wish->y();
-            const qint64 distance = dx * dx + dy * dy;
-            if (!best || distance < bestDistance) {
-                best = cell;
-                bestDistance = distance;
-            }
-        }
-    }
-    return best.value_or(fallback);
+    return obstaclesOn(screen, ignored).freeCell(wish, taken);
 }
 
 // A fence whose place lies wholly off its screen, or that is larger than the
@@ -189,8 +132,8 @@ void Controller::placeUnplacedItems()
     }
     const QSet<QString> ignored(loose.cbegin(), loose.cend());
     QHash<QString, QSet<QPoint>> taken;
-    QHash<QString, CellObstacles> obstacles;
-    const auto obstaclesFor = [&](const QString& screen) -> const CellObstacles& {
+    QHash<QString, grid::Obstacles> obstacles;
+    const auto obstaclesFor = [&](const QString& screen) -> const grid::Obstacles& {
         auto it = obstacles.find(screen);
         if (it == obstacles.end())
             it = obstacles.insert(screen, obstaclesOn(screen, ignored));
@@ -206,7 +149,7 @@ void Controller::placeUnplacedItems()
         const QString screen = stored->screen;
         const QPoint cell(stored->col, stored->row);
         if (usable(screen)) {
-            if (blocked(obstaclesFor(screen), cell, taken[screen]))
+            if (obstaclesFor(screen).blocked(cell, taken[screen]))
                 unplaced.append(name);
             else
                 taken[screen].insert(cell);
@@ -227,7 +170,7 @@ void Controller::placeUnplacedItems()
             target = primary;
             wish.reset();
         }
-        const QPoint cell = freeCellAmong(obstaclesFor(target), wish, taken[target]);
+        const QPoint cell = obstaclesFor(target).freeCell(wish, taken[target]);
         taken[target].insert(cell);
         current.icons.insert(name, IconCell{target, cell.x(), cell.y()});
         placedAny = true;
@@ -249,9 +192,9 @@ void Controller::arrangeLoose(const QString& screen, SortMode mode)
     const QStringList order = sortFiles(keys, mode);
     const QSet<QString> ignored(names.cbegin(), names.cend());
     QSet<QPoint> taken;
-    const CellObstacles obstacles = obstaclesOn(screen, ignored);
+    const grid::Obstacles obstacles = obstaclesOn(screen, ignored);
     for (const QString& name : order) {
-        const QPoint cell = freeCellAmong(obstacles, std::nullopt, taken);
+        const QPoint cell = obstacles.freeCell(std::nullopt, taken);
         taken.insert(cell);
         layout().icons.insert(name, IconCell{screen, cell.x(), cell.y()});
     }

@@ -10,6 +10,7 @@
 #include "fence/fencewidget.h"
 #include "files/thumbnails.h"
 #include "model/snapper.h"
+#include "view/gridgeometry.h"
 #include "view/itempainter.h"
 
 #include <QFontMetrics>
@@ -93,30 +94,22 @@ QString DesktopSurface::screenName() const
 
 QRect DesktopSurface::cellRect(const QPoint& cell) const
 {
-    const QSize c = m_controller->desktopMetrics().cell;
-    return QRect(8 + cell.x() * c.width(), 8 + cell.y() * c.height(), c.width(), c.height());
+    return grid::cellRect(m_controller->desktopMetrics().cell, cell);
 }
 
 QSize DesktopSurface::gridSize() const
 {
-    const QSize c = m_controller->desktopMetrics().cell;
-    return QSize(std::max(1, (width() - 16) / std::max(1, c.width())),
-                 std::max(1, (height() - 16) / std::max(1, c.height())));
+    return grid::size(size(), m_controller->desktopMetrics().cell);
 }
 
 QPoint DesktopSurface::cellAt(const QPoint& point) const
 {
-    const QSize c = m_controller->desktopMetrics().cell;
-    const QSize grid = gridSize();
-    const int column = (point.x() - 8) / std::max(1, c.width());
-    const int row = (point.y() - 8) / std::max(1, c.height());
-    return QPoint(std::clamp(column, 0, grid.width() - 1), std::clamp(row, 0, grid.height() - 1));
+    return grid::cellAt(size(), m_controller->desktopMetrics().cell, point);
 }
 
 bool DesktopSurface::hasValidSize() const
 {
-    const QSize c = m_controller->desktopMetrics().cell;
-    return width() >= c.width() + 16 && height() >= c.height() + 16;
+    return grid::fits(size(), m_controller->desktopMetrics().cell);
 }
 
 QStringList DesktopSurface::visibleItems() const

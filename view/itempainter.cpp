@@ -114,7 +114,7 @@ size_t qHash(const LabelKey& key, size_t seed = 0)
     return qHashMulti(seed, key.text, key.font, key.width, key.maxLines);
 }
 
-constexpr qsizetype kLabelCacheBound = 20000;
+constexpr qsizetype kLabelCacheBound = 4000;
 
 Label cachedLabel(const QString& text, const QFont& font, int width, int maxLines)
 {

@@ -8,11 +8,46 @@
 #include "view/desktopsurface.h"
 #include "view/dropdecision.h"
 
+#include <QApplication>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QtTest>
 
 using namespace zv;
+
+namespace {
+
+void send(QWidget* w, QEvent::Type type, const QPoint& pos, Qt::MouseButton button,
+          Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, {});
+    QCoreApplication::sendEvent(w, &event);
+}
+
+// Closes every menu that opens and counts them.
+class MenuCloser : public QObject
+{
+public:
+    MenuCloser()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                ++shown;
+                menu->close();
+            }
+        });
+        m_timer.start(10);
+    }
+    int shown = 0;
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
 
 class DesktopSurfaceTest : public QObject
 {
@@ -28,6 +63,7 @@ private Q_SLOTS:
     void doubleClickTogglesQuickHide_data();
     void doubleClickTogglesQuickHide();
     void fenceDrops();
+    void peekAndRightButton();
 
 private:
     RunningController m_run;
@@ -204,6 +240,55 @@ void DesktopSurfaceTest::fenceDrops()
     QCOMPARE(FenceWidget::s_droppedFence, id);
     QCOMPARE(ctl->fenceGeometry(id)->rect.size(), QSize(300, 200));
     QCOMPARE(ctl->fenceGeometry(id)->rect.topLeft(), QPoint(590, 395));
+}
+
+void DesktopSurfaceTest::peekAndRightButton()
+{
+    QVERIFY(m_run.start({QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+    DesktopSurface* s = m_run.surface();
+    Controller* ctl = m_run.controller.get();
+    const QPoint onA = s->itemRect(QStringLiteral("a.txt")).center();
+    const QPoint empty(s->width() - 100, s->height() - 100);
+    s->setSelection({QStringLiteral("a.txt")});
+
+    // While peeking, a press on empty space only ends the peek.
+    ctl->setPeek(true);
+    send(s, QEvent::MouseButtonPress, empty, Qt::LeftButton, Qt::LeftButton);
+    send(s, QEvent::MouseMove, empty + QPoint(-200, -200), Qt::NoButton, Qt::LeftButton);
+    send(s, QEvent::MouseButtonRelease, empty + QPoint(-200, -200), Qt::LeftButton, Qt::NoButton);
+    QVERIFY(!ctl->isPeeking());
+    QCOMPARE(s->selectedOrdered(), QStringList{"a.txt"});
+    // Escape ends it too; a press on an icon acts as usual.
+    ctl->setPeek(true);
+    QTest::keyClick(s, Qt::Key_Escape);
+    QVERIFY(!ctl->isPeeking());
+    QCOMPARE(s->selectedOrdered(), QStringList{"a.txt"});
+    ctl->setPeek(true);
+    send(s, QEvent::MouseButtonPress, s->itemRect(QStringLiteral("b.txt")).center(), Qt::LeftButton,
+         Qt::LeftButton);
+    QVERIFY(ctl->isPeeking());
+    QCOMPARE(s->selectedOrdered(), QStringList{"b.txt"});
+    send(s, QEvent::MouseButtonRelease, s->itemRect(QStringLiteral("b.txt")).center(),
+         Qt::LeftButton, Qt::NoButton);
+    ctl->setPeek(false);
+
+    MenuCloser menus;
+    // A right drag from an icon draws nothing; its release opens the item menu.
+    send(s, QEvent::MouseButtonPress, onA, Qt::RightButton, Qt::RightButton);
+    QCOMPARE(s->selectedOrdered(), QStringList{"a.txt"});
+    send(s, QEvent::MouseMove, onA + QPoint(150, 150), Qt::NoButton, Qt::RightButton);
+    QCOMPARE(s->grab().toImage().pixelColor(onA + QPoint(100, 100)).alpha(), 0);
+    send(s, QEvent::MouseButtonRelease, onA, Qt::RightButton, Qt::NoButton);
+    QCOMPARE(menus.shown, 1);
+
+    // With the configuration locked, a right drag on empty space draws
+    // nothing and its release shows the desktop menu.
+    ctl->changeSettings([](Settings& settings) { settings.configLocked = true; });
+    send(s, QEvent::MouseButtonPress, empty, Qt::RightButton, Qt::RightButton);
+    send(s, QEvent::MouseMove, empty + QPoint(-200, -150), Qt::NoButton, Qt::RightButton);
+    QCOMPARE(s->grab().toImage().pixelColor(empty + QPoint(-100, -75)).alpha(), 0);
+    send(s, QEvent::MouseButtonRelease, empty + QPoint(-200, -150), Qt::RightButton, Qt::NoButton);
+    QCOMPARE(menus.shown, 2);
 }
 
 QTEST_MAIN(DesktopSurfaceTest)

@@ -71,6 +71,7 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
+        painter.fillRect(event->rect(), QColor(40, 44, 52));
         paintItems(painter, event->rect());
     }
 };
@@ -120,6 +121,22 @@ bool drop(QWidget* view, const QPoint& pos, Qt::DropAction action, QMimeData* da
     QDropEvent event(QPointF(pos), action, data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(view, &event);
     return event.isAccepted();
+}
+
+// Light pixels on the left side of an item's cell, where the dashed focus
+// ring runs (the item itself draws nothing there unless selected or hovered).
+int ringPixels(GridView* view, const char* name)
+{
+    const QImage image = view->grab().toImage();
+    const QRect cell = view->rects.value(QLatin1String(name));
+    int light = 0;
+    for (int y = cell.top() + 10; y < cell.bottom() - 10; ++y) {
+        for (int x = cell.left() + 1; x <= cell.left() + 2; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            light += c.alpha() > 60 && c.lightness() > 200 ? 1 : 0;
+        }
+    }
+    return light;
 }
 
 QSet<QString> set(const QStringList& names)
@@ -236,10 +253,21 @@ void ItemViewTest::keyboard()
     QTest::keyClick(view, Qt::Key_Home, Qt::ShiftModifier);
     QCOMPARE(view->selectedOrdered(), (QStringList{"a.txt", "b.txt", "c.txt"}));
 
-    // Ctrl moves only the current item; Ctrl+Space then toggles it.
+    // Ctrl moves only the current item, with the focus ring, which a press
+    // takes away again; Ctrl+Space then toggles it.
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    view->setFocus();
     QTest::mouseClick(view, Qt::LeftButton, {}, view->at("a.txt"));
+    QCOMPARE(ringPixels(view, "b.txt"), 0);
     QTest::keyClick(view, Qt::Key_Right, Qt::ControlModifier);
     QCOMPARE(view->selectedOrdered(), QStringList{"a.txt"});
+    QVERIFY(ringPixels(view, "b.txt") > 10);
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(650, 250));
+    QCOMPARE(ringPixels(view, "b.txt"), 0);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(650, 250));
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->at("a.txt"));
+    QTest::keyClick(view, Qt::Key_Right, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
     QCOMPARE(view->selectedOrdered(), (QStringList{"a.txt", "b.txt"}));
     QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);

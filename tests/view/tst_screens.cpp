@@ -1,0 +1,121 @@
+// Three screens at once (the offscreen platform with a screen layout): a
+// surface for each, which edges meet another screen, and a page flip held
+// against a free edge.
+
+#include "support/app_runningcontroller.h"
+
+#include "view/desktopsurface.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryFile>
+#include <QtTest>
+
+using namespace zv;
+
+class ScreensTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { m_run.stop(); }
+    void surfacePerScreen();
+    void edges();
+    void flipAtAFreeEdge();
+
+private:
+    DesktopSurface* surfaceAt(const QPoint& origin) const;
+    RunningController m_run;
+};
+
+DesktopSurface* ScreensTest::surfaceAt(const QPoint& origin) const
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->geometry().topLeft() == origin)
+            return m_run.controller->surfaceFor(screen->name());
+    }
+    return nullptr;
+}
+
+void ScreensTest::surfacePerScreen()
+{
+    QCOMPARE(QGuiApplication::screens().size(), 3);
+    QVERIFY(m_run.start({}));
+    QCOMPARE(m_run.controller->surfaces().size(), 3);
+    QSet<QString> names;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        DesktopSurface* surface = m_run.controller->surfaceFor(screen->name());
+        QVERIFY(surface);
+        QCOMPARE(surface->screenName(), screen->name());
+        names.insert(surface->screenName());
+    }
+    QCOMPARE(names.size(), 3);
+}
+
+void ScreensTest::edges()
+{
+    QVERIFY(m_run.start({}));
+    DesktopSurface* left = surfaceAt(QPoint(0, 0));
+    DesktopSurface* right = surfaceAt(QPoint(1000, 0));
+    DesktopSurface* below = surfaceAt(QPoint(0, 701));
+    QVERIFY(left && right && below);
+    QVERIFY(left->edgeTouchesScreen(Qt::RightEdge));
+    QVERIFY(right->edgeTouchesScreen(Qt::LeftEdge));
+    QVERIFY(!left->edgeTouchesScreen(Qt::LeftEdge));
+    QVERIFY(!right->edgeTouchesScreen(Qt::RightEdge));
+    // One pixel apart does not count.
+    QVERIFY(!left->edgeTouchesScreen(Qt::BottomEdge));
+    QVERIFY(!below->edgeTouchesScreen(Qt::TopEdge));
+}
+
+void ScreensTest::flipAtAFreeEdge()
+{
+    QVERIFY(m_run.start({}));
+    Controller* ctl = m_run.controller.get();
+    ctl->changeSettings([](Settings& settings) {
+        settings.pagesEnabled = true;
+        settings.pageCount = 3;
+        settings.edgeDelayMs = 100;
+    });
+    ctl->setPage(1);
+    DesktopSurface* right = surfaceAt(QPoint(1000, 0));
+    QVERIFY(right);
+    const auto hold = [right](int x) {
+        const QPointF at(x, 300);
+        QMouseEvent move(QEvent::MouseMove, at, right->mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QCoreApplication::sendEvent(right, &move);
+    };
+    // The right screen's outer edge: on to the next page.
+    hold(right->width() - 1);
+    QTRY_COMPARE_WITH_TIMEOUT(ctl->currentPage(), 2, 10000);
+    hold(300);
+    // Its left edge meets the other screen: that is the way across, not back
+    // a page; the free edge of the first screen is.
+    DesktopSurface* left = surfaceAt(QPoint(0, 0));
+    QVERIFY(left);
+    const QPointF at(0, 300);
+    QMouseEvent move(QEvent::MouseMove, at, left->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(left, &move);
+    QTRY_COMPARE_WITH_TIMEOUT(ctl->currentPage(), 1, 10000);
+}
+
+int main(int argc, char** argv)
+{
+    // Left and right side by side, a third one pixel below the left one.
+    QTemporaryFile layout;
+    if (!layout.open())
+        return 1;
+    layout.write(R"({"screens": [
+        {"name": "IZQ", "x": 0, "y": 0, "width": 1000, "height": 700},
+        {"name": "DER", "x": 1000, "y": 0, "width": 1000, "height": 700},
+        {"name": "ABJ", "x": 0, "y": 701, "width": 800, "height": 600}]})");
+    layout.close();
+    const QByteArray platform = "offscreen:configfile=" + layout.fileName().toLocal8Bit();
+    qputenv("QT_QPA_PLATFORM", platform);
+    QApplication app(argc, argv);
+    ScreensTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_screens.moc"
