@@ -109,17 +109,21 @@ public:
     void offer(int candidate)
     {
         const qint64 distance = std::abs(qint64(candidate) - m_edge);
-        if (distance > m_threshold || (m_best && distance >= m_distance))
+        if (distance > m_threshold || (m_found && distance >= m_distance))
             return;
         m_best = candidate;
         m_distance = distance;
+        m_found = true;
     }
-    const std::optional<int>& best() const { return m_best; }
+    std::optional<int> best() const { return m_found ? std::optional<int>(m_best) : std::nullopt; }
 
 private:
     int m_edge;
     int m_threshold;
-    std::optional<int> m_best;
+    // Kept apart rather than in a member optional, whose empty state GCC
+    // takes for an uninitialised read once this is inlined.
+    int m_best = 0;
+    bool m_found = false;
     qint64 m_distance = 0;
 };
 
