@@ -20,6 +20,12 @@ packages_file="$here/packages.txt"
 [ "${1:-}" = "--" ] && shift
 [ $# -gt 0 ] || { echo "usage: $0 [--] COMMAND [ARG...]" >&2; exit 2; }
 
+# Already inside the root (a script started through this one calls it again):
+# the root's own marker stands at "/", and there is nothing to set up or enter.
+if [ -f /.zv-bootstrapped ]; then
+    exec "$@"
+fi
+
 host_fits() {
     [ "${ZV_USE_HOST:-}" = 0 ] && return 1
     [ "${ZV_USE_HOST:-}" = 1 ] && return 0
