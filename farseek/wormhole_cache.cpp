@@ -5,6 +5,8 @@
 
 #include "farseek/wormhole.h"
 
+#include "common/regularfile.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -223,8 +225,8 @@ bool save(const Index& index, const QString& path)
 
 std::optional<Index> load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path, nullptr))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
     if (bytes.size() < kHeaderSize)

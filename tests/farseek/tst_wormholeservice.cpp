@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void requestsDuringScanGiveOneMore();
     void countsOnRequest();
     void emptySpecsCancelTheScan();
+    void damagedOrForeignCacheIsRebuilt_data();
     void damagedOrForeignCacheIsRebuilt();
     void recentFoldersLeaveOutCacheAndRoot();
     void scanRunsAtLowestPriority();
@@ -270,14 +272,26 @@ void WormholeServiceTest::emptySpecsCancelTheScan()
     QCOMPARE(changed.count(), 0);
 }
 
+void WormholeServiceTest::damagedOrForeignCacheIsRebuilt_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("damaged") << false;
+    // Read, a pipe without a writer would hold the scan thread for ever.
+    QTest::newRow("named pipe") << true;
+}
+
 void WormholeServiceTest::damagedOrForeignCacheIsRebuilt()
 {
+    QFETCH(bool, pipe);
     QDir().mkpath(QFileInfo(cacheFile()).absolutePath());
-    QFile damaged(cacheFile());
-    QVERIFY(damaged.open(QIODevice::WriteOnly));
-    static const char garbage[] = "ZLVW\0\0\0\2\xff\xff\xff\xff basura";
-    damaged.write(garbage, sizeof garbage - 1);
-    damaged.close();
+    if (pipe) {
+        QCOMPARE(::mkfifo(QFile::encodeName(cacheFile()).constData(), 0600), 0);
+    } else {
+        QFile damaged(cacheFile());
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        static const char garbage[] = "ZLVW\0\0\0\2\xff\xff\xff\xff basura";
+        damaged.write(garbage, sizeof garbage - 1);
+    }
     {
         WormholeService service(m_root, cacheFile());
         service.setSpecs({{QStringLiteral("a"), byExtension({QStringLiteral("pdf")})}});
