@@ -6,8 +6,9 @@
 // on a home it never saw (no thumbnails, no places yet), then once more on the
 // same home. For each start it prints the medians of several runs: start to
 // the first window mapped, to the first complete picture (the screen as it
-// finally stays), to the settled screen (no change for 500 ms), the CPU time
-// and the resident memory once settled. Prints figures; checks nothing.
+// finally stays), to settling (neither the screen changed nor the program
+// used a fifth of a core for 500 ms), the CPU time and the resident memory
+// once settled. Prints figures; checks nothing.
 //
 // Build optimised and run inside the build root:
 //   cmake -S . -B build/bench-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_TESTS=OFF
@@ -50,6 +51,10 @@ namespace {
 constexpr int kFences = 30;
 constexpr int kFilesPerFence = 10;
 constexpr qint64 kQuietMs = 500;
+// The program counts as working while it used this much CPU time in the last
+// window (a fifth of a core).
+constexpr qint64 kActiveWindowMs = 100;
+constexpr double kActiveCpuMs = 20;
 constexpr qint64 kTimeoutMs = 90000;
 
 // --- the home folder --------------------------------------------------------
@@ -256,7 +261,12 @@ Figures runOnce(const QString& program, const QProcessEnvironment& environment, 
     if (!process.waitForStarted(10000))
         return figures;
 
+    // Settled: neither the screen nor the program's CPU time moved for a
+    // while. Work that draws nothing new (previews of icons under others,
+    // saving) counts as not settled yet.
     QList<Frame> frames{{0, empty}};
+    QList<std::pair<qint64, double>> cpu; // (time, CPU time) samples
+    qint64 lastActive = 0;
     while (clock.elapsed() < kTimeoutMs) {
         if (figures.mapped < 0 && !(screen.viewable() - before).isEmpty())
             figures.mapped = double(clock.elapsed());
@@ -264,11 +274,17 @@ Figures runOnce(const QString& program, const QProcessEnvironment& environment, 
         const qint64 now = clock.elapsed();
         if (hash != frames.last().hash)
             frames.append({now, hash});
-        if (figures.mapped >= 0 && frames.size() > 1 && now - frames.last().ms >= kQuietMs)
+        cpu.append({now, cpuMs(process.processId())});
+        while (cpu.size() > 2 && cpu.at(1).first <= now - kActiveWindowMs)
+            cpu.removeFirst();
+        if (cpu.last().second - cpu.first().second >= kActiveCpuMs)
+            lastActive = now;
+        const qint64 settled = std::max(frames.last().ms, lastActive);
+        if (figures.mapped >= 0 && frames.size() > 1 && now - settled >= kQuietMs)
             break;
         QThread::msleep(5);
     }
-    figures.settled = double(frames.last().ms);
+    figures.settled = double(std::max(frames.last().ms, lastActive));
     for (const Frame& frame : std::as_const(frames)) {
         if (frame.hash == frames.last().hash) {
             figures.complete = double(frame.ms);

@@ -60,7 +60,7 @@ DesktopSurface::DesktopSurface(Controller* controller, QScreen* screen)
         }
     });
     connect(m_controller, &Controller::quickHideChanged, this, &DesktopSurface::animateQuickHide);
-    connect(m_controller->thumbnails(), &Thumbnails::ready, this, qOverload<>(&QWidget::update));
+    connect(m_controller->thumbnails(), &Thumbnails::ready, this, &DesktopSurface::updatePreview);
     connect(&m_effectsTimer, &QTimer::timeout, this, [this] {
         updateBlur();
         updateInputMask();

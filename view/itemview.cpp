@@ -133,6 +133,21 @@ QRect ItemView::itemPaintRect(const QString& name) const
     return r.adjusted(-1, -1, 1, 1);
 }
 
+void ItemView::updatePreview(const QString& path)
+{
+    DesktopFolder* folder = source();
+    if (!folder)
+        return;
+    // The key is the path below the folder (a file name, or a relative path
+    // in a listed folder).
+    const QString prefix = folder->dir() + u'/';
+    if (!path.startsWith(prefix))
+        return;
+    const QString name = path.mid(prefix.size());
+    if (folder->item(name))
+        updateItems({name});
+}
+
 void ItemView::updateItems(const QSet<QString>& names)
 {
     for (const QString& name : names) {

@@ -40,6 +40,9 @@ public:
 
     // Called by a subclass's paint handler after its background.
     void paintItems(QPainter& painter, const QRect& clip);
+    // A preview for the file at that path arrived: its item, when this view
+    // shows it, is drawn again.
+    void updatePreview(const QString& path);
 
     void startRename(const QString& name);
     void finishRename(bool commit);

@@ -3,6 +3,7 @@
 // keeps and quick-hide by double-click.
 
 #include "support/app_runningcontroller.h"
+#include "view/view_fixtures.h"
 
 #include "fence/fencewidget.h"
 #include "view/desktopsurface.h"
@@ -10,44 +11,12 @@
 
 #include <QApplication>
 #include <QDropEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QtTest>
 
 using namespace zv;
 
-namespace {
-
-void send(QWidget* w, QEvent::Type type, const QPoint& pos, Qt::MouseButton button,
-          Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, {});
-    QCoreApplication::sendEvent(w, &event);
-}
-
-// Closes every menu that opens and counts them.
-class MenuCloser : public QObject
-{
-public:
-    MenuCloser()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                ++shown;
-                menu->close();
-            }
-        });
-        m_timer.start(10);
-    }
-    int shown = 0;
-
-private:
-    QTimer m_timer;
-};
-
-} // namespace
 
 class DesktopSurfaceTest : public QObject
 {
@@ -279,7 +248,7 @@ void DesktopSurfaceTest::peekAndRightButton()
     send(s, QEvent::MouseMove, onA + QPoint(150, 150), Qt::NoButton, Qt::RightButton);
     QCOMPARE(s->grab().toImage().pixelColor(onA + QPoint(100, 100)).alpha(), 0);
     send(s, QEvent::MouseButtonRelease, onA, Qt::RightButton, Qt::NoButton);
-    QCOMPARE(menus.shown, 1);
+    QCOMPARE(menus.shown.size(), 1);
 
     // With the configuration locked, a right drag on empty space draws
     // nothing and its release shows the desktop menu.
@@ -288,7 +257,7 @@ void DesktopSurfaceTest::peekAndRightButton()
     send(s, QEvent::MouseMove, empty + QPoint(-200, -150), Qt::NoButton, Qt::RightButton);
     QCOMPARE(s->grab().toImage().pixelColor(empty + QPoint(-100, -75)).alpha(), 0);
     send(s, QEvent::MouseButtonRelease, empty + QPoint(-200, -150), Qt::RightButton, Qt::NoButton);
-    QCOMPARE(menus.shown, 2);
+    QCOMPARE(menus.shown.size(), 2);
 }
 
 QTEST_MAIN(DesktopSurfaceTest)

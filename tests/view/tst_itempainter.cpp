@@ -4,6 +4,7 @@
 
 #include "files/desktopfolder.h"
 #include "view/itempainter.h"
+#include "view/view_fixtures.h"
 
 #include <QApplication>
 #include <QFont>
@@ -47,13 +48,6 @@ QRect drawnIn(const QImage& image, const QRect& region)
         }
     }
     return box;
-}
-
-bool near(const QColor& a, const QColor& b, int tolerance = 3)
-{
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-           && std::abs(a.blue() - b.blue()) <= tolerance
-           && std::abs(a.alpha() - b.alpha()) <= tolerance;
 }
 
 ItemInfo item(const QString& name)

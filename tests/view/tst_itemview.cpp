@@ -7,6 +7,7 @@
 #include "support/common_modalanswerer.h"
 
 #include "view/itemview.h"
+#include "view/view_fixtures.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -87,13 +88,6 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
 };
-
-void send(QWidget* w, QEvent::Type type, const QPoint& pos, Qt::MouseButton button,
-          Qt::MouseButtons buttons, Qt::KeyboardModifiers mods = {})
-{
-    QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, mods);
-    QCoreApplication::sendEvent(w, &event);
-}
 
 void hover(QWidget* w, const QPoint& pos)
 {

@@ -3,17 +3,17 @@
 // dots and the drawn rectangle read back from its picture; the quick-hide fade;
 // and the blur and input regions it hands over, only when they change.
 
-#include "view/recording_backend.h"
+#include "view/view_fixtures.h"
 #include "support/app_runningcontroller.h"
 
 #include "fence/fencewidget.h"
+#include "files/thumbnails.h"
 #include "model/snapper.h"
 #include "view/desktopsurface.h"
 
 #include <QFontMetrics>
-#include <QMenu>
 #include <QMouseEvent>
-#include <QTimer>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QtTest>
 
@@ -21,36 +21,10 @@ using namespace zv;
 
 namespace {
 
-bool near(const QColor& a, const QColor& b, int tolerance = 3)
-{
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-           && std::abs(a.blue() - b.blue()) <= tolerance
-           && std::abs(a.alpha() - b.alpha()) <= tolerance;
-}
-
-QString hex(const QColor& c)
-{
-    return c.name(QColor::HexArgb);
-}
-
 QImage picture(DesktopSurface* s)
 {
     return s->grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
-
-void send(QWidget* w, QEvent::Type type, const QPoint& pos, Qt::MouseButton button,
-          Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, {});
-    QCoreApplication::sendEvent(w, &event);
-}
-
-class OpaqueBackend : public RecordingBackend
-{
-public:
-    using RecordingBackend::RecordingBackend;
-    bool supportsTranslucency() const override { return false; }
-};
 
 } // namespace
 
@@ -69,6 +43,7 @@ private Q_SLOTS:
     void createMenuFromEightyBySixty_data();
     void createMenuFromEightyBySixty();
     void quickHideFade();
+    void repaintsOnlyWhatChanged();
     void blurOnlyOnChange();
     void inputRegion();
 
@@ -92,12 +67,7 @@ void SurfaceEffectsTest::backgroundAndPeek()
     QFETCH(bool, translucent);
     QFETCH(bool, peek);
     QFETCH(QColor, colour);
-    std::unique_ptr<ShellBackend> backend;
-    if (translucent)
-        backend = std::make_unique<RecordingBackend>(&m_record);
-    else
-        backend = std::make_unique<OpaqueBackend>(&m_record);
-    QVERIFY(m_run.start({}, {}, {}, std::move(backend)));
+    QVERIFY(m_run.start({}, {}, {}, std::make_unique<RecordingBackend>(&m_record, translucent)));
     m_run.controller->setPeek(peek);
     const QColor c = picture(m_run.surface()).pixelColor(500, 400);
     QVERIFY2(near(c, colour), qPrintable(hex(c)));
@@ -216,23 +186,14 @@ void SurfaceEffectsTest::createMenuFromEightyBySixty()
     QFETCH(bool, menu);
     QVERIFY(m_run.start({}));
     DesktopSurface* s = m_run.surface();
-    QStringList shown;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, this, [&shown] {
-        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (QAction* action : popup->actions())
-                shown.append(action->text());
-            popup->close();
-        }
-    });
-    closer.start(10);
+    MenuCloser menus;
     const QPoint start(379, 259);
     send(s, QEvent::MouseButtonPress, start, Qt::RightButton, Qt::RightButton);
     send(s, QEvent::MouseMove, end, Qt::NoButton, Qt::RightButton);
     send(s, QEvent::MouseButtonRelease, end, Qt::RightButton, Qt::NoButton);
-    QCOMPARE(!shown.isEmpty(), menu);
+    QCOMPARE(!menus.shown.isEmpty(), menu);
     if (menu)
-        QCOMPARE(shown.first(), QStringLiteral("Crear cerco aquí"));
+        QCOMPARE(menus.shown.first().first(), QStringLiteral("Crear cerco aquí"));
 }
 
 void SurfaceEffectsTest::quickHideFade()
@@ -264,6 +225,67 @@ void SurfaceEffectsTest::quickHideFade()
     ctl->changeSettings([](Settings& settings) { settings.quickHideOnlyFences = true; });
     QCOMPARE(s->itemOpacity(a), 1.0);
     QCOMPARE(s->itemAt(onA), a);
+}
+
+namespace {
+
+// Gathers what a widget is asked to paint.
+class PaintSpy : public QObject
+{
+public:
+    explicit PaintSpy(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+void SurfaceEffectsTest::repaintsOnlyWhatChanged()
+{
+    QVERIFY(m_run.start({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")}));
+    DesktopSurface* s = m_run.surface();
+    Controller* ctl = m_run.controller.get();
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    PaintSpy spy(s);
+    const auto settle = [&spy] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        spy.painted = QRegion();
+    };
+    const auto itemArea = [s](const char* name) {
+        return QRegion(s->itemRect(QLatin1String(name)));
+    };
+    settle();
+
+    // Hovering b.txt: only b.txt (with the room for its longer label).
+    send(s, QEvent::MouseMove, s->itemRect(QStringLiteral("b.txt")).center(), Qt::NoButton,
+         Qt::NoButton);
+    QTRY_VERIFY(!spy.painted.isEmpty());
+    QRegion painted = spy.painted;
+    QVERIFY(painted.contains(s->itemRect(QStringLiteral("b.txt"))));
+    QVERIFY(!painted.intersects(itemArea("a.txt").united(itemArea("c.txt")).subtracted(
+        QRegion(s->itemRect(QStringLiteral("b.txt")).adjusted(-1, -1, 1, 200)))));
+    settle();
+
+    // A preview of c.txt arriving: only c.txt.
+    Q_EMIT ctl->thumbnails()->ready(ctl->desktopFolder()->pathOf(QStringLiteral("c.txt")));
+    QTRY_VERIFY(!spy.painted.isEmpty());
+    painted = spy.painted;
+    QVERIFY(painted.contains(s->itemRect(QStringLiteral("c.txt"))));
+    QVERIFY(!painted.contains(s->cellRect(QPoint(5, 5))));
+    settle();
+
+    // Selecting a.txt: a.txt.
+    s->setSelection({QStringLiteral("a.txt")});
+    QTRY_VERIFY(!spy.painted.isEmpty());
+    painted = spy.painted;
+    QVERIFY(painted.contains(s->itemRect(QStringLiteral("a.txt"))));
+    QVERIFY(!painted.contains(s->cellRect(QPoint(5, 5))));
 }
 
 void SurfaceEffectsTest::blurOnlyOnChange()

@@ -3,7 +3,7 @@
 // of a drag. Every icon shows a picture of its type (or its preview).
 
 #include "support/app_runningcontroller.h"
-#include "view/recording_backend.h"
+#include "view/view_fixtures.h"
 
 #include "app/iconthemes.h"
 #include "files/thumbnails.h"
@@ -19,12 +19,6 @@
 using namespace zv;
 
 namespace {
-
-class OpaqueBackend : public WindowBackend
-{
-public:
-    bool supportsTranslucency() const override { return false; }
-};
 
 QStringList desktopNames()
 {
@@ -56,7 +50,7 @@ private:
 void SurfaceScreenshotTest::thirtyIcons()
 {
     const QStringList files = desktopNames();
-    QVERIFY(m_run.start(files, {}, {}, std::make_unique<OpaqueBackend>()));
+    QVERIFY(m_run.start(files, {}, {}, std::make_unique<RecordingBackend>(nullptr, false)));
     const QString desktop = RunningController::desktopDir();
     // Pictures for the previews, folders and a launcher; the rest stay as written.
     const QList<QColor> colours{QColor(200, 60, 50), QColor(60, 160, 90), QColor(40, 90, 200),
