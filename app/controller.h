@@ -235,6 +235,9 @@ public:
     double chameleonOpacity(const QPoint& globalPoint) const;
     SnapParams snapParams() const;
     void refreshWallpaperTint();
+    // Called on the worker thread before each wallpaper is read: lets a test
+    // hold a run back, so that overlapping runs end in the order it chooses.
+    void setBeforeWallpaperRead(std::function<void(const QString& path)> hook);
 
     // --- configuration import, export and snapshots --------------------------
     bool exportConfig(const QString& path, QString* error) const;
@@ -318,6 +321,7 @@ private:
     QHash<QString, QPointer<DesktopFolder>> m_fenceSources;
     QHash<QString, QPixmap> m_pixmapCache;
     QColor m_wallpaperTint;
+    std::function<void(const QString&)> m_beforeWallpaperRead;
     QTimer m_tintTimer;
     // Wallpaper runs may overlap: a run's result is taken only when no later
     // run's result has been.

@@ -4,11 +4,13 @@
 
 #include "app/controller.h"
 
+#include "common/regularfile.h"
 #include "desktop/nativedesktop.h"
 #include "model/colors.h"
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFile>
 #include <QFont>
 #include <QFutureWatcher>
 #include <QGuiApplication>
@@ -35,12 +37,16 @@ int labelLinesFor(std::optional<LabelMode> labels)
     return 2;
 }
 
-// Runs on a worker thread: touches nothing but the file.
+// Runs on a worker thread: touches nothing but the file. The wallpaper is
+// named by the desktop's settings, so it may be a fifo or a device: read, it
+// would hold the pool thread for ever and keep the program from quitting.
 QColor tintOfWallpaper(const QString& path)
 {
-    QImageReader reader;
+    QFile file;
+    if (!openRegularFile(file, path, nullptr))
+        return QColor();
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
-    reader.setFileName(path);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid())
@@ -175,7 +181,16 @@ void Controller::refreshWallpaperTint()
         watcher->deleteLater();
         onWallpaperTint(watcher->result(), run);
     });
-    watcher->setFuture(QtConcurrent::run(tintOfWallpaper, wallpapers.first()));
+    watcher->setFuture(QtConcurrent::run([hook = m_beforeWallpaperRead, path = wallpapers.first()] {
+        if (hook)
+            hook(path);
+        return tintOfWallpaper(path);
+    }));
+}
+
+void Controller::setBeforeWallpaperRead(std::function<void(const QString& path)> hook)
+{
+    m_beforeWallpaperRead = std::move(hook);
 }
 
 void Controller::onWallpaperTint(const QColor& tint, quint64 run)

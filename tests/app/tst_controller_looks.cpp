@@ -6,6 +6,8 @@
 #include "model/colors.h"
 
 #include <QImageWriter>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QtTest>
@@ -70,6 +72,8 @@ private Q_SLOTS:
     void autoTintOnlyWhenUsed_data();
     void autoTintOnlyWhenUsed();
     void wallpaperTint();
+    void unreadableWallpaperKeepsTint_data();
+    void unreadableWallpaperKeepsTint();
     void olderRunNeverOverwrites();
 
 private:
@@ -223,18 +227,52 @@ void ControllerLooksTest::wallpaperTint()
     QCOMPARE(items.size(), 1);
     QCOMPARE(picture(look).cacheKey(), blue.cacheKey());
 
-    // An unreadable wallpaper leaves the tint as it was.
-    m_desktop->paper = m_dir.filePath(QStringLiteral("absent.png"));
-    m_run.controller->refreshWallpaperTint();
-    finishRuns();
-    QCOMPARE(items.size(), 1);
-
     // A new wallpaper, read by its contents whatever its name.
     m_desktop->paper = m_red;
     m_run.controller->refreshWallpaperTint();
     finishRuns();
     QCOMPARE(items.size(), 2);
     QVERIFY(centre(picture(look)) != centre(blue));
+}
+
+void ControllerLooksTest::unreadableWallpaperKeepsTint_data()
+{
+    QTest::addColumn<QByteArray>("contents"); // null: no file at all
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("absent") << QByteArray() << false;
+    QTest::newRow("not an image") << QByteArray("no es una imagen\n") << false;
+    // Read, a pipe without a writer would hold the worker for ever.
+    QTest::newRow("named pipe") << QByteArray() << true;
+}
+
+void ControllerLooksTest::unreadableWallpaperKeepsTint()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, pipe);
+    const QString path = m_dir.filePath(QStringLiteral("fondo.png"));
+    QFile::remove(path);
+    if (pipe) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (!contents.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    QVERIFY(start([](Document& d) { d.settings.look.tint = TintMode::Auto; }));
+    const Appearance look = tinted(TintMode::Auto, std::nullopt, 100);
+    QSignalSpy items(m_run.controller.get(), &Controller::itemsChanged);
+    m_desktop->paper = m_blue;
+    m_run.controller->refreshWallpaperTint();
+    finishRuns();
+    QCOMPARE(items.size(), 1);
+    const QPixmap blue = picture(look);
+
+    m_desktop->paper = path;
+    m_run.controller->refreshWallpaperTint();
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(picture(look).cacheKey(), blue.cacheKey());
 }
 
 void ControllerLooksTest::olderRunNeverOverwrites()
@@ -247,23 +285,27 @@ void ControllerLooksTest::olderRunNeverOverwrites()
     finishRuns();
     QCOMPARE(items.size(), 1);
 
-    // The older run reads a pipe and so cannot end before the test feeds it;
-    // the newer one ends first.
-    const QString pipe = m_dir.filePath(QStringLiteral("pipe"));
-    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    m_desktop->paper = pipe;
+    // The older run is held before it reads the red wallpaper until the newer
+    // one, on the blue wallpaper, has ended.
+    QSemaphore release;
+    // The newer run needs a thread of its own while the older one is held.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(std::max(2, pool->maxThreadCount()));
+    m_run.controller->setBeforeWallpaperRead([&](const QString& path) {
+        if (path == m_red)
+            release.acquire();
+    });
+    const auto letGo = qScopeGuard([&] {
+        release.release();
+        m_run.controller->setBeforeWallpaperRead({});
+    });
     m_run.controller->refreshWallpaperTint();
     m_desktop->paper = m_blue;
     m_run.controller->refreshWallpaperTint();
     QTRY_COMPARE(items.size(), 2);
     const QPixmap blue = picture(look);
 
-    QFile writer(pipe);
-    QVERIFY(writer.open(QIODevice::WriteOnly));
-    QFile red(m_red);
-    QVERIFY(red.open(QIODevice::ReadOnly));
-    writer.write(red.readAll());
-    writer.close();
+    release.release();
     finishRuns();
     QCOMPARE(items.size(), 2);
     QCOMPARE(picture(look).cacheKey(), blue.cacheKey());
