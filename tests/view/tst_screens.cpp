@@ -90,14 +90,25 @@ void ScreensTest::flipAtAFreeEdge()
     hold(right->width() - 1);
     QTRY_COMPARE_WITH_TIMEOUT(ctl->currentPage(), 2, 10000);
     hold(300);
-    // Its left edge meets the other screen: that is the way across, not back
-    // a page; the free edge of the first screen is.
+
+    // The left screen's right edge meets the right screen: the pointer goes
+    // across there, no page turns. (A wrongly started flip would come within
+    // the delay; a slow machine can only make this pass without proving it.)
     DesktopSurface* left = surfaceAt(QPoint(0, 0));
     QVERIFY(left);
-    const QPointF at(0, 300);
-    QMouseEvent move(QEvent::MouseMove, at, left->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(left, &move);
-    QTRY_COMPARE_WITH_TIMEOUT(ctl->currentPage(), 1, 10000);
+    const auto holdLeft = [left](int x) {
+        const QPointF at(x, 300);
+        QMouseEvent move(QEvent::MouseMove, at, left->mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QCoreApplication::sendEvent(left, &move);
+    };
+    ctl->setPage(1);
+    holdLeft(left->width() - 1);
+    QTest::qWait(ctl->document().settings.edgeDelayMs * 4);
+    QCOMPARE(ctl->currentPage(), 1);
+    // Its free left edge turns back a page.
+    holdLeft(0);
+    QTRY_COMPARE_WITH_TIMEOUT(ctl->currentPage(), 0, 10000);
 }
 
 int main(int argc, char** argv)
