@@ -15,6 +15,7 @@
 //   cmake --build build/bench-release --target quenmark-zlv bench_desktopstart
 //   build/bench-release/bench/bench_desktopstart [--runs N] [--files 0,500,5000]
 
+#include "benchphoto.h"
 #include "common/identity.h"
 #include "model/model.h"
 #include "model/store.h"
@@ -27,9 +28,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
-#include <QPainter>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -59,23 +58,6 @@ constexpr qint64 kTimeoutMs = 90000;
 
 // --- the home folder --------------------------------------------------------
 
-QImage makePicture(int seed)
-{
-    QRandomGenerator random(seed);
-    QImage image(640, 480, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient sky(0, 0, 0, image.height());
-    sky.setColorAt(0, QColor::fromHsv(random.bounded(360), 120, 230));
-    sky.setColorAt(1, QColor::fromHsv(random.bounded(360), 200, 90));
-    painter.fillRect(image.rect(), sky);
-    for (int i = 0; i < 12; ++i) {
-        painter.setBrush(QColor::fromHsv(random.bounded(360), 180, 200, 160));
-        painter.drawEllipse(QPoint(random.bounded(640), random.bounded(480)),
-                            random.bounded(20, 160), random.bounded(20, 160));
-    }
-    return image;
-}
-
 // Entry n of a desktop: about a quarter pictures, the rest documents of many
 // kinds, some folders and launchers.
 QString entryName(int n)
@@ -98,7 +80,7 @@ void writeDesktop(const QString& desktop, int count)
         if (name.startsWith(QLatin1String("carpeta"))) {
             QDir().mkpath(path);
         } else if (name.endsWith(QLatin1String(".png")) || name.endsWith(QLatin1String(".jpg"))) {
-            makePicture(n).save(path);
+            zvbench::makePhoto(n, QSize(640, 480), 12).save(path);
         } else if (name.endsWith(QLatin1String(".desktop"))) {
             QFile file(path);
             if (file.open(QIODevice::WriteOnly))

@@ -1,5 +1,6 @@
 // How much making previews costs next to decoding and scaling the same
 // photos with an image reader alone. Prints figures; it checks nothing.
+#include "benchphoto.h"
 #include "files/thumbnails.h"
 
 #include <QBuffer>
@@ -8,8 +9,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
-#include <QPainter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -21,31 +20,6 @@ namespace {
 
 constexpr int kPhotos = 200;
 constexpr QSize kPhotoSize(2000, 1500);
-
-// Something like a photograph: gradients, shapes and noise, so that the JPEG
-// decoder has real work.
-QImage makePhoto(int seed)
-{
-    QRandomGenerator random(seed);
-    QImage image(kPhotoSize, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient sky(0, 0, 0, kPhotoSize.height());
-    sky.setColorAt(0, QColor::fromHsv(random.bounded(360), 120, 230));
-    sky.setColorAt(1, QColor::fromHsv(random.bounded(360), 200, 90));
-    painter.fillRect(image.rect(), sky);
-    for (int i = 0; i < 40; ++i) {
-        painter.setBrush(QColor::fromHsv(random.bounded(360), 180, 200, 160));
-        painter.drawEllipse(QPoint(random.bounded(kPhotoSize.width()), random.bounded(kPhotoSize.height())),
-                            random.bounded(20, 300), random.bounded(20, 300));
-    }
-    painter.end();
-    for (int y = 0; y < image.height(); y += 2) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); x += 3)
-            line[x] ^= random.generate() & 0x000F0F0F;
-    }
-    return image;
-}
 
 QImage readerAlone(const QString& path)
 {
@@ -85,7 +59,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < kPhotos; ++i)
         paths.append(photos.path() + QStringLiteral("/foto%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
     QtConcurrent::blockingMap(paths, [](const QString& path) {
-        makePhoto(int(qHash(path))).save(path, "JPEG", 90);
+        zvbench::makePhoto(int(qHash(path)), kPhotoSize, 40).save(path, "JPEG", 90);
     });
     const QDateTime time = QDateTime::currentDateTimeUtc();
     std::printf("%d photos of %dx%d, %d pool threads\n\n", kPhotos, kPhotoSize.width(),
