@@ -11,6 +11,8 @@
 #include "model/snapper.h"
 #include "view/desktopsurface.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -252,9 +254,18 @@ void SurfaceEffectsTest::repaintsOnlyWhatChanged()
     Controller* ctl = m_run.controller.get();
     QVERIFY(QTest::qWaitForWindowExposed(s));
     PaintSpy spy(s);
+    // Start-up work (icons, previews, the wallpaper's tint) may still repaint a little
+    // later on a loaded machine; wait until the surface has been quiet for a while.
     const auto settle = [&spy] {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents();
+        QElapsedTimer quiet;
+        QDeadlineTimer giveUp(10000);
+        quiet.start();
+        while (quiet.elapsed() < 300 && !giveUp.hasExpired()) {
+            spy.painted = QRegion();
+            QTest::qWait(20);
+            if (!spy.painted.isEmpty())
+                quiet.restart();
+        }
         spy.painted = QRegion();
     };
     const auto itemArea = [s](const char* name) {
