@@ -319,7 +319,25 @@ private:
     QHash<QString, DropTarget> m_pendingDrops;
     QSet<QString> m_cutPaths;
     QHash<QString, QPointer<DesktopFolder>> m_fenceSources;
-    QHash<QString, QPixmap> m_pixmapCache;
+    // What an icon picture is drawn from; asked for every icon of every paint,
+    // so it is compared field by field rather than built as text.
+    struct PixmapKey
+    {
+        qint64 icon = 0;
+        int size = 0;
+        double devicePixelRatio = 1.0;
+        QRgb tint = 0; // 0: untinted
+        int strength = 0;
+        bool neon = false;
+        bool selected = false;
+        bool operator==(const PixmapKey&) const = default;
+        friend size_t qHash(const PixmapKey& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.icon, k.size, k.devicePixelRatio, k.tint, k.strength, k.neon,
+                              k.selected);
+        }
+    };
+    QHash<PixmapKey, QPixmap> m_pixmapCache;
     QColor m_wallpaperTint;
     std::function<void(const QString&)> m_beforeWallpaperRead;
     QTimer m_tintTimer;

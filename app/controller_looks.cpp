@@ -116,11 +116,8 @@ QPixmap Controller::iconPixmap(const ItemInfo& item, int size, double devicePixe
     const bool tinted = tint.isValid() && strength > 0;
     const bool neon = look.neon.value_or(false);
 
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-                            .arg(QString::number(item.icon.cacheKey()), QString::number(size),
-                                 QString::number(devicePixelRatio),
-                                 tinted ? tint.name() : QString(), QString::number(strength),
-                                 QString::number(int(neon)), QString::number(int(selected)));
+    const PixmapKey key{item.icon.cacheKey(), size, devicePixelRatio, tinted ? tint.rgb() : 0,
+                        strength, neon, selected};
     if (const auto cached = m_pixmapCache.constFind(key); cached != m_pixmapCache.constEnd())
         return *cached;
 

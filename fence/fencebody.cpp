@@ -25,7 +25,7 @@ FenceBody::FenceBody(Controller* controller, FenceWidget* widget)
     : ItemView(controller, widget), m_widget(widget), m_fenceId(widget->hostId())
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    connect(m_controller->thumbnails(), &Thumbnails::ready, this, qOverload<>(&QWidget::update));
+    connect(m_controller->thumbnails(), &Thumbnails::ready, this, &FenceBody::updatePreview);
     connect(m_controller, &Controller::itemsChanged, this, [this] {
         relayoutContent();
         update();

@@ -80,8 +80,6 @@ void applyLauncher(ItemInfo& info, const launcher::DesktopEntry& entry)
 
 QIcon themedIcon(const QString& name, const QString& fallbackName)
 {
-    if (name.isEmpty())
-        return QIcon::fromTheme(fallbackName);
     if (QDir::isAbsolutePath(name)) {
         // Only a regular file: loading the picture of a fifo or a device would
         // wait for a writer, or read, for ever on the GUI thread. The theme
@@ -89,7 +87,18 @@ QIcon themedIcon(const QString& name, const QString& fallbackName)
         QIcon icon = QFileInfo(name).isFile() ? QIcon(name) : QIcon();
         return icon.isNull() ? QIcon::fromTheme(fallbackName) : icon;
     }
-    return QIcon::fromTheme(name, QIcon::fromTheme(fallbackName));
+    // A lookup probes the themes' folders for every size and fallback; a
+    // desktop holds many launchers of a few icons, and they share one answer
+    // (which also lets their pictures share one cache entry).
+    static QHash<std::pair<QString, QString>, QIcon> cache;
+    const std::pair<QString, QString> key{name, fallbackName};
+    auto it = cache.constFind(key);
+    if (it == cache.cend()) {
+        QIcon icon = name.isEmpty() ? QIcon::fromTheme(fallbackName)
+                                    : QIcon::fromTheme(name, QIcon::fromTheme(fallbackName));
+        it = cache.insert(key, icon);
+    }
+    return it.value();
 }
 
 ItemInfo readItemInfo(const QString& path)

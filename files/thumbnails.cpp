@@ -1,5 +1,5 @@
 // The thumbnail cache: the in-memory answers on the GUI thread, and the shared
-// disk cache that the pool jobs read and write.
+// disk cache that the jobs read and write.
 #include "files/thumbnails.h"
 
 #include "common/identity.h"
@@ -12,10 +12,11 @@
 #include <QImageReader>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QThreadPool>
+#include <QThread>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <array>
 
 namespace zv {
@@ -28,6 +29,9 @@ constexpr int kLargeEdge = 256;
 const std::array<QString, 3> kReadFolders{QStringLiteral("large"), QStringLiteral("x-large"),
                                           QStringLiteral("normal")};
 const QString kWriteFolder = QStringLiteral("large");
+// Encodes with zlib's fastest level: several times quicker than the default
+// for a file about a fifth larger, and a preview is made while the user waits.
+constexpr int kWriteQuality = 80;
 
 const QString kUriKey = QStringLiteral("Thumb::URI");
 const QString kMTimeKey = QStringLiteral("Thumb::MTime");
@@ -109,7 +113,7 @@ void writePreview(const QString& path, const QImage& image)
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.setPermissions(kFilePermissions);
-    if (image.save(&file, "PNG"))
+    if (image.save(&file, "PNG", kWriteQuality))
         file.commit();
     else
         file.cancelWriting();
@@ -118,31 +122,59 @@ void writePreview(const QString& path, const QImage& image)
 } // namespace
 
 Thumbnails::Thumbnails(QObject* parent)
-    : QObject(parent)
+    : QObject(parent), m_cache(kDefaultMemoryBound)
 {
+    // Decoding competes with the GUI thread and the rest of the desktop: a
+    // few threads keep the screen responsive while a folder of photos is
+    // previewed for the first time.
+    m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
+}
+
+Thumbnails::~Thumbnails()
+{
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+void Thumbnails::setMemoryBound(qsizetype bytes)
+{
+    m_cache.setMaxCost(bytes);
 }
 
 QImage Thumbnails::get(const QString& path, const QDateTime& modified)
 {
-    const auto cached = m_cache.constFind(path);
-    if (cached != m_cache.cend() && cached->modified == modified)
+    if (const Entry* cached = m_cache.object(path); cached && cached->modified == modified)
         return cached->image;
+    if (const auto known = m_withoutPreview.constFind(path);
+        known != m_withoutPreview.cend() && *known == modified)
+        return {};
     if (m_pending.contains(path))
         return {};
     m_pending.insert(path);
 
     auto* watcher = new QFutureWatcher<QImage>(this);
     connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, path, modified] {
-        m_pending.remove(path);
-        m_cache.insert(path, Entry{modified, watcher->result()});
         watcher->deleteLater();
-        Q_EMIT ready(path);
+        finished(path, modified, watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [path, modified] {
+    watcher->setFuture(QtConcurrent::run(&m_pool, [path, modified] {
         QImage image = loadValid(path, modified);
         return image.isNull() ? generate(path, modified) : image;
     }));
     return {};
+}
+
+void Thumbnails::finished(const QString& path, const QDateTime& modified, const QImage& image)
+{
+    m_pending.remove(path);
+    if (image.isNull()) {
+        m_cache.remove(path);
+        m_withoutPreview.insert(path, modified);
+    } else {
+        m_withoutPreview.remove(path);
+        m_cache.insert(path, new Entry{modified, image}, std::max<qsizetype>(1, image.sizeInBytes()));
+    }
+    Q_EMIT ready(path);
 }
 
 QImage Thumbnails::loadValid(const QString& path, const QDateTime& modified)

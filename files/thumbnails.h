@@ -1,20 +1,24 @@
 #pragma once
 
+#include <QCache>
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QThreadPool>
 
 namespace zv {
 
 // Previews of image files through the shared freedesktop.org thumbnail cache:
 // previews made by other programs are reused, missing or outdated ones are
-// made on Qt's global thread pool and written back for everyone. get() never
+// made on a few threads of its own and written back for everyone. get() never
 // waits: it answers from memory or starts a job and answers later through
-// ready(). Every answer, a missing preview included, is remembered for the
-// file's modification time, so nothing is tried twice while a file stays the same.
+// ready(). Decoded previews are kept up to a memory bound, the least recently
+// asked for giving way first (read again from the disk cache when asked for
+// again); that a file has no preview is remembered for its modification time,
+// so it is not tried twice while the file stays the same.
 class Thumbnails : public QObject
 {
     Q_OBJECT
@@ -26,9 +30,17 @@ public:
         QImage image;       // null when the file has no preview
     };
 
+    // Room for the previews of every icon on two full screens of photos.
+    static constexpr qsizetype kDefaultMemoryBound = 64 * 1024 * 1024;
+
     explicit Thumbnails(QObject* parent = nullptr);
+    // Drops the jobs not yet started and waits for the running ones.
+    ~Thumbnails() override;
 
     QImage get(const QString& path, const QDateTime& modified);
+    // The bytes of decoded previews kept; past it the least recently asked
+    // for are dropped at once.
+    void setMemoryBound(qsizetype bytes);
 
     // Safe on any thread: they touch only the file system and their own images.
     static QImage loadValid(const QString& path, const QDateTime& modified);
@@ -39,8 +51,12 @@ Q_SIGNALS:
     void ready(const QString& path);
 
 private:
-    QHash<QString, Entry> m_cache;
+    void finished(const QString& path, const QDateTime& modified, const QImage& image);
+
+    QCache<QString, Entry> m_cache; // costs in bytes
+    QHash<QString, QDateTime> m_withoutPreview;
     QSet<QString> m_pending;
+    QThreadPool m_pool;
 };
 
 } // namespace zv

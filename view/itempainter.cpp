@@ -212,8 +212,9 @@ void paintLinkEmblem(QPainter& painter, const QRect& ir, int iconSize)
 {
     const int s = iconSize < 39 ? 12 : iconSize / 3;
     const QRect r(ir.left(), ir.bottom() - s + 1, s, s);
-    QIcon::fromTheme(QStringLiteral("emblem-symbolic-link"))
-        .paint(&painter, r, Qt::AlignCenter, QIcon::Normal);
+    // Looked up once: a theme lookup probes many files.
+    static const QIcon emblem = QIcon::fromTheme(QStringLiteral("emblem-symbolic-link"));
+    emblem.paint(&painter, r, Qt::AlignCenter, QIcon::Normal);
 }
 
 void paintLabel(QPainter& painter, const CellMetrics& metrics, const Label& label,

@@ -196,36 +196,65 @@ void ItemView::paintItems(QPainter& painter, const QRect& clip)
     // A label of four lines may reach below the cell: an item is drawn when
     // that reach meets the clip, so a partial repaint below it keeps its label.
     const int reach = metrics.list ? 0 : QFontMetrics(QApplication::font()).lineSpacing() * 4 + 4;
+    struct Painted
+    {
+        const QString* name;
+        QRect cell;
+        double opacity;
+    };
+    QList<Painted> painted;
+    const QStringList names = visibleItems();
     if (folder) {
-        for (const QString& name : visibleItems()) {
+        for (const QString& name : names) {
             const double opacity = itemOpacity(name);
             if (opacity <= 0.01)
                 continue;
             const QRect cell = itemRect(name);
-            if (!cell.adjusted(-1, -1, 1, reach).intersects(clip))
-                continue;
-            const ItemInfo* info = folder->item(name);
-            if (!info)
-                continue;
-            QImage thumbnail;
-            if (!info->isDir && !info->isLauncher)
-                thumbnail = m_controller->thumbnails()->get(info->path, info->modified);
-            ItemState state;
-            state.selected = m_selection.contains(name) || name == m_dropHover;
-            state.hovered = name == m_hovered;
-            state.cut = m_controller->cutPaths().contains(info->path);
-            state.renaming = name == m_renaming;
-            QPixmap icon;
-            if (thumbnail.isNull())
-                icon = m_controller->iconPixmap(*info, metrics.iconSize, dpr, look, state.selected);
-            painter.save();
-            double factor = opacity;
-            if (chameleon)
-                factor *= m_controller->chameleonOpacity(mapToGlobal(cell.center()));
-            painter.setOpacity(painter.opacity() * factor);
-            paintItem(painter, cell, metrics, *info, thumbnail, state, icon);
-            painter.restore();
+            if (cell.adjusted(-1, -1, 1, reach).intersects(clip))
+                painted.append({&name, cell, opacity});
         }
+    }
+    // Icons pile up in one cell when the grid is full. Of a pile only the top
+    // one is seen and reachable, and painting thousands of labels into one
+    // cell would cost more than the rest of the screen: an item with another
+    // one drawn over it exactly is left out, unless the user is working with it.
+    QSet<std::pair<QPoint, QPoint>> taken;
+    QList<bool> covered(painted.size(), false);
+    for (qsizetype i = painted.size() - 1; i >= 0; --i) {
+        const QRect& cell = painted.at(i).cell;
+        const std::pair<QPoint, QPoint> corners{cell.topLeft(), cell.bottomRight()};
+        covered[i] = taken.contains(corners);
+        taken.insert(corners);
+    }
+    for (qsizetype i = 0; i < painted.size(); ++i) {
+        const QString& name = *painted.at(i).name;
+        const QRect& cell = painted.at(i).cell;
+        ItemState state;
+        state.selected = m_selection.contains(name) || name == m_dropHover;
+        state.renaming = name == m_renaming;
+        if (covered.at(i) && !state.selected && !state.renaming)
+            continue;
+        const ItemInfo* info = folder->item(name);
+        if (!info)
+            continue;
+        state.hovered = name == m_hovered;
+        state.cut = m_controller->cutPaths().contains(info->path);
+        // Previews are asked for only where they will be seen; a preview's
+        // shadow reaches two pixels past the icon square.
+        QImage thumbnail;
+        if (!info->isDir && !info->isLauncher && !covered.at(i)
+            && metrics.iconRect(cell).adjusted(0, 0, 2, 2).intersects(clip))
+            thumbnail = m_controller->thumbnails()->get(info->path, info->modified);
+        QPixmap icon;
+        if (thumbnail.isNull())
+            icon = m_controller->iconPixmap(*info, metrics.iconSize, dpr, look, state.selected);
+        painter.save();
+        double factor = painted.at(i).opacity;
+        if (chameleon)
+            factor *= m_controller->chameleonOpacity(mapToGlobal(cell.center()));
+        painter.setOpacity(painter.opacity() * factor);
+        paintItem(painter, cell, metrics, *info, thumbnail, state, icon);
+        painter.restore();
     }
 
     if (m_focusRing && hasFocus() && !m_current.isEmpty() && isShown(m_current)) {

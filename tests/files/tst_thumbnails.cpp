@@ -10,7 +10,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
 
 #include <sys/stat.h>
 
@@ -81,6 +80,7 @@ private Q_SLOTS:
     void getAsksOnceAndRemembers();
     void getWithNewTimeReplacesEntry();
     void fileWithoutPreviewIsRemembered();
+    void leastRecentlyAskedGiveWayPastTheBound();
     void unwritableCacheStillGivesPreview();
     void pipeGetsNoPreview();
 
@@ -93,8 +93,6 @@ private:
 
 void TestThumbnails::init()
 {
-    // A job of the previous test may still be writing into the cache.
-    QThreadPool::globalInstance()->waitForDone();
     QVERIFY(QDir(cacheRoot()).removeRecursively());
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
@@ -277,6 +275,46 @@ void TestThumbnails::fileWithoutPreviewIsRemembered()
     QVERIFY(!QFile::exists(Thumbnails::cachePathFor(path, QStringLiteral("large"))));
 }
 
+void TestThumbnails::leastRecentlyAskedGiveWayPastTheBound()
+{
+    Thumbnails thumbnails;
+    QSignalSpy ready(&thumbnails, &Thumbnails::ready);
+    const auto answer = [&](const QString& path) {
+        const int before = int(ready.count());
+        if (thumbnails.get(path, m_time).isNull())
+            QTRY_VERIFY_WITH_TIMEOUT(ready.count() > before, 5000);
+        return thumbnails.get(path, m_time);
+    };
+    QStringList photos;
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        photos.append(at(QLatin1String(name)));
+        QVERIFY(makeImage(photos.last(), 100, 50));
+    }
+    const QString text = at(QStringLiteral("nota.png"));
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("hola");
+    file.close();
+    const qsizetype oneBytes = answer(photos.at(0)).sizeInBytes();
+    QVERIFY(oneBytes > 0);
+    thumbnails.setMemoryBound(2 * oneBytes);
+    QVERIFY(answer(text).isNull());
+
+    QVERIFY(!answer(photos.at(1)).isNull());
+    QVERIFY(!answer(photos.at(0)).isNull()); // a is now the most recent, b the least
+    QVERIFY(!answer(photos.at(2)).isNull());
+    const int asked = int(ready.count());
+    QVERIFY(!thumbnails.get(photos.at(0), m_time).isNull());
+    QVERIFY(!thumbnails.get(photos.at(2), m_time).isNull());
+    QVERIFY(thumbnails.get(text, m_time).isNull());
+    QCOMPARE(ready.count(), asked);
+    // b was dropped: asked for again, it is read back from the disk cache.
+    QVERIFY(thumbnails.get(photos.at(1), m_time).isNull());
+    QVERIFY(ready.wait(5000));
+    QCOMPARE(ready.last().at(0).toString(), photos.at(1));
+    QCOMPARE(thumbnails.get(photos.at(1), m_time).size(), QSize(100, 50));
+}
+
 void TestThumbnails::unwritableCacheStillGivesPreview()
 {
     const QString path = at(QStringLiteral("foto.jpg"));
@@ -298,12 +336,13 @@ void TestThumbnails::pipeGetsNoPreview()
     // Opening a pipe would take a pool thread for good, and with it the exit.
     const QString path = at(QStringLiteral("tubo.png"));
     QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-    Thumbnails thumbnails;
-    QSignalSpy ready(&thumbnails, &Thumbnails::ready);
-    QVERIFY(thumbnails.get(path, m_time).isNull());
-    QVERIFY(ready.wait(10000));
-    QVERIFY(thumbnails.get(path, m_time).isNull());
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    {
+        Thumbnails thumbnails;
+        QSignalSpy ready(&thumbnails, &Thumbnails::ready);
+        QVERIFY(thumbnails.get(path, m_time).isNull());
+        QVERIFY(ready.wait(10000));
+        QVERIFY(thumbnails.get(path, m_time).isNull());
+    } // waits for its jobs: none may still hang on the pipe
 }
 
 QTEST_MAIN(TestThumbnails)
