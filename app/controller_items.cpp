@@ -119,17 +119,20 @@ void Controller::reconcile()
         return;
     const auto& items = m_desktopFolder->items();
     Document& doc = editableDocument();
+    qsizetype removed = 0;
     for (Fence& fence : doc.fences) {
-        fence.entries.removeIf([&items](const FenceEntry& entry) {
+        removed += fence.entries.removeIf([&items](const FenceEntry& entry) {
             return entry.kind == FenceEntry::File && !items.contains(entry.name);
         });
     }
     for (Layout& layout : doc.layouts) {
-        layout.icons.removeIf([&items](const auto& it) { return !items.contains(it.key()); });
+        removed += layout.icons.removeIf([&items](const auto& it) { return !items.contains(it.key()); });
     }
-    doc.useCount.removeIf([&items](const auto& it) { return !items.contains(it.key()); });
-    doc.hideExcluded.removeIf([&items](const QString& name) { return !items.contains(name); });
-    m_store->scheduleSave();
+    removed += doc.useCount.removeIf([&items](const auto& it) { return !items.contains(it.key()); });
+    removed += doc.hideExcluded.removeIf([&items](const QString& name) { return !items.contains(name); });
+    // A desktop that did not change while the program was away writes nothing.
+    if (removed > 0)
+        m_store->scheduleSave();
 }
 
 void Controller::onItemsRemoved(const QStringList& names)

@@ -158,6 +158,7 @@ void Controller::placeUnplacedItems()
         }
     }
 
+    QSet<QString> full;
     for (const QString& name : std::as_const(unplaced)) {
         QString target = primary;
         std::optional<QPoint> wish;
@@ -170,9 +171,24 @@ void Controller::placeUnplacedItems()
             target = primary;
             wish.reset();
         }
-        const QPoint cell = obstaclesFor(target).freeCell(wish, taken[target]);
+        // Once a screen has no free cell left it never gets one back here, and
+        // every further icon takes its wish: thousands of icons on a full
+        // screen need not each search the whole grid.
+        QPoint cell = wish.value_or(QPoint(0, 0));
+        if (!full.contains(target)) {
+            const grid::Obstacles& grid = obstaclesFor(target);
+            cell = grid.freeCell(wish, taken[target]);
+            if (grid.blocked(cell, taken[target]))
+                full.insert(target);
+        }
         taken[target].insert(cell);
-        current.icons.insert(name, IconCell{target, cell.x(), cell.y()});
+        // On a full screen an icon keeps the cell it was stacked into: nothing
+        // moved, and writing the configuration for it on every start would
+        // only keep the disk and the program busy.
+        const IconCell placed{target, cell.x(), cell.y()};
+        if (stored != current.icons.constEnd() && *stored == placed)
+            continue;
+        current.icons.insert(name, placed);
         placedAny = true;
     }
 

@@ -37,6 +37,8 @@ void Controller::updateSignature(const QScreen* exclude)
     if (next == m_signature)
         return;
     Document& doc = editableDocument();
+    // Starting on the screens of last time changes nothing that is stored.
+    bool changed = doc.lastSignature != next;
     if (!doc.layouts.contains(next)) {
         const QString matched = matchSignature(next, doc.layouts.keys());
         if (!matched.isEmpty()) {
@@ -45,10 +47,12 @@ void Controller::updateSignature(const QScreen* exclude)
             doc.layouts.insert(next, scaleLayout(doc.layouts.value(doc.lastSignature),
                                                  doc.lastSignature, next));
         }
+        changed = true;
     }
     doc.lastSignature = next;
     m_signature = next;
-    m_store->scheduleSave();
+    if (changed)
+        m_store->scheduleSave();
 }
 
 void Controller::rebuildSurfaces()

@@ -119,6 +119,7 @@ private Q_SLOTS:
     void freeCell_data();
     void freeCell();
     void sharedCellAndLostScreen();
+    void unchangedStartWritesNothing();
     void newFileByRule_data();
     void newFileByRule();
     void unchangedSettingsAnnounceNothing();
@@ -350,6 +351,32 @@ void ControllerTest::sharedCellAndLostScreen()
     touch(desktopDir() + QStringLiteral("/d"));
     m_controller->desktopFolder()->rescan();
     QCOMPARE(iconCell(QStringLiteral("d")), (IconCell{primary(), 0, 1}));
+}
+
+void ControllerTest::unchangedStartWritesNothing()
+{
+    // More icons than the screen has cells: most of them share one.
+    for (int n = 0; n < 400; ++n)
+        touch(desktopDir() + QStringLiteral("/f%1").arg(n, 3, 10, QChar(u'0')));
+    startController();
+    const QSize grid = m_controller->surfaceFor(primary())->gridSize();
+    QVERIFY(grid.width() * grid.height() < 400);
+    const QString path = m_configDir->filePath(QStringLiteral("config.json"));
+    m_controller.reset();
+    m_store.reset();
+    QVERIFY(QFileInfo::exists(path));
+
+    // Started again on the same desktop and screens, nothing is stored anew.
+    const QDateTime written = QFileInfo(path).lastModified();
+    m_store = std::make_unique<Store>(path);
+    QVERIFY(m_store->load(nullptr));
+    m_controller = std::make_unique<Controller>(m_store.get(), std::make_unique<WindowBackend>(),
+                                                m_i18n.get());
+    m_controller->start();
+    QTRY_VERIFY(m_controller->surfaceFor(primary()) != nullptr
+                && m_controller->surfaceFor(primary())->hasValidSize());
+    QTest::qWait(1000);
+    QCOMPARE(QFileInfo(path).lastModified(), written);
 }
 
 void ControllerTest::newFileByRule_data()

@@ -279,10 +279,11 @@ void TestThumbnails::leastRecentlyAskedGiveWayPastTheBound()
 {
     Thumbnails thumbnails;
     QSignalSpy ready(&thumbnails, &Thumbnails::ready);
-    const auto answer = [&](const QString& path) {
+    // The preview of a file, waiting for it when it is not in memory.
+    const auto answer = [&](const QString& path) -> QImage {
         const int before = int(ready.count());
         if (thumbnails.get(path, m_time).isNull())
-            QTRY_VERIFY_WITH_TIMEOUT(ready.count() > before, 5000);
+            QTest::qWaitFor([&] { return ready.count() > before; }, 5000);
         return thumbnails.get(path, m_time);
     };
     QStringList photos;
