@@ -1,17 +1,22 @@
 // One icon cell drawn into an image and read back: backgrounds and their
 // colours, half opacity of cut items, where labels go and when they are left
-// out, and where thumbnails and icon pictures land.
+// out, where thumbnails and icon pictures land, and the size and corner of
+// the emblem of a symbolic link.
 
 #include "files/desktopfolder.h"
 #include "view/itempainter.h"
 #include "view/view_fixtures.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace zv;
@@ -72,9 +77,12 @@ private Q_SLOTS:
     void renamingLeavesLabelOut();
     void thumbnailCentredWithShadow();
     void iconPictureDrawnUnscaledAtCentre();
+    void linkEmblem_data();
+    void linkEmblem();
 
 private:
     CellMetrics m_metrics;
+    QTemporaryDir m_icons;
 };
 
 void ItemPainterTest::initTestCase()
@@ -195,6 +203,49 @@ void ItemPainterTest::iconPictureDrawnUnscaledAtCentre()
     // 20 x 20 logical pixels around the icon square's integer centre.
     const QPoint c = ir.center();
     QCOMPARE(drawnIn(image, ir), QRect(c.x() - 10, c.y() - 10, 20, 20));
+}
+
+void ItemPainterTest::linkEmblem_data()
+{
+    QTest::addColumn<int>("iconSize");
+    QTest::addColumn<int>("side");
+    QTest::newRow("32 px icon: 12 px") << 32 << 12;
+    QTest::newRow("38 px icon: still 12 px") << 38 << 12;
+    QTest::newRow("39 px icon: a third") << 39 << 13;
+    QTest::newRow("48 px icon: 16 px") << 48 << 16;
+}
+
+void ItemPainterTest::linkEmblem()
+{
+    QFETCH(int, iconSize);
+    QFETCH(int, side);
+    // A theme whose emblem fills its whole square, so that its painted box is
+    // the square it was given.
+    if (QIcon::themeName() != QLatin1String("zvtest")) {
+        QVERIFY(m_icons.isValid());
+        const QString dir = m_icons.path() + QStringLiteral("/zvtest/64x64/emblems");
+        QVERIFY(QDir().mkpath(dir));
+        QFile index(m_icons.path() + QStringLiteral("/zvtest/index.theme"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=zvtest\nDirectories=64x64/emblems\n\n"
+                    "[64x64/emblems]\nSize=64\nType=Fixed\n");
+        index.close();
+        QImage emblem(64, 64, QImage::Format_ARGB32);
+        emblem.fill(Qt::blue);
+        QVERIFY(emblem.save(dir + QStringLiteral("/emblem-symbolic-link.png")));
+        QIcon::setThemeSearchPaths({m_icons.path()});
+        QIcon::setThemeName(QStringLiteral("zvtest"));
+    }
+    const CellMetrics metrics = CellMetrics::forIconSize(iconSize, QApplication::font(), 2);
+    ItemInfo info = item(QStringLiteral("enlace"));
+    info.isSymLink = true;
+    const QRect ir = metrics.iconRect(kCell);
+    // The record has no icon of its own: only the emblem is in the icon square,
+    // at its bottom-left corner.
+    QCOMPARE(drawnIn(paint(metrics, info, {}), ir),
+             QRect(ir.left(), ir.bottom() - side + 1, side, side));
+    info.isSymLink = false;
+    QVERIFY(drawnIn(paint(metrics, info, {}), ir).isNull());
 }
 
 QTEST_MAIN(ItemPainterTest)
