@@ -1,7 +1,8 @@
 // The icon behaviour every view shares, on a small view with items in fixed
 // cells over real desktop files: selection by pointer and keyboard, the
-// nearest neighbour of arrow keys, renaming in place, what a drag carries and
-// shows, and drops from outside onto folders and empty space.
+// nearest neighbour of arrow keys, a pile of icons in one cell, renaming in
+// place, what a drag carries and shows, and drops from outside onto folders
+// and empty space.
 
 #include "support/app_runningcontroller.h"
 #include "support/common_modalanswerer.h"
@@ -155,6 +156,7 @@ private Q_SLOTS:
     void rubberBand();
     void oneSelectionInTheProgram();
     void hitTesting();
+    void pileShowsOnlyItsTop();
     void singleClickActivation();
     void keysOnTheSelection();
     void renameEditor_data();
@@ -362,6 +364,22 @@ void ItemViewTest::hitTesting()
     view->opacity.insert("c.txt", 0.0);
     QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(view->selectedOrdered(), (QStringList{"a.txt", "b.txt", "d.txt", "e.txt"}));
+}
+
+void ItemViewTest::pileShowsOnlyItsTop()
+{
+    GridView* view = start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    QVERIFY(view);
+    view->rects.insert("b.txt", view->rects.value("a.txt"));
+    view->names = QStringList{"b.txt"};
+    const QImage alone = view->grab().toImage();
+    // Stacked in one cell, the item under the top one is not drawn: nothing
+    // of its picture or label shows through...
+    view->names = QStringList{"a.txt", "b.txt"};
+    QCOMPARE(view->grab().toImage(), alone);
+    // ...unless the user works with it.
+    view->setSelection(set({"a.txt"}));
+    QVERIFY(view->grab().toImage() != alone);
 }
 
 void ItemViewTest::singleClickActivation()
