@@ -155,6 +155,9 @@ private:
     bool m_stackHighlight = false;
     bool m_pointerInside = false;
     bool m_temporarilyOpen = false;
+    // The next left release ends a double click that rolled the fence: it is
+    // no click of its own.
+    bool m_releaseEndsDoubleClick = false;
     QVariantAnimation m_rollAnimation;
     QTimer m_hoverOpenTimer;
     QTimer m_closeTimer;

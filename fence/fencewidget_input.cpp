@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 
 #include <cstdlib>
+#include <utility>
 
 namespace zv {
 
@@ -28,6 +29,7 @@ void FenceWidget::mousePressEvent(QMouseEvent* event)
         finishTitleRename(true);
     if (event->button() != Qt::LeftButton)
         return;
+    m_releaseEndsDoubleClick = false;
     const QPoint pos = event->position().toPoint();
     m_controller->notifySelection(nullptr);
     m_pressGlobal = event->globalPosition().toPoint();
@@ -187,6 +189,10 @@ void FenceWidget::mouseReleaseEvent(QMouseEvent* event)
     }
     if (event->button() != Qt::LeftButton)
         return;
+    // Otherwise, with the click opening rolled-up fences, rolling up by a
+    // double click would open the fence again at once.
+    if (std::exchange(m_releaseEndsDoubleClick, false))
+        return;
     if (m_dragMode == 2) {
         m_dragMode = 0;
         if (geometry() != m_modelRect)
@@ -245,6 +251,7 @@ void FenceWidget::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     m_dragMode = 0;
     m_pressedTab.clear();
+    m_releaseEndsDoubleClick = true;
     const bool rolled = h->rolledUp;
     m_temporarilyOpen = false;
     // The command's relayout jumps to the new height; the roll runs from the

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void tabRelease();
     void resizeKeepsMinimum();
     void closeBoxDeletesActiveTab();
+    void doubleClickRolls_data();
     void doubleClickRolls();
     void renameInPlace();
     void edgeToAnotherScreenStartsDrag();
@@ -284,18 +285,34 @@ void FenceMouseTest::closeBoxDeletesActiveTab()
     QVERIFY(m_f.fence(host));
 }
 
+void FenceMouseTest::doubleClickRolls_data()
+{
+    QTest::addColumn<int>("rollOpen");
+    QTest::newRow("opens on hover") << int(RollOpen::Hover);
+    // The release that ends the double click is no click that opens it again.
+    QTest::newRow("opens on a click") << int(RollOpen::Click);
+}
+
 void FenceMouseTest::doubleClickRolls()
 {
+    QFETCH(int, rollOpen);
+    m_f.settings([rollOpen](Settings& s) { s.rollOpen = RollOpen(rollOpen); });
     const QString id = m_f.add(QRect(100, 100, 240, 260));
     FenceWidget* w = m_f.widget(id);
     QVERIFY(w);
-    const QPoint title(60, w->titleHeight() / 2);
-    QTest::mouseDClick(w, Qt::LeftButton, {}, title);
+    // Through the window, as the pointer does: press, release, press, release,
+    // of which the second press also makes the double click.
+    const auto doubleClick = [this, w] {
+        QTest::mouseDClick(m_f.surface()->windowHandle(), Qt::LeftButton, {},
+                           w->mapTo(m_f.surface(), QPoint(60, w->titleHeight() / 2)), 10);
+    };
+    doubleClick();
     QVERIFY(m_f.fence(id)->rolledUp);
     // The roll runs from where it was double-clicked.
     QVERIFY(w->height() > w->titleHeight());
     QVERIFY(QTest::qWaitFor([&] { return w->height() == w->titleHeight(); }, 5000));
-    QTest::mouseDClick(w, Qt::LeftButton, {}, title);
+    QVERIFY(!w->isTemporarilyOpen());
+    doubleClick();
     QVERIFY(!m_f.fence(id)->rolledUp);
     QVERIFY(QTest::qWaitFor([&] { return w->height() == 260; }, 5000));
 }
