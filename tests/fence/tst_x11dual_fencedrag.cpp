@@ -1,7 +1,7 @@
 // A fence carried by a real drag from the left screen's surface to a fence on
-// the right screen's surface, on an X server with two monitors: it lights the
-// other fence's stacking highlight, joins its stack on the drop, and never
-// shows again on the screen it left.
+// the right screen's surface, on an X server with two monitors under a window
+// manager: it lights the other fence's stacking highlight, joins its stack on
+// the drop, and never shows again on the screen it left.
 
 #include "fence/fencefixture.h"
 
@@ -9,6 +9,8 @@
 
 #include <QDrag>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 
 using namespace zv;
@@ -18,14 +20,24 @@ class FenceDragTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
     void cleanup() { m_f.run.stop(); }
     void fenceToAnotherScreen();
 
 private:
     FenceFixture m_f;
+    QProcess m_windowManager;
 };
 
 namespace {
+
+bool windowManagerRuns()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    return xprop.waitForFinished(5000) && xprop.readAllStandardOutput().contains("window id");
+}
 
 // The drag loop takes the pointer from the widgets; these go to it.
 void pointerEvent(QWidget* over, QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons)
@@ -37,6 +49,26 @@ void pointerEvent(QWidget* over, QEvent::Type type, const QPoint& global, Qt::Mo
 }
 
 } // namespace
+
+void FenceDragTest::initTestCase()
+{
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty(),
+             "openbox is part of the build root");
+    m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_windowManager.setStandardOutputFile(QProcess::nullDevice());
+    m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    QVERIFY(m_windowManager.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRuns(), 15000);
+}
+
+void FenceDragTest::cleanupTestCase()
+{
+    if (m_windowManager.state() != QProcess::NotRunning) {
+        m_windowManager.terminate();
+        if (!m_windowManager.waitForFinished(5000))
+            m_windowManager.kill();
+    }
+}
 
 void FenceDragTest::fenceToAnotherScreen()
 {
