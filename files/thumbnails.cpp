@@ -141,9 +141,12 @@ void Thumbnails::setMemoryBound(qsizetype bytes)
     m_cache.setMaxCost(bytes);
 }
 
-QImage Thumbnails::get(const QString& path, const QDateTime& modified)
+QImage Thumbnails::get(const QString& path, const QDateTime& modified, int edge)
 {
-    if (const Entry* cached = m_cache.object(path); cached && cached->modified == modified)
+    // Only grows: a larger icon somewhere must not be drawn from a smaller copy.
+    m_edge = std::max(m_edge, edge);
+    if (const Entry* cached = m_cache.object(path);
+        cached && cached->modified == modified && keptLargeEnough(*cached))
         return cached->image;
     if (const auto known = m_withoutPreview.constFind(path);
         known != m_withoutPreview.cend() && *known == modified)
@@ -153,18 +156,32 @@ QImage Thumbnails::get(const QString& path, const QDateTime& modified)
     m_pending.insert(path);
 
     auto* watcher = new QFutureWatcher<QImage>(this);
-    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, path, modified] {
+    const int jobEdge = m_edge;
+    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, path, modified, jobEdge] {
         watcher->deleteLater();
-        finished(path, modified, watcher->result());
+        finished(path, modified, watcher->result(), jobEdge);
     });
-    watcher->setFuture(QtConcurrent::run(&m_pool, [path, modified] {
+    watcher->setFuture(QtConcurrent::run(&m_pool, [path, modified, jobEdge] {
         QImage image = loadValid(path, modified);
-        return image.isNull() ? generate(path, modified) : image;
+        if (image.isNull())
+            image = generate(path, modified);
+        if (jobEdge > 0 && (image.width() > jobEdge || image.height() > jobEdge))
+            image = image.scaled(jobEdge, jobEdge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return image;
     }));
     return {};
 }
 
-void Thumbnails::finished(const QString& path, const QDateTime& modified, const QImage& image)
+bool Thumbnails::keptLargeEnough(const Entry& entry) const
+{
+    // Kept as stored, scaled to a large enough edge, or a picture smaller
+    // than the edge it was read for (and so not scaled at all).
+    return entry.edge == 0 || entry.edge >= m_edge
+        || (entry.image.width() < entry.edge && entry.image.height() < entry.edge);
+}
+
+void Thumbnails::finished(const QString& path, const QDateTime& modified, const QImage& image,
+                          int edge)
 {
     m_pending.remove(path);
     if (image.isNull()) {
@@ -172,7 +189,8 @@ void Thumbnails::finished(const QString& path, const QDateTime& modified, const 
         m_withoutPreview.insert(path, modified);
     } else {
         m_withoutPreview.remove(path);
-        m_cache.insert(path, new Entry{modified, image}, std::max<qsizetype>(1, image.sizeInBytes()));
+        m_cache.insert(path, new Entry{modified, image, edge},
+                       std::max<qsizetype>(1, image.sizeInBytes()));
     }
     Q_EMIT ready(path);
 }

@@ -28,16 +28,23 @@ public:
     {
         QDateTime modified; // the time the job was started for
         QImage image;       // null when the file has no preview
+        int edge = 0;       // the longest side it was scaled to fit; 0: as stored
     };
 
-    // Room for the previews of every icon on two full screens of photos.
+    // Kept at the size drawn, room for many screens full of photos.
     static constexpr qsizetype kDefaultMemoryBound = 64 * 1024 * 1024;
 
     explicit Thumbnails(QObject* parent = nullptr);
     // Drops the jobs not yet started and waits for the running ones.
     ~Thumbnails() override;
 
-    QImage get(const QString& path, const QDateTime& modified);
+    // The preview of a file, or a null image while it is being read (ready()
+    // tells when to ask again) and for a file without one. A positive edge
+    // is the largest square the caller draws previews into, in device
+    // pixels: previews are kept no larger than the largest edge asked for,
+    // so that a screen full of small icons costs little memory and no
+    // scaling on every paint.
+    QImage get(const QString& path, const QDateTime& modified, int edge = 0);
     // The bytes of decoded previews kept; past it the least recently asked
     // for are dropped at once.
     void setMemoryBound(qsizetype bytes);
@@ -51,11 +58,13 @@ Q_SIGNALS:
     void ready(const QString& path);
 
 private:
-    void finished(const QString& path, const QDateTime& modified, const QImage& image);
+    void finished(const QString& path, const QDateTime& modified, const QImage& image, int edge);
+    bool keptLargeEnough(const Entry& entry) const;
 
     QCache<QString, Entry> m_cache; // costs in bytes
     QHash<QString, QDateTime> m_withoutPreview;
     QSet<QString> m_pending;
+    int m_edge = 0; // the largest edge asked for so far; 0: none asked for
     QThreadPool m_pool;
 };
 

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -218,6 +219,7 @@ void ItemView::paintItems(QPainter& painter, const QRect& clip)
     // one is seen and reachable, and painting thousands of labels into one
     // cell would cost more than the rest of the screen: an item with another
     // one drawn over it exactly is left out, unless the user is working with it.
+    const int previewEdge = int(std::ceil(metrics.iconSize * dpr));
     QSet<std::pair<QPoint, QPoint>> taken;
     QList<bool> covered(painted.size(), false);
     for (qsizetype i = painted.size() - 1; i >= 0; --i) {
@@ -244,7 +246,7 @@ void ItemView::paintItems(QPainter& painter, const QRect& clip)
         QImage thumbnail;
         if (!info->isDir && !info->isLauncher && !covered.at(i)
             && metrics.iconRect(cell).adjusted(0, 0, 2, 2).intersects(clip))
-            thumbnail = m_controller->thumbnails()->get(info->path, info->modified);
+            thumbnail = m_controller->thumbnails()->get(info->path, info->modified, previewEdge);
         QPixmap icon;
         if (thumbnail.isNull())
             icon = m_controller->iconPixmap(*info, metrics.iconSize, dpr, look, state.selected);

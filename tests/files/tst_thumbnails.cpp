@@ -81,6 +81,7 @@ private Q_SLOTS:
     void getWithNewTimeReplacesEntry();
     void fileWithoutPreviewIsRemembered();
     void leastRecentlyAskedGiveWayPastTheBound();
+    void keptAtTheSizeDrawn();
     void unwritableCacheStillGivesPreview();
     void pipeGetsNoPreview();
 
@@ -314,6 +315,36 @@ void TestThumbnails::leastRecentlyAskedGiveWayPastTheBound()
     QVERIFY(ready.wait(5000));
     QCOMPARE(ready.last().at(0).toString(), photos.at(1));
     QCOMPARE(thumbnails.get(photos.at(1), m_time).size(), QSize(100, 50));
+}
+
+void TestThumbnails::keptAtTheSizeDrawn()
+{
+    Thumbnails thumbnails;
+    QSignalSpy ready(&thumbnails, &Thumbnails::ready);
+    const auto answer = [&](const QString& path, int edge) -> QImage {
+        const int before = int(ready.count());
+        if (thumbnails.get(path, m_time, edge).isNull())
+            QTest::qWaitFor([&] { return ready.count() > before; }, 5000);
+        return thumbnails.get(path, m_time, edge);
+    };
+    const QString photo = at(QStringLiteral("foto.png"));
+    const QString small = at(QStringLiteral("sello.png"));
+    QVERIFY(makeImage(photo, 200, 100));
+    QVERIFY(makeImage(small, 20, 10));
+
+    QCOMPARE(answer(photo, 32).size(), QSize(32, 16));
+    QCOMPARE(answer(small, 32).size(), QSize(20, 10));
+    // The disk cache keeps the large preview for everyone.
+    QCOMPARE(QImage(Thumbnails::cachePathFor(photo, QStringLiteral("large"))).size(),
+             QSize(200, 100));
+    // A smaller icon elsewhere is drawn from the copy kept.
+    const int asked = int(ready.count());
+    QCOMPARE(thumbnails.get(photo, m_time, 16).size(), QSize(32, 16));
+    QCOMPARE(ready.count(), asked);
+    // A larger one is read again at its size; a small picture stays as it is.
+    QCOMPARE(answer(photo, 64).size(), QSize(64, 32));
+    QCOMPARE(thumbnails.get(small, m_time, 64).size(), QSize(20, 10));
+    QCOMPARE(ready.count(), asked + 1);
 }
 
 void TestThumbnails::unwritableCacheStillGivesPreview()
