@@ -54,6 +54,7 @@ private:
         QByteArray data;
         qint64 count = -1; // N
         qint64 first = -1; // First
+        QList<qint64> offsets; // of the objects from First, in header order
     };
 
     void loadXrefTable(qint64 offset, int level);
@@ -72,6 +73,7 @@ private:
     // The object stream decoded last: the objects a reader asks for tend to
     // share one, and decoding it again for each would multiply the work.
     ObjectStream m_lastStream;
+    qint64 m_streamBytes = 0; // decoded so far
 };
 
 } // namespace zv::Search

@@ -25,6 +25,9 @@ constexpr int kReferenceDepth = 4;
 constexpr qint64 kLastObject = 16777215;
 constexpr int kDictionaryEntries = 4096;
 constexpr qint64 kIntLimit = qint64(1) << 50;
+// Stream bytes one document may have decoded in all: a handful of full-size
+// streams, far beyond what its metadata needs.
+constexpr qint64 kStreamBudget = 4 * kMaxRead;
 
 bool isDigit(char c)
 {
@@ -305,7 +308,17 @@ const Pdf::ObjectStream& Pdf::objectStream(int number)
     const Object stream = object(number);
     --m_depth;
     m_lastStream = {number, m_depth, streamData(stream), firstInt(value(stream.dict, "N")),
-                    firstInt(value(stream.dict, "First"))};
+                    firstInt(value(stream.dict, "First")), {}};
+    // The header: pairs of an object number and an offset from First, read
+    // once, as one document may ask for thousands of objects of one stream.
+    qint64 pos = 0;
+    for (qint64 pair = 0; pair <= m_lastStream.count; ++pair) {
+        const QByteArray objectNumber = plainWord(m_lastStream.data, pos);
+        const QByteArray offset = plainWord(m_lastStream.data, pos);
+        if (objectNumber.isEmpty() || offset.isEmpty() || pos > m_lastStream.first)
+            break;
+        m_lastStream.offsets.append(firstInt(offset));
+    }
     return m_lastStream;
 }
 
@@ -314,19 +327,8 @@ Pdf::Object Pdf::objectInStream(int number, qint64 index)
     const ObjectStream& stream = objectStream(number);
     if (index < 0 || index >= stream.count || stream.first < 0)
         return {};
-    // The header: pairs of an object number and an offset from First.
-    qint64 start = -1, end = -1;
-    qint64 pos = 0;
-    for (qint64 pair = 0; pair <= qMin(index + 1, stream.count); ++pair) {
-        const QByteArray objectNumber = plainWord(stream.data, pos);
-        const QByteArray offset = plainWord(stream.data, pos);
-        if (objectNumber.isEmpty() || offset.isEmpty() || pos > stream.first)
-            break;
-        if (pair == index)
-            start = firstInt(offset);
-        else if (pair == index + 1)
-            end = firstInt(offset);
-    }
+    const qint64 start = stream.offsets.value(index, -1);
+    const qint64 end = stream.offsets.value(index + 1, -1);
     if (start < 0)
         return {};
     return {stream.data.mid(stream.first + start, start < end ? end - start : -1), -1};
@@ -334,7 +336,9 @@ Pdf::Object Pdf::objectInStream(int number, qint64 index)
 
 QByteArray Pdf::streamData(const Object& object)
 {
-    if (object.streamOffset < 0)
+    // Without a budget, references that alternate between two object streams
+    // which inflate to 16 MiB each would decode them again for every reference.
+    if (object.streamOffset < 0 || m_streamBytes >= kStreamBudget)
         return {};
     qint64 length = firstInt(resolve(value(object.dict, "Length")));
     QByteArray data;
@@ -350,10 +354,11 @@ QByteArray Pdf::streamData(const Object& object)
     const QByteArray filter = value(object.dict, "Filter");
     if (!filter.isEmpty()) {
         if ((filter.contains("FlateDecode") && !filter.contains('[')) || filter == "[/FlateDecode]")
-            data = inflateData(data, false, kMaxRead);
+            data = inflateData(data, false, qMin(kMaxRead, kStreamBudget - m_streamBytes));
         else
             return {};
     }
+    m_streamBytes += data.size();
     const QByteArray parameters = value(object.dict, "DecodeParms");
     if (firstInt(value(parameters, "Predictor")) > 9) {
         const qint64 columns = firstInt(value(parameters, "Columns"));
@@ -400,7 +405,7 @@ void Pdf::loadXrefTable(qint64 offset, int level)
         for (qint64 k = 0; k < count && pos + 17 < trailerAt; ++k, pos += 20) {
             // Object numbers beyond what a reference can name are never asked for.
             const qint64 number = first + k;
-            if (bytes.at(pos + 17) == 'n' && number <= std::numeric_limits<int>::max() && !known(number))
+            if (bytes.at(pos + 17) == 'n' && number <= kLastObject && !known(number))
                 m_offsets.insert(int(number), firstInt(bytes.mid(pos, 10)));
         }
         pos = skipWhite(bytes, pos);
@@ -436,16 +441,23 @@ void Pdf::loadXrefStream(qint64 offset, int level)
         sections = {0, firstInt(value(stream.dict, "Size"))};
     // Rows follow one another across the subsections until one does not fit.
     const qint64 rows = data.size() / rowSize;
+    // A real document locates far fewer objects than it has bytes: rows beyond
+    // that come from a small stream inflated to 16 MiB of rows, which would take
+    // gigabytes of entries across a chain of sections.
+    const qint64 most = m_file.size();
     qint64 row = 0;
     for (qsizetype s = 0; s + 1 < sections.size() && row < rows; s += 2) {
         const qint64 first = sections[s], count = sections[s + 1];
         for (qint64 k = 0; k < count && row < rows; ++k, ++row) {
+            if (m_offsets.size() + m_compressed.size() >= most)
+                return;
             const qint64 at = row * rowSize;
             const quint64 type = w1 == 0 ? 1 : bigEndian(data, at, int(w1));
             const quint64 field2 = bigEndian(data, at + w1, int(w2));
             const quint64 field3 = bigEndian(data, at + w1 + w2, int(w3));
             const qint64 number = first + k;
-            if (number < 0 || number > std::numeric_limits<int>::max() || known(number))
+            // Object numbers beyond what a reference can name are never asked for.
+            if (number < 0 || number > kLastObject || known(number))
                 continue;
             if (type == 1)
                 m_offsets.insert(int(number), qint64(field2));

@@ -132,6 +132,7 @@ private Q_SLOTS:
     void documents();
     void streams_data();
     void streams();
+    void craftedStreams();
 
 private:
     TempFiles m_files;
@@ -362,6 +363,43 @@ void TestMetadataPdf::streams()
     Pdf pdf(file);
     pdf.loadXref(xref, 0);
     QTEST(pdf.streamData(pdf.object(1)), "decoded");
+}
+
+void TestMetadataPdf::craftedStreams()
+{
+    // A small cross-reference stream that inflates to far more rows than the
+    // file has bytes, all naming object 1: only as many entries as bytes are kept.
+    PdfWriter writer;
+    const qint64 first = writer.object(1, "<< /Type /Catalog >>");
+    QByteArray rows;
+    for (int n = 0; n < 100000; ++n)
+        rows += '\1' + be32(first);
+    const QByteArray packed = zlib(rows);
+    const QByteArray dict = "/Type /XRef /W [1 4 0] /Index [0 100000] /Filter /FlateDecode /Length "
+                          + QByteArray::number(packed.size());
+    const qint64 xref = writer.object(2, streamObject(dict, packed));
+    const QByteArray bytes = writer.finish(xref);
+    QVERIFY(bytes.size() < 50000);
+    QFile file(m_files.write(bytes));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    Pdf pdf(file);
+    pdf.loadXref(xref, 0);
+    QCOMPARE(pdf.object(100).dict.trimmed(), QByteArray("<< /Type /Catalog >>"));
+    QVERIFY(pdf.object(99999).dict.isEmpty());
+
+    // A document decodes at most four streams of the largest size in all.
+    PdfWriter big;
+    const QByteArray zeros = zlib(QByteArray(16777216, '0'));
+    big.object(1, streamObject("/Filter /FlateDecode /Length " + QByteArray::number(zeros.size()), zeros));
+    const qint64 table = big.table("/Size 2");
+    QFile bigFile(m_files.write(big.finish(table)));
+    QVERIFY(bigFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    Pdf bigPdf(bigFile);
+    bigPdf.loadXref(table, 0);
+    const Pdf::Object stream = bigPdf.object(1);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(bigPdf.streamData(stream).size(), 16777216);
+    QVERIFY(bigPdf.streamData(stream).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestMetadataPdf)
