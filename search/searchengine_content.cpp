@@ -22,6 +22,8 @@ constexpr qint64 kRegexChunk = 4194304;
 // Enough history that a match straddling two chunks is still found.
 constexpr qsizetype kRegexOverlap = 65536;
 constexpr qint64 kPlainRead = 1048576;
+// A regular expression's first chunk is completed from the plain first read.
+static_assert(kRegexChunk >= kPlainRead);
 constexpr char kOleSignature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 constexpr char kZipSignature[] = "PK\x03\x04";
 
@@ -110,6 +112,7 @@ ContentTest::ContentTest(const Options* options, const std::function<bool()>* st
       m_stop(stop),
       m_utf8(options->content.toUtf8()),
       m_utf16(utf16le(options->content)),
+      m_carry(qMax(m_utf8.size(), m_utf16.size()) - 1),
       m_hasContent(!options->content.isEmpty()),
       m_hasMetadata(!options->metadata.isEmpty())
 {
@@ -156,9 +159,8 @@ bool ContentTest::matchesContent(const QString& path, Scratch& scratch) const
     const FileHandle file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
     if (!file)
         return false;
-    const qsizetype carry = qMax(m_utf8.size(), m_utf16.size()) - 1;
-    if (scratch.buffer.size() < kPlainRead + carry)
-        scratch.buffer.resize(kPlainRead + carry);
+    if (scratch.buffer.size() < kPlainRead + m_carry)
+        scratch.buffer.resize(kPlainRead + m_carry);
     // One read brings the head and, for most files, all of it: each file is
     // opened once and read as few times as its size asks.
     const qint64 first = readSome(file.fd, scratch.buffer.data(), kPlainRead);
@@ -178,36 +180,42 @@ bool ContentTest::matchesContent(const QString& path, Scratch& scratch) const
     if (mediaOrArchive(head))
         return false;
     if (m_options->regex)
-        return searchRegex(path, scratch);
+        return searchRegex(file.fd, first, scratch);
     return searchPlain(file.fd, first, scratch);
 }
 
-bool ContentTest::searchRegex(const QString& path, const Scratch& scratch) const
+bool ContentTest::searchRegex(int fd, qint64 firstRead, const Scratch& scratch) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     // The decoder keeps its state between chunks, so a character split by a
     // chunk boundary is decoded whole.
     QStringDecoder decoder(QStringConverter::Utf8);
     QString window;
+    // The first chunk begins with the bytes already read for the head.
+    QByteArray chunk(scratch.buffer.constData(), firstRead);
+    bool atEnd = firstRead < kPlainRead;
     for (;;) {
-        if (file.atEnd() || (*m_stop)())
-            return false;
-        const QByteArray chunk = file.read(kRegexChunk);
+        if (!atEnd) {
+            const qsizetype had = chunk.size();
+            chunk.resize(kRegexChunk);
+            const qint64 read = readSome(fd, chunk.data() + had, kRegexChunk - had);
+            if (read < 0)
+                return false;
+            chunk.truncate(had + read);
+            atEnd = chunk.size() < kRegexChunk;
+        }
         if (chunk.isEmpty())
             return false;
         window = window.right(kRegexOverlap) + decoder.decode(chunk);
         if (scratch.contentRe.match(window).hasMatch())
             return true;
+        if (atEnd || (*m_stop)())
+            return false;
+        chunk.resize(0);
     }
 }
 
 bool ContentTest::searchPlain(int fd, qint64 firstRead, Scratch& scratch) const
 {
-    // Bytes kept from one block to the next, so that a match across two
-    // reads is found.
-    const qsizetype carry = qMax(m_utf8.size(), m_utf16.size()) - 1;
     char* buffer = scratch.buffer.data();
     qsizetype filled = firstRead;
     // A read shorter than asked reached the end of the file.
@@ -222,7 +230,7 @@ bool ContentTest::searchPlain(int fd, qint64 firstRead, Scratch& scratch) const
             return true;
         if (atEnd || (*m_stop)())
             return false;
-        const qsizetype kept = qMin(carry, filled);
+        const qsizetype kept = qMin(m_carry, filled);
         std::memmove(buffer, buffer + filled - kept, size_t(kept));
         const qint64 read = readSome(fd, buffer + kept, kPlainRead);
         if (read <= 0)

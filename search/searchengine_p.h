@@ -53,13 +53,16 @@ public:
 private:
     bool matchesMetadata(const QString& path, const Scratch& scratch) const;
     bool matchesContent(const QString& path, Scratch& scratch) const;
-    bool searchRegex(const QString& path, const Scratch& scratch) const;
+    bool searchRegex(int fd, qint64 firstRead, const Scratch& scratch) const;
     bool searchPlain(int fd, qint64 firstRead, Scratch& scratch) const;
 
     const Options* m_options;
     const std::function<bool()>* m_stop;
     QByteArray m_utf8;
     QByteArray m_utf16; // little-endian, as legacy office documents store text
+    // Bytes kept from one read to the next, so that a match across two reads
+    // is found.
+    qsizetype m_carry;
     bool m_hasContent;
     bool m_hasMetadata;
 };
