@@ -13,11 +13,6 @@ constexpr qint64 kTail = 4096;
 constexpr qint64 kScannedFile = 16777216;
 constexpr qint64 kObjectNumbers = 16777216;
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 bool isOctal(char c)
 {
     return c >= '0' && c <= '7';
@@ -65,7 +60,7 @@ QByteArray hexBytes(const QByteArray& token)
 {
     QByteArray digits;
     for (const char c : token) {
-        if (isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))
+        if (Pdf::isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))
             digits.append(c);
     }
     if (digits.size() % 2)

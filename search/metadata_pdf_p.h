@@ -32,6 +32,7 @@ public:
 
     // Tools on raw PDF text.
     static bool isWhite(char c) { return c == 0 || c == 9 || c == 10 || c == 12 || c == 13 || c == 32; }
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
     static bool isDelimiter(char c);
     static qint64 firstInt(const QByteArray& text);
     static QByteArray plainWord(const QByteArray& text, qint64& pos);
@@ -59,6 +60,7 @@ private:
 
     void loadXrefTable(qint64 offset, int level);
     void loadXrefStream(qint64 offset, int level);
+    Object objectAt(qint64 offset);
     Object objectInStream(int stream, qint64 index);
     const ObjectStream& objectStream(int number);
     bool known(qint64 number) const;

@@ -29,11 +29,6 @@ constexpr qint64 kIntLimit = qint64(1) << 50;
 // streams, far beyond what its metadata needs.
 constexpr qint64 kStreamBudget = 4 * kMaxRead;
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 qint64 skipWhite(const QByteArray& text, qint64 pos)
 {
     while (pos < text.size() && Pdf::isWhite(text.at(pos)))
@@ -276,28 +271,31 @@ QByteArray Pdf::resolve(const QByteArray& value)
 Pdf::Object Pdf::object(int number)
 {
     const auto at = m_offsets.constFind(number);
-    if (at != m_offsets.cend()) {
-        const qint64 offset = *at;
-        const QByteArray bytes = readAt(m_file, offset, kObjectRead);
-        const qint64 a = bytes.indexOf("obj");
-        if (a < 0)
-            return {};
-        const qint64 e = bytes.indexOf("endobj", a);
-        const qint64 s = bytes.indexOf("stream", a + 3);
-        if (s >= 0 && (e < 0 || s < e) && !(s >= 3 && bytes.mid(s - 3, 3) == "end")) {
-            qint64 data = s + 6;
-            if (bytes.mid(data, 2) == "\r\n")
-                data += 2;
-            else if (data < bytes.size() && (bytes.at(data) == '\n' || bytes.at(data) == '\r'))
-                data += 1;
-            return {bytes.mid(a + 3, s - a - 3), offset + data};
-        }
-        return {bytes.mid(a + 3, e < 0 ? -1 : e - a - 3), -1};
-    }
+    if (at != m_offsets.cend())
+        return objectAt(*at);
     const auto inStream = m_compressed.constFind(number);
     if (inStream != m_compressed.cend() && m_depth < kStreamDepth)
         return objectInStream(inStream->first, inStream->second);
     return {};
+}
+
+Pdf::Object Pdf::objectAt(qint64 offset)
+{
+    const QByteArray bytes = readAt(m_file, offset, kObjectRead);
+    const qint64 a = bytes.indexOf("obj");
+    if (a < 0)
+        return {};
+    const qint64 e = bytes.indexOf("endobj", a);
+    const qint64 s = bytes.indexOf("stream", a + 3);
+    if (s >= 0 && (e < 0 || s < e) && !(s >= 3 && bytes.mid(s - 3, 3) == "end")) {
+        qint64 data = s + 6;
+        if (bytes.mid(data, 2) == "\r\n")
+            data += 2;
+        else if (data < bytes.size() && (bytes.at(data) == '\n' || bytes.at(data) == '\r'))
+            data += 1;
+        return {bytes.mid(a + 3, s - a - 3), offset + data};
+    }
+    return {bytes.mid(a + 3, e < 0 ? -1 : e - a - 3), -1};
 }
 
 const Pdf::ObjectStream& Pdf::objectStream(int number)
@@ -421,9 +419,7 @@ void Pdf::loadXrefTable(qint64 offset, int level)
 
 void Pdf::loadXrefStream(qint64 offset, int level)
 {
-    m_offsets.insert(-1, offset);
-    const Object stream = object(-1);
-    m_offsets.remove(-1);
+    const Object stream = objectAt(offset);
     if (!value(stream.dict, "Type").contains("XRef"))
         return;
     if (m_trailer.isEmpty())
