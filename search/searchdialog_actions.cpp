@@ -266,7 +266,7 @@ void SearchDialog::putOnClipboard(const QStringList& paths, bool cut)
     data->setData(QStringLiteral("x-special/gnome-copied-files"),
                   (QLatin1String(cut ? "cut\n" : "copy\n") + uris.join(u'\n')).toUtf8());
     if (cut)
-        data->setData(QStringLiteral("application/x-kde-cutselection"), QByteArray("1"));
+        data->setData(QString(kCutSelectionMime), QByteArray("1"));
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }
 
