@@ -2,8 +2,9 @@
 
 // Small builders of binary structures for the metadata reader tests.
 
+#include "support/files_probe.h"
+
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -36,11 +37,7 @@ inline QByteArray utf16be(const QString& text)
 // A zlib stream (what qCompress makes, behind its 4-byte length).
 inline QByteArray zlib(const QByteArray& data) { return qCompress(data).mid(4); }
 
-inline bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using filesfakes::writeText;
 
 // Files written one after another into a temporary folder.
 class TempFiles
@@ -53,7 +50,7 @@ public:
     QString write(const QByteArray& bytes)
     {
         const QString path = newPath();
-        if (!writeFile(path, bytes))
+        if (!writeText(path, bytes))
             qFatal("cannot write %s", qPrintable(path));
         return path;
     }

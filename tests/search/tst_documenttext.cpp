@@ -1,6 +1,7 @@
 #include "search/searchengine.h"
 #include "search/zip.h"
 
+#include "search/metadatabytes.h"
 #include "support/files_probe.h"
 
 #include <QFile>
@@ -12,6 +13,8 @@
 
 using namespace zv;
 using filesfakes::writeText;
+using metadatabytes::le16;
+using metadatabytes::le32;
 
 namespace {
 
@@ -22,19 +25,6 @@ struct Part
     int method = 8;
     qint64 declaredSize = -1; // -1: the real size
 };
-
-QByteArray le16(quint32 v)
-{
-    QByteArray out;
-    out.append(char(v & 0xFF));
-    out.append(char(v >> 8 & 0xFF));
-    return out;
-}
-
-QByteArray le32(quint32 v)
-{
-    return le16(v & 0xFFFF) + le16(v >> 16);
-}
 
 QByteArray deflateRaw(const QByteArray& data)
 {

@@ -3,7 +3,6 @@
 
 #include "search/metadatabytes.h"
 
-#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -195,8 +194,7 @@ void TestMetadataDocuments::zipDocuments()
     QVERIFY(tree.isValid());
     QStringList names;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QVERIFY(QDir(tree.path()).mkpath(QFileInfo(parts[i]).path()));
-        QVERIFY(writeFile(tree.filePath(parts[i]), parts[i + 1].toUtf8()));
+        QVERIFY(writeText(tree.filePath(parts[i]), parts[i + 1].toUtf8()));
         names.append(parts[i]);
     }
     // The zip tool writes the archive, deflated as office programs do.

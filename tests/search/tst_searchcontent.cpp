@@ -1,6 +1,7 @@
 #include "search/searchengine.h"
 #include "search/searchengine_p.h"
 
+#include "search/metadatabytes.h"
 #include "support/files_probe.h"
 
 #include <QDir>
@@ -11,16 +12,9 @@
 
 using namespace zv;
 using filesfakes::writeText;
+using metadatabytes::utf16le;
 
 namespace {
-
-QByteArray utf16le(const QString& s)
-{
-    QByteArray out;
-    for (const QChar c : s)
-        out += char(c.unicode() & 0xFF) + QByteArray(1, char(c.unicode() >> 8));
-    return out;
-}
 
 bool passes(const Search::Options& options, const QString& path, bool stopNow = false)
 {
