@@ -5,9 +5,15 @@
 #include "support/files_probe.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QtEndian>
+
+#include <utility>
 
 namespace metadatabytes {
 
@@ -38,6 +44,29 @@ inline QByteArray utf16be(const QString& text)
 inline QByteArray zlib(const QByteArray& data) { return qCompress(data).mid(4); }
 
 using filesfakes::writeText;
+
+// Writes `archive` with the zip tool from the entries (name, bytes), in
+// order, passing it `options` (such as "-0" to store or "-9" to deflate as
+// office programs do). True when the tool succeeded.
+inline bool zipTool(const QString& archive, const QList<std::pair<QString, QByteArray>>& entries,
+                    const QStringList& options)
+{
+    QTemporaryDir tree;
+    if (!tree.isValid())
+        return false;
+    QStringList args = QStringList{QStringLiteral("-q")} + options + QStringList{archive};
+    for (const auto& [name, bytes] : entries) {
+        if (!writeText(tree.filePath(name), bytes))
+            return false;
+        args.append(name);
+    }
+    // The tool adds to an archive that is already there.
+    QFile::remove(archive);
+    QProcess zip;
+    zip.setWorkingDirectory(tree.path());
+    zip.start(QStringLiteral("zip"), args);
+    return zip.waitForFinished(60000) && zip.exitCode() == 0;
+}
 
 // Files written one after another into a temporary folder.
 class TempFiles

@@ -3,7 +3,6 @@
 
 #include "search/metadatabytes.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -190,19 +189,12 @@ void TestMetadataDocuments::zipDocuments_data()
 void TestMetadataDocuments::zipDocuments()
 {
     QFETCH(QStringList, parts);
-    QTemporaryDir tree;
-    QVERIFY(tree.isValid());
-    QStringList names;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QVERIFY(writeText(tree.filePath(parts[i]), parts[i + 1].toUtf8()));
-        names.append(parts[i]);
-    }
+    QList<std::pair<QString, QByteArray>> entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        entries.append({parts[i], parts[i + 1].toUtf8()});
     // The zip tool writes the archive, deflated as office programs do.
     const QString archive = m_files.newPath(QStringLiteral(".zip"));
-    QProcess zip;
-    zip.setWorkingDirectory(tree.path());
-    zip.start(QStringLiteral("zip"), QStringList{"-q", "-9", archive} + names);
-    QVERIFY(zip.waitForFinished(60000) && zip.exitCode() == 0);
+    QVERIFY(zipTool(archive, entries, {QStringLiteral("-9")}));
     QTEST(metadataText(archive), "text");
 }
 

@@ -2,17 +2,18 @@
 #include "search/searchengine_p.h"
 
 #include "search/metadatabytes.h"
+#include "search/pdfwriter.h"
 #include "support/files_probe.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace zv;
 using filesfakes::writeText;
 using metadatabytes::utf16le;
+using metadatabytes::zipTool;
 
 namespace {
 
@@ -46,7 +47,6 @@ private Q_SLOTS:
 
 private:
     QString file(const QString& name) const { return m_dir.filePath(name); }
-    QString makeZip(const QString& name, const QList<QPair<QString, QByteArray>>& entries);
 
     QTemporaryDir m_dir;
 };
@@ -193,24 +193,6 @@ void TestSearchContent::realMediaIsNeverRead()
     QVERIFY(passes(o, headless));
 }
 
-QString TestSearchContent::makeZip(const QString& name, const QList<QPair<QString, QByteArray>>& entries)
-{
-    QTemporaryDir parts;
-    QStringList args{QStringLiteral("-q"), QStringLiteral("-X"), QStringLiteral("-0"), m_dir.filePath(name)};
-    for (const auto& [entry, bytes] : entries) {
-        if (!writeText(parts.filePath(entry), bytes))
-            return {};
-        args.append(entry);
-    }
-    QFile::remove(m_dir.filePath(name));
-    QProcess zip;
-    zip.setWorkingDirectory(parts.path());
-    zip.start(QStringLiteral("zip"), args);
-    if (!zip.waitForFinished(60000) || zip.exitCode() != 0)
-        return {};
-    return m_dir.filePath(name);
-}
-
 // A document is judged by its text alone: words of its other parts, stored
 // uncompressed in the archive's raw bytes, never count; a plain archive never
 // passes at all.
@@ -229,13 +211,13 @@ void TestSearchContent::documentsAnswerFromTheirText()
     QFETCH(QString, name);
     QFETCH(QString, content);
     QFETCH(bool, found);
-    QList<QPair<QString, QByteArray>> entries{
+    QList<std::pair<QString, QByteArray>> entries{
         {QStringLiteral("word/document.xml"), "<w:document xmlns:w=\"urn:w\"><w:p>Cuerpo</w:p></w:document>"},
         {QStringLiteral("docProps/core.xml"), "<cp:coreProperties xmlns:cp=\"urn:cp\">Autora</cp:coreProperties>"}};
     if (name.endsWith(u".docx"))
         entries.prepend({QStringLiteral("[Content_Types].xml"), "<Types/>"});
-    const QString path = makeZip(name, entries);
-    QVERIFY(!path.isEmpty());
+    const QString path = file(name);
+    QVERIFY(zipTool(path, entries, {QStringLiteral("-X"), QStringLiteral("-0")}));
     Search::Options o;
     o.content = content;
     QCOMPARE(passes(o, path), found);
@@ -263,21 +245,12 @@ void TestSearchContent::metadata_data()
 // bytes hold a word.
 static QByteArray pdfWithAuthor(const QByteArray& author, const QByteArray& word)
 {
-    const QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [] /Count 0 >>",
-                                    "(" + word + ")", "<< /Author (" + author + ") >>"};
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        offsets.append(pdf.size());
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R /Info 4 0 R >>\nstartxref\n"
-        + QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
+    metadatabytes::PdfWriter pdf;
+    pdf.object(1, "<< /Type /Catalog /Pages 2 0 R >>");
+    pdf.object(2, "<< /Type /Pages /Kids [] /Count 0 >>");
+    pdf.object(3, "(" + word + ")");
+    pdf.object(4, "<< /Author (" + author + ") >>");
+    return pdf.finish(pdf.table("/Size 5 /Root 1 0 R /Info 4 0 R"));
 }
 
 void TestSearchContent::metadata()
