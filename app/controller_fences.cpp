@@ -20,11 +20,6 @@ const QSize kMinFenceSize(160, 120);
 constexpr int kFenceGap = 10;
 const QPoint kOtherScreenStart(10, 10);
 
-QRect surfaceArea(const DesktopSurface* surface)
-{
-    return QRect(QPoint(0, 0), surface->size());
-}
-
 } // namespace
 
 QString Controller::addFenceAt(const QString& screen, const QRect& rect, const QString& title)
@@ -36,7 +31,7 @@ QString Controller::addFenceAt(const QString& screen, const QRect& rect, const Q
 
     QRect placed = rect.normalized();
     if (const DesktopSurface* surface = m_surfacesByScreen.value(screen)) {
-        const QRect area = surfaceArea(surface);
+        const QRect area = surface->rect();
         placed.setSize(placed.size().expandedTo(kMinFenceSize));
         if (placed.right() > area.right())
             placed.moveRight(area.right());
@@ -135,7 +130,7 @@ void Controller::moveFenceToScreen(const QString& fenceId, const QString& screen
     const std::optional<FenceGeometry> geometry = fenceGeometry(fenceId);
     if (!surface || !geometry)
         return;
-    const QRect area = surfaceArea(surface);
+    const QRect area = surface->rect();
     const QSize size = geometry->rect.size().boundedTo(area.size());
     const QRect spot =
         findFreeSpot(size, kOtherScreenStart, surface->fenceRects(fenceId), area, kFenceGap);
@@ -170,7 +165,7 @@ void Controller::detachTab(const QString& tabId, const QString& screen, const QR
         return;
     QRect placed = rect;
     if (const DesktopSurface* surface = m_surfacesByScreen.value(screen)) {
-        const QRect area = surfaceArea(surface);
+        const QRect area = surface->rect();
         placed = rect.intersected(area);
         // Mostly off the screen: put it where it fits whole instead.
         if (placed.width() < kMinFenceSize.width() || placed.height() < kMinFenceSize.height())

@@ -56,7 +56,7 @@ bool Controller::bringIntoView(FenceGeometry& geometry, const DesktopSurface* su
 {
     if (!surface->hasValidSize())
         return false;
-    const QRect area(QPoint(0, 0), surface->size());
+    const QRect area = surface->rect();
     const QRect& rect = geometry.rect;
     if (rect.intersects(area) && rect.width() <= area.width() && rect.height() <= area.height())
         return false;
@@ -85,7 +85,7 @@ void Controller::placeUnplacedItems()
     // others goes onto the primary screen clear of the fences shown there,
     // those placed before it included; the shown ones are gathered once, as
     // asking the surface for each fence would cost the square of their number.
-    const QRect area(QPoint(0, 0), primarySurface->size());
+    const QRect area = primarySurface->rect();
     QHash<QString, QRect> shown;
     const QStringList onPrimary = fencesOn(primary);
     for (const QString& id : onPrimary) {

@@ -125,7 +125,7 @@ void Controller::setupSuggestedFences()
     };
 
     Document& doc = editableDocument();
-    const QRect area(QPoint(0, 0), surface->size());
+    const QRect area = surface->rect();
     // Down the right edge of the primary screen, one below the other.
     QPoint start(area.width() - size.width() - kSuggestionGap, kSuggestionGap);
     for (const Suggestion& suggestion : suggestions) {
