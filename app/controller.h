@@ -276,6 +276,12 @@ private:
     // current page, the desktop's own widgets, other loose icons), gathered
     // once for a run of cell tests.
     grid::Obstacles obstaclesOn(const QString& screen, const QSet<QString>& ignored) const;
+    // Gives the icons cells of their own on the screen, each the free one
+    // nearest its wish (the wish of the same index; none past the list's end).
+    void placeLoose(const QStringList& names, const QString& screen, const QList<QPoint>& wishes);
+    // Puts each of the files a usable rule matches into that rule's fence;
+    // returns how many it put.
+    int assignByRules(const QStringList& names);
     static bool bringIntoView(FenceGeometry& geometry, const DesktopSurface* surface);
 
     // createFence without the commit, for the commands that go on shaping the

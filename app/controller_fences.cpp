@@ -103,15 +103,7 @@ void Controller::deleteFence(const QString& fenceId, QWidget* parent)
         geometry ? m_surfacesByScreen.value(geometry->screen) : nullptr;
     if (surface) {
         const QPoint start = surface->cellAt(geometry->rect.topLeft());
-        const QSet<QString> ignored(names.cbegin(), names.cend());
-        const grid::Obstacles obstacles = obstaclesOn(geometry->screen, ignored);
-        QSet<QPoint> taken;
-        Layout& current = layout();
-        for (const QString& file : names) {
-            const QPoint cell = obstacles.freeCell(start, taken);
-            taken.insert(cell);
-            current.icons.insert(file, IconCell{geometry->screen, cell.x(), cell.y()});
-        }
+        placeLoose(names, geometry->screen, QList<QPoint>(names.size(), start));
     }
     commit(true);
 }
@@ -268,18 +260,10 @@ void Controller::moveToFence(const QStringList& names, const QString& fenceId, i
 void Controller::moveToLoose(const QStringList& names, const QString& screen,
                              const QList<QPoint>& cells)
 {
-    const QSet<QString> ignored(names.cbegin(), names.cend());
-    const grid::Obstacles obstacles = obstaclesOn(screen, ignored);
-    QSet<QPoint> taken;
     Document& doc = editableDocument();
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        doc.unassign(names.at(i));
-        const std::optional<QPoint> wish =
-            i < cells.size() ? std::optional<QPoint>(cells.at(i)) : std::nullopt;
-        const QPoint cell = obstacles.freeCell(wish, taken);
-        taken.insert(cell);
-        layout().icons.insert(names.at(i), IconCell{screen, cell.x(), cell.y()});
-    }
+    for (const QString& name : names)
+        doc.unassign(name);
+    placeLoose(names, screen, cells);
     commit(true);
 }
 

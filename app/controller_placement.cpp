@@ -205,16 +205,23 @@ void Controller::arrangeLoose(const QString& screen, SortMode mode)
         if (const ItemInfo* item = m_desktopFolder->item(name))
             keys.append(item->sortKey(doc.useCount.value(name, 0)));
     }
-    const QStringList order = sortFiles(keys, mode);
-    const QSet<QString> ignored(names.cbegin(), names.cend());
-    QSet<QPoint> taken;
-    const grid::Obstacles obstacles = obstaclesOn(screen, ignored);
-    for (const QString& name : order) {
-        const QPoint cell = obstacles.freeCell(std::nullopt, taken);
-        taken.insert(cell);
-        layout().icons.insert(name, IconCell{screen, cell.x(), cell.y()});
-    }
+    placeLoose(sortFiles(keys, mode), screen, {});
     commit(true);
+}
+
+void Controller::placeLoose(const QStringList& names, const QString& screen,
+                            const QList<QPoint>& wishes)
+{
+    const grid::Obstacles obstacles = obstaclesOn(screen, QSet<QString>(names.cbegin(), names.cend()));
+    QSet<QPoint> taken;
+    Layout& current = layout();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const std::optional<QPoint> wish =
+            i < wishes.size() ? std::optional<QPoint>(wishes.at(i)) : std::nullopt;
+        const QPoint cell = obstacles.freeCell(wish, taken);
+        taken.insert(cell);
+        current.icons.insert(names.at(i), IconCell{screen, cell.x(), cell.y()});
+    }
 }
 
 QStringList Controller::looseItemsOn(const QString& screen) const

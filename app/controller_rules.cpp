@@ -75,24 +75,30 @@ QList<Rule> Controller::usableRules() const
     return usable;
 }
 
-int Controller::applyRulesNow()
+int Controller::assignByRules(const QStringList& names)
 {
     const QList<Rule> rules = usableRules();
     const QDateTime now = QDateTime::currentDateTime();
     int moved = 0;
-    for (auto it = m_surfacesByScreen.cbegin(); it != m_surfacesByScreen.cend(); ++it) {
-        const QStringList names = looseItemsOn(it.key());
-        for (const QString& name : names) {
-            const ItemInfo* item = m_desktopFolder->item(name);
-            if (!item)
-                continue;
-            const QString fenceId = matchRules(rules, item->facts(), now);
-            if (fenceId.isEmpty())
-                continue;
-            editableDocument().assign(name, fenceId, -1);
-            ++moved;
-        }
+    for (const QString& name : names) {
+        const ItemInfo* item = m_desktopFolder->item(name);
+        if (!item)
+            continue;
+        const QString fenceId = matchRules(rules, item->facts(), now);
+        if (fenceId.isEmpty())
+            continue;
+        editableDocument().assign(name, fenceId, -1);
+        ++moved;
     }
+    return moved;
+}
+
+int Controller::applyRulesNow()
+{
+    QStringList loose;
+    for (auto it = m_surfacesByScreen.cbegin(); it != m_surfacesByScreen.cend(); ++it)
+        loose += looseItemsOn(it.key());
+    const int moved = assignByRules(loose);
     commit(true);
     return moved;
 }
@@ -139,16 +145,13 @@ void Controller::setupSuggestedFences()
     }
 
     // Rules that were there before come first, and so win.
-    const QList<Rule> rules = usableRules();
-    const QDateTime now = QDateTime::currentDateTime();
+    QStringList unfenced;
     const auto& items = m_desktopFolder->items();
     for (auto it = items.cbegin(); it != items.cend(); ++it) {
-        if (!doc.fenceOf(it.key()).isEmpty())
-            continue;
-        const QString fenceId = matchRules(rules, it.value().facts(), now);
-        if (!fenceId.isEmpty())
-            doc.assign(it.key(), fenceId, -1);
+        if (doc.fenceOf(it.key()).isEmpty())
+            unfenced.append(it.key());
     }
+    assignByRules(unfenced);
     doc.rulesEnabled = true;
     commit(true);
 }
