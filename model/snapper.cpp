@@ -63,13 +63,13 @@ struct CandidateAxis
 std::vector<int> blockedCandidates(const QList<QRect>& occupied, const CandidateAxis& across,
                                    const CandidateAxis& down)
 {
+    // Null surroundings touch nothing.
+    if (across.size + 2 * across.gap == 0 && down.size + 2 * down.gap == 0)
+        return std::vector<int>(size_t(down.count * across.count), 0);
     std::vector<int> counts(size_t((down.count + 1) * (across.count + 1)), 0);
     const auto at = [&](qint64 row, qint64 column) -> int& {
         return counts[size_t(row * (across.count + 1) + column)];
     };
-    // Null surroundings touch nothing.
-    if (across.size + 2 * across.gap == 0 && down.size + 2 * down.gap == 0)
-        return std::vector<int>(size_t(down.count * across.count), 0);
     for (const QRect& o : occupied) {
         if (o.isNull())
             continue;
