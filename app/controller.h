@@ -217,7 +217,8 @@ public:
     void copyItems(DesktopFolder* folder, const QStringList& names, bool cut);
     bool canPaste() const;
     void paste(const DropTarget& target, QWidget* parent);
-    void dropUrls(const QList<QUrl>& urls, Qt::DropAction action, const DropTarget& target,
+    // True when anything was placed, moved, copied or linked.
+    bool dropUrls(const QList<QUrl>& urls, Qt::DropAction action, const DropTarget& target,
                   QWidget* parent);
     void moveIntoFolder(const QList<QUrl>& urls, const QString& folder, Qt::DropAction action,
                         QWidget* parent);
@@ -289,9 +290,6 @@ private:
     QString addFenceAt(const QString& screen, const QRect& rect, const QString& title);
     // Gives the icons a new fence gathered back to the loose desktop, unplaced.
     void releaseGatheredIcons(const QString& fenceId);
-    // dropUrls; true when anything was placed, moved, copied or linked.
-    bool dropAndPlace(const QList<QUrl>& urls, Qt::DropAction action, const DropTarget& target,
-                      QWidget* parent);
     void onWallpaperTint(const QColor& tint, quint64 run);
 
     CellMetrics computeDesktopMetrics() const;

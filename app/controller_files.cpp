@@ -210,21 +210,15 @@ void Controller::paste(const DropTarget& target, QWidget* parent)
     }
     // A cut is used up only when something moved: cancelled at a name clash,
     // the files are still where they were and still cut.
-    if (!dropAndPlace(urls, Qt::MoveAction, target, parent))
+    if (!dropUrls(urls, Qt::MoveAction, target, parent))
         return;
     clipboard->clear();
     m_cutPaths.clear();
     Q_EMIT itemsChanged();
 }
 
-void Controller::dropUrls(const QList<QUrl>& urls, Qt::DropAction action,
+bool Controller::dropUrls(const QList<QUrl>& urls, Qt::DropAction action,
                           const DropTarget& target, QWidget* parent)
-{
-    dropAndPlace(urls, action, target, parent);
-}
-
-bool Controller::dropAndPlace(const QList<QUrl>& urls, Qt::DropAction action,
-                              const DropTarget& target, QWidget* parent)
 {
     if (!target.folder.isEmpty()) {
         // The portal's own folder watch shows what arrives.
