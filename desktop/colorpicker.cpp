@@ -2,13 +2,12 @@
 
 #include "desktop/colorpicker.h"
 
+#include "desktop/nativedesktop_p.h"
 #include "desktop/portalrequest.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusVariant>
 
 namespace zv {
 
@@ -19,28 +18,21 @@ const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
 const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 
-QVariant unwrapped(const QVariant& value)
-{
-    return value.canConvert<QDBusVariant>() ? value.value<QDBusVariant>().variant() : value;
-}
-
 } // namespace
 
 ColorPicker::ColorPicker(QObject* parent) : QObject(parent) { }
 
 bool ColorPicker::available()
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface()
-        || !bus.interface()->isServiceRegistered(kService).value())
+    if (!nativedesktop::serviceAvailable(kService))
         return false;
     QDBusMessage call = QDBusMessage::createMethodCall(
         kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     call << kScreenshot << QStringLiteral("version");
-    const QDBusMessage reply = bus.call(call, QDBus::Block, 2000);
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
     // Version 2 brought PickColor.
     return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
-           && unwrapped(reply.arguments().constFirst()).toUInt() > 1;
+           && nativedesktop::unwrapped(reply.arguments().constFirst()).toUInt() > 1;
 }
 
 void ColorPicker::pick()

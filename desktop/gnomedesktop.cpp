@@ -8,7 +8,6 @@
 #include "desktop/nativemenu.h"
 #include "files/desktopservices.h"
 
-#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QProcess>
@@ -36,12 +35,7 @@ QDBusMessage callExtensions(const QString& method, const QString& uuid, int time
 // Switches an extension on or off; false with the bus's reason on refusal.
 bool switchExtension(const QString& method, const QString& uuid, QString* error)
 {
-    const QDBusMessage reply = callExtensions(method, uuid, 5000);
-    if (reply.type() == QDBusMessage::ReplyMessage)
-        return true;
-    if (error)
-        *error = reply.errorMessage();
-    return false;
+    return nativedesktop::replied(callExtensions(method, uuid, 5000), error);
 }
 
 QString activeExtension()
@@ -63,10 +57,7 @@ int GnomeDesktop::extensionState(const QString& uuid)
     const QDBusMessage reply = callExtensions(QStringLiteral("GetExtensionInfo"), uuid, 3000);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return -1;
-    const QVariant first = reply.arguments().constFirst();
-    const QVariantMap info = first.canConvert<QDBusArgument>()
-                                 ? qdbus_cast<QVariantMap>(first.value<QDBusArgument>())
-                                 : first.toMap();
+    const QVariantMap info = nativedesktop::variantMap(reply.arguments().constFirst());
     if (info.isEmpty())
         return -1;
     const double state = info.value(QStringLiteral("state")).toDouble();
@@ -113,11 +104,10 @@ bool GnomeDesktop::restore(const QJsonObject& backup, QString* error)
 
 QStringList GnomeDesktop::wallpapers() const
 {
-    const QString path = resolveWallpaper(
+    return nativedesktop::wallpaperList(
         gsettings::getString(QStringLiteral("org.gnome.desktop.background"),
                              QStringLiteral("picture-uri"))
             .value_or(QString()));
-    return path.isEmpty() ? QStringList() : QStringList{path};
 }
 
 QStringList GnomeDesktop::terminalCommand()

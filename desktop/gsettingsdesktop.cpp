@@ -3,6 +3,7 @@
 #include "desktop/gsettingsdesktop.h"
 
 #include "desktop/gsettings.h"
+#include "desktop/nativedesktop_p.h"
 
 #include <QJsonObject>
 #include <QProcess>
@@ -130,9 +131,8 @@ QStringList GSettingsDesktop::wallpapers() const
 {
     if (m_row.wallpaperSchema.isEmpty())
         return {};
-    const QString path = resolveWallpaper(
+    return nativedesktop::wallpaperList(
         gsettings::getString(m_row.wallpaperSchema, m_row.wallpaperKey).value_or(QString()));
-    return path.isEmpty() ? QStringList() : QStringList{path};
 }
 
 QList<NativeDesktop::Action> GSettingsDesktop::desktopActions(const QRect&) const

@@ -2,10 +2,11 @@
 
 #include "desktop/idlewatcher.h"
 
+#include "desktop/nativedesktop_p.h"
+
 #include <KIdleTime>
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 
 namespace zv {
@@ -53,11 +54,9 @@ IdleWatcher::~IdleWatcher()
 
 bool IdleWatcher::useMutter()
 {
-    if (!qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("GNOME"),
-                                                              Qt::CaseInsensitive))
-        return false;
-    const QDBusConnectionInterface* iface = QDBusConnection::sessionBus().interface();
-    return iface && iface->isServiceRegistered(kMutterService).value();
+    return qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("GNOME"),
+                                                                Qt::CaseInsensitive)
+           && nativedesktop::serviceAvailable(kMutterService);
 }
 
 void IdleWatcher::setTimeout(int minutes)

@@ -6,8 +6,6 @@
 #include "desktop/nativedesktop_p.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -30,21 +28,15 @@ QStringList runningModules()
     const QDBusMessage reply = LxqtDesktop::sessionCall(QStringLiteral("listModules"), QString());
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return {};
-    const QVariant first = reply.arguments().constFirst();
-    return (first.canConvert<QDBusVariant>() ? first.value<QDBusVariant>().variant() : first)
-        .toStringList();
+    return nativedesktop::unwrapped(reply.arguments().constFirst()).toStringList();
 }
 
 // The file manager rereads its settings only when it starts again, so the
 // write waits (briefly) until the stopped one has left the bus.
 void waitForFileManagerToLeave()
 {
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    const QDBusConnectionInterface* iface = bus.interface();
-    if (!bus.isConnected() || !iface)
-        return;
     const QDeadlineTimer deadline(3000);
-    while (iface->isServiceRegistered(kFileManager).value() && !deadline.hasExpired())
+    while (nativedesktop::serviceAvailable(kFileManager) && !deadline.hasExpired())
         QThread::msleep(50);
 }
 
@@ -113,9 +105,7 @@ bool LxqtDesktop::restore(const QJsonObject& backup, QString* error)
 QStringList LxqtDesktop::wallpapers() const
 {
     const QSettings settings(settingsPath(), QSettings::IniFormat);
-    const QString path =
-        resolveWallpaper(settings.value(QStringLiteral("Desktop/Wallpaper")).toString());
-    return path.isEmpty() ? QStringList() : QStringList{path};
+    return nativedesktop::wallpaperList(settings.value(QStringLiteral("Desktop/Wallpaper")).toString());
 }
 
 QList<nativemenu::ToolAction> LxqtDesktop::tools()

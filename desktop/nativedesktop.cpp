@@ -11,9 +11,11 @@
 #include "desktop/plasmadesktop.h"
 #include "desktop/xfcedesktop.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -42,6 +44,32 @@ bool callSession(const QString& service, const QString& path, const QString& int
         return false;
     return QDBusConnection::sessionBus().send(
         QDBusMessage::createMethodCall(service, path, interface, method));
+}
+
+bool replied(const QDBusMessage& reply, QString* error)
+{
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return true;
+    if (error)
+        *error = reply.errorMessage();
+    return false;
+}
+
+QVariant unwrapped(const QVariant& value)
+{
+    return value.canConvert<QDBusVariant>() ? value.value<QDBusVariant>().variant() : value;
+}
+
+QVariantMap variantMap(const QVariant& value)
+{
+    return value.canConvert<QDBusArgument>() ? qdbus_cast<QVariantMap>(value.value<QDBusArgument>())
+                                             : value.toMap();
+}
+
+QStringList wallpaperList(const QString& value)
+{
+    const QString path = NativeDesktop::resolveWallpaper(value);
+    return path.isEmpty() ? QStringList() : QStringList{path};
 }
 
 QString desktopDir()

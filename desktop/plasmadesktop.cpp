@@ -201,13 +201,7 @@ bool PlasmaDesktop::hide(QJsonObject* backup, QString* error)
     }
     if (backup)
         backup->insert(QLatin1String("plasma"), saved);
-    const QDBusMessage reply = evaluate(kHideScript);
-    if (reply.type() != QDBusMessage::ReplyMessage) {
-        if (error)
-            *error = reply.errorMessage();
-        return false;
-    }
-    return true;
+    return nativedesktop::replied(evaluate(kHideScript), error);
 }
 
 QString PlasmaDesktop::restoreScript(const QJsonObject& backup)
@@ -222,13 +216,7 @@ QString PlasmaDesktop::restoreScript(const QJsonObject& backup)
 
 bool PlasmaDesktop::restore(const QJsonObject& backup, QString* error)
 {
-    const QDBusMessage reply = evaluate(restoreScript(backup));
-    if (reply.type() != QDBusMessage::ReplyMessage) {
-        if (error)
-            *error = reply.errorMessage();
-        return false;
-    }
-    return true;
+    return nativedesktop::replied(evaluate(restoreScript(backup)), error);
 }
 
 Qt::Edges PlasmaDesktop::panelEdges(const QRect& screen) const

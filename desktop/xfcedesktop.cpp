@@ -4,7 +4,6 @@
 
 #include "desktop/nativedesktop_p.h"
 
-#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusVariant>
 #include <QMap>
@@ -24,11 +23,6 @@ QDBusMessage send(const QDBusMessage& message)
     return QDBusConnection::sessionBus().call(message, QDBus::Block, 3000);
 }
 
-QVariant unwrapped(const QVariant& value)
-{
-    return value.canConvert<QDBusVariant>() ? value.value<QDBusVariant>().variant() : value;
-}
-
 } // namespace
 
 QDBusMessage XfceDesktop::call(const QString& method)
@@ -44,7 +38,7 @@ int XfceDesktop::getStyle(bool* ok)
     get << kChannel << kStyle;
     const QDBusMessage reply = send(get);
     if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-        return unwrapped(reply.arguments().constFirst()).toInt(ok);
+        return nativedesktop::unwrapped(reply.arguments().constFirst()).toInt(ok);
     // A style never set is Xfce's own default, which shows the icons.
     *ok = reply.errorName() == QLatin1String("org.xfce.Xfconf.Error.PropertyNotFound");
     return kShown;
@@ -54,12 +48,7 @@ bool XfceDesktop::setStyle(int style, QString* error)
 {
     QDBusMessage set = call(QStringLiteral("SetProperty"));
     set << kChannel << kStyle << QVariant::fromValue(QDBusVariant(style));
-    const QDBusMessage reply = send(set);
-    if (reply.type() == QDBusMessage::ReplyMessage)
-        return true;
-    if (error)
-        *error = reply.errorMessage();
-    return false;
+    return nativedesktop::replied(send(set), error);
 }
 
 int XfceDesktop::state() const
@@ -94,16 +83,13 @@ QStringList XfceDesktop::wallpapers() const
     const QDBusMessage reply = send(getAll);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return {};
-    const QVariant first = reply.arguments().constFirst();
-    const QVariantMap properties = first.canConvert<QDBusArgument>()
-                                       ? qdbus_cast<QVariantMap>(first.value<QDBusArgument>())
-                                       : first.toMap();
+    const QVariantMap properties = nativedesktop::variantMap(reply.arguments().constFirst());
     QStringList paths;
     // QVariantMap walks its keys in ascending order.
     for (auto it = properties.constBegin(); it != properties.constEnd(); ++it) {
         if (!it.key().endsWith(QLatin1String("/last-image")))
             continue;
-        const QString path = resolveWallpaper(unwrapped(it.value()).toString());
+        const QString path = resolveWallpaper(nativedesktop::unwrapped(it.value()).toString());
         if (!path.isEmpty() && !paths.contains(path))
             paths.append(path);
     }
