@@ -175,16 +175,10 @@ bool GnomeDesktop::triggerDesktopAction(const QString& id, const QRect&) const
         return openWallpaperSettings();
     if (id == QLatin1String("showdesktop"))
         return desktop::open(nativedesktop::desktopDir());
-    if (id == QLatin1String("terminal")) {
-        const QStringList command = terminalCommand();
-        return !command.isEmpty()
-               && nativemenu::startTool(command.first(), command.mid(1), nativedesktop::desktopDir());
-    }
-    if (id == QLatin1String("display")) {
-        const QStringList command = displayCommand();
-        return nativemenu::hasCommand(command)
-               && nativemenu::startTool(command.first(), command.mid(1), QString());
-    }
+    if (id == QLatin1String("terminal"))
+        return nativemenu::startCommand(terminalCommand(), nativedesktop::desktopDir());
+    if (id == QLatin1String("display"))
+        return nativemenu::startCommand(displayCommand(), QString());
     return false;
 }
 

@@ -159,9 +159,7 @@ bool GSettingsDesktop::hasWallpaperSettings() const
 
 bool GSettingsDesktop::openWallpaperSettings() const
 {
-    return hasWallpaperSettings()
-           && nativemenu::startTool(m_row.wallpaperSettings.first(),
-                                    m_row.wallpaperSettings.mid(1), QString());
+    return nativemenu::startCommand(m_row.wallpaperSettings, QString());
 }
 
 } // namespace zv

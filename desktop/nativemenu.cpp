@@ -90,7 +90,7 @@ bool runTool(const QList<ToolAction>& tools, const QString& id)
             return false;
         const QString folder =
             id == QLatin1String("terminal") ? nativedesktop::desktopDir() : QString();
-        return startTool(candidate->first(), candidate->mid(1), folder);
+        return startCommand(*candidate, folder);
     }
     return false;
 }
@@ -122,6 +122,11 @@ bool startTool(const QString& program, const QStringList& arguments, const QStri
     // still better than not running it.
     scope::moveToOwnScope(pid, program);
     return true;
+}
+
+bool startCommand(const QStringList& command, const QString& workingFolder)
+{
+    return !command.isEmpty() && startTool(command.first(), command.mid(1), workingFolder);
 }
 
 bool hasCommand(const QStringList& command)

@@ -35,6 +35,8 @@ QList<NativeDesktop::Action> toolActions(const QList<ToolAction>& tools);
 // false when it is not on PATH or did not start. No shell is involved.
 bool startTool(const QString& program, const QStringList& arguments,
                const QString& workingFolder);
+// The same for a whole command line, program first; false when it is empty.
+bool startCommand(const QStringList& command, const QString& workingFolder);
 // Whether the command's program is on PATH.
 bool hasCommand(const QStringList& command);
 // The command line of an installed desktop entry ("org.kde.konsole"), or empty.

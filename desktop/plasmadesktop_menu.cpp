@@ -175,11 +175,8 @@ bool PlasmaDesktop::triggerDesktopAction(const QString& id, const QRect& screen)
         return accepted(kNextImageScript.arg(left, top));
     if (id == QLatin1String("configdesktop"))
         return accepted(kConfigureScript.arg(left, top));
-    if (id == QLatin1String("terminal")) {
-        const QStringList command = terminalCommand();
-        return !command.isEmpty()
-               && nativemenu::startTool(command.first(), command.mid(1), QDir::homePath());
-    }
+    if (id == QLatin1String("terminal"))
+        return nativemenu::startCommand(terminalCommand(), QDir::homePath());
     if (id == QLatin1String("run"))
         return nativedesktop::callSession(QStringLiteral("org.kde.krunner"), QStringLiteral("/App"),
                                           QStringLiteral("org.kde.krunner.App"),
@@ -198,11 +195,8 @@ bool PlasmaDesktop::triggerDesktopAction(const QString& id, const QRect& screen)
         const QString image = wallpaperImage(screen);
         return !image.isEmpty() && desktop::open(image);
     }
-    if (id == QLatin1String("display")) {
-        const QStringList command = kscreenCommand();
-        return nativemenu::hasCommand(command)
-               && nativemenu::startTool(command.first(), command.mid(1), QString());
-    }
+    if (id == QLatin1String("display"))
+        return nativemenu::startCommand(kscreenCommand(), QString());
     if (id == QLatin1String("editmode")) {
         QDBusMessage set = QDBusMessage::createMethodCall(
             kShell, kShellPath, QStringLiteral("org.freedesktop.DBus.Properties"),
