@@ -39,6 +39,11 @@ constexpr TableEntry kTable[] = {
     {"lock", QT_TRANSLATE_NOOP("zv::NativeDesktop", "Bloquear pantalla"), "system-lock-screen"},
     {"logout", QT_TRANSLATE_NOOP("zv::NativeDesktop", "Mostrar pantalla de cierre de sesión"),
      "system-log-out"},
+    {"editmode", QT_TRANSLATE_NOOP("zv::NativeDesktop", "Entrar en el modo de edición"),
+     "edit-entry"},
+    {"widgets", QT_TRANSLATE_NOOP("zv::NativeDesktop", "Agregar o administrar widgets…"),
+     "view-group"},
+    {"activities", QT_TRANSLATE_NOOP("zv::NativeDesktop", "Actividades…"), "activities"},
 };
 
 bool onPath(const QString& program)

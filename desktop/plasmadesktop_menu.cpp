@@ -49,21 +49,6 @@ for (var i = 0; i < ds.length; ++i) {
         d.showConfigurationInterface();
 })");
 
-NativeDesktop::Action plasmaAction(const QString& id, const QString& text, const QString& icon)
-{
-    NativeDesktop::Action result;
-    result.id = id;
-    result.text = text;
-    result.iconName = icon;
-    return result;
-}
-
-NativeDesktop::Action editModeAction()
-{
-    return plasmaAction(QStringLiteral("editmode"), NativeDesktop::tr("Entrar en el modo de edición"),
-                        QStringLiteral("edit-entry"));
-}
-
 NativeDesktop::Action separator()
 {
     return {};
@@ -132,7 +117,7 @@ bool PlasmaDesktop::openWallpaperSettings() const
 
 QList<NativeDesktop::Action> PlasmaDesktop::primaryActions(const QRect& screen) const
 {
-    QList<Action> actions{editModeAction(), separator()};
+    QList<Action> actions{nativemenu::action(QStringLiteral("editmode")), separator()};
     if (!wallpaperImage(screen).isEmpty())
         actions << nativemenu::action(QStringLiteral("wallimage"))
                 << nativemenu::action(QStringLiteral("nextwall"));
@@ -149,11 +134,9 @@ QList<NativeDesktop::Action> PlasmaDesktop::desktopActions(const QRect& screen) 
         actions << nativemenu::action(QStringLiteral("terminal"));
     if (nativedesktop::serviceAvailable(QStringLiteral("org.kde.krunner")))
         actions << nativemenu::action(QStringLiteral("run"));
-    actions << plasmaAction(QStringLiteral("widgets"), NativeDesktop::tr("Agregar o administrar widgets…"),
-                            QStringLiteral("view-group"))
-            << plasmaAction(QStringLiteral("activities"), NativeDesktop::tr("Actividades…"),
-                            QStringLiteral("activities"))
-            << editModeAction() << separator();
+    actions << nativemenu::action(QStringLiteral("widgets"))
+            << nativemenu::action(QStringLiteral("activities"))
+            << nativemenu::action(QStringLiteral("editmode")) << separator();
     if (nativedesktop::serviceAvailable(QStringLiteral("org.freedesktop.ScreenSaver")))
         actions << nativemenu::action(QStringLiteral("lock"));
     if (nativedesktop::serviceAvailable(QStringLiteral("org.kde.LogoutPrompt")))
