@@ -6,12 +6,12 @@
 #include "farseek/wormhole.h"
 
 #include "common/regularfile.h"
+#include "common/savefile.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -213,14 +213,7 @@ bool save(const Index& index, const QString& path)
     }
     bytes.append(qCompress(serialise(index), kCompressionLevel));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileAtomically(path, bytes, nullptr);
 }
 
 std::optional<Index> load(const QString& path)
