@@ -214,6 +214,30 @@ const V& cached(QHash<QByteArray, V>& cache, QByteArrayView key, Make&& make)
     return *found;
 }
 
+// One value per kind of name that category decisions can share, made by
+// make() the first time a kind comes up.
+template <typename V>
+class CategoryDecisions
+{
+public:
+    template <typename Make>
+    const V& of(QByteArrayView name, Make&& make)
+    {
+        const QByteArrayView key = categoryKeyInto(name, m_buf);
+        if (!key.isEmpty())
+            return cached(m_byKey, key, make);
+        // The empty key stands for every name that has no type of its own.
+        if (!NamePatterns::instance().typedByName(name))
+            return cached(m_byName, QByteArrayView(), make);
+        return cached(m_byName, name, make);
+    }
+
+private:
+    KeyBuffer m_buf;
+    QHash<QByteArray, V> m_byKey;
+    QHash<QByteArray, V> m_byName;
+};
+
 QString cleanExtensionEntry(const QString& entry)
 {
     QString e = entry.trimmed().toLower();
@@ -243,17 +267,13 @@ public:
                 return wormhole::matches(m_spec, QString::fromUtf8(name), false);
             return m_spec.categories.contains(m_types.categoryOf(QString::fromUtf8(name)));
         };
-        const QByteArrayView key = m_byWholeName      ? QByteArrayView()
-                                   : m_spec.byExtension ? extensionInto(name, m_buf)
-                                                        : categoryKeyInto(name, m_buf);
-        if (!key.isEmpty())
-            return cached(m_byKey, key, decide);
-        if (m_spec.byExtension && !m_byWholeName)
-            return false; // no extension, nothing to match
-        // The empty key stands for every name that has no type of its own.
-        if (!m_spec.byExtension && !NamePatterns::instance().typedByName(name))
-            return cached(m_byName, QByteArrayView(), decide);
-        return cached(m_byName, name, decide);
+        if (!m_spec.byExtension)
+            return m_byCategory.of(name, decide);
+        if (m_byWholeName)
+            return cached(m_byName, name, decide);
+        const QByteArrayView key = extensionInto(name, m_buf);
+        // No extension, nothing to match.
+        return !key.isEmpty() && cached(m_byKey, key, decide);
     }
 
 private:
@@ -261,6 +281,7 @@ private:
     bool m_byWholeName = false;
     KeyBuffer m_buf;
     TypeCategories m_types;
+    CategoryDecisions<bool> m_byCategory;
     QHash<QByteArray, bool> m_byKey;
     QHash<QByteArray, bool> m_byName;
 };
@@ -432,23 +453,14 @@ QMap<QString, int> formatCounts(const Index& index)
 
 QMap<QString, int> categoryCounts(const Index& index)
 {
-    QHash<QByteArray, int> byKey;
-    QHash<QByteArray, int> byName;
     std::array<qsizetype, kCategoryKeys.size()> counts{};
-    KeyBuffer buf;
+    CategoryDecisions<int> decisions;
     TypeCategories types;
     for (const Dir& dir : index.dirs) {
         forEachName(dir.files, [&](QByteArrayView name) {
-            const auto decide = [&] {
+            ++counts[decisions.of(name, [&] {
                 return int(categoryFromKey(types.categoryOf(QString::fromUtf8(name))));
-            };
-            const QByteArrayView key = categoryKeyInto(name, buf);
-            if (!key.isEmpty())
-                ++counts[cached(byKey, key, decide)];
-            else if (!NamePatterns::instance().typedByName(name))
-                ++counts[cached(byName, QByteArrayView(), decide)];
-            else
-                ++counts[cached(byName, name, decide)];
+            })];
         });
     }
     QMap<QString, int> out;
