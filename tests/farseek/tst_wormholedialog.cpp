@@ -14,6 +14,8 @@
 #include "model/paths.h"
 #include "model/store.h"
 
+#include "support/common_modalanswerer.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -21,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -298,13 +299,10 @@ void WormholeDialogTest::chosenFolders()
     // A folder outside the home folder is refused with a warning.
     QTemporaryDir outside;
     chooseFolder(outside.path());
-    QTimer::singleShot(200, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            QCOMPARE(box->text(), QStringLiteral("La carpeta tiene que estar dentro de su carpeta personal."));
-            box->accept();
-        }
-    });
+    zvtest::Answerer answerer;
     add->click();
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().text, QStringLiteral("La carpeta tiene que estar dentro de su carpeta personal."));
     QCOMPARE(roots->count(), 1);
 
     // Removing the last folder leaves "only in" with nothing: no OK.
