@@ -128,6 +128,16 @@ QString HelpContent::normalized(const QString& text, QList<int>* map)
     }
     QChar::Script script = QChar::Script_Common;
     for (qsizetype i = 0; i < text.size();) {
+        // Most of a page is ASCII, which decomposes to itself, holds no marks
+        // and folds one to one: it skips the costly normalization.
+        if (const char16_t c = text.at(i).unicode(); c < 0x80) {
+            script = QChar::script(c);
+            out.append(QChar(QChar::toCaseFolded(c)));
+            if (map)
+                map->append(int(i));
+            ++i;
+            continue;
+        }
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString piece = text.mid(i, length).normalized(QString::NormalizationForm_KD);
         for (const char32_t c : piece.toUcs4()) {
