@@ -6,8 +6,9 @@
 // or title another language lacks comes from it.
 //
 // Only static functions: nothing is cached between calls. The help window
-// reads a language's manual once and keeps the result; the search and the A to
-// Z index work on what it kept. The functions are split by concern across
+// reads a language's manual once and keeps the result, and the pages folded for
+// the search once it is first asked; the search and the A to Z index work on
+// what it kept. The functions are split by concern across
 // helpcontent.cpp (files and loading), helpcontent_html.cpp (markup to HTML),
 // helpcontent_search.cpp (folding and search) and helpcontent_index.cpp (the
 // alphabetical index).
@@ -60,6 +61,19 @@ public:
         bool operator==(const Hit&) const = default;
     };
 
+    // A page as the search compares it, folded once so that a query only
+    // looks for its words.
+    struct SearchPage
+    {
+        QString topic;
+        QString title;   // as a hit shows it, under its section's title
+        QString plain;   // the body as plain text
+        QString text;    // plain, folded
+        QList<int> map;  // for every character of text, its index in plain
+        QString meta;    // title, keywords and index terms, folded
+        QString heading; // title, folded
+    };
+
     struct IndexEntry
     {
         QString letter;
@@ -86,6 +100,10 @@ public:
     // The folded form that the search compares; map, when given, receives for
     // every character of the result the index in text it came from.
     static QString normalized(const QString& text, QList<int>* map = nullptr);
+    // The folded words of a query, as the search and the marks look for them.
+    static QStringList queryWords(const QString& query);
+    static QList<SearchPage> searchPages(const QList<Section>& sections);
+    static QList<Hit> search(const QList<SearchPage>& pages, const QString& query);
     static QList<Hit> search(const QList<Section>& sections, const QString& query);
 
     // Alphabetical index.

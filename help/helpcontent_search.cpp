@@ -158,10 +158,35 @@ QString HelpContent::normalized(const QString& text, QList<int>* map)
     return out;
 }
 
-QList<HelpContent::Hit> HelpContent::search(const QList<Section>& sections, const QString& query)
+QStringList HelpContent::queryWords(const QString& query)
 {
-    const QStringList words =
-        normalized(query).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    return normalized(query).split(space, Qt::SkipEmptyParts);
+}
+
+QList<HelpContent::SearchPage> HelpContent::searchPages(const QList<Section>& sections)
+{
+    QList<SearchPage> pages;
+    for (const Section& section : sections) {
+        for (const Topic& topic : section.topics) {
+            SearchPage page;
+            page.topic = topic.id;
+            page.title = topic.title == section.title ? topic.title
+                                                      : section.title + QStringLiteral(" \u203A ") + topic.title;
+            page.plain = plainText(topic.body);
+            page.text = normalized(page.plain, &page.map);
+            page.meta = normalized(topic.title + u' ' + topic.keywords.join(u' ') + u' '
+                                   + topic.indexTerms.join(u' '));
+            page.heading = normalized(topic.title);
+            pages.append(std::move(page));
+        }
+    }
+    return pages;
+}
+
+QList<HelpContent::Hit> HelpContent::search(const QList<SearchPage>& pages, const QString& query)
+{
+    const QStringList words = queryWords(query);
     if (words.isEmpty())
         return {};
 
@@ -171,35 +196,25 @@ QList<HelpContent::Hit> HelpContent::search(const QList<Section>& sections, cons
         bool inTitle = false; // the title holds every word
     };
     QList<Ranked> ranked;
-    for (const Section& section : sections) {
-        for (const Topic& page : section.topics) {
-            const QString plain = plainText(page.body);
-            QList<int> map;
-            const QString text = normalized(plain, &map);
-            const QString meta = normalized(page.title + u' ' + page.keywords.join(u' ') + u' '
-                                            + page.indexTerms.join(u' '));
-            const QString heading = normalized(page.title);
-
-            Ranked r;
-            r.inTitle = true;
-            bool found = true;
-            for (const QString& word : words) {
-                const qsizetype count = countOf(text, word);
-                if (count == 0 && !meta.contains(word)) {
-                    found = false;
-                    break;
-                }
-                r.hit.matches += int(count);
-                r.inTitle = r.inTitle && heading.contains(word);
+    for (const SearchPage& page : pages) {
+        Ranked r;
+        r.inTitle = true;
+        bool found = true;
+        for (const QString& word : words) {
+            const qsizetype count = countOf(page.text, word);
+            if (count == 0 && !page.meta.contains(word)) {
+                found = false;
+                break;
             }
-            if (!found)
-                continue;
-            r.hit.topic = page.id;
-            r.hit.title = page.title == section.title ? page.title
-                                                      : section.title + QStringLiteral(" \u203A ") + page.title;
-            r.hit.excerpt = excerpt(plain, text, map, words);
-            ranked.append(r);
+            r.hit.matches += int(count);
+            r.inTitle = r.inTitle && page.heading.contains(word);
         }
+        if (!found)
+            continue;
+        r.hit.topic = page.topic;
+        r.hit.title = page.title;
+        r.hit.excerpt = excerpt(page.plain, page.text, page.map, words);
+        ranked.append(r);
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
         if (a.inTitle != b.inTitle)
@@ -211,4 +226,9 @@ QList<HelpContent::Hit> HelpContent::search(const QList<Section>& sections, cons
     for (const Ranked& r : ranked)
         hits.append(r.hit);
     return hits;
+}
+
+QList<HelpContent::Hit> HelpContent::search(const QList<Section>& sections, const QString& query)
+{
+    return search(searchPages(sections), query);
 }

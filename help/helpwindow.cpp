@@ -218,6 +218,7 @@ void HelpWindow::setLanguage(const QString& language)
     m_language = language;
     m_sections = HelpContent::manual(language, HelpContent::currentPlatform());
     m_indexEntries = HelpContent::alphabeticalIndex(m_sections, language);
+    m_searchPages.clear();
     m_backHistory.clear();
     m_forwardHistory.clear();
     buildIndex();

@@ -4,7 +4,7 @@
 // first request for help and kept (hidden when closed) for the rest of the run,
 // with its history, tabs and search text. It reads a language's manual once,
 // when the language changes, and keeps the sections and the A to Z index built
-// from them; pages are rendered when they are opened, under a style sheet made
+// from them, and the pages folded for the search from its first query; pages are rendered when they are opened, under a style sheet made
 // from the window's palette.
 //
 // helpwindow.cpp holds construction, navigation and rendering;
@@ -85,6 +85,7 @@ private:
     QString m_language;
     QList<HelpContent::Section> m_sections;
     QList<HelpContent::IndexEntry> m_indexEntries;
+    QList<HelpContent::SearchPage> m_searchPages; // folded on the first search
     QString m_currentTopic;
     QStringList m_backHistory;    // last entry is the next one back
     QStringList m_forwardHistory; // last entry is the next one forward

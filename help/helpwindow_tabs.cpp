@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -151,7 +150,9 @@ void HelpWindow::showResults(const QString& text)
         return;
     }
 
-    const QList<HelpContent::Hit> hits = HelpContent::search(m_sections, text);
+    if (m_searchPages.isEmpty())
+        m_searchPages = HelpContent::searchPages(m_sections);
+    const QList<HelpContent::Hit> hits = HelpContent::search(m_searchPages, text);
     {
         // Rebuilding changes the current row; that must not open pages.
         const QSignalBlocker blocker(m_resultsList);
@@ -178,10 +179,9 @@ int HelpWindow::resultCount() const
 
 void HelpWindow::highlight(const QString& query)
 {
-    static const QRegularExpression space(QStringLiteral("\\s+"));
     m_matchPositions.clear();
     m_currentMatch = -1;
-    const QStringList words = HelpContent::normalized(query).split(space, Qt::SkipEmptyParts);
+    const QStringList words = HelpContent::queryWords(query);
     QList<QTextEdit::ExtraSelection> marks;
     if (words.isEmpty()) {
         m_browser->setExtraSelections(marks);
