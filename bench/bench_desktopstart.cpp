@@ -15,6 +15,7 @@
 //   cmake --build build/bench-release --target quenmark-zlv bench_desktopstart
 //   build/bench-release/bench/bench_desktopstart [--runs N] [--files 0,500,5000]
 
+#include "bench/benchdocument.h"
 #include "benchphoto.h"
 #include "common/identity.h"
 #include "model/model.h"
@@ -97,11 +98,7 @@ void writeDesktop(const QString& desktop, int count)
 // The configuration of 30 fences that hold the first 300 entries.
 QByteArray configuration(int count)
 {
-    Document doc;
-    doc.settings.firstRunDone = true;
-    doc.settings.peekShortcut.clear();
-    doc.settings.autoSnapshots = false;
-    doc.settings.autostart = false;
+    Document doc = zvbench::quietDocument();
     doc.settings.hideNativeWhileRunning = false;
     for (int f = 0; f < kFences; ++f) {
         Fence* fence = doc.addFence(QStringLiteral("Cerco %1").arg(f + 1));

@@ -8,6 +8,7 @@
 
 #include "app/controller.h"
 #include "app/shellbackend.h"
+#include "bench/benchdocument.h"
 #include "common/i18n.h"
 #include "common/identity.h"
 #include "model/store.h"
@@ -57,19 +58,9 @@ void writeDocument(const Document& doc)
     file.write(QJsonDocument(doc.toJson()).toJson());
 }
 
-Document quietDocument()
-{
-    Document doc;
-    doc.settings.firstRunDone = true;
-    doc.settings.peekShortcut.clear();
-    doc.settings.autoSnapshots = false;
-    doc.settings.autostart = false;
-    return doc;
-}
-
 void writeConfiguration(int filesPerFence)
 {
-    Document doc = quietDocument();
+    Document doc = zvbench::quietDocument();
     for (int f = 0; f < kFences; ++f) {
         Fence* fence = doc.addFence(QStringLiteral("Cerco %1").arg(f));
         for (int i = 0; i < filesPerFence; ++i) {
@@ -84,7 +75,7 @@ void writeConfiguration(int filesPerFence)
 // Fences without a place, so that the start must find each of them one.
 void writeUnplacedFences()
 {
-    Document doc = quietDocument();
+    Document doc = zvbench::quietDocument();
     for (int f = 0; f < kUnplacedFences; ++f)
         doc.addFence(QStringLiteral("Cerco %1").arg(f));
     writeDocument(doc);
