@@ -15,8 +15,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <functional>
-#include <limits>
 
 using namespace zv;
 

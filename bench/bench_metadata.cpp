@@ -3,6 +3,7 @@
 // both, their ratio, and whether both found the same values. Prints figures;
 // it checks nothing. Needs exiftool, ImageMagick, sox, lame and flac.
 #include "search/metadata.h"
+#include "bench/benchclock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,14 +86,10 @@ int main(int argc, char** argv)
 
     // Ours: the best of three passes, so that both readers meet a warm disk cache.
     QHash<QString, QString> ours;
-    qint64 bestNs = std::numeric_limits<qint64>::max();
-    for (int pass = 0; pass < 3; ++pass) {
-        QElapsedTimer timer;
-        timer.start();
+    const double oursMs = zvbench::fastestMs(3, [&] {
         for (const QString& file : std::as_const(files))
             ours.insert(file, Search::metadataText(dir.filePath(file)));
-        bestNs = qMin(bestNs, timer.nsecsElapsed());
-    }
+    });
 
     QElapsedTimer timer;
     timer.start();
@@ -120,10 +117,10 @@ int main(int argc, char** argv)
         }
     }
 
-    const double oursRate = files.size() / (bestNs / 1e9);
+    const double oursRate = files.size() / (oursMs / 1e3);
     const double exiftoolRate = files.size() / (exiftoolNs / 1e9);
     std::printf("files: %lld (%lld of each of %lld kinds)\n", qint64(files.size()), qint64(kCopies), qint64(kinds.size()));
-    std::printf("ours:     %8.3f s  %10.0f files/s\n", bestNs / 1e9, oursRate);
+    std::printf("ours:     %8.3f s  %10.0f files/s\n", oursMs / 1e3, oursRate);
     std::printf("exiftool: %8.3f s  %10.0f files/s\n", exiftoolNs / 1e9, exiftoolRate);
     std::printf("ratio:    %8.1f x\n", oursRate / exiftoolRate);
     std::printf("values:   %d of %d compared values the same (exiftool read %lld files)\n", same, compared,

@@ -6,11 +6,11 @@
 //                         filled once with about 80,000 real files and kept.
 #include "search/searchengine.h"
 #include "search/searchengine_p.h"
+#include "bench/benchclock.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirListing>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -76,13 +76,7 @@ Figure best(const std::function<int()>& work)
 {
     Figure f;
     f.hits = work();
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        const int hits = work();
-        f.ms = qMin(f.ms, timer.nsecsElapsed() / 1e6);
-        f.hits = hits;
-    }
+    f.ms = zvbench::fastestMs(kRuns, [&] { f.hits = work(); });
     return f;
 }
 
