@@ -283,8 +283,9 @@ void TestThumbnails::leastRecentlyAskedGiveWayPastTheBound()
     // The preview of a file, waiting for it when it is not in memory.
     const auto answer = [&](const QString& path) -> QImage {
         const int before = int(ready.count());
-        if (thumbnails.get(path, m_time).isNull())
-            QTest::qWaitFor([&] { return ready.count() > before; }, 5000);
+        if (thumbnails.get(path, m_time).isNull()
+            && !QTest::qWaitFor([&] { return ready.count() > before; }, 5000))
+            return QImage();
         return thumbnails.get(path, m_time);
     };
     QStringList photos;
@@ -323,8 +324,9 @@ void TestThumbnails::keptAtTheSizeDrawn()
     QSignalSpy ready(&thumbnails, &Thumbnails::ready);
     const auto answer = [&](const QString& path, int edge) -> QImage {
         const int before = int(ready.count());
-        if (thumbnails.get(path, m_time, edge).isNull())
-            QTest::qWaitFor([&] { return ready.count() > before; }, 5000);
+        if (thumbnails.get(path, m_time, edge).isNull()
+            && !QTest::qWaitFor([&] { return ready.count() > before; }, 5000))
+            return QImage();
         return thumbnails.get(path, m_time, edge);
     };
     const QString photo = at(QStringLiteral("foto.png"));
