@@ -5,29 +5,17 @@
 #include "fence/fencewidget.h"
 
 #include "app/controller.h"
-#include "fence/fencedrag.h"
 #include "files/desktopfolder.h"
 #include "view/desktopsurface.h"
+#include "view/dropdecision.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMimeData>
 #include <QPointer>
 
 namespace zv {
-
-namespace {
-
-bool isOwnFenceDrag(const QDropEvent* event)
-{
-    return fenceDragAllowed(event->source() != nullptr, event->mimeData());
-}
-
-} // namespace
 
 void FenceWidget::startSystemDrag()
 {
@@ -62,7 +50,7 @@ void FenceWidget::startSystemDrag()
 void FenceWidget::dragEnterEvent(QDragEnterEvent* event)
 {
     const QMimeData* data = event->mimeData();
-    if (isOwnFenceDrag(event)) {
+    if (fenceDragAllowed(event)) {
         event->acceptProposedAction();
     } else if (data->hasFormat(kItemsMime) || data->hasUrls()) {
         m_closeTimer.stop();
@@ -76,12 +64,12 @@ void FenceWidget::dragEnterEvent(QDragEnterEvent* event)
 void FenceWidget::dragMoveEvent(QDragMoveEvent* event)
 {
     const QPoint pos = event->position().toPoint();
-    if (isOwnFenceDrag(event)) {
+    if (fenceDragAllowed(event)) {
         setStackHighlight(pos.y() < titleHeight());
         event->acceptProposedAction();
         return;
     }
-    const Fence* target = std::as_const(m_controller->document()).fence(dropTargetFence(pos));
+    const Fence* target = m_controller->document().fence(dropTargetFence(pos));
     if (target && target->wormhole.valid) {
         event->setDropAction(Qt::IgnoreAction);
         event->accept();
@@ -147,29 +135,24 @@ std::optional<Qt::DropAction> FenceWidget::acceptItemsDrop(const QMimeData* data
                                                            bool fromThisProgram)
 {
     const QString target = dropTargetFence(pos);
-    const Fence* fence = std::as_const(m_controller->document()).fence(target);
+    const Fence* fence = m_controller->document().fence(target);
     if (!fence)
         return std::nullopt;
     if (fence->wormhole.valid)
         return Qt::IgnoreAction;
     const bool portal = !fence->portalPath.isEmpty();
 
-    const QJsonObject items = QJsonDocument::fromJson(data->data(kItemsMime)).object();
+    const ItemsDrag items = readItemsDrag(data);
     DesktopFolder* desktop = m_controller->desktopFolder();
     // Desktop icons dropped on a plain fence only change fence.
-    const bool sameFolder = !portal && desktop
-                            && items.value(QStringLiteral("dir")).toString() == desktop->dir();
+    const bool sameFolder = !portal && desktop && items.dir == desktop->dir();
     const ItemDrop decision =
         decideItemDrop(fromThisProgram && data->hasFormat(kItemsMime),
                        modifiers & Qt::ControlModifier, false, sameFolder, data->hasUrls(), proposed);
     switch (decision.kind) {
-    case ItemDrop::Kind::Rearrange: {
-        QStringList names;
-        for (const QJsonValue& name : items.value(QStringLiteral("names")).toArray())
-            names.append(name.toString());
-        m_controller->moveToFence(names, target, -1);
+    case ItemDrop::Kind::Rearrange:
+        m_controller->moveToFence(items.names, target, -1);
         break;
-    }
     case ItemDrop::Kind::Transfer: {
         DropTarget dropTarget;
         dropTarget.fenceId = target;

@@ -187,7 +187,7 @@ void DesktopSurface::dropInternal(const QStringList& names, const QString& hot,
 
 void DesktopSurface::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (fenceDragAllowed(event->source() != nullptr, event->mimeData()))
+    if (fenceDragAllowed(event))
         event->acceptProposedAction();
     else
         ItemView::dragEnterEvent(event);
@@ -195,7 +195,7 @@ void DesktopSurface::dragEnterEvent(QDragEnterEvent* event)
 
 void DesktopSurface::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (fenceDragAllowed(event->source() != nullptr, event->mimeData()))
+    if (fenceDragAllowed(event))
         event->acceptProposedAction();
     else
         ItemView::dragMoveEvent(event);
@@ -203,7 +203,7 @@ void DesktopSurface::dragMoveEvent(QDragMoveEvent* event)
 
 void DesktopSurface::dropEvent(QDropEvent* event)
 {
-    if (fenceDragAllowed(event->source() != nullptr, event->mimeData())) {
+    if (fenceDragAllowed(event)) {
         if (fenceDropped(event->mimeData(), event->position().toPoint())) {
             event->setDropAction(Qt::MoveAction);
             event->accept();

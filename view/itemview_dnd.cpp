@@ -12,9 +12,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -27,18 +24,6 @@
 #include <utility>
 
 namespace zv {
-
-namespace {
-
-// The items format of a drag; unreadable data gives an empty object.
-QJsonObject itemsObject(const QMimeData* data)
-{
-    if (!data || !data->hasFormat(kItemsMime))
-        return {};
-    return QJsonDocument::fromJson(data->data(kItemsMime)).object();
-}
-
-} // namespace
 
 // --- rename in place ----------------------------------------------------------
 
@@ -128,22 +113,11 @@ QMimeData* ItemView::dragMimeData(const QStringList& names) const
     DesktopFolder* folder = source();
     if (names.isEmpty() || !folder)
         return nullptr;
-    auto* mime = new QMimeData;
     QList<QUrl> urls;
-    QJsonArray jsonNames;
-    for (const QString& name : names) {
+    for (const QString& name : names)
         urls.append(QUrl::fromLocalFile(folder->pathOf(name)));
-        jsonNames.append(name);
-    }
-    mime->setUrls(urls);
-    const QPoint hotOffset = m_pressPos - itemRect(m_pressed).topLeft();
-    const QJsonObject object{{QStringLiteral("names"), jsonNames},
-                             {QStringLiteral("hot"), m_pressed},
-                             {QStringLiteral("dir"), folder->dir()},
-                             {QStringLiteral("hx"), hotOffset.x()},
-                             {QStringLiteral("hy"), hotOffset.y()}};
-    mime->setData(QString(kItemsMime), QJsonDocument(object).toJson(QJsonDocument::Compact));
-    return mime;
+    return itemsDragData({folder->dir(), names, m_pressed, m_pressPos - itemRect(m_pressed).topLeft()},
+                         urls);
 }
 
 QPixmap ItemView::dragPicture(const QStringList& names) const
@@ -250,10 +224,10 @@ void ItemView::dropEvent(QDropEvent* event)
     dragHover(QPoint(0, 0), false);
 
     DesktopFolder* folder = source();
-    const QJsonObject object = itemsObject(data);
+    const ItemsDrag items = readItemsDrag(data);
     const QList<QUrl> urls = data->urls();
     const bool ours = event->source() != nullptr && data->hasFormat(kItemsMime);
-    const bool sameFolder = folder && object.value(QStringLiteral("dir")).toString() == folder->dir();
+    const bool sameFolder = folder && items.dir == folder->dir();
     const ItemDrop drop =
         decideItemDrop(ours, event->modifiers() & Qt::ControlModifier, !folderItem.isEmpty(),
                        sameFolder, !urls.isEmpty(), event->proposedAction());
@@ -261,15 +235,9 @@ void ItemView::dropEvent(QDropEvent* event)
     case ItemDrop::Kind::IntoFolder:
         m_controller->moveIntoFolder(urls, folder->pathOf(folderItem), drop.action, this);
         break;
-    case ItemDrop::Kind::Rearrange: {
-        QStringList names;
-        for (const QJsonValue& v : object.value(QStringLiteral("names")).toArray())
-            names.append(v.toString());
-        const QPoint hotOffset(object.value(QStringLiteral("hx")).toInt(),
-                               object.value(QStringLiteral("hy")).toInt());
-        dropInternal(names, object.value(QStringLiteral("hot")).toString(), hotOffset, pos);
+    case ItemDrop::Kind::Rearrange:
+        dropInternal(items.names, items.hot, items.hotOffset, pos);
         break;
-    }
     case ItemDrop::Kind::Transfer:
         m_controller->dropUrls(urls, drop.action, dropTargetAt(pos), this);
         break;

@@ -4,8 +4,8 @@
 
 #include "fence/fencefixture.h"
 
-#include "fence/fencedrag.h"
 #include "files/desktopfolder.h"
+#include "view/dropdecision.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
