@@ -166,7 +166,7 @@ void DesktopSurface::dropInternal(const QStringList& names, const QString& hot,
 {
     const QSize c = m_controller->desktopMetrics().cell;
     const QPoint dropCell = cellAt(pos - hotOffset + QPoint(c.width() / 2, c.height() / 2));
-    const QStringList loose = m_controller->looseItemsOn(screenName());
+    const QStringList loose = visibleItems();
     const std::optional<QPoint> hotCell = m_controller->cellOf(hot);
     const bool hotLoose = hotCell && loose.contains(hot);
     QList<QPoint> wanted;
