@@ -4,12 +4,12 @@
 // the drop, and never shows again on the screen it left.
 
 #include "fence/fencefixture.h"
+#include "support/view_windowmanager.h"
 
 #include "app/x11backend.h"
 
 #include <QDrag>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -27,17 +27,10 @@ private Q_SLOTS:
 
 private:
     FenceFixture m_f;
-    QProcess m_windowManager;
+    zvtest::WindowManager m_windowManager;
 };
 
 namespace {
-
-bool windowManagerRuns()
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-    return xprop.waitForFinished(5000) && xprop.readAllStandardOutput().contains("window id");
-}
 
 // The drag loop takes the pointer from the widgets; these go to it.
 void pointerEvent(QWidget* over, QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons)
@@ -54,20 +47,13 @@ void FenceDragTest::initTestCase()
 {
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty(),
              "openbox is part of the build root");
-    m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_windowManager.setStandardOutputFile(QProcess::nullDevice());
-    m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    QVERIFY(m_windowManager.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRuns(), 15000);
+    QVERIFY(m_windowManager.start());
+    QTRY_VERIFY_WITH_TIMEOUT(zvtest::WindowManager::runs(), 15000);
 }
 
 void FenceDragTest::cleanupTestCase()
 {
-    if (m_windowManager.state() != QProcess::NotRunning) {
-        m_windowManager.terminate();
-        if (!m_windowManager.waitForFinished(5000))
-            m_windowManager.kill();
-    }
+    m_windowManager.stop();
 }
 
 void FenceDragTest::fenceToAnotherScreen()

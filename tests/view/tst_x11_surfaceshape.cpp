@@ -4,13 +4,13 @@
 // server, and the screen's pixels show what is drawn.
 
 #include "support/app_runningcontroller.h"
+#include "support/view_windowmanager.h"
 
 #include "app/x11backend.h"
 #include "fence/fencewidget.h"
 #include "view/desktopsurface.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QtTest>
@@ -45,13 +45,6 @@ QRegion shapeOf(WId window, xcb_shape_kind_t kind)
     return region;
 }
 
-bool windowManagerRuns()
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-    return xprop.waitForFinished(5000) && xprop.readAllStandardOutput().contains("window id");
-}
-
 } // namespace
 
 class X11SurfaceShapeTest : public QObject
@@ -64,7 +57,7 @@ private Q_SLOTS:
     void stepAsideTakesInputOnlyOnFences();
 
 private:
-    QProcess m_windowManager;
+    zvtest::WindowManager m_windowManager;
     RunningController m_run;
 };
 
@@ -73,21 +66,14 @@ void X11SurfaceShapeTest::initTestCase()
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty(),
              "openbox is part of the build root");
-    m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_windowManager.setStandardOutputFile(QProcess::nullDevice());
-    m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    QVERIFY(m_windowManager.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRuns(), 15000);
+    QVERIFY(m_windowManager.start());
+    QTRY_VERIFY_WITH_TIMEOUT(zvtest::WindowManager::runs(), 15000);
 }
 
 void X11SurfaceShapeTest::cleanupTestCase()
 {
     m_run.stop();
-    if (m_windowManager.state() != QProcess::NotRunning) {
-        m_windowManager.terminate();
-        if (!m_windowManager.waitForFinished(5000))
-            m_windowManager.kill();
-    }
+    m_windowManager.stop();
 }
 
 void X11SurfaceShapeTest::stepAsideTakesInputOnlyOnFences()
