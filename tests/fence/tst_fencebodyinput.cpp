@@ -21,11 +21,6 @@ using zvtest::menuLines;
 
 namespace {
 
-QString desktopPath(const QString& name)
-{
-    return RunningController::desktopDir() + u'/' + name;
-}
-
 // Presses the left button at from, moves by delta in steps and releases, all
 // sent to widget, as the pointer does: the global position follows the
 // pointer while the widget itself may move under it.
@@ -188,7 +183,7 @@ void FenceBodyInputTest::newFolderAndPaste()
     QMenu menu;
     body->fillEmptyMenu(&menu, QPoint(b.left() + 2, b.center().y()));
     menuAction(&menu, QStringLiteral("Nueva carpeta"))->trigger();
-    QVERIFY(QFileInfo(desktopPath(QStringLiteral("Carpeta nueva"))).isDir());
+    QVERIFY(QFileInfo(RunningController::desktopPath(QStringLiteral("Carpeta nueva"))).isDir());
     QTRY_COMPARE(controller->document().fence(fence)->entries,
                  (QList<FenceEntry>{{FenceEntry::File, QStringLiteral("a.txt")},
                                     {FenceEntry::File, QStringLiteral("Carpeta nueva")},
@@ -209,7 +204,7 @@ void FenceBodyInputTest::newFolderAndPaste()
     bodyOf(portal)->finishRename(false);
 
     auto* mime = new QMimeData;
-    mime->setUrls({QUrl::fromLocalFile(desktopPath(QStringLiteral("a.txt")))});
+    mime->setUrls({QUrl::fromLocalFile(RunningController::desktopPath(QStringLiteral("a.txt")))});
     QGuiApplication::clipboard()->setMimeData(mime);
     QMenu pasteMenu;
     bodyOf(portal)->fillEmptyMenu(&pasteMenu, QPoint(20, 20));
@@ -217,7 +212,7 @@ void FenceBodyInputTest::newFolderAndPaste()
              QStringLiteral("Pegar @edit-paste"));
     menuAction(&pasteMenu, QStringLiteral("Pegar"))->trigger();
     QTRY_VERIFY(QFile::exists(folder + QStringLiteral("/a.txt")));
-    QVERIFY(QFile::exists(desktopPath(QStringLiteral("a.txt"))));
+    QVERIFY(QFile::exists(RunningController::desktopPath(QStringLiteral("a.txt"))));
 }
 
 void FenceBodyInputTest::takeOutOfFence()

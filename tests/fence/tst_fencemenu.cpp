@@ -45,11 +45,6 @@ QStringList tailLines(bool locked, bool excluded, bool invisible, const QString&
             erase + QStringLiteral(" @edit-delete") + (locked ? QStringLiteral(" (off)") : QString())};
 }
 
-QString desktopPath(const QString& name)
-{
-    return RunningController::desktopDir() + u'/' + name;
-}
-
 } // namespace
 
 class FenceMenuTest : public QObject
@@ -454,7 +449,7 @@ void FenceMenuTest::deleteEntry()
     QCOMPARE(answerer.seen.size(), 1);
     QVERIFY(!controller->document().fence(id));
     QVERIFY(controller->document().fenceOf(QStringLiteral("a.txt")).isEmpty());
-    QVERIFY(QFile::exists(desktopPath(QStringLiteral("a.txt"))));
+    QVERIFY(QFile::exists(RunningController::desktopPath(QStringLiteral("a.txt"))));
 }
 
 void FenceMenuTest::rightClickOnTitle()
@@ -504,10 +499,10 @@ void FenceMenuTest::searchScope()
 {
     QVERIFY(m_run.start({QStringLiteral("nota.txt"), QStringLiteral("foto.jpg")}));
     Controller* controller = m_run.controller.get();
-    QVERIFY(QDir().mkpath(desktopPath(QStringLiteral("Proyectos"))));
+    QVERIFY(QDir().mkpath(RunningController::desktopPath(QStringLiteral("Proyectos"))));
     const QString elsewhere = m_folders.filePath(QStringLiteral("Lejos"));
     QVERIFY(QDir().mkpath(elsewhere));
-    QVERIFY(QFile::link(elsewhere, desktopPath(QStringLiteral("enlace"))));
+    QVERIFY(QFile::link(elsewhere, RunningController::desktopPath(QStringLiteral("enlace"))));
     controller->desktopFolder()->rescan();
     const QStringList names{QStringLiteral("nota.txt"), QStringLiteral("Proyectos"),
                             QStringLiteral("enlace"), QStringLiteral("foto.jpg")};
@@ -523,17 +518,17 @@ void FenceMenuTest::searchScope()
     // too) tested alone; separators and vanished files left out.
     SearchDialog::Scope scope = widget->searchScope(id);
     QCOMPARE(scope.label, QStringLiteral("Los archivos y carpetas del cerco «Fotos»"));
-    QCOMPARE(scope.roots, QStringList{desktopPath(QStringLiteral("Proyectos"))});
-    QCOMPARE(scope.files, (QStringList{desktopPath(QStringLiteral("nota.txt")),
-                                       desktopPath(QStringLiteral("enlace")),
-                                       desktopPath(QStringLiteral("foto.jpg"))}));
+    QCOMPARE(scope.roots, QStringList{RunningController::desktopPath(QStringLiteral("Proyectos"))});
+    QCOMPARE(scope.files, (QStringList{RunningController::desktopPath(QStringLiteral("nota.txt")),
+                                       RunningController::desktopPath(QStringLiteral("enlace")),
+                                       RunningController::desktopPath(QStringLiteral("foto.jpg"))}));
 
     // A selection narrows it, in display order.
     widget->bodyWidget()->setSelection({QStringLiteral("foto.jpg"), QStringLiteral("Proyectos")});
     scope = widget->searchScope(id);
     QCOMPARE(scope.label, QStringLiteral("Lo seleccionado en «Fotos» (2)"));
-    QCOMPARE(scope.roots, QStringList{desktopPath(QStringLiteral("Proyectos"))});
-    QCOMPARE(scope.files, QStringList{desktopPath(QStringLiteral("foto.jpg"))});
+    QCOMPARE(scope.roots, QStringList{RunningController::desktopPath(QStringLiteral("Proyectos"))});
+    QCOMPARE(scope.files, QStringList{RunningController::desktopPath(QStringLiteral("foto.jpg"))});
 
     // A title that looks like a place holder stays as typed; no title is named.
     widget->bodyWidget()->clearSelection();

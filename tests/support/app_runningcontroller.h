@@ -27,6 +27,7 @@ struct RunningController
     std::unique_ptr<zv::Controller> controller;
 
     static QString desktopDir() { return zv::DesktopFolder::defaultDir(); }
+    static QString desktopPath(const QString& name) { return desktopDir() + u'/' + name; }
 
     static void clearDesktop()
     {

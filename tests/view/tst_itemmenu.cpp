@@ -24,16 +24,11 @@ const QString kFile = QStringLiteral("nota.zvunknown");
 const QString kFolder = QStringLiteral("Carpeta");
 const QString kLauncher = QStringLiteral("lanzador.desktop");
 
-QString desktopPath(const QString& name)
-{
-    return RunningController::desktopDir() + u'/' + name;
-}
-
 QStringList fileUrls(const QStringList& names)
 {
     QStringList urls;
     for (const QString& name : names)
-        urls.append(QUrl::fromLocalFile(desktopPath(name)).toString());
+        urls.append(QUrl::fromLocalFile(RunningController::desktopPath(name)).toString());
     return urls;
 }
 
@@ -77,8 +72,8 @@ bool ItemMenuTest::start(const QStringList& files)
 {
     if (!m_run.start(files))
         return false;
-    QDir().mkpath(desktopPath(kFolder));
-    filesfakes::writeText(desktopPath(kLauncher),
+    QDir().mkpath(RunningController::desktopPath(kFolder));
+    filesfakes::writeText(RunningController::desktopPath(kLauncher),
                           "[Desktop Entry]\nType=Application\nName=Lanzador\nExec=true\n");
     m_run.controller->desktopFolder()->rescan();
     return m_run.controller->desktopFolder()->item(kFolder)
@@ -181,12 +176,12 @@ void ItemMenuTest::fileEntries()
     m_run.surface()->buildItemMenu(&menu, kFile);
     menuAction(&menu, QStringLiteral("Abrir"))->trigger();
     QTRY_COMPARE(fakes.portalCalls().size(), 1);
-    QCOMPARE(fakes.portalCalls().at(0).openedPath, desktopPath(kFile));
+    QCOMPARE(fakes.portalCalls().at(0).openedPath, RunningController::desktopPath(kFile));
     QCOMPARE(m_run.doc().useCount.value(kFile), 1);
 
     menuAction(&menu, QStringLiteral("Abrir con…"))->trigger();
     QTRY_COMPARE(fakes.portalCalls().size(), 2);
-    QCOMPARE(fakes.portalCalls().at(1).openedPath, desktopPath(kFile));
+    QCOMPARE(fakes.portalCalls().at(1).openedPath, RunningController::desktopPath(kFile));
     QVERIFY(fakes.portalCalls().at(1).options.value(QStringLiteral("ask")).toBool());
     QCOMPARE(m_run.doc().useCount.value(kFile), 1); // choosing a program is no use of the file
 }
@@ -224,8 +219,8 @@ void ItemMenuTest::clipboardAndRename()
     QCOMPARE(editor->text(), QStringLiteral("b.txt"));
     editor->setText(QStringLiteral("nuevo.txt"));
     surface->finishRename(true);
-    QTRY_VERIFY(QFile::exists(desktopPath(QStringLiteral("nuevo.txt"))));
-    QVERIFY(!QFile::exists(desktopPath(QStringLiteral("b.txt"))));
+    QTRY_VERIFY(QFile::exists(RunningController::desktopPath(QStringLiteral("nuevo.txt"))));
+    QVERIFY(!QFile::exists(RunningController::desktopPath(QStringLiteral("b.txt"))));
 }
 
 void ItemMenuTest::trashAndDelete()
@@ -236,7 +231,7 @@ void ItemMenuTest::trashAndDelete()
     QMenu trash;
     surface->buildItemMenu(&trash, QStringLiteral("papelera.txt"));
     menuAction(&trash, QStringLiteral("Mover a la papelera"))->trigger();
-    QVERIFY(!QFile::exists(desktopPath(QStringLiteral("papelera.txt"))));
+    QVERIFY(!QFile::exists(RunningController::desktopPath(QStringLiteral("papelera.txt"))));
     QVERIFY(QFile::exists(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                           + QStringLiteral("/Trash/files/papelera.txt")));
 
@@ -247,7 +242,7 @@ void ItemMenuTest::trashAndDelete()
         menuAction(&kept, QStringLiteral("Eliminar definitivamente"))->trigger();
         QCOMPARE(refuse.seen.size(), 1);
     }
-    QVERIFY(QFile::exists(desktopPath(QStringLiteral("borrar.txt"))));
+    QVERIFY(QFile::exists(RunningController::desktopPath(QStringLiteral("borrar.txt"))));
 
     zvtest::Answerer confirm({{QStringLiteral("Eliminar definitivamente"), false}});
     QMenu gone;
@@ -256,7 +251,7 @@ void ItemMenuTest::trashAndDelete()
     QCOMPARE(confirm.seen.size(), 1);
     QCOMPARE(confirm.seen.first().text.section(u'\n', 0, 0),
              QStringLiteral("¿Eliminar definitivamente «borrar.txt»?"));
-    QVERIFY(!QFile::exists(desktopPath(QStringLiteral("borrar.txt"))));
+    QVERIFY(!QFile::exists(RunningController::desktopPath(QStringLiteral("borrar.txt"))));
 }
 
 void ItemMenuTest::fileManagerEntries()
