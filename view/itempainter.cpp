@@ -65,6 +65,14 @@ QRect CellMetrics::labelRect(const QRect& cell) const
                  QPoint(cell.right() - 2, cell.bottom() - 1));
 }
 
+QRect CellMetrics::paintArea(const QRect& cell, int lineSpacing) const
+{
+    QRect r = cell;
+    if (!list)
+        r.setBottom(std::max(r.bottom(), labelRect(cell).top() + kFullLabelLines * lineSpacing + 3));
+    return r.adjusted(-1, -1, 1, 1);
+}
+
 QStringList layoutLabel(const QString& text, const QFont& font, int width, int maxLines)
 {
     QStringList lines;
@@ -153,7 +161,8 @@ Label labelFor(const CellMetrics& metrics, const ItemInfo& info, const ItemState
     if (metrics.list)
         return cachedLabel(info.displayName, font, labelRect.width(), 0);
     if (state.selected || state.hovered)
-        return cachedLabel(info.displayName, font, labelRect.width(), 4);
+        return cachedLabel(info.displayName, font, labelRect.width(),
+                           CellMetrics::kFullLabelLines);
     if (metrics.labelLines == 0)
         return {};
     return cachedLabel(info.displayName, font, labelRect.width(), metrics.labelLines);

@@ -25,12 +25,18 @@ struct CellMetrics
     // Lines of label shown while the item is neither selected nor hovered.
     int labelLines = 0;
     bool list = false;
+    // Lines of label shown, at the most, while a grid item is selected or hovered.
+    static constexpr int kFullLabelLines = 4;
 
     static CellMetrics forIconSize(int iconSize, const QFont& font, int labelLines);
     static CellMetrics forList(const QFont& font);
 
     QRect iconRect(const QRect& cell) const;
     QRect labelRect(const QRect& cell) const;
+    // All that drawing the item in that cell may touch: a full label may run
+    // below a grid cell, and antialiased edges reach one pixel further.
+    // lineSpacing is the label font's.
+    QRect paintArea(const QRect& cell, int lineSpacing) const;
 
     bool operator==(const CellMetrics&) const = default;
 };

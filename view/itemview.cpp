@@ -121,17 +121,10 @@ void ItemView::replaceSelection(const QSet<QString>& names)
 
 QRect ItemView::itemPaintRect(const QString& name) const
 {
-    QRect r = itemRect(name);
+    const QRect r = itemRect(name);
     if (r.isNull())
         return r;
-    // A selected or hovered grid item shows up to four label lines, which may
-    // run below its cell; antialiased edges reach one pixel further.
-    const CellMetrics metrics = viewMetrics();
-    if (!metrics.list) {
-        const int spacing = QFontMetrics(QApplication::font()).lineSpacing();
-        r.setBottom(std::max(r.bottom(), metrics.labelRect(r).top() + 4 * spacing + 3));
-    }
-    return r.adjusted(-1, -1, 1, 1);
+    return viewMetrics().paintArea(r, QFontMetrics(QApplication::font()).lineSpacing());
 }
 
 void ItemView::updatePreview(const QString& path)
@@ -194,9 +187,9 @@ void ItemView::paintItems(QPainter& painter, const QRect& clip)
     DesktopFolder* folder = source();
     const double dpr = devicePixelRatioF();
     const bool chameleon = m_controller->document().settings.chameleon;
-    // A label of four lines may reach below the cell: an item is drawn when
-    // that reach meets the clip, so a partial repaint below it keeps its label.
-    const int reach = metrics.list ? 0 : QFontMetrics(QApplication::font()).lineSpacing() * 4 + 4;
+    // A full label may reach below the cell: an item is drawn when what it
+    // may touch meets the clip, so a partial repaint below it keeps its label.
+    const int lineSpacing = QFontMetrics(QApplication::font()).lineSpacing();
     struct Painted
     {
         const QString* name;
@@ -211,7 +204,7 @@ void ItemView::paintItems(QPainter& painter, const QRect& clip)
             if (opacity <= 0.01)
                 continue;
             const QRect cell = itemRect(name);
-            if (cell.adjusted(-1, -1, 1, reach).intersects(clip))
+            if (metrics.paintArea(cell, lineSpacing).intersects(clip))
                 painted.append({&name, cell, opacity});
         }
     }
