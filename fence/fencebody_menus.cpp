@@ -64,12 +64,7 @@ void FenceBody::fillEmptyMenu(QMenu* menu, const QPoint& pos)
         menu->addAction(QIcon::fromTheme(QStringLiteral("view-refresh")), tr("Actualizar"),
                         m_controller, &Controller::refreshWormholes);
     } else {
-        const DropTarget target = dropTargetAt(pos);
-        menu->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), tr("Nueva carpeta"), this,
-                        [this, target] { m_controller->newFolder(target, this); });
-        menu->addAction(QIcon::fromTheme(QStringLiteral("edit-paste")), tr("Pegar"), this,
-                        [this, target] { m_controller->paste(target, this); })
-            ->setEnabled(m_controller->canPaste());
+        addFolderEntries(menu, pos);
     }
     menu->addSeparator();
     m_widget->fillFenceMenu(menu, m_fenceId);

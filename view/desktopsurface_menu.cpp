@@ -67,13 +67,8 @@ void DesktopSurface::fillEmptyMenu(QMenu* menu, const QPoint& pos)
         return;
     }
 
-    const DropTarget target = dropTargetAt(pos);
     addCreateActions(menu, pos, QRect());
-    menu->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), tr("Nueva carpeta"), this,
-                    [this, target] { m_controller->newFolder(target, this); });
-    menu->addAction(QIcon::fromTheme(QStringLiteral("edit-paste")), tr("Pegar"), this,
-                    [this, target] { m_controller->paste(target, this); })
-        ->setEnabled(m_controller->canPaste());
+    addFolderEntries(menu, pos);
 
     QMenu* arrange = menu->addMenu(tr("Ordenar los íconos sueltos"));
     for (const SortMode mode : {SortMode::Name, SortMode::Type, SortMode::Date, SortMode::Size}) {

@@ -94,6 +94,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
     bool isShown(const QString& name) const { return itemOpacity(name) > 0.01; }
+    // The empty-space entries every view has: a new folder and pasting, both
+    // where the menu was opened.
+    void addFolderEntries(QMenu* menu, const QPoint& pos);
     // Where an item draws, its longest label included, and asking for that
     // part of the view to be drawn again.
     QRect itemPaintRect(const QString& name) const;

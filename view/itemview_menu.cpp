@@ -79,6 +79,16 @@ void ItemView::buildItemMenu(QMenu* menu, const QString& name)
     }
 }
 
+void ItemView::addFolderEntries(QMenu* menu, const QPoint& pos)
+{
+    const DropTarget target = dropTargetAt(pos);
+    menu->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), tr("Nueva carpeta"), this,
+                    [this, target] { m_controller->newFolder(target, this); });
+    menu->addAction(QIcon::fromTheme(QStringLiteral("edit-paste")), tr("Pegar"), this,
+                    [this, target] { m_controller->paste(target, this); })
+        ->setEnabled(m_controller->canPaste());
+}
+
 void ItemView::showItemMenu(const QString& name, const QPoint& globalPos)
 {
     QMenu menu(this);
