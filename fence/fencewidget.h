@@ -87,6 +87,9 @@ public:
     void finishTitleRename(bool commit);
 
     QString tabAt(const QPoint& pos) const;
+    // The tab under pos, else the fence shown: what a drop or a right click
+    // there acts on.
+    QString fenceIdAt(const QPoint& pos) const;
 
     // The fence menu for the fence or tab of that id; an empty id means the
     // active one.
@@ -132,7 +135,6 @@ private:
     void addPlaceEntries(QMenu* menu, const Fence& shown, const Fence& frame);
     bool crossesToAnotherScreen(const QRect& candidate, const QPoint& surfacePointer) const;
     void startSystemDrag();
-    QString dropTargetFence(const QPoint& pos) const;
     std::optional<Qt::DropAction> acceptFenceDrop(const QMimeData* data, const QPoint& pos);
     std::optional<Qt::DropAction> acceptItemsDrop(const QMimeData* data, const QPoint& pos,
                                                   Qt::DropAction proposed,

@@ -69,7 +69,7 @@ void FenceWidget::dragMoveEvent(QDragMoveEvent* event)
         event->acceptProposedAction();
         return;
     }
-    const Fence* target = m_controller->document().fence(dropTargetFence(pos));
+    const Fence* target = m_controller->document().fence(fenceIdAt(pos));
     if (target && target->wormhole.valid) {
         event->setDropAction(Qt::IgnoreAction);
         event->accept();
@@ -96,12 +96,6 @@ void FenceWidget::dropEvent(QDropEvent* event)
     }
     event->setDropAction(*action);
     event->accept();
-}
-
-QString FenceWidget::dropTargetFence(const QPoint& pos) const
-{
-    const QString tab = hasTabs() ? tabAt(pos) : QString();
-    return tab.isEmpty() ? activeId() : tab;
 }
 
 std::optional<Qt::DropAction> FenceWidget::acceptDrop(const QMimeData* data, const QPoint& pos,
@@ -134,7 +128,7 @@ std::optional<Qt::DropAction> FenceWidget::acceptItemsDrop(const QMimeData* data
                                                            Qt::KeyboardModifiers modifiers,
                                                            bool fromThisProgram)
 {
-    const QString target = dropTargetFence(pos);
+    const QString target = fenceIdAt(pos);
     const Fence* fence = m_controller->document().fence(target);
     if (!fence)
         return std::nullopt;

@@ -179,9 +179,8 @@ void FenceWidget::mouseReleaseEvent(QMouseEvent* event)
     const QPoint global = event->globalPosition().toPoint();
     if (event->button() == Qt::RightButton) {
         if (pos.y() < titleHeight()) {
-            const QString tab = hasTabs() ? tabAt(pos) : QString();
             QMenu menu(this);
-            fillFenceMenu(&menu, tab.isEmpty() ? activeId() : tab);
+            fillFenceMenu(&menu, fenceIdAt(pos));
             if (!menu.isEmpty())
                 menu.exec(global);
         }

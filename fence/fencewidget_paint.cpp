@@ -167,6 +167,12 @@ QString FenceWidget::tabAt(const QPoint& pos) const
     return {};
 }
 
+QString FenceWidget::fenceIdAt(const QPoint& pos) const
+{
+    const QString tab = hasTabs() ? tabAt(pos) : QString();
+    return tab.isEmpty() ? activeId() : tab;
+}
+
 void FenceWidget::paintTabs(QPainter& painter, const Appearance&)
 {
     computeTabRects();
