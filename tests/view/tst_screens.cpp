@@ -3,12 +3,12 @@
 // against a free edge.
 
 #include "support/app_runningcontroller.h"
+#include "support/view_screens.h"
 
 #include "view/desktopsurface.h"
+#include "view/view_fixtures.h"
 
 #include <QApplication>
-#include <QMouseEvent>
-#include <QTemporaryFile>
 #include <QtTest>
 
 using namespace zv;
@@ -78,55 +78,38 @@ void ScreensTest::flipAtAFreeEdge()
         settings.edgeDelayMs = 100;
     });
     ctl->setPage(1);
+    // The left button held down at x, halfway down the surface.
+    const auto hold = [](DesktopSurface* surface, int x) {
+        send(surface, QEvent::MouseMove, QPoint(x, 300), Qt::NoButton, Qt::LeftButton);
+    };
     DesktopSurface* right = surfaceAt(QPoint(1000, 0));
     QVERIFY(right);
-    const auto hold = [right](int x) {
-        const QPointF at(x, 300);
-        QMouseEvent move(QEvent::MouseMove, at, right->mapToGlobal(at), Qt::NoButton,
-                         Qt::LeftButton, {});
-        QCoreApplication::sendEvent(right, &move);
-    };
     // The right screen's outer edge: on to the next page.
-    hold(right->width() - 1);
+    hold(right, right->width() - 1);
     QTRY_COMPARE_WITH_TIMEOUT(ctl->currentPage(), 2, 10000);
-    hold(300);
+    hold(right, 300);
 
     // The left screen's right edge meets the right screen: the pointer goes
     // across there, no page turns. (A wrongly started flip would come within
     // the delay; a slow machine can only make this pass without proving it.)
     DesktopSurface* left = surfaceAt(QPoint(0, 0));
     QVERIFY(left);
-    const auto holdLeft = [left](int x) {
-        const QPointF at(x, 300);
-        QMouseEvent move(QEvent::MouseMove, at, left->mapToGlobal(at), Qt::NoButton,
-                         Qt::LeftButton, {});
-        QCoreApplication::sendEvent(left, &move);
-    };
     ctl->setPage(1);
-    holdLeft(left->width() - 1);
+    hold(left, left->width() - 1);
     QTest::qWait(ctl->document().settings.edgeDelayMs * 4);
     QCOMPARE(ctl->currentPage(), 1);
     // Its free left edge turns back a page.
-    holdLeft(0);
+    hold(left, 0);
     QTRY_COMPARE_WITH_TIMEOUT(ctl->currentPage(), 0, 10000);
 }
 
 int main(int argc, char** argv)
 {
     // Left and right side by side, a third one pixel below the left one.
-    QTemporaryFile layout;
-    if (!layout.open())
-        return 1;
-    layout.write(R"({"screens": [
+    return execOnScreens<ScreensTest>(argc, argv, R"({"screens": [
         {"name": "IZQ", "x": 0, "y": 0, "width": 1000, "height": 700},
         {"name": "DER", "x": 1000, "y": 0, "width": 1000, "height": 700},
         {"name": "ABJ", "x": 0, "y": 701, "width": 800, "height": 600}]})");
-    layout.close();
-    const QByteArray platform = "offscreen:configfile=" + layout.fileName().toLocal8Bit();
-    qputenv("QT_QPA_PLATFORM", platform);
-    QApplication app(argc, argv);
-    ScreensTest test;
-    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_screens.moc"
