@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QtTest>
 
@@ -85,9 +84,7 @@ void SurfaceScreenshotTest::thirtyIcons()
 
     s->setSelection({names.at(2), names.at(3), names.at(11)});
     const QPoint hovered = s->itemRect(names.at(7)).center();
-    QMouseEvent move(QEvent::MouseMove, QPointF(hovered), s->mapToGlobal(QPointF(hovered)),
-                     Qt::NoButton, Qt::NoButton, {});
-    QCoreApplication::sendEvent(s, &move);
+    send(s, QEvent::MouseMove, hovered, Qt::NoButton, Qt::NoButton);
     s->startRename(QStringLiteral("Proyectos"));
     QVERIFY(s->isRenaming());
     const QSize grid = s->gridSize();
