@@ -1,4 +1,5 @@
 #include "app_fakeshellextension.h"
+#include "common_busname.h"
 
 #include "common/identity.h"
 
@@ -27,7 +28,7 @@ class ShellExtensionObject : public QObject, protected QDBusContext
 public:
     explicit ShellExtensionObject(FakeShellExtension::LaunchReply launchReply)
         : m_launchReply(launchReply),
-          m_connectionName(QStringLiteral("zv-fake-shell-%1").arg(quintptr(this)))
+          m_connectionName(zvtest::uniqueConnectionName(QStringLiteral("zv-fake-shell")))
     {
     }
 

@@ -1,4 +1,5 @@
 #include "desktop_fakeservice.h"
+#include "common_busname.h"
 
 #include <QDBusConnection>
 #include <QDBusVirtualObject>
@@ -36,7 +37,7 @@ private:
 };
 
 FakeService::FakeService(const QString& name)
-    : m_name(name), m_connectionName(QStringLiteral("zv-fake-%1-%2").arg(name).arg(quintptr(this)))
+    : m_name(name), m_connectionName(uniqueConnectionName(QStringLiteral("zv-fake-") + name))
 {
     m_thread.setObjectName(QStringLiteral("fake ") + name);
     m_object = new FakeServiceObject(this);

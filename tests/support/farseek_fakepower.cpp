@@ -1,4 +1,5 @@
 #include "farseek_fakepower.h"
+#include "common_busname.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -10,13 +11,13 @@
 
 namespace {
 
-const QString kConnectionName = QStringLiteral("farseek-fake-power");
 
 } // namespace
 
 class FarseekFakePower::Object : public QDBusVirtualObject
 {
 public:
+    const QString connectionName = zvtest::uniqueConnectionName(QStringLiteral("farseek-fake-power"));
     mutable QMutex mutex;
     QHash<QString, QVariant> values;
     int calls = 0;
@@ -64,7 +65,7 @@ FarseekFakePower::~FarseekFakePower()
         QMetaObject::invokeMethod(
             m_object,
             [object, home] {
-                QDBusConnection(kConnectionName).unregisterObject(QStringLiteral("/"),
+                QDBusConnection(object->connectionName).unregisterObject(QStringLiteral("/"),
                                                                  QDBusConnection::UnregisterTree);
                 object->moveToThread(home);
             },
@@ -72,7 +73,7 @@ FarseekFakePower::~FarseekFakePower()
         m_thread.quit();
         m_thread.wait();
     }
-    QDBusConnection::disconnectFromBus(kConnectionName);
+    QDBusConnection::disconnectFromBus(m_object->connectionName);
     delete m_object;
     if (m_daemon.state() != QProcess::NotRunning) {
         m_daemon.terminate();
@@ -98,7 +99,7 @@ bool FarseekFakePower::start()
     QMetaObject::invokeMethod(
         m_object,
         [object, address, &ok] {
-            QDBusConnection bus = QDBusConnection::connectToBus(QString::fromUtf8(address), kConnectionName);
+            QDBusConnection bus = QDBusConnection::connectToBus(QString::fromUtf8(address), object->connectionName);
             ok = bus.isConnected()
                  && bus.registerVirtualObject(QStringLiteral("/"), object, QDBusConnection::SubPath);
         },
@@ -110,8 +111,8 @@ void FarseekFakePower::setService(const QString& name, bool present)
 {
     QMetaObject::invokeMethod(
         m_object,
-        [name, present] {
-            QDBusConnection bus(kConnectionName);
+        [object = m_object, name, present] {
+            QDBusConnection bus(object->connectionName);
             if (present)
                 bus.registerService(name);
             else

@@ -1,4 +1,5 @@
 #include "support/files_fakes.h"
+#include "support/common_busname.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -9,7 +10,6 @@
 #include <QDBusVirtualObject>
 #include <QFile>
 #include <QMutexLocker>
-#include <QUuid>
 
 namespace filesfakes {
 
@@ -152,7 +152,7 @@ private:
 } // namespace
 
 Services::Services(int which)
-    : m_connectionName(QStringLiteral("files-fakes-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    : m_connectionName(zvtest::uniqueConnectionName(QStringLiteral("files-fakes")))
 {
     m_thread.start();
     QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, m_connectionName);

@@ -1,4 +1,5 @@
 #include "neighbours_fakeportal.h"
+#include "common_busname.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -16,7 +17,6 @@ namespace {
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kIface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
-const QString kConnectionName = QStringLiteral("neighbours-fake-portal");
 
 struct FakeShortcut
 {
@@ -80,6 +80,7 @@ Q_DECLARE_METATYPE(FakeColor)
 class NeighboursFakePortal::Object : public QDBusVirtualObject
 {
 public:
+    const QString connectionName = zvtest::uniqueConnectionName(QStringLiteral("neighbours-fake-portal"));
     mutable QMutex mutex;
     Record record;
     uint sessionResponse = 0;
@@ -91,7 +92,7 @@ public:
     bool holdPicks = false;
     QStringList pickRequests;
 
-    QDBusConnection bus() const { return QDBusConnection(kConnectionName); }
+    QDBusConnection bus() const { return QDBusConnection(connectionName); }
 
     QString introspect(const QString&) const override { return {}; }
 
@@ -260,7 +261,7 @@ NeighboursFakePortal::~NeighboursFakePortal()
         QMetaObject::invokeMethod(
             m_object,
             [object, home] {
-                QDBusConnection bus(kConnectionName);
+                QDBusConnection bus(object->connectionName);
                 bus.unregisterObject(kPath, QDBusConnection::UnregisterTree);
                 bus.unregisterService(kService);
                 object->moveToThread(home);
@@ -269,7 +270,7 @@ NeighboursFakePortal::~NeighboursFakePortal()
         m_thread.quit();
         m_thread.wait();
     }
-    QDBusConnection::disconnectFromBus(kConnectionName);
+    QDBusConnection::disconnectFromBus(m_object->connectionName);
     delete m_object;
 }
 
@@ -282,7 +283,7 @@ bool NeighboursFakePortal::start()
         m_object,
         [object, &ok] {
             QDBusConnection bus =
-                QDBusConnection::connectToBus(QDBusConnection::SessionBus, kConnectionName);
+                QDBusConnection::connectToBus(QDBusConnection::SessionBus, object->connectionName);
             ok = bus.isConnected() && bus.registerService(kService)
                  && bus.registerVirtualObject(kPath, object, QDBusConnection::SubPath);
         },
@@ -321,7 +322,7 @@ void NeighboursFakePortal::sendActivated(const QString& sessionHandle, const QSt
         kPath, kIface, pressed ? QStringLiteral("Activated") : QStringLiteral("Deactivated"));
     signal << QVariant::fromValue(QDBusObjectPath(sessionHandle)) << shortcutId
            << qulonglong(0) << QVariantMap();
-    QDBusConnection(kConnectionName).send(signal);
+    QDBusConnection(m_object->connectionName).send(signal);
 }
 
 void NeighboursFakePortal::setScreenshotVersion(uint version)
