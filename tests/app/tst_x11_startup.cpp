@@ -7,6 +7,7 @@
 #include "model/paths.h"
 #include "model/store.h"
 #include "support/app_launch.h"
+#include "support/view_windowmanager.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +28,7 @@ private Q_SLOTS:
     void placesOnTheXScreen();
 
 private:
-    std::unique_ptr<QProcess> m_windowManager;
+    zvtest::WindowManager m_windowManager;
 };
 
 void X11StartupTest::initTestCase()
@@ -35,16 +36,13 @@ void X11StartupTest::initTestCase()
     QCoreApplication::setOrganizationName(QString(identity::kOrganizationName));
     QCoreApplication::setApplicationName(QString(identity::kAppName));
     QVERIFY(!qEnvironmentVariableIsEmpty("DISPLAY"));
-    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    QVERIFY2(!openbox.isEmpty(), "openbox is part of the build root");
-    m_windowManager = startProgram(openbox, {}, QProcessEnvironment::systemEnvironment());
-    QVERIFY(m_windowManager->state() == QProcess::Running);
+    QVERIFY2(m_windowManager.start(), "openbox is part of the build root");
+    QTRY_VERIFY_WITH_TIMEOUT(zvtest::WindowManager::runs(), 10000);
 }
 
 void X11StartupTest::cleanupTestCase()
 {
-    if (m_windowManager)
-        terminate(*m_windowManager);
+    m_windowManager.stop();
 }
 
 void X11StartupTest::placesOnTheXScreen()

@@ -5,12 +5,11 @@
 
 #include "help/helpwindow.h"
 #include "resources/resources.h"
-#include "support/app_launch.h"
+#include "support/view_windowmanager.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
-#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -29,17 +28,15 @@ private Q_SLOTS:
     void screenshots();
 
 private:
-    std::unique_ptr<QProcess> m_windowManager;
+    zvtest::WindowManager m_windowManager;
     QString m_folder;
 };
 
 void X11HelpWindowTest::initTestCase()
 {
     QVERIFY(!qEnvironmentVariableIsEmpty("DISPLAY"));
-    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    QVERIFY2(!openbox.isEmpty(), "openbox is part of the build root");
-    m_windowManager = zvtest::startProgram(openbox, {}, QProcessEnvironment::systemEnvironment());
-    QVERIFY(m_windowManager->state() == QProcess::Running);
+    QVERIFY2(m_windowManager.start(), "openbox is part of the build root");
+    QTRY_VERIFY_WITH_TIMEOUT(zvtest::WindowManager::runs(), 10000);
     initResources();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     m_folder = QStringLiteral(ZV_BINARY_DIR "/screenshots/help");
@@ -49,8 +46,7 @@ void X11HelpWindowTest::initTestCase()
 void X11HelpWindowTest::cleanupTestCase()
 {
     delete HelpWindow::s_instance;
-    if (m_windowManager)
-        zvtest::terminate(*m_windowManager);
+    m_windowManager.stop();
 }
 
 void X11HelpWindowTest::screenshots_data()
