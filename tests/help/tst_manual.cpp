@@ -163,7 +163,7 @@ void ManualTest::spanishPageSet()
         {"vallas", "vallas-crear vallas-renombrar vallas-mover vallas-tamano vallas-alinear vallas-otra-pantalla "
                    "vallas-titulo vallas-plegar vallas-ordenar vallas-ver-como vallas-separadores vallas-invisible "
                    "vallas-excluir vallas-bloquear vallas-borrar"},
-        {"pestanas", "pestanas-crear pestanas-usar pestanas-separar pestanas-estilos pestanas-borrar"},
+        {"pestanas", "pestanas-crear pestanas-usar pestanas-separar pestanas-aspecto pestanas-borrar"},
         {"portales", "portales-crear portales-navegar portales-abrir portales-diferencias"},
         {"farseek", "farseek-crear farseek-usar farseek-actualizar farseek-cambiar farseek-diferencias"},
         {"busqueda", "busqueda-criterios busqueda-resultados"},
