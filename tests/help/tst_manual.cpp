@@ -1,8 +1,12 @@
 // The linter of the built-in manual, run on the real resources of every
 // language present: every page parses under its own name, every language holds
-// the same pages with the same places, orders do not collide, links and the
-// help topics that the program attaches name existing pages, and no line trips
-// the list rule. Each fault is reported with its file.
+// the same pages with the same places and titles every section, orders do not
+// collide, links and the help topics that the program attaches name pages of
+// the same language, index terms file under the language's own letters, a
+// translated page keeps the Spanish page's structure and control labels and no
+// longer reads as Spanish, and no line trips the list rule. Spanish is the
+// reference; a translator only adds a folder. Each fault is reported with its
+// file.
 
 #include "common/helpcontext.h"
 #include "help/helpcontent.h"
@@ -14,6 +18,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 class ManualTest : public QObject
 {
@@ -27,6 +33,9 @@ private Q_SLOTS:
     void spanishPageSet();
     void linksNameExistingPages();
     void programTopicsExist();
+    void indexTermsFileUnderTheLanguagesLetters();
+    void translationsKeepStructureAndLabels();
+    void translatedPagesAreNotSpanish();
     void noDeepListLinesOutsideItems();
 
 private:
@@ -37,13 +46,45 @@ private:
         HelpContent::Topic topic;
         bool parsed = false;
     };
+    QStringList translations() const;
+
     QStringList m_languages;
     QHash<QString, QMap<QString, Page>> m_pages; // language → id from the file name → page
 };
 
+// Called only when a check fails. QTest cuts a long message short, so every
+// fault is also logged on its own line.
 static QString faultsText(const QStringList& faults)
 {
+    for (const QString& fault : faults)
+        qWarning().noquote() << fault;
     return QStringLiteral("\n") + faults.join(u'\n');
+}
+
+// Section id → title as a language's own section list gives it (without the
+// Spanish titles that the manual falls back on).
+static QHash<QString, QString> ownSectionTitles(const QString& lang)
+{
+    QFile file(QStringLiteral(":/help/%1/sections.yaml").arg(lang));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QHash<QString, QString> titles;
+    QString id;
+    for (const QString& raw : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1StringView("- id:")))
+            id = line.mid(5).trimmed();
+        else if (line.startsWith(QLatin1StringView("title:")) && !id.isEmpty())
+            titles.insert(id, line.mid(6).trimmed());
+    }
+    return titles;
+}
+
+QStringList ManualTest::translations() const
+{
+    QStringList langs = m_languages;
+    langs.removeOne(QStringLiteral("es"));
+    return langs;
 }
 
 void ManualTest::initTestCase()
@@ -108,8 +149,13 @@ void ManualTest::languagesAgree()
             if (!spanish.contains(it.key()))
                 faults.append(it->file + QStringLiteral(": no Spanish page of this name"));
         }
-        if (!QFile::exists(QStringLiteral(":/help/%1/sections.yaml").arg(lang)))
+        const QHash<QString, QString> titles = ownSectionTitles(lang);
+        if (titles.isEmpty())
             faults.append(QStringLiteral("resources/help/%1: no sections.yaml").arg(lang));
+        for (const HelpContent::Section& section : HelpContent::manual(QStringLiteral("es"), QString())) {
+            if (!titles.isEmpty() && titles.value(section.id).isEmpty())
+                faults.append(QStringLiteral("resources/help/%1/sections.yaml: no title for %2").arg(lang, section.id));
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faultsText(faults)));
 }
@@ -260,6 +306,8 @@ void ManualTest::linksNameExistingPages()
                     const HelpContent::Topic target = HelpContent::topic(lang, id, platform);
                     if (target.id.isEmpty())
                         faults.append(page.file + QStringLiteral(": link to %1, not shown on %2").arg(id, platform));
+                    else if (target.language != lang)
+                        faults.append(page.file + QStringLiteral(": link to %1, which this language lacks").arg(id));
                     else if (!anchor.isEmpty() && !target.body.contains(QStringLiteral("name=\"%1\"").arg(anchor)))
                         faults.append(page.file + QStringLiteral(": link to %1 at \"%2\", which that page lacks")
                                                       .arg(id, anchor));
@@ -311,9 +359,146 @@ void ManualTest::programTopicsExist()
     QVERIFY2(used.contains(QStringLiteral("configuracion-acerca")), "topic tables were read");
 
     QStringList faults;
-    for (auto u = used.cbegin(); u != used.cend(); ++u) {
-        if (HelpContent::topic(QStringLiteral("es"), u.key(), HelpContent::currentPlatform()).id.isEmpty())
-            faults.append(u.value() + QStringLiteral(": topic \"%1\" is no page shown here").arg(u.key()));
+    for (const QString& lang : std::as_const(m_languages)) {
+        for (auto u = used.cbegin(); u != used.cend(); ++u) {
+            const HelpContent::Topic page = HelpContent::topic(lang, u.key(), HelpContent::currentPlatform());
+            if (page.id.isEmpty())
+                faults.append(u.value() + QStringLiteral(": topic \"%1\" is no page shown here").arg(u.key()));
+            else if (page.language != lang)
+                faults.append(u.value() + QStringLiteral(": topic \"%1\" has no page in resources/help/%2")
+                                              .arg(u.key(), lang));
+        }
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faultsText(faults)));
+}
+
+// A term files under a letter of its manual's alphabet, or under a Latin
+// capital (a Latin name in a manual of another script); "#" only holds terms
+// that begin with a digit or a sign, so a term in a script the index cannot
+// file (a Han term without its reading, a Cyrillic term in an English
+// manual) is caught. A page of the Spanish manual with index terms keeps some in every
+// language.
+void ManualTest::indexTermsFileUnderTheLanguagesLetters()
+{
+    const QMap<QString, Page>& spanish = m_pages.value(QStringLiteral("es"));
+    QStringList faults;
+    for (const QString& lang : std::as_const(m_languages)) {
+        const QStringList letters = HelpContent::alphabet(lang);
+        for (auto it = m_pages[lang].cbegin(); it != m_pages[lang].cend(); ++it) {
+            if (it->topic.indexTerms.isEmpty() && !spanish.value(it.key()).topic.indexTerms.isEmpty())
+                faults.append(it->file + QStringLiteral(": no index terms"));
+            for (const QString& term : it->topic.indexTerms) {
+                const QString letter = HelpContent::indexLetter(term, lang);
+                const QString text = HelpContent::termText(term);
+                const bool latin = letter.size() == 1 && letter.at(0) >= u'A' && letter.at(0) <= u'Z';
+                const bool sign = letter == QLatin1StringView("#") && !text.isEmpty() && !text.at(0).isLetter();
+                if (!letters.contains(letter) && !latin && !sign)
+                    faults.append(it->file + QStringLiteral(": index term \"%1\" files under \"%2\", outside the "
+                                                            "alphabet of %3").arg(term, letter, lang));
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faultsText(faults)));
+}
+
+// What a translated page must keep of its Spanish page, in the order it
+// appears: the platform markers and the number of headings; and as a set the
+// pages it links to. Every control label becomes <span class="ui"
+// data-src="Spanish label">, naming a label of the same Spanish page, and no
+// label of the Spanish page goes missing.
+void ManualTest::translationsKeepStructureAndLabels()
+{
+    static const QRegularExpression marker(QStringLiteral("<!--\\s*/?\\w+\\s*-->"));
+    static const QRegularExpression heading(QStringLiteral("^#{2,3} "), QRegularExpression::MultilineOption);
+    static const QRegularExpression link(QStringLiteral("\\]\\(([^)#]*)"));
+    static const QRegularExpression spanishLabel(QStringLiteral("<span class=\"ui\">([^<]*)</span>"));
+    static const QRegularExpression anyLabel(QStringLiteral("<span class=\"ui\"[^>]*>"));
+    static const QRegularExpression translatedLabel(QStringLiteral("^<span class=\"ui\" data-src=\"([^\"]+)\">$"));
+    const auto all = [](const QRegularExpression& re, const QString& text, int group) {
+        QStringList found;
+        for (const QRegularExpressionMatch& m : re.globalMatch(text))
+            found.append(m.captured(group).trimmed());
+        return found;
+    };
+    const auto asSet = [](const QStringList& list) { return QSet<QString>(list.cbegin(), list.cend()); };
+
+    const QMap<QString, Page>& spanish = m_pages.value(QStringLiteral("es"));
+    QStringList faults;
+    for (const QString& lang : translations()) {
+        for (auto it = m_pages[lang].cbegin(); it != m_pages[lang].cend(); ++it) {
+            if (!spanish.contains(it.key()))
+                continue;
+            const QString& source = spanish.value(it.key()).topic.body;
+            const QString& body = it->topic.body;
+            if (all(marker, body, 0) != all(marker, source, 0))
+                faults.append(it->file + QStringLiteral(": platform markers differ from the Spanish page"));
+            if (body.count(heading) != source.count(heading))
+                faults.append(it->file + QStringLiteral(": %1 headings, the Spanish page has %2")
+                                             .arg(body.count(heading)).arg(source.count(heading)));
+            const QSet<QString> targets = asSet(all(link, body, 1));
+            if (targets != asSet(all(link, source, 1)))
+                faults.append(it->file + QStringLiteral(": links to other pages than the Spanish page"));
+
+            const QSet<QString> labels = asSet(all(spanishLabel, source, 1));
+            QSet<QString> named;
+            for (const QString& tag : all(anyLabel, body, 0)) {
+                const QRegularExpressionMatch m = translatedLabel.match(tag);
+                if (!m.hasMatch())
+                    faults.append(it->file + QStringLiteral(": %1 without data-src").arg(tag));
+                else if (!labels.contains(m.captured(1)))
+                    faults.append(it->file + QStringLiteral(": data-src \"%1\" is no label of the Spanish page")
+                                                 .arg(m.captured(1)));
+                else
+                    named.insert(m.captured(1));
+            }
+            for (const QString& label : labels - named)
+                faults.append(it->file + QStringLiteral(": the label \"%1\" of the Spanish page is missing").arg(label));
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faultsText(faults)));
+}
+
+// A page reads as Spanish when words that only Spanish uses (none of them
+// Portuguese, Italian, French, Esperanto, German, Turkish or English) make up
+// a share of its title and body, without tags, data-src attributes, code and
+// link targets, where the Spanish names stand by design. Every Spanish page
+// must read as Spanish, so the measure is known to work.
+void ManualTest::translatedPagesAreNotSpanish()
+{
+    static const QSet<QString> spanishOnly = {
+        u"las"_s, u"usted"_s, u"también"_s, u"según"_s, u"haga"_s, u"aparece"_s, u"aparecen"_s,
+        u"ícono"_s, u"íconos"_s, u"cerco"_s, u"cercos"_s, u"elija"_s, u"cuando"_s, u"donde"_s, u"dónde"_s,
+        u"ventana"_s, u"carpeta"_s, u"carpetas"_s, u"puede"_s, u"pueden"_s, u"muy"_s, u"después"_s, u"hasta"_s,
+        u"ahora"_s, u"nuevo"_s, u"nueva"_s, u"ningún"_s, u"ninguna"_s, u"mientras"_s, u"entonces"_s, u"vea"_s,
+        u"versión"_s, u"hecha"_s, u"qué"_s, u"cómo"_s, u"archivo"_s, u"archivos"_s, u"menú"_s,
+        u"configuración"_s, u"pantalla"_s, u"pantallas"_s, u"sus"_s, u"abra"_s, u"elige"_s,
+        u"escriba"_s, u"quiere"_s, u"quien"_s,
+    };
+    static const QRegularExpression removed(QStringLiteral("<[^>]*>|`[^`]*`|\\]\\([^)]*\\)"));
+    static const QRegularExpression word(QStringLiteral("\\w+"), QRegularExpression::UseUnicodePropertiesOption);
+    const auto readsAsSpanish = [&](const Page& page) {
+        const QString text = QString(page.topic.title + u'\n' + page.topic.body).replace(removed, QStringLiteral(" "));
+        int words = 0;
+        int spanish = 0;
+        for (const QRegularExpressionMatch& m : word.globalMatch(text)) {
+            ++words;
+            if (spanishOnly.contains(m.captured(0).toLower()))
+                ++spanish;
+        }
+        return spanish >= 3 && spanish * 100 >= words * 3;
+    };
+
+    QStringList faults;
+    for (const Page& page : std::as_const(m_pages[QStringLiteral("es")])) {
+        if (!readsAsSpanish(page))
+            faults.append(page.file + QStringLiteral(": the measure does not find this Spanish page Spanish"));
+    }
+    for (const QString& lang : translations()) {
+        for (const Page& page : std::as_const(m_pages[lang])) {
+            if (readsAsSpanish(page))
+                faults.append(page.file + QStringLiteral(": reads as Spanish"));
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faultsText(faults)));
 }

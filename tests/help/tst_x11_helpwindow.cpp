@@ -1,8 +1,12 @@
-// The help window with the built-in Spanish manual on an X server with a
-// window manager: it is managed and activated, and its page, contents, A to Z
-// index and a search result are saved as screenshots in a light and a dark
-// palette (under <build>/screenshots/help) for inspection.
+// The help window on an X server with a window manager, in every language
+// whose manual is built in: it is managed and activated, the contents show the
+// language's section titles, a page opens, a keyword of the language finds its
+// page and the A to Z tab offers the language's letters. Its page, contents,
+// A to Z index and a search result are saved as screenshots (under
+// <build>/screenshots/help; Spanish also in a dark palette) for inspection,
+// right to left where the language is written so.
 
+#include "common/i18n.h"
 #include "help/helpwindow.h"
 #include "resources/resources.h"
 #include "support/view_windowmanager.h"
@@ -13,6 +17,7 @@
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace zv;
@@ -29,6 +34,7 @@ private Q_SLOTS:
 
 private:
     zvtest::WindowManager m_windowManager;
+    I18n m_i18n;
     QString m_folder;
 };
 
@@ -51,9 +57,13 @@ void X11HelpWindowTest::cleanupTestCase()
 
 void X11HelpWindowTest::screenshots_data()
 {
+    QTest::addColumn<QString>("lang");
     QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    const QStringList langs = QDir(QStringLiteral(":/help")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QVERIFY(langs.contains(QStringLiteral("es")));
+    for (const QString& lang : langs)
+        QTest::newRow(qPrintable(lang + QStringLiteral("-light"))) << lang << false;
+    QTest::newRow("es-dark") << QStringLiteral("es") << true;
 }
 
 static QPalette darkPalette()
@@ -86,14 +96,41 @@ static bool showsSomething(const QImage& image)
     return colours.size() > 8;
 }
 
+// A keyword of the trash page as a reader of the language would search for
+// it: the first one that the Spanish page does not have, so a hit shows that
+// the translated keywords are searched.
+static QString translatedKeyword(const QString& lang)
+{
+    const QString page = QStringLiteral("iconos-papelera");
+    const QStringList own = HelpContent::topic(lang, page, HelpContent::currentPlatform()).keywords;
+    const QStringList spanish = HelpContent::topic(QStringLiteral("es"), page, HelpContent::currentPlatform()).keywords;
+    for (const QString& keyword : own) {
+        if (lang == QLatin1StringView("es") || !spanish.contains(keyword, Qt::CaseInsensitive))
+            return keyword;
+    }
+    return {};
+}
+
 void X11HelpWindowTest::screenshots()
 {
+    QFETCH(QString, lang);
     QFETCH(bool, dark);
     QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    // The interface in the same language, as the program runs it: catalogue,
+    // locale and layout direction.
+    m_i18n.apply(lang);
+    const bool rightToLeft = lang == QLatin1StringView("ar") || lang == QLatin1StringView("he");
 
-    HelpWindow* w = HelpWindow::showHelp(QStringLiteral("es"), QStringLiteral("vallas-crear"));
+    HelpWindow* w = HelpWindow::showHelp(lang, QStringLiteral("vallas-crear"));
     QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(w->languageCode(), lang);
     QCOMPARE(w->topic(), QStringLiteral("vallas-crear"));
+    QCOMPARE(w->isRightToLeft(), rightToLeft);
+    const HelpContent::Topic shown = HelpContent::topic(lang, w->topic(), HelpContent::currentPlatform());
+    QCOMPARE(shown.language, lang);
+    auto* browser = w->findChild<QTextBrowser*>(QStringLiteral("browser"));
+    QVERIFY(browser);
+    QVERIFY2(browser->toPlainText().startsWith(shown.title), "the page shown is the language's own");
     const QString base = w->palette().color(QPalette::Base).name();
     QVERIFY2(w->css().contains(QStringLiteral("background:") + base), "the page takes the palette's colours");
     auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("tabs"));
@@ -109,21 +146,49 @@ void X11HelpWindowTest::screenshots()
 
     w->search(QString());
     tabs->setCurrentIndex(0);
-    save(QStringLiteral("page"));
+    save(lang + QStringLiteral("-page"));
 
+    // The contents: the language's section titles, none of them Spanish ones
+    // left untranslated unless the word is a name.
+    auto* tree = w->findChild<QTreeWidget*>(QStringLiteral("contentsTree"));
+    QVERIFY(tree);
+    const QList<HelpContent::Section> sections = HelpContent::manual(lang, HelpContent::currentPlatform());
+    QCOMPARE(tree->topLevelItemCount(), sections.size());
+    for (int i = 0; i < sections.size(); ++i)
+        QCOMPARE(tree->topLevelItem(i)->text(0), sections.at(i).title);
+    if (lang != QLatin1StringView("es"))
+        QVERIFY(tree->topLevelItem(0)->text(0)
+                != HelpContent::manual(QStringLiteral("es"), HelpContent::currentPlatform()).first().title);
     w->open(QStringLiteral("configuracion-general"));
-    save(QStringLiteral("contents"));
+    save(lang + QStringLiteral("-contents"));
 
-    QVERIFY(w->selectLetter(QStringLiteral("C")) > 0);
-    save(QStringLiteral("az-index"));
+    // The A to Z tab offers the letters of the language's alphabet.
+    const QStringList alphabet = HelpContent::alphabet(lang);
+    const QStringList offered = w->letters();
+    QStringList own;
+    for (const QString& letter : offered) {
+        if (alphabet.contains(letter))
+            own.append(letter);
+        else
+            QVERIFY2(letter == QLatin1StringView("#") || letter == QStringLiteral("A–Z"), qPrintable(letter));
+    }
+    QVERIFY2(own.size() >= std::min<qsizetype>(5, alphabet.size()), qPrintable(offered.join(u' ')));
+    QVERIFY(w->selectLetter(own.at(own.size() / 4)) > 0);
+    save(lang + QStringLiteral("-az-index"));
 
-    w->search(QStringLiteral("papelera"));
-    QVERIFY(w->resultCount() > 0);
+    const QString keyword = translatedKeyword(lang);
+    QVERIFY2(!keyword.isEmpty(), "the trash page has a keyword of its own");
+    w->search(keyword);
+    QVERIFY2(w->resultCount() > 0, qPrintable(keyword));
     auto* results = w->findChild<QListWidget*>(QStringLiteral("resultsList"));
+    bool found = false;
+    for (int row = 0; row < results->count(); ++row)
+        found = found || results->item(row)->data(Qt::UserRole).toString() == QLatin1StringView("iconos-papelera");
+    QVERIFY2(found, qPrintable(keyword + QStringLiteral(" finds no trash page")));
     results->setCurrentRow(0);
     QCOMPARE(w->topic(), results->item(0)->data(Qt::UserRole).toString());
     w->jumpToMatch(1);
-    save(QStringLiteral("search"));
+    save(lang + QStringLiteral("-search"));
     w->search(QString());
 }
 
