@@ -27,6 +27,8 @@ bool openRegularFile(QFile& file, const QString& path, QString* error)
     struct stat st{};
     if (::stat(native.constData(), &st) != 0)
         return fail(qt_error_string(errno));
+    if (S_ISDIR(st.st_mode))
+        return fail(QCoreApplication::translate("zv", "es una carpeta"));
     if (!S_ISREG(st.st_mode))
         return fail(notRegularFileText());
     // Non-blocking, so that a fifo put in the file's place meanwhile cannot

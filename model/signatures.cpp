@@ -7,13 +7,6 @@
 #include <optional>
 
 namespace zv {
-namespace {
-
-struct ScreenSpec
-{
-    QString name;
-    QString size; // "WIDTHxHEIGHT", compared as text
-};
 
 QList<ScreenSpec> parseSignature(const QString& signature)
 {
@@ -28,6 +21,8 @@ QList<ScreenSpec> parseSignature(const QString& signature)
     }
     return screens;
 }
+
+namespace {
 
 QStringList sizesOf(const QString& signature)
 {

@@ -11,6 +11,17 @@
 // Screen names may hold colons: the size is always what follows the last one.
 namespace zv {
 
+// One screen of a signature: its name and its size text ("WIDTHxHEIGHT"). A
+// part without a colon gives the whole part as both.
+struct ScreenSpec
+{
+    QString name;
+    QString size;
+};
+
+// The screens of a signature in its order; empty parts are skipped.
+QList<ScreenSpec> parseSignature(const QString& signature);
+
 // The signature among known whose screens have the same sizes as those of
 // signature (names aside): signature itself when known holds it, else the
 // first fitting one in the order given; empty when none fits.

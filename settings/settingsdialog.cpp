@@ -8,6 +8,7 @@
 #include "common/identity.h"
 #include "common/messages.h"
 #include "resources/resources.h"
+#include "settings/pageparts.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -24,6 +25,8 @@
 
 namespace zv {
 
+using namespace pageparts;
+
 namespace {
 
 const char* const kPageTopics[] = {
@@ -33,46 +36,6 @@ const char* const kPageTopics[] = {
 };
 constexpr int kPageCount = 9;
 constexpr int kDeployRow = 6;
-
-QLabel* heading(const QString& text)
-{
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 1.35);
-    font.setWeight(QFont::Bold);
-    label->setFont(font);
-    return label;
-}
-
-QLabel* note(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
-    label->setPalette(palette);
-    return label;
-}
-
-QWidget* page(QLayout* layout)
-{
-    auto* content = new QWidget;
-    content->setLayout(layout);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    return scroll;
-}
-
-// A page whose controls are not there yet: its heading only.
-QWidget* headingPage(const QString& title)
-{
-    auto* layout = new QVBoxLayout;
-    layout->addWidget(heading(title));
-    layout->addStretch(1);
-    return page(layout);
-}
 
 } // namespace
 
@@ -169,48 +132,14 @@ void SettingsDialog::buildUi()
 
 void SettingsDialog::rebuild()
 {
-    m_savedRow = m_pageList ? m_pageList->currentRow() : 0;
+    m_savedRow = currentRow();
     buildUi();
 }
 
-QWidget* SettingsDialog::buildGeneral()
+void SettingsDialog::queueRebuild()
 {
-    return headingPage(tr("General"));
-}
-
-QWidget* SettingsDialog::buildFences()
-{
-    return headingPage(tr("Cercos"));
-}
-
-QWidget* SettingsDialog::buildAppearance()
-{
-    return headingPage(tr("Apariencia"));
-}
-
-QWidget* SettingsDialog::buildQuickHide()
-{
-    return headingPage(tr("Ocultado"));
-}
-
-QWidget* SettingsDialog::buildRules()
-{
-    return headingPage(tr("Reglas"));
-}
-
-QWidget* SettingsDialog::buildLayouts()
-{
-    return headingPage(tr("Distribuciones"));
-}
-
-QWidget* SettingsDialog::buildDeploy()
-{
-    return headingPage(tr("Despliegue"));
-}
-
-QWidget* SettingsDialog::buildIcons()
-{
-    return headingPage(tr("Íconos"));
+    m_savedRow = currentRow();
+    QMetaObject::invokeMethod(this, &SettingsDialog::buildUi, Qt::QueuedConnection);
 }
 
 QWidget* SettingsDialog::buildAbout()
@@ -221,6 +150,15 @@ QWidget* SettingsDialog::buildAbout()
     layout->addWidget(logo);
     layout->addWidget(heading(QStringLiteral("Quenmark Zelvane %1").arg(identity::kVersion)));
     layout->addWidget(note(tr("Organizador de íconos del escritorio para Linux. Ecosistema Quenmark.")));
+    auto* credit = new QLabel(
+        tr("Las banderas del selector de idioma son dibujos simplificados hechos para Quenmark "
+           "Zelvane y se publican bajo la licencia <a href=\"%1\">CC0 1.0 Universal</a> "
+           "(dominio público).")
+            .arg(QStringLiteral("https://creativecommons.org/publicdomain/zero/1.0/deed.es")));
+    credit->setWordWrap(true);
+    credit->setTextFormat(Qt::RichText);
+    credit->setOpenExternalLinks(true);
+    layout->addWidget(credit);
     layout->addStretch(1);
     return page(layout);
 }

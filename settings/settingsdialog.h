@@ -6,6 +6,10 @@
 
 #include "common/rebuildingdialog.h"
 
+class QComboBox;
+class QKeySequenceEdit;
+class QLabel;
+class QLineEdit;
 class QListWidget;
 class QStackedWidget;
 
@@ -28,6 +32,16 @@ protected:
     void rebuild() override;
 
 private:
+    // Builds everything anew on the next turn of the event loop, on the page
+    // shown now: the control whose signal asks for it is among what goes.
+    void queueRebuild();
+    void editPeekShortcut(QKeySequenceEdit* editor, QLabel* clashLabel);
+    void showPeekClash(const QKeySequenceEdit* editor, QLabel* clashLabel) const;
+    void exportConfig();
+    void importConfig();
+    void chooseCentralFile(QLineEdit* edit);
+    void applyTemplate(QComboBox* templates);
+
     QWidget* buildGeneral();
     QWidget* buildFences();
     QWidget* buildAppearance();

@@ -5,14 +5,9 @@
 #include "desktop/shortcutconflicts.h"
 
 #include "support/app_envguard.h"
+#include "support/desktop_globalaccel.h"
 #include "support/desktop_gsettings.h"
 
-#include <KGlobalAccel>
-
-#include <QAction>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QProcess>
 #include <QtTest>
 
 using namespace zv;
@@ -24,7 +19,6 @@ class ShortcutConflictsTest : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void kde_data();
     void kde();
     void gnome_data();
@@ -32,48 +26,20 @@ private Q_SLOTS:
     void noDesktop();
 
 private:
-    QAction* registerShortcut(const QString& component, const QString& componentName,
-                              const QString& text, const QString& keys);
-
-    QProcess m_daemon;
+    GlobalAccelDaemon m_daemon;
 };
-
-QAction* ShortcutConflictsTest::registerShortcut(const QString& component,
-                                                 const QString& componentName, const QString& text,
-                                                 const QString& keys)
-{
-    auto* action = new QAction(text, this);
-    action->setObjectName(text);
-    action->setProperty("componentName", component);
-    action->setProperty("componentDisplayName", componentName);
-    const QList<QKeySequence> sequence{QKeySequence(keys)};
-    KGlobalAccel::self()->setDefaultShortcut(action, sequence, KGlobalAccel::NoAutoloading);
-    KGlobalAccel::self()->setShortcut(action, sequence, KGlobalAccel::NoAutoloading);
-    return action;
-}
 
 void ShortcutConflictsTest::initTestCase()
 {
     useKeyfileBackend();
-    m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_daemon.start(QStringLiteral("/usr/lib/x86_64-linux-gnu/libexec/kglobalacceld"), {});
-    QVERIFY(m_daemon.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(
-                                 QStringLiteral("org.kde.kglobalaccel")),
-                             30000);
-
-    registerShortcut("quenmark-zlv", "Quenmark Zelvane", "Mostrar los cercos", "Meta+Space");
-    registerShortcut("kwin", "KWin", "Mostrar el escritorio", "Meta+D");
-    registerShortcut("krunner", "KRunner", "KRunner", "Alt+F2");
+    QVERIFY(m_daemon.start());
+    GlobalAccelDaemon::registerShortcut(this, "quenmark-zlv", "Quenmark Zelvane", "Mostrar los cercos",
+                                        "Meta+Space");
+    GlobalAccelDaemon::registerShortcut(this, "kwin", "KWin", "Mostrar el escritorio", "Meta+D");
+    GlobalAccelDaemon::registerShortcut(this, "krunner", "KRunner", "KRunner", "Alt+F2");
     for (const char* keys : {"Alt+F2", "Meta+Space"})
         QTRY_COMPARE_WITH_TIMEOUT(KGlobalAccel::globalShortcutsByKey(QKeySequence(keys)).size(), 1,
                                   30000);
-}
-
-void ShortcutConflictsTest::cleanupTestCase()
-{
-    m_daemon.terminate();
-    m_daemon.waitForFinished(30000);
 }
 
 void ShortcutConflictsTest::kde_data()

@@ -177,7 +177,8 @@ void TestConfigFile::missingFileGivesTheFileError()
     const QString pipe = m_dir->filePath("tubo.json");
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
     QVERIFY(!configfile::read(pipe, &error));
-    QVERIFY2(error.startsWith("no es un archivo normal"), qPrintable(error));
+    QVERIFY2(error.startsWith(QStringLiteral("No se pudo leer «%1»: no es un archivo normal").arg(pipe)),
+             qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestConfigFile)

@@ -1,0 +1,55 @@
+#include "settings/pageparts.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QScrollArea>
+
+namespace zv::pageparts {
+
+QLabel* heading(const QString& text)
+{
+    auto* label = new QLabel(text);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 1.35);
+    font.setWeight(QFont::Bold);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* note(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    QPalette palette = label->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, palette.color(group, QPalette::PlaceholderText));
+    label->setPalette(palette);
+    return label;
+}
+
+QWidget* page(QLayout* layout)
+{
+    auto* content = new QWidget;
+    content->setLayout(layout);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+QCheckBox* switchBox(Controller* controller, QObject* context, const QString& text,
+                     bool Settings::*field, const std::function<void(bool)>& onToggle)
+{
+    auto* box = new QCheckBox(text);
+    box->setChecked(controller->document().settings.*field);
+    QObject::connect(box, &QCheckBox::toggled, context, [controller, field, onToggle](bool on) {
+        if (onToggle)
+            onToggle(on);
+        writeField(controller, field, on);
+    });
+    return box;
+}
+
+} // namespace zv::pageparts

@@ -1,0 +1,382 @@
+// The Deployment page: export and import through the toolkit's file dialogs,
+// bad files refused with a clear message and nothing changed, the central
+// configuration file, the templates and the lock, which rebuild the window.
+
+#include "settingsfixture.h"
+
+#include "common/messages.h"
+#include "model/snapshots.h"
+#include "support/common_modalanswerer.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+
+using namespace zv;
+using namespace zvtest;
+
+namespace {
+
+// While it lives, files are reached as an unprivileged user, so that a file
+// without read or write rights is out of reach even when the tests run as root.
+class AsNobody
+{
+public:
+    AsNobody() : m_old(int(::setfsuid(65534))) {}
+    ~AsNobody() { ::setfsuid(uid_t(m_old)); }
+    AsNobody(const AsNobody&) = delete;
+    AsNobody& operator=(const AsNobody&) = delete;
+
+private:
+    int m_old;
+};
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Answers the file dialog with path (a cancel when empty), and records it.
+// after runs once the dialog has accepted, before the page acts on the path.
+struct FileAnswer
+{
+    explicit FileAnswer(const QString& path, std::function<void()> after = {})
+        : answerer([path, after, this](QFileDialog* dialog) {
+              title = dialog->windowTitle();
+              ownDialog = dialog->testOption(QFileDialog::DontUseNativeDialog);
+              filters = dialog->nameFilters();
+              if (path.isEmpty()) {
+                  dialog->reject();
+                  return;
+              }
+              dialog->selectFile(path);
+              static_cast<QDialog*>(dialog)->accept();
+              if (after)
+                  after();
+          })
+    {
+    }
+    QString title;
+    bool ownDialog = false;
+    QStringList filters;
+    DialogAnswerer<QFileDialog> answerer;
+};
+
+} // namespace
+
+class SettingsDeployTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void exportEnding_data();
+    void exportEnding();
+    void exportToUnwritableFolder();
+    void cancelledDialogsChangeNothing();
+    void importReplacesAndRebuilds();
+    void refusedImportChangesNothing();
+    void badImport_data();
+    void badImport();
+    void centralFile();
+    void templates();
+    void lockToggleRebuildsOnDeployPage();
+
+private:
+    QWidget* deploy() const { return f.page(Deploy); }
+    QPushButton* button(const QString& text) const { return withText<QPushButton>(deploy(), text); }
+    QString exportFile() const;
+    int snapshotsNamed(const QString& name) const;
+
+    SettingsFixture f;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void SettingsDeployTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(f.start({}, [](Document& doc) { doc.addFence(QStringLiteral("Trabajo")); }));
+    f.show(Deploy);
+}
+
+void SettingsDeployTest::cleanup()
+{
+    f.stop();
+    QDir(Snapshots::defaultDir()).removeRecursively();
+    m_dir.reset();
+}
+
+QString SettingsDeployTest::exportFile() const
+{
+    const QString path = m_dir->filePath(QStringLiteral("export.quenmark-zlv.json"));
+    QString error;
+    return f.ctl()->exportConfig(path, &error) ? path : QString();
+}
+
+int SettingsDeployTest::snapshotsNamed(const QString& name) const
+{
+    int count = 0;
+    for (const SnapshotInfo& info : Snapshots(Snapshots::defaultDir()).list())
+        count += info.name == name;
+    return count;
+}
+
+void SettingsDeployTest::exportEnding_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no ending") << "mio" << "mio.quenmark-zlv.json";
+    QTest::newRow("json") << "mio.json" << "mio.json";
+    QTest::newRow("upper case JSON") << "mio.JSON" << "mio.JSON.quenmark-zlv.json";
+}
+
+void SettingsDeployTest::exportEnding()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    FileAnswer answer(m_dir->filePath(typed));
+    Answerer boxes;
+    button(QStringLiteral("Exportar…"))->click();
+    QVERIFY(answer.answerer.answered);
+    QCOMPARE(answer.title, QStringLiteral("Exportar la configuración"));
+    QVERIFY(answer.ownDialog);
+    QCOMPARE(answer.filters,
+             QStringList{"Configuración de Quenmark Zelvane (*.quenmark-zlv.json *.zelvane.json)"});
+    QCOMPARE(answer.answerer.topic, QStringLiteral("despliegue-exportar"));
+    QVERIFY(boxes.seen.isEmpty());
+    QString error;
+    QVERIFY2(f.ctl()->importConfig(m_dir->filePath(written), &error), qPrintable(error));
+}
+
+void SettingsDeployTest::exportToUnwritableFolder()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("solo-lectura"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                              | QFile::ExeOther));
+    const QString target = folder + QStringLiteral("/conf.quenmark-zlv.json");
+    std::optional<AsNobody> nobody;
+    FileAnswer answer(target, [&nobody] { nobody.emplace(); });
+    Answerer boxes;
+    button(QStringLiteral("Exportar…"))->click();
+    nobody.reset();
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen[0].title, QStringLiteral("Exportar"));
+    QVERIFY2(boxes.seen[0].text.startsWith(QStringLiteral("No se pudo escribir «%1»: ").arg(target)),
+             qPrintable(boxes.seen[0].text));
+    QVERIFY(!QFile::exists(target));
+}
+
+void SettingsDeployTest::cancelledDialogsChangeNothing()
+{
+    const Document before = f.run.doc();
+    Answerer boxes;
+    for (const char* text : {"Exportar…", "Importar…", "Elegir…"}) {
+        FileAnswer cancel({});
+        button(QString::fromUtf8(text))->click();
+        QVERIFY(cancel.answerer.answered);
+    }
+    QVERIFY(boxes.seen.isEmpty());
+    QVERIFY(f.run.doc() == before);
+    QVERIFY(m_dir->isValid() && QDir(m_dir->path()).isEmpty());
+}
+
+void SettingsDeployTest::importReplacesAndRebuilds()
+{
+    f.ctl()->changeSettings([](Settings& s) { s.iconSize = 96; });
+    const QString file = exportFile();
+    QVERIFY(!file.isEmpty());
+    f.ctl()->changeSettings([](Settings& s) { s.iconSize = 32; });
+    QPointer<QWidget> oldPage = deploy();
+
+    FileAnswer answer(file);
+    Answerer boxes({{QStringLiteral("Importar")}});
+    button(QStringLiteral("Importar…"))->click();
+    QCOMPARE(answer.title, QStringLiteral("Importar una configuración"));
+    QCOMPARE(answer.answerer.topic, QStringLiteral("despliegue-importar"));
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen[0].title, QStringLiteral("Importar"));
+    QCOMPARE(boxes.seen[0].text, QStringLiteral("La configuración actual se reemplaza (antes se "
+                                                "guarda como instantánea). ¿Continuar?"));
+    QCOMPARE(f.settings().iconSize, 96);
+    QCOMPARE(snapshotsNamed(QStringLiteral("Antes de importar")), 1);
+    QTRY_VERIFY(!oldPage);
+    QCOMPARE(f.list()->currentRow(), int(Deploy));
+    QCOMPARE(comboWith(f.page(Icons), QStringLiteral("Muy grande (96 px)"))->currentIndex(), 3);
+}
+
+void SettingsDeployTest::refusedImportChangesNothing()
+{
+    const QString file = exportFile();
+    f.ctl()->changeSettings([](Settings& s) { s.iconSize = 32; });
+    const Document before = f.run.doc();
+    FileAnswer answer(file);
+    Answerer boxes({{Messages::cancelText()}});
+    button(QStringLiteral("Importar…"))->click();
+    QCOMPARE(boxes.seen.size(), 1);
+    QVERIFY(f.run.doc() == before);
+    QCOMPARE(snapshotsNamed(QStringLiteral("Antes de importar")), 0);
+}
+
+void SettingsDeployTest::badImport_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    const QString notExport =
+        QStringLiteral("El archivo no es una configuración exportada de Quenmark Zelvane.");
+    QTest::newRow("plain JSON") << "plain" << notExport;
+    QTest::newRow("truncated export") << "truncated" << notExport;
+    QTest::newRow("not JSON at all") << "text" << notExport;
+    QTest::newRow("folder") << "folder" << "No se pudo leer «%1»: es una carpeta.";
+    QTest::newRow("named pipe") << "fifo" << "No se pudo leer «%1»: no es un archivo normal";
+    QTest::newRow("vanished") << "vanished" << "No se pudo leer «%1»: ";
+    QTest::newRow("unreadable") << "unreadable" << "No se pudo leer «%1»: ";
+}
+
+void SettingsDeployTest::badImport()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const QString good = exportFile();
+    QFile goodFile(good);
+    QVERIFY(goodFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = goodFile.readAll();
+    const QString path = m_dir->filePath(QStringLiteral("malo.quenmark-zlv.json"));
+    if (kind == u"plain")
+        QVERIFY(writeFile(path, R"({"settings": {"iconSize": 64}})"));
+    else if (kind == u"truncated")
+        QVERIFY(writeFile(path, bytes.left(bytes.size() / 2)));
+    else if (kind == u"text")
+        QVERIFY(writeFile(path, "Hola"));
+    else if (kind == u"folder")
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(writeFile(path, bytes));
+    if (kind == u"unreadable")
+        QVERIFY(QFile::setPermissions(path, {}));
+
+    f.ctl()->changeSettings([](Settings& s) { s.iconSize = 32; });
+    const Document before = f.run.doc();
+    // The dialog enters a folder rather than choosing it, and shows no pipe:
+    // what the user chose becomes one after the dialog closed.
+    const bool swap = kind == u"folder" || kind == u"fifo";
+    const QString chosen = swap ? good : path;
+    std::optional<AsNobody> nobody;
+    FileAnswer answer(chosen, [&] {
+        if (swap) {
+            QFile::remove(good);
+            QFile::rename(path, good);
+        }
+        if (kind == u"vanished")
+            QFile::remove(path);
+        if (kind == u"unreadable")
+            nobody.emplace();
+    });
+    Answerer boxes({{QStringLiteral("Importar")}});
+    button(QStringLiteral("Importar…"))->click();
+    nobody.reset();
+    QVERIFY(answer.answerer.answered);
+    QCOMPARE(boxes.seen.size(), 2);
+    QCOMPARE(boxes.seen[1].title, QStringLiteral("Importar"));
+    const QString warned = boxes.seen[1].text;
+    const QString expected = message.contains(u"%1") ? message.arg(chosen) : message;
+    QVERIFY2(warned.startsWith(expected), qPrintable(warned));
+    QVERIFY(f.run.doc() == before);
+    QCOMPARE(snapshotsNamed(QStringLiteral("Antes de importar")), 0);
+    if (kind == u"folder")
+        QDir(good).removeRecursively();
+}
+
+void SettingsDeployTest::centralFile()
+{
+    auto* edit = deploy()->findChild<QLineEdit*>();
+    QCOMPARE(edit->placeholderText(), QStringLiteral("(ninguna)"));
+    edit->setText(QStringLiteral("  /srv/comun/zelvane.quenmark-zlv.json  "));
+    Q_EMIT edit->editingFinished();
+    QCOMPARE(f.settings().loadAtStartPath, QStringLiteral("/srv/comun/zelvane.quenmark-zlv.json"));
+
+    const QString file = exportFile();
+    {
+        FileAnswer answer(file);
+        button(QStringLiteral("Elegir…"))->click();
+        QCOMPARE(answer.title, QStringLiteral("Configuración central"));
+        QCOMPARE(answer.answerer.topic, QStringLiteral("despliegue-central"));
+    }
+    QCOMPARE(f.settings().loadAtStartPath, file);
+    {
+        FileAnswer cancel({});
+        button(QStringLiteral("Elegir…"))->click();
+    }
+    QCOMPARE(f.settings().loadAtStartPath, file);
+    edit->clear();
+    Q_EMIT edit->editingFinished();
+    QVERIFY(f.settings().loadAtStartPath.isEmpty());
+}
+
+void SettingsDeployTest::templates()
+{
+    QComboBox* templates = comboWith(deploy(), QStringLiteral("Libre: nada bloqueado"));
+    pick(templates, QStringLiteral("Bloqueada: cercos fijos y configuración bloqueada"));
+    {
+        Answerer boxes({{QStringLiteral("Aplicar")}});
+        button(QStringLiteral("Aplicar"))->click();
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].title, QStringLiteral("Plantillas de despliegue"));
+        QCOMPARE(boxes.seen[0].text,
+                 QStringLiteral("¿Aplicar «Bloqueada: cercos fijos y configuración bloqueada»?"));
+        QCOMPARE(boxes.seen[0].topic, QStringLiteral("despliegue-plantillas"));
+    }
+    QVERIFY(f.settings().configLocked);
+    QVERIFY(f.run.doc().fences.first().locked);
+    QTRY_VERIFY(!f.page(General)->isEnabled());
+    QCOMPARE(f.list()->currentRow(), int(Deploy));
+    for (QGroupBox* group : deploy()->findChildren<QGroupBox*>())
+        QCOMPARE(group->isEnabled(), group->title() == u"Bloqueo");
+
+    // Unlocked by hand, then the free template.
+    withText<QCheckBox>(deploy(), QStringLiteral("Bloquear la configuración (no se pueden crear, "
+                                                 "cambiar ni borrar cercos)"))
+        ->click();
+    QTRY_VERIFY(f.page(General)->isEnabled());
+    pick(comboWith(deploy(), QStringLiteral("Libre: nada bloqueado")),
+         QStringLiteral("Libre: nada bloqueado"));
+    {
+        Answerer boxes({{QStringLiteral("Aplicar")}});
+        QPointer<QWidget> old = deploy();
+        button(QStringLiteral("Aplicar"))->click();
+        QTRY_VERIFY(!old);
+    }
+    QVERIFY(!f.run.doc().fences.first().locked);
+    QVERIFY(!f.settings().configLocked);
+    QCOMPARE(comboWith(deploy(), QStringLiteral("Libre: nada bloqueado"))->currentIndex(), 0);
+}
+
+void SettingsDeployTest::lockToggleRebuildsOnDeployPage()
+{
+    const QString text =
+        QStringLiteral("Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)");
+    withText<QCheckBox>(deploy(), text)->click();
+    QVERIFY(f.settings().configLocked);
+    QTRY_VERIFY(!f.page(Fences)->isEnabled());
+    QCOMPARE(f.list()->currentRow(), int(Deploy));
+    QVERIFY(f.page(About)->isEnabled());
+    QVERIFY(withText<QCheckBox>(deploy(), text)->isChecked());
+    withText<QCheckBox>(deploy(), text)->click();
+    QVERIFY(!f.settings().configLocked);
+    QTRY_VERIFY(f.page(Fences)->isEnabled());
+    QCOMPARE(f.list()->currentRow(), int(Deploy));
+}
+
+QTEST_MAIN(SettingsDeployTest)
+#include "tst_settingsdeploy.moc"

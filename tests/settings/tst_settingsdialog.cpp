@@ -1,0 +1,418 @@
+// The settings window with a running controller: the page list and its help
+// topics, the lock, the rebuild on a language change, the buttons, and the
+// controls of the General, Fences, Icons and Appearance pages, which write the
+// live configuration at once and change what the desktop draws.
+
+#include "settingsfixture.h"
+
+#include "app/iconthemes.h"
+#include "common/helpcontext.h"
+#include "fence/fencewidget.h"
+#include "help/helpwindow.h"
+#include "settings/firstrunwizard.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+
+using namespace zv;
+using namespace zvtest;
+
+class SettingsDialogTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pagesAndTopics();
+    void helpButtonOpensShownPage();
+    void lockGreysAllButDeployAndAbout();
+    void languageChangeRebuildsOnceOnSamePage();
+    void secondRequestShowsSameWindow();
+    void quitEndsProgram();
+    void buildingWritesNothing();
+    void switches();
+    void numbersAndChoices();
+    void pauseFollowsOpeningMode();
+    void spacingUnitResetsSpacing();
+    void unknownIconSizeWritesNothing();
+    void restingVisibilityFollowsChameleon();
+    void changesReachDesktop();
+    void welcomeWizardOpensBeside();
+    void aboutPage();
+    void screenshots();
+
+private:
+    SettingsFixture f;
+};
+
+void SettingsDialogTest::initTestCase()
+{
+    // As at start-up: theme icons for the page list and the buttons.
+    iconthemes::setup();
+}
+
+void SettingsDialogTest::init()
+{
+    QVERIFY(f.start());
+}
+
+void SettingsDialogTest::cleanup()
+{
+    f.stop();
+}
+
+void SettingsDialogTest::pagesAndTopics()
+{
+    const QStringList titles{"General",        "Cercos",     "Apariencia", "Ocultado", "Reglas",
+                             "Distribuciones", "Despliegue", "Íconos",     "Acerca de"};
+    const QStringList topics{"configuracion-general",        "configuracion-vallas",
+                             "configuracion-apariencia",     "configuracion-ocultado",
+                             "configuracion-reglas",         "configuracion-distribuciones",
+                             "configuracion-despliegue",     "configuracion-iconos",
+                             "configuracion-acerca"};
+    QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Configuración"));
+    QCOMPARE(f.dialog->size(), QSize(820, 600));
+    QCOMPARE(f.list()->count(), 9);
+    QCOMPARE(f.list()->currentRow(), 0);
+    for (int row = 0; row < 9; ++row) {
+        QCOMPARE(f.list()->item(row)->text(), titles[row]);
+        QVERIFY(!f.list()->item(row)->icon().isNull());
+        QCOMPARE(helpctx::topicFor(f.page(row)), topics[row]);
+        f.show(row);
+        QCOMPARE(f.stack()->currentIndex(), row);
+        // F1 with the focus in the list opens the topic of the page shown.
+        QCOMPARE(helpctx::topicFor(f.dialog), topics[row]);
+    }
+}
+
+void SettingsDialogTest::helpButtonOpensShownPage()
+{
+    f.show(Rules);
+    withText<QPushButton>(f.dialog, QStringLiteral("Ayuda"))->click();
+    QTRY_VERIFY(HelpWindow::s_instance);
+    QCOMPARE(HelpWindow::s_instance->topic(), QStringLiteral("configuracion-reglas"));
+    delete HelpWindow::s_instance.data();
+}
+
+void SettingsDialogTest::lockGreysAllButDeployAndAbout()
+{
+    f.ctl()->changeSettings([](Settings& s) { s.configLocked = true; });
+    f.dialog->buildUi();
+    QCOMPARE(f.list()->count(), 9);
+    QVERIFY(f.list()->isEnabled());
+    for (int row = 0; row < 9; ++row)
+        QCOMPARE(f.page(row)->isEnabled(), row == Deploy || row == About);
+}
+
+void SettingsDialogTest::languageChangeRebuildsOnceOnSamePage()
+{
+    f.show(Rules);
+    QPointer<QListWidget> before = f.list();
+    f.ctl()->setLanguage(QStringLiteral("en"));
+    // The switch sends a burst of change events; the first rebuild replaces
+    // the page list, and no later one follows once the burst has run.
+    QTRY_VERIFY(!before);
+    QPointer<QListWidget> after = f.list();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    QVERIFY(after);
+    QCOMPARE(f.list()->currentRow(), int(Rules));
+    QCOMPARE(f.settings().language, QStringLiteral("en"));
+    f.ctl()->setLanguage(QStringLiteral("es"));
+}
+
+void SettingsDialogTest::secondRequestShowsSameWindow()
+{
+    QPointer<SettingsDialog> first = f.dialog;
+    f.show(Layouts);
+    f.ctl()->showSettings();
+    QVERIFY(f.open());
+    QCOMPARE(f.dialog, first);
+    QCOMPARE(f.list()->currentRow(), int(Layouts));
+    f.dialog->close();
+    QTRY_VERIFY(!first);
+    QVERIFY(f.open());
+    QCOMPARE(f.list()->currentRow(), int(General));
+}
+
+void SettingsDialogTest::quitEndsProgram()
+{
+    QSignalSpy quit(f.ctl(), &Controller::quitRequested);
+    auto* button = f.dialog->findChild<QPushButton*>(QStringLiteral("quitApp"));
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Salir de Quenmark Zelvane"));
+    button->click();
+    QCOMPARE(quit.size(), 1);
+}
+
+void SettingsDialogTest::buildingWritesNothing()
+{
+    f.ctl()->changeSettings([](Settings& s) {
+        s.iconSize = 96;
+        s.titleMode = TitleMode::Hidden;
+        s.rollOpen = RollOpen::Pause;
+        s.chameleon = true;
+        s.chameleonMin = 70;
+        s.tabStyle = TabStyle::Underline;
+        s.autoHideMinutes = 5;
+        s.peekHold = true;
+    });
+    const Settings before = f.settings();
+    QSignalSpy changed(f.ctl(), &Controller::settingsChanged);
+    f.dialog->buildUi();
+    QCOMPARE(changed.size(), 0);
+    QVERIFY(f.settings() == before);
+    QCOMPARE(comboWith(f.page(Icons), QStringLiteral("Muy grande (96 px)"))->currentIndex(), 3);
+    QCOMPARE(field<QComboBox>(f.page(Fences), QStringLiteral("Título de los cercos:"))->currentText(),
+             QStringLiteral("Oculto"));
+    QCOMPARE(f.page(AppearancePage)->findChild<QSlider*>()->value(), 70);
+}
+
+void SettingsDialogTest::switches()
+{
+    struct Case
+    {
+        int row;
+        const char* text;
+        bool Settings::*field;
+    };
+    const Case cases[] = {
+        {General, "Iniciar Quenmark Zelvane junto con la sesión", &Settings::autostart},
+        {Fences, "Alinear con los otros cercos y con los bordes de la pantalla", &Settings::snapEnabled},
+        {Fences, "Ajustar a una grilla de", &Settings::snapToGrid},
+        {Fences, "Usar varias páginas de cercos", &Settings::pagesEnabled},
+        {AppearancePage, "Oscurecer un poco la barra de título", &Settings::darkenTitle},
+        {AppearancePage, "Desenfocar el fondo detrás de los cercos", &Settings::blur},
+        {AppearancePage, "Mostrar el color de cada pestaña aunque no esté activa",
+         &Settings::tabColorsInactive},
+        {AppearancePage, "Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse",
+         &Settings::chameleon},
+        {Hiding,
+         "Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los "
+         "íconos",
+         &Settings::quickHideEnabled},
+        {Hiding, "Ocultar solo los cercos y dejar visibles los íconos sueltos",
+         &Settings::quickHideOnlyFences},
+        {Hiding, "Volver a mostrarlos al usar de nuevo el equipo", &Settings::autoHideShowOnReturn},
+        {Layouts, "Guardar una instantánea automática por día (se conservan las últimas 14)",
+         &Settings::autoSnapshots},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        auto* box = withText<QCheckBox>(f.page(c.row), text);
+        QVERIFY2(box, qPrintable(text));
+        const bool before = f.settings().*c.field;
+        QCOMPARE(box->isChecked(), before);
+        QSignalSpy changed(f.ctl(), &Controller::settingsChanged);
+        box->click();
+        QCOMPARE(f.settings().*c.field, !before);
+        QCOMPARE(changed.size(), 1);
+        const auto field = c.field;
+        QVERIFY2(f.savedSettings([field, before](const Settings& s) { return s.*field != before; }),
+                 qPrintable(text));
+    }
+}
+
+void SettingsDialogTest::numbersAndChoices()
+{
+    struct Number
+    {
+        int row;
+        const char* label;
+        int Settings::*field;
+        int value;
+    };
+    const Number numbers[] = {
+        {Fences, "Espera:", &Settings::rollPauseMs, 1200},
+        {Fences, "Cantidad de páginas:", &Settings::pageCount, 5},
+        {Fences, "Espera en el borde:", &Settings::edgeDelayMs, 900},
+        {Hiding, "Ocultar cercos e íconos tras:", &Settings::autoHideMinutes, 1},
+    };
+    for (const Number& n : numbers) {
+        auto* spin = field<QSpinBox>(f.page(n.row), QString::fromUtf8(n.label));
+        QVERIFY2(spin, n.label);
+        QCOMPARE(spin->value(), f.settings().*n.field);
+        spin->setValue(n.value);
+        QCOMPARE(f.settings().*n.field, n.value);
+    }
+    QCOMPARE(field<QSpinBox>(f.page(Hiding), QStringLiteral("Ocultar cercos e íconos tras:"))
+                 ->specialValueText(),
+             QStringLiteral("Nunca"));
+
+    struct Choice
+    {
+        int row;
+        const char* item;
+        std::function<int(const Settings&)> value;
+        int expected;
+    };
+    const Choice choices[] = {
+        {Fences, "Visible al pasar el mouse", [](const Settings& s) { return int(s.titleMode); }, 1},
+        {Fences, "Al hacer clic en el título", [](const Settings& s) { return int(s.rollOpen); }, 1},
+        {Icons, "Enorme (128 px)", [](const Settings& s) { return s.iconSize; }, 128},
+        {AppearancePage, "Segmentadas", [](const Settings& s) { return int(s.tabStyle); }, 2},
+        {Hiding, "Mientras se mantiene apretado", [](const Settings& s) { return int(s.peekHold); }, 1},
+    };
+    for (const Choice& c : choices) {
+        QComboBox* combo = comboWith(f.page(c.row), QString::fromUtf8(c.item));
+        QVERIFY2(combo, c.item);
+        pick(combo, QString::fromUtf8(c.item));
+        QCOMPARE(c.value(f.settings()), c.expected);
+    }
+    QVERIFY(f.savedSettings([](const Settings& s) {
+        return s.iconSize == 128 && s.tabStyle == TabStyle::Segmented && s.peekHold
+               && s.pageCount == 5 && s.autoHideMinutes == 1;
+    }));
+}
+
+void SettingsDialogTest::pauseFollowsOpeningMode()
+{
+    QWidget* page = f.page(Fences);
+    auto* pause = field<QSpinBox>(page, QStringLiteral("Espera:"));
+    auto* mode = field<QComboBox>(page, QStringLiteral("Desplegar temporalmente:"));
+    QVERIFY(!pause->isEnabled());
+    pick(mode, QStringLiteral("Al detener el mouse encima"));
+    QVERIFY(pause->isEnabled());
+    QCOMPARE(f.settings().rollOpen, RollOpen::Pause);
+    QCOMPARE(f.settings().rollPauseMs, 500);
+    pick(mode, QStringLiteral("Al hacer clic en el título"));
+    QVERIFY(!pause->isEnabled());
+    QCOMPARE(pause->value(), 500);
+}
+
+void SettingsDialogTest::spacingUnitResetsSpacing()
+{
+    QWidget* page = f.page(Fences);
+    QComboBox* unit = comboWith(page, QStringLiteral("tamaños de ícono"));
+    auto* spacing = unit->parentWidget()->findChildren<QSpinBox*>().first();
+    for (QSpinBox* spin : unit->parentWidget()->findChildren<QSpinBox*>()) {
+        if (spin->maximum() == 200 && spin->suffix().isEmpty())
+            spacing = spin;
+    }
+    spacing->setValue(37);
+    QCOMPARE(f.settings().snapSpacing, 37);
+    pick(unit, QStringLiteral("tamaños de ícono"));
+    QCOMPARE(f.settings().snapSpacingInIcons, true);
+    QCOMPARE(f.settings().snapSpacing, 1);
+    QCOMPARE(spacing->value(), 1);
+    pick(unit, QStringLiteral("píxeles"));
+    QCOMPARE(f.settings().snapSpacingInIcons, false);
+    QCOMPARE(f.settings().snapSpacing, 10);
+}
+
+void SettingsDialogTest::unknownIconSizeWritesNothing()
+{
+    f.ctl()->changeSettings([](Settings& s) { s.iconSize = 40; });
+    f.dialog->buildUi();
+    QComboBox* size = field<QComboBox>(f.page(Icons), QStringLiteral("Tamaño de los íconos:"));
+    QCOMPARE(size->currentText(), QStringLiteral("Pequeño (32 px)"));
+    QCOMPARE(size->count(), 5);
+    QCOMPARE(f.settings().iconSize, 40);
+}
+
+void SettingsDialogTest::restingVisibilityFollowsChameleon()
+{
+    f.ctl()->changeSettings([](Settings& s) { s.chameleonMin = 95; });
+    f.dialog->buildUi();
+    QWidget* page = f.page(AppearancePage);
+    auto* slider = field<QSlider>(page, QStringLiteral("Visibilidad en reposo:"));
+    QCOMPARE(slider->value(), 90);
+    QVERIFY(!slider->isEnabled());
+    QCOMPARE(f.settings().chameleonMin, 95);
+    withText<QCheckBox>(page, QStringLiteral("Fundir los íconos con el fondo y mostrarlos nítidos "
+                                             "al acercar el mouse"))
+        ->click();
+    QVERIFY(slider->isEnabled());
+    QCOMPARE(f.settings().chameleonMin, 95);
+    slider->setValue(20);
+    QCOMPARE(f.settings().chameleonMin, 20);
+}
+
+void SettingsDialogTest::changesReachDesktop()
+{
+    const QString screen = f.run.surface()->screenName();
+    const QString host = f.run.addFence(screen, QRect(40, 40, 320, 220));
+    const QString tab = f.run.addFence(screen, QRect(400, 40, 320, 220));
+    const QString single = f.run.addFence(screen, QRect(40, 400, 320, 200));
+    QVERIFY(f.ctl()->stackFence(tab, host));
+    f.ctl()->commit(true);
+    FenceWidget* fence = nullptr;
+    FenceWidget* plain = nullptr;
+    QTRY_VERIFY((fence = f.run.surface()->fenceWidgets().value(host)));
+    QTRY_VERIFY((plain = f.run.surface()->fenceWidgets().value(single)));
+    QTRY_VERIFY(fence->isVisible());
+
+    const QSize cell = f.run.surface()->cellRect(QPoint(0, 0)).size();
+    pick(comboWith(f.page(Icons), QStringLiteral("Enorme (128 px)")), QStringLiteral("Enorme (128 px)"));
+    QTRY_VERIFY(f.run.surface()->cellRect(QPoint(0, 0)).width() > cell.width());
+
+    withText<QCheckBox>(f.page(Fences), QStringLiteral("Ajustar a una grilla de"))->click();
+    QVERIFY(f.ctl()->snapParams().toGrid);
+
+    const QImage classic = fence->grab().toImage();
+    pick(comboWith(f.page(AppearancePage), QStringLiteral("Subrayadas")), QStringLiteral("Subrayadas"));
+    QTRY_VERIFY(fence->grab().toImage() != classic);
+
+    // A fence without tabs follows the title mode; one with tabs keeps its tab bar.
+    QVERIFY(plain->titleShown());
+    pick(comboWith(f.page(Fences), QStringLiteral("Oculto")), QStringLiteral("Oculto"));
+    QTRY_VERIFY(!plain->titleShown());
+    QVERIFY(fence->titleShown());
+}
+
+void SettingsDialogTest::welcomeWizardOpensBeside()
+{
+    // Nothing here draws desktop icons of its own: no group for them.
+    for (QGroupBox* group : f.page(General)->findChildren<QGroupBox*>())
+        QVERIFY(!group->title().startsWith(QStringLiteral("Íconos del escritorio")));
+    withText<QPushButton>(f.page(General), QStringLiteral("Abrir el asistente de bienvenida"))->click();
+    auto* wizard = f.dialog->findChild<FirstRunWizard*>();
+    QVERIFY(wizard);
+    QTRY_VERIFY(wizard->isVisible());
+    QVERIFY(!wizard->isModal());
+    QVERIFY(f.dialog->isEnabled());
+    QPointer<FirstRunWizard> guard = wizard;
+    f.dialog->close();
+    QTRY_VERIFY(!guard);
+}
+
+void SettingsDialogTest::aboutPage()
+{
+    QWidget* page = f.page(About);
+    QVERIFY(withText<QLabel>(page, QStringLiteral("Quenmark Zelvane 3.2.3")));
+    QVERIFY(withText<QLabel>(page, QStringLiteral("Organizador de íconos del escritorio para Linux. "
+                                                  "Ecosistema Quenmark.")));
+    bool credit = false;
+    for (QLabel* label : page->findChildren<QLabel*>())
+        credit |= label->openExternalLinks() && label->text().contains(QStringLiteral("href"));
+    QVERIFY(credit);
+    QVERIFY(!f.dialog->windowIcon().isNull());
+}
+
+// Pictures of every page for a person to look at, under the build folder.
+void SettingsDialogTest::screenshots()
+{
+    f.dialog->resize(820, 600);
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog));
+    const QString folder = QStringLiteral(ZV_BINARY_DIR "/screenshots/settings");
+    QVERIFY(QDir().mkpath(folder));
+    for (int row = 0; row < 9; ++row) {
+        f.show(row);
+        QCoreApplication::processEvents();
+        const QImage image = f.dialog->grab().toImage();
+        QCOMPARE(image.size() / image.devicePixelRatio(), QSize(820, 600));
+        QVERIFY(image.save(QStringLiteral("%1/page-%2.png").arg(folder).arg(row)));
+    }
+}
+
+QTEST_MAIN(SettingsDialogTest)
+#include "tst_settingsdialog.moc"

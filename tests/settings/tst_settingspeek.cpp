@@ -1,0 +1,170 @@
+// The quick view's shortcut on the Hiding page: the editor, the warnings when
+// the desktop uses the chosen combination or bound another one, and the bind
+// button. On KDE against the real global shortcut daemon on the private bus,
+// on GNOME against the real keybinding schemas, elsewhere through a stand-in
+// desktop portal.
+
+#include "settingsfixture.h"
+
+#include "common/identity.h"
+#include "support/app_envguard.h"
+#include "support/desktop_globalaccel.h"
+#include "support/desktop_gsettings.h"
+#include "support/neighbours_fakeportal.h"
+
+#include <QKeySequenceEdit>
+#include <QPushButton>
+
+using namespace zv;
+using namespace zvtest;
+
+namespace {
+
+const QString kOtherBinding = QStringLiteral("⚠ El escritorio registró otra combinación para la Vista "
+                                             "rápida: «%1». Se cambia en la configuración del "
+                                             "escritorio, en la página de Quenmark Zelvane.");
+const QString kUsedBy = QStringLiteral("⚠ El escritorio ya usa esta combinación para «%1»: la Vista "
+                                       "rápida no va a responder a ella. Elija otra.");
+const QString kRegistered =
+    QStringLiteral("El atajo se registra en el escritorio, que puede pedirle confirmarlo la primera vez.");
+const QString kNoShortcuts = QStringLiteral(
+    "Este escritorio no ofrece atajos globales a las aplicaciones. Asigne, en su configuración de "
+    "teclado, un atajo al comando «quenmark-zlv --peek».");
+
+} // namespace
+
+class SettingsPeekTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void kdeWarnsOfUsedCombination();
+    void clearedEditorPutsStoredBack();
+    void gnomeWarnsOfKeybinding();
+    void portalBindsAndReportsTrigger();
+
+private:
+    bool open(const QString& shortcut);
+    QKeySequenceEdit* editor() const { return f.page(Hiding)->findChild<QKeySequenceEdit*>(); }
+    QLabel* clash() const { return f.page(Hiding)->findChild<QLabel*>(QStringLiteral("peekShortcutClash")); }
+    void choose(const QString& keys)
+    {
+        editor()->setKeySequence(QKeySequence(keys));
+        Q_EMIT editor()->editingFinished();
+    }
+    bool hasNote(const QString& text) const { return withText<QLabel>(f.page(Hiding), text); }
+
+    SettingsFixture f;
+    GlobalAccelDaemon m_daemon;
+};
+
+void SettingsPeekTest::initTestCase()
+{
+    // As the program names itself: its global shortcuts are registered under
+    // that component, which the conflict check knows as its own.
+    QCoreApplication::setApplicationName(QString(identity::kAppName));
+    useKeyfileBackend();
+    QVERIFY(m_daemon.start());
+    GlobalAccelDaemon::registerShortcut(this, QStringLiteral("kwin"), QStringLiteral("KWin"),
+                                        QStringLiteral("Mostrar el escritorio"), QStringLiteral("Meta+D"));
+    const QList<QKeySequence> keys{QKeySequence(QStringLiteral("Meta+D"))};
+    QTRY_COMPARE_WITH_TIMEOUT(KGlobalAccel::globalShortcutsByKey(keys.first()).size(), 1, 30000);
+}
+
+void SettingsPeekTest::cleanup()
+{
+    f.stop();
+}
+
+bool SettingsPeekTest::open(const QString& shortcut)
+{
+    if (!f.start({}, [&shortcut](Document& doc) { doc.settings.peekShortcut = shortcut; }))
+        return false;
+    f.show(Hiding);
+    return editor() && clash();
+}
+
+void SettingsPeekTest::kdeWarnsOfUsedCombination()
+{
+    EnvGuard desktop("XDG_CURRENT_DESKTOP", "KDE");
+    QVERIFY(open(QStringLiteral("Meta+D")));
+    QCOMPARE(editor()->keySequence(), QKeySequence(QStringLiteral("Meta+D")));
+    QCOMPARE(editor()->maximumSequenceLength(), 1);
+    QVERIFY(!clash()->isHidden());
+    QCOMPARE(clash()->text(), kUsedBy.arg(QStringLiteral("Mostrar el escritorio (KWin)")));
+    QVERIFY(hasNote(kRegistered));
+    QVERIFY(!withText<QPushButton>(f.page(Hiding), QStringLiteral("Activar el atajo")));
+
+    // Stored and registered as our own action, which is no clash.
+    choose(QStringLiteral("Ctrl+Alt+F10"));
+    QCOMPARE(f.settings().peekShortcut, QStringLiteral("Ctrl+Alt+F10"));
+    QVERIFY2(clash()->isHidden(), qPrintable(clash()->text()));
+    QTRY_COMPARE(KGlobalAccel::globalShortcutsByKey(QKeySequence(QStringLiteral("Ctrl+Alt+F10"))).size(), 1);
+    QVERIFY(clash()->text().isEmpty());
+
+    // A used combination is stored all the same, with the warning.
+    choose(QStringLiteral("Meta+D"));
+    QCOMPARE(f.settings().peekShortcut, QStringLiteral("Meta+D"));
+    QVERIFY(!clash()->isHidden());
+}
+
+void SettingsPeekTest::clearedEditorPutsStoredBack()
+{
+    EnvGuard desktop("XDG_CURRENT_DESKTOP", QByteArray());
+    QVERIFY(open(QStringLiteral("Ctrl+Alt+Space")));
+    QVERIFY(hasNote(kNoShortcuts));
+    QVERIFY(!withText<QPushButton>(f.page(Hiding), QStringLiteral("Activar el atajo")));
+    QSignalSpy changed(f.ctl(), &Controller::settingsChanged);
+    editor()->clear();
+    Q_EMIT editor()->editingFinished();
+    QCOMPARE(editor()->keySequence(), QKeySequence(QStringLiteral("Ctrl+Alt+Space")));
+    QCOMPARE(f.settings().peekShortcut, QStringLiteral("Ctrl+Alt+Space"));
+    QCOMPARE(changed.size(), 0);
+}
+
+void SettingsPeekTest::gnomeWarnsOfKeybinding()
+{
+    EnvGuard desktop("XDG_CURRENT_DESKTOP", "GNOME");
+    QVERIFY(setStringList("org.gnome.desktop.wm.keybindings", "show-desktop", {"<Super><Alt>F7"}));
+    QVERIFY(open(QStringLiteral("Ctrl+Alt+Space")));
+    QVERIFY(clash()->isHidden());
+    QVERIFY(hasNote(kNoShortcuts));
+    choose(QStringLiteral("Meta+Alt+F7"));
+    QCOMPARE(f.settings().peekShortcut, QStringLiteral("Meta+Alt+F7"));
+    QVERIFY(!clash()->isHidden());
+    QCOMPARE(clash()->text(), kUsedBy.arg(QStringLiteral("Hide all normal windows")));
+}
+
+void SettingsPeekTest::portalBindsAndReportsTrigger()
+{
+    EnvGuard desktop("XDG_CURRENT_DESKTOP", "GNOME");
+    QVERIFY(setStringList("org.gnome.desktop.wm.keybindings", "show-desktop", {"<Super><Alt>F7"}));
+    NeighboursFakePortal portal;
+    QVERIFY(portal.start());
+    portal.setTriggerDescription(QStringLiteral("Pulse <Super><Alt>F7"));
+    QVERIFY(open(QStringLiteral("Ctrl+Alt+Space")));
+    QVERIFY(hasNote(kRegistered));
+    auto* bind = withText<QPushButton>(f.page(Hiding), QStringLiteral("Activar el atajo"));
+    QVERIFY(bind);
+    QSignalSpy reported(f.ctl(), &Controller::portalPeekTriggerChanged);
+    bind->click();
+    QVERIFY(reported.wait(5000));
+    QCOMPARE(portal.record().preferredTrigger, QStringLiteral("CTRL+ALT+space"));
+    // The desktop bound another combination, and that one is taken.
+    QVERIFY(!clash()->isHidden());
+    const QString bound = QKeySequence(QStringLiteral("Meta+Alt+F7")).toString(QKeySequence::NativeText);
+    QCOMPARE(clash()->text(), kOtherBinding.arg(bound) + u'\n'
+                                  + kUsedBy.arg(QStringLiteral("Hide all normal windows")));
+
+    // The desktop reports the chosen combination: the warnings go.
+    portal.setTriggerDescription(QStringLiteral("Pulse <Primary><Alt>F9"));
+    choose(QStringLiteral("Ctrl+Alt+F9"));
+    QVERIFY(reported.wait(5000));
+    QTRY_VERIFY(clash()->isHidden());
+}
+
+QTEST_MAIN(SettingsPeekTest)
+#include "tst_settingspeek.moc"

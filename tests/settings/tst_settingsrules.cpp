@@ -1,0 +1,233 @@
+// The Rules page: its table follows the document's rules, every edit hands the
+// whole list to the controller, a change of a row's condition rebuilds the rows
+// after the combo's signal, and sorting the desktop reports what it moved.
+
+#include "settingsfixture.h"
+
+#include "support/common_modalanswerer.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace zv;
+using namespace zvtest;
+
+class SettingsRulesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+
+    void noFenceNoAdding();
+    void targetsAreOrdinaryFences();
+    void kindChangesRebuildRows();
+    void valuesAreTrimmed();
+    void addRemoveAndMove();
+    void switchSendsUnchangedList();
+    void missingTargetKeptUntilPicked();
+    void sortNowReportsCount();
+
+private:
+    bool startWith(const QList<Rule>& rules, bool enabled = true, const QStringList& files = {});
+    QTableWidget* table() const { return f.page(Rules)->findChild<QTableWidget*>(); }
+    template <typename T>
+    T* cell(int row, int column) const
+    {
+        QWidget* w = table()->cellWidget(row, column);
+        return w ? (qobject_cast<T*>(w) ? qobject_cast<T*>(w) : w->findChild<T*>()) : nullptr;
+    }
+    QPushButton* button(const QString& text) const
+    {
+        return withText<QPushButton>(f.page(Rules), text);
+    }
+
+    SettingsFixture f;
+    QString m_docs;
+    QString m_pics;
+};
+
+bool SettingsRulesTest::startWith(const QList<Rule>& rules, bool enabled, const QStringList& files)
+{
+    return f.start(files, [&](Document& doc) {
+        m_docs = doc.addFence(QStringLiteral("Documentos"))->id;
+        m_pics = doc.addFence(QString())->id;
+        doc.addFence(QStringLiteral("Portal"))->portalPath = QDir::homePath();
+        QList<Rule> list = rules;
+        for (Rule& rule : list) {
+            if (rule.fence == u"docs")
+                rule.fence = m_docs;
+            else if (rule.fence == u"pics")
+                rule.fence = m_pics;
+        }
+        doc.rules = list;
+        doc.rulesEnabled = enabled;
+    });
+}
+
+void SettingsRulesTest::cleanup()
+{
+    f.stop();
+}
+
+void SettingsRulesTest::noFenceNoAdding()
+{
+    QVERIFY(f.start());
+    QCOMPARE(table()->rowCount(), 0);
+    QVERIFY(!button(QStringLiteral("Agregar"))->isEnabled());
+    QVERIFY(withText<QLabel>(f.page(Rules),
+                             QStringLiteral("Primero cree un cerco: las reglas mandan archivos a cercos.")));
+    for (const char* text : {"Quitar", "Subir", "Bajar"})
+        button(QString::fromLatin1(text))->click();
+    QVERIFY(f.run.doc().rules.isEmpty());
+}
+
+void SettingsRulesTest::targetsAreOrdinaryFences()
+{
+    QVERIFY(startWith({{RuleKind::Extension, QStringLiteral("pdf"), QStringLiteral("docs"), true}}));
+    auto* fence = cell<QComboBox>(0, 3);
+    QCOMPARE(fence->count(), 2);
+    QCOMPARE(fence->itemText(0), QStringLiteral("Documentos"));
+    QCOMPARE(fence->itemText(1), QStringLiteral("(sin título)"));
+    QCOMPARE(cell<QComboBox>(0, 1)->currentText(), QStringLiteral("Tiene la extensión"));
+    QCOMPARE(cell<QLineEdit>(0, 2)->text(), QStringLiteral("pdf"));
+    QCOMPARE(cell<QLineEdit>(0, 2)->placeholderText(), QStringLiteral("pdf; odt; docx"));
+    QVERIFY(cell<QCheckBox>(0, 0)->isChecked());
+    QVERIFY(withText<QCheckBox>(f.page(Rules),
+                                QStringLiteral("Aplicar las reglas a los archivos nuevos"))->isChecked());
+}
+
+// Each change of condition replaces the row's widgets, the combo that reported
+// it among them, several times over and with two changes waiting at once (run
+// under the address sanitizer like every test).
+void SettingsRulesTest::kindChangesRebuildRows()
+{
+    QVERIFY(startWith({{RuleKind::Extension, QStringLiteral("pdf"), QStringLiteral("docs"), true},
+                       {RuleKind::Everything, QString(), QStringLiteral("pics"), true}}));
+    for (int round = 0; round < 3; ++round) {
+        pick(cell<QComboBox>(0, 1), QStringLiteral("Es del tipo"));
+        QTRY_VERIFY(cell<QComboBox>(0, 2));
+        QCOMPARE(cell<QComboBox>(0, 2)->currentText(), QStringLiteral("Documentos"));
+        QCOMPARE(f.run.doc().rules[0].kind, RuleKind::Category);
+        QCOMPARE(f.run.doc().rules[0].value, QStringLiteral("document"));
+
+        pick(cell<QComboBox>(0, 2), QStringLiteral("Imágenes"));
+        QCOMPARE(f.run.doc().rules[0].value, QStringLiteral("image"));
+
+        pick(cell<QComboBox>(0, 1), QStringLiteral("Todo lo demás"));
+        QTRY_VERIFY(cell<QLabel>(0, 2));
+        QCOMPARE(cell<QLabel>(0, 2)->text(), QStringLiteral("(cualquier archivo)"));
+        QCOMPARE(f.run.doc().rules[0].value, QString());
+
+        pick(cell<QComboBox>(0, 1), QStringLiteral("El nombre coincide con"));
+        QTRY_VERIFY(cell<QLineEdit>(0, 2));
+        cell<QLineEdit>(0, 2)->setText(QStringLiteral("factura*"));
+        Q_EMIT cell<QLineEdit>(0, 2)->editingFinished();
+        QCOMPARE(f.run.doc().rules[0].kind, RuleKind::Wildcard);
+        QCOMPARE(f.run.doc().rules[0].value, QStringLiteral("factura*"));
+    }
+    // Two changes before the queued rebuild runs.
+    pick(cell<QComboBox>(1, 1), QStringLiteral("Pesa más de (KiB)"));
+    pick(cell<QComboBox>(1, 1), QStringLiteral("Es del tipo"));
+    QTRY_VERIFY(cell<QComboBox>(1, 2));
+    QCOMPARE(f.run.doc().rules[1].kind, RuleKind::Category);
+    QCOMPARE(f.run.doc().rules.size(), 2);
+}
+
+void SettingsRulesTest::valuesAreTrimmed()
+{
+    QVERIFY(startWith({{RuleKind::SizeAboveKiB, QStringLiteral("10"), QStringLiteral("docs"), true}}));
+    QLineEdit* value = cell<QLineEdit>(0, 2);
+    value->setText(QStringLiteral("  2048  "));
+    Q_EMIT value->editingFinished();
+    QCOMPARE(f.run.doc().rules[0].value, QStringLiteral("2048"));
+    // Numbers are stored as typed; the rules read them.
+    value->setText(QStringLiteral("mucho"));
+    Q_EMIT value->editingFinished();
+    QCOMPARE(f.run.doc().rules[0].value, QStringLiteral("mucho"));
+}
+
+void SettingsRulesTest::addRemoveAndMove()
+{
+    QVERIFY(startWith({{RuleKind::Extension, QStringLiteral("a"), QStringLiteral("docs"), true},
+                       {RuleKind::Extension, QStringLiteral("b"), QStringLiteral("docs"), true}}));
+    button(QStringLiteral("Agregar"))->click();
+    QCOMPARE(table()->rowCount(), 3);
+    const Rule added = f.run.doc().rules[2];
+    QCOMPARE(added.kind, RuleKind::Category);
+    QCOMPARE(added.value, QStringLiteral("document"));
+    QCOMPARE(added.fence, m_docs);
+    QVERIFY(added.enabled);
+
+    const auto values = [this] {
+        QStringList v;
+        for (const Rule& rule : f.run.doc().rules)
+            v.append(rule.value);
+        return v;
+    };
+    table()->selectRow(0);
+    button(QStringLiteral("Subir"))->click();
+    QCOMPARE(values(), QStringList({"a", "b", "document"}));
+    button(QStringLiteral("Bajar"))->click();
+    QCOMPARE(values(), QStringList({"b", "a", "document"}));
+    QCOMPARE(table()->currentRow(), 1);
+    table()->selectRow(2);
+    button(QStringLiteral("Bajar"))->click();
+    QCOMPARE(values(), QStringList({"b", "a", "document"}));
+    button(QStringLiteral("Subir"))->click();
+    QCOMPARE(values(), QStringList({"b", "document", "a"}));
+    QCOMPARE(table()->currentRow(), 1);
+
+    cell<QCheckBox>(1, 0)->click();
+    QVERIFY(!f.run.doc().rules[1].enabled);
+    button(QStringLiteral("Quitar"))->click();
+    QCOMPARE(values(), QStringList({"b", "a"}));
+    QCOMPARE(table()->rowCount(), 2);
+    QVERIFY(table()->selectionModel()->selectedRows().isEmpty());
+}
+
+void SettingsRulesTest::switchSendsUnchangedList()
+{
+    const QList<Rule> rules{{RuleKind::Extension, QStringLiteral("pdf"), QStringLiteral("docs"), true}};
+    QVERIFY(startWith(rules));
+    const QList<Rule> before = f.run.doc().rules;
+    withText<QCheckBox>(f.page(Rules), QStringLiteral("Aplicar las reglas a los archivos nuevos"))->click();
+    QVERIFY(!f.run.doc().rulesEnabled);
+    QCOMPARE(f.run.doc().rules, before);
+}
+
+void SettingsRulesTest::missingTargetKeptUntilPicked()
+{
+    // The second fence goes after the page took its choices.
+    QVERIFY(startWith({{RuleKind::Extension, QStringLiteral("pdf"), QStringLiteral("pics"), true},
+                       {RuleKind::Extension, QStringLiteral("odt"), QStringLiteral("docs"), true}}));
+    QList<Rule> rules = f.run.doc().rules;
+    rules[0].fence = QStringLiteral("gone");
+    f.ctl()->setRules(rules, true);
+    f.dialog->buildUi();
+    QCOMPARE(cell<QComboBox>(0, 3)->currentText(), QStringLiteral("Documentos"));
+    cell<QLineEdit>(1, 2)->setText(QStringLiteral("ods"));
+    Q_EMIT cell<QLineEdit>(1, 2)->editingFinished();
+    QCOMPARE(f.run.doc().rules[0].fence, QStringLiteral("gone"));
+    pick(cell<QComboBox>(0, 3), QStringLiteral("(sin título)"));
+    QCOMPARE(f.run.doc().rules[0].fence, m_pics);
+}
+
+void SettingsRulesTest::sortNowReportsCount()
+{
+    QVERIFY(startWith({{RuleKind::Extension, QStringLiteral("pdf"), QStringLiteral("docs"), true}}, true,
+                      {QStringLiteral("a.pdf"), QStringLiteral("b.pdf"), QStringLiteral("c.txt")}));
+    Answerer answers;
+    button(QStringLiteral("Ordenar el escritorio ahora"))->click();
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].title, QStringLiteral("Reglas"));
+    QCOMPARE(answers.seen[0].text, QStringLiteral("Se ordenaron 2 íconos."));
+    button(QStringLiteral("Ordenar el escritorio ahora"))->click();
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[1].text, QStringLiteral("Se ordenaron 0 íconos."));
+}
+
+QTEST_MAIN(SettingsRulesTest)
+#include "tst_settingsrules.moc"
