@@ -206,6 +206,11 @@ void Controller::stepAsideForNativeMenu()
 void Controller::hideNativeIcons()
 {
     Settings& settings = editableDocument().settings;
+    // A stored backup holds what a hide changed and no restore gave back yet (a
+    // crash, a kill, a failed restore): the icons are restored from it at the
+    // end, whatever the desktop says of them now.
+    if (!settings.nativeIconsBackup.isEmpty())
+        m_nativeHidden = true;
     if (!settings.hideNativeWhileRunning || !m_nativeDesktop->canChangeAutomatically())
         return;
     switch (m_nativeDesktop->state()) {

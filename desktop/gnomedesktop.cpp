@@ -47,6 +47,12 @@ QString activeExtension()
     return {};
 }
 
+bool isKnownExtension(const QString& uuid)
+{
+    return std::find(GnomeDesktop::kDings.cbegin(), GnomeDesktop::kDings.cend(), uuid)
+           != GnomeDesktop::kDings.cend();
+}
+
 } // namespace
 
 const std::array<QString, 2> GnomeDesktop::kDings{QStringLiteral("ding@rastersoft.com"),
@@ -79,7 +85,11 @@ int GnomeDesktop::state() const
 
 bool GnomeDesktop::canChangeAutomatically() const
 {
-    return !activeExtension().isEmpty();
+    // An icons extension that is installed can be switched either way without
+    // the user: one switched off by this program (before a crash, say) must
+    // still be switched on again from the stored backup.
+    return std::any_of(kDings.cbegin(), kDings.cend(),
+                       [](const QString& uuid) { return extensionState(uuid) >= 0; });
 }
 
 bool GnomeDesktop::hide(QJsonObject* backup, QString* error)
@@ -96,8 +106,10 @@ bool GnomeDesktop::hide(QJsonObject* backup, QString* error)
 
 bool GnomeDesktop::restore(const QJsonObject& backup, QString* error)
 {
+    // The backup comes from the configuration file, which another program or
+    // an imported file may have written: only an icons extension is switched.
     const QString uuid = backup.value(kBackupKey).toString();
-    if (uuid.isEmpty())
+    if (!isKnownExtension(uuid))
         return true;
     return switchExtension(QStringLiteral("EnableExtension"), uuid, error);
 }

@@ -50,19 +50,25 @@ SchemaPtr lookup(const QByteArray& id)
     return SchemaPtr(g_settings_schema_source_lookup(source, id.constData(), TRUE));
 }
 
+// Whether the schema has the key, with values of the type; GIO ends the
+// process when asked for a key that its schema lacks.
+bool hasKey(GSettingsSchema* schema, const char* key, const GVariantType* type)
+{
+    if (!g_settings_schema_has_key(schema, key))
+        return false;
+    const KeyPtr settingsKey(g_settings_schema_get_key(schema, key));
+    return g_variant_type_equal(g_settings_schema_key_get_value_type(settingsKey.get()), type);
+}
+
 // The settings object of a key of the given type, or null when the schema,
 // the key or the type does not match.
 SettingsPtr open(const QString& schema, const QString& key, const GVariantType* type)
 {
     const QByteArray id = schema.toUtf8();
-    const QByteArray name = key.toUtf8();
     const SchemaPtr found = lookup(id);
     // A relocatable schema has no path of its own to open it at.
     if (!found || !g_settings_schema_get_path(found.get())
-        || !g_settings_schema_has_key(found.get(), name.constData()))
-        return {};
-    const KeyPtr settingsKey(g_settings_schema_get_key(found.get(), name.constData()));
-    if (!g_variant_type_equal(g_settings_schema_key_get_value_type(settingsKey.get()), type))
+        || !hasKey(found.get(), key.toUtf8().constData(), type))
         return {};
     return SettingsPtr(g_settings_new(id.constData()));
 }
@@ -115,10 +121,14 @@ QList<Keybinding> customKeybindings()
         if (!validPath(bytes))
             continue;
         const SettingsPtr settings(g_settings_new_full(schema.get(), nullptr, bytes.constData()));
-        g_autofree gchar* name = g_settings_get_string(settings.get(), "name");
+        // Another desktop's schema of that id may name its shortcuts otherwise.
+        QString name;
+        if (hasKey(schema.get(), "name", G_VARIANT_TYPE_STRING)) {
+            g_autofree gchar* text = g_settings_get_string(settings.get(), "name");
+            name = QString::fromUtf8(text);
+        }
         QList<Keybinding> collected;
-        collect(settings.get(), schema.get(), QLatin1String(kMediaKeys), QString::fromUtf8(name),
-                &collected);
+        collect(settings.get(), schema.get(), QLatin1String(kMediaKeys), name, &collected);
         for (const Keybinding& binding : std::as_const(collected)) {
             if (binding.key == QLatin1String("binding"))
                 result.append(binding);

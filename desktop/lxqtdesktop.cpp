@@ -7,11 +7,15 @@
 
 #include <QDBusConnection>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <memory>
 
 namespace zv {
 
@@ -60,6 +64,29 @@ QDBusMessage LxqtDesktop::sessionCall(const QString& method, const QString& argu
 
 bool LxqtDesktop::apply(bool hidden, QString* error)
 {
+    // Stopping the desktop module and waiting for the file manager to go takes
+    // seconds, which run on a thread of their own while this one goes on
+    // drawing. Input waits until the change is made, so that no second change
+    // begins in the middle of this one.
+    bool written = false;
+    const std::unique_ptr<QThread> worker(
+        QThread::create([hidden, &written] { written = applyWithModuleStopped(hidden); }));
+    QEventLoop loop;
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // The loop also ends when the application quits meanwhile.
+    worker->wait();
+    if (!written && error)
+        *error = settingsPath();
+    return written;
+}
+
+bool LxqtDesktop::applyWithModuleStopped(bool hidden)
+{
+    // One change at a time, in the order they were asked for.
+    static QMutex serial;
+    const QMutexLocker lock(&serial);
     const bool moduleRuns = runningModules().contains(kDesktopModule);
     if (moduleRuns) {
         sessionCall(QStringLiteral("stopModule"), kDesktopModule);
@@ -68,13 +95,10 @@ bool LxqtDesktop::apply(bool hidden, QString* error)
     QSettings settings(settingsPath(), QSettings::IniFormat);
     settings.setValue(kHideItems, hidden);
     settings.sync();
-    const bool written = settings.status() == QSettings::NoError;
-    if (!written && error)
-        *error = settingsPath();
     // Started again even after a failed write: the desktop must come back.
     if (moduleRuns)
         sessionCall(QStringLiteral("startModule"), kDesktopModule);
-    return written;
+    return settings.status() == QSettings::NoError;
 }
 
 int LxqtDesktop::state() const

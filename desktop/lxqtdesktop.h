@@ -32,9 +32,15 @@ public:
     // argument is sent only when it is not empty.
     static QDBusMessage sessionCall(const QString& method, const QString& argument);
     // Writes the hiding key with the desktop module stopped; false with the
-    // file's path when it could not be written.
+    // file's path when it could not be written. The calling thread's events
+    // go on meanwhile, all but input.
     static bool apply(bool hidden, QString* error);
     static QList<nativemenu::ToolAction> tools();
+
+private:
+    // The work of apply(), on a thread of its own: waits for the session
+    // manager and the file manager.
+    static bool applyWithModuleStopped(bool hidden);
 };
 
 } // namespace zv

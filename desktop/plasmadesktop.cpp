@@ -6,9 +6,12 @@
 #include "desktop/nativedesktop_p.h"
 
 #include <QDBusConnection>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QThread>
 #include <QUrl>
 
 namespace zv {
@@ -17,12 +20,22 @@ namespace {
 
 const QString kFolderType = QStringLiteral("org.kde.plasma.folder");
 
+// What the backup keeps a folder desktop's filter under: its screen number,
+// or for a desktop on no screen (another activity, a screen that is not
+// connected), of which there can be several, the screen number and the
+// containment's own id. The read and restore scripts share it, so that both
+// name a desktop alike.
+const QString kBackupKeyFunction = QStringLiteral(R"(function backupKey(d) {
+    return d.screen >= 0 ? String(d.screen) : d.screen + ":" + d.id;
+})");
+
 // Every record the scripts print ends with a line feed.
-const QString kReadScript = QStringLiteral(R"(var ds = desktops();
+const QString kReadScript = kBackupKeyFunction + QStringLiteral(R"(
+var ds = desktops();
 for (var i = 0; i < ds.length; ++i) {
     var d = ds[i];
     d.currentConfigGroup = ["General"];
-    print(d.screen + "|" + d.type + "|" + d.readConfig("filterMode", 0) + "|"
+    print(backupKey(d) + "|" + d.type + "|" + d.readConfig("filterMode", 0) + "|"
           + d.readConfig("filterPattern", "*") + "\n");
 })");
 
@@ -38,13 +51,14 @@ for (var i = 0; i < ds.length; ++i) {
 })");
 
 // %1: the saved filters as a JSON object literal.
-const QString kRestoreScript = QStringLiteral(R"(var saved = %1;
+const QString kRestoreScript = QStringLiteral("var saved = %1;\n") + kBackupKeyFunction
+                               + QStringLiteral(R"(
 var ds = desktops();
 for (var i = 0; i < ds.length; ++i) {
     var d = ds[i];
     if (d.type != "org.kde.plasma.folder")
         continue;
-    var key = String(d.screen);
+    var key = backupKey(d);
     var s = saved.hasOwnProperty(key) ? saved[key] : {mode: 0, pattern: '*'};
     d.currentConfigGroup = ["General"];
     d.writeConfig("filterMode", s.mode);
@@ -92,41 +106,56 @@ for (var i = 0; i < ds.length; ++i) {
     print(g.x + "," + g.y + "|" + d.readConfig("Image", "") + "\n");
 })");
 
+QDBusMessage scriptCall(const QString& script)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.plasmashell"), QStringLiteral("/PlasmaShell"),
+        QStringLiteral("org.kde.PlasmaShell"), QStringLiteral("evaluateScript"));
+    call << script;
+    return call;
+}
+
+QDBusPendingCall askSlideshows()
+{
+    return QDBusConnection::sessionBus().asyncCall(scriptCall(kSlideshowImageScript), 5000);
+}
+
 QString outputOf(const QDBusMessage& reply, bool* ok)
 {
     *ok = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
     return *ok ? reply.arguments().constFirst().toString() : QString();
 }
 
-// The printed records, empty lines dropped, each trimmed.
-QStringList records(const QString& script, bool* ok)
+// The printed records of a reply, empty lines dropped, each trimmed.
+QStringList recordsOf(const QDBusMessage& reply, bool* ok)
 {
-    QStringList lines = outputOf(PlasmaDesktop::evaluate(script), ok)
-                            .split(u'\n', Qt::SkipEmptyParts);
+    QStringList lines = outputOf(reply, ok).split(u'\n', Qt::SkipEmptyParts);
     for (QString& line : lines)
         line = line.trimmed();
     return lines;
 }
 
-bool isDigits(const QString& text)
+QStringList records(const QString& script, bool* ok)
 {
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
+    return recordsOf(PlasmaDesktop::evaluate(script), ok);
 }
 
-// The stored filters as the restore script may see them: screen numbers made
-// of digits mapped to an integer mode and a text pattern. The backup comes from
-// the configuration file, which the user or an imported file may have written.
+// A key the read script makes: a screen number, or a negative screen number
+// and a containment id.
+bool isBackupKey(const QString& text)
+{
+    static const QRegularExpression key(QStringLiteral("^(?:[0-9]+|-[0-9]+:[0-9]+)$"));
+    return key.match(text).hasMatch();
+}
+
+// The stored filters as the restore script may see them: desktop keys mapped
+// to an integer mode and a text pattern. The backup comes from the
+// configuration file, which the user or an imported file may have written.
 QJsonObject wellFormedFilters(const QJsonObject& saved)
 {
     QJsonObject result;
     for (auto it = saved.constBegin(); it != saved.constEnd(); ++it) {
-        if (!isDigits(it.key()) || !it.value().isObject())
+        if (!isBackupKey(it.key()) || !it.value().isObject())
             continue;
         const QJsonObject entry = it.value().toObject();
         const QJsonValue mode = entry.value(QLatin1String("mode"));
@@ -142,13 +171,16 @@ QJsonObject wellFormedFilters(const QJsonObject& saved)
 
 } // namespace
 
+PlasmaDesktop::PlasmaDesktop()
+    // Asked early, so that the first menu finds an answer even from a shell
+    // that is slow to give one.
+    : m_slideshowCall(askSlideshows())
+{
+}
+
 QDBusMessage PlasmaDesktop::evaluate(const QString& script)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.kde.plasmashell"), QStringLiteral("/PlasmaShell"),
-        QStringLiteral("org.kde.PlasmaShell"), QStringLiteral("evaluateScript"));
-    call << script;
-    return QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+    return QDBusConnection::sessionBus().call(scriptCall(script), QDBus::Block, 5000);
 }
 
 QList<PlasmaDesktop::Entry> PlasmaDesktop::read(bool* ok)
@@ -272,10 +304,29 @@ QStringList PlasmaDesktop::wallpapers() const
     return paths;
 }
 
-QString PlasmaDesktop::wallpaperImage(const QRect& screen)
+QStringList PlasmaDesktop::slideshowRecords() const
 {
-    bool ok = false;
-    const QStringList lines = records(kSlideshowImageScript, &ok);
+    const auto take = [this] {
+        bool ok = false;
+        m_slideshows = recordsOf(m_slideshowCall->reply(), &ok);
+        m_slideshowCall.reset();
+    };
+    if (m_slideshowCall && m_slideshowCall->isFinished())
+        take();
+    if (!m_slideshowCall) {
+        m_slideshowCall = askSlideshows();
+        const QDeadlineTimer moment(kSlideshowWaitMs);
+        while (!m_slideshowCall->isFinished() && !moment.hasExpired())
+            QThread::usleep(250);
+        if (m_slideshowCall->isFinished())
+            take();
+    }
+    return m_slideshows;
+}
+
+QString PlasmaDesktop::wallpaperImage(const QRect& screen) const
+{
+    const QStringList lines = slideshowRecords();
     for (const QString& line : lines) {
         const qsizetype bar = line.indexOf(u'|');
         if (bar < 0)

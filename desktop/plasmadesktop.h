@@ -8,6 +8,10 @@
 #include "desktop/nativedesktop.h"
 
 #include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QStringList>
+
+#include <optional>
 
 namespace zv {
 
@@ -17,11 +21,15 @@ public:
     // One desktop containment as the read script reports it.
     struct Entry
     {
+        // Its key in the backup: the screen number as printed, or for a
+        // desktop on no screen the number and the containment's id.
         QString screen;
         bool folder = false;
         int mode = 0;
         QString pattern;
     };
+
+    PlasmaDesktop();
 
     QString id() const override { return QStringLiteral("plasma"); }
     QString displayName() const override { return QStringLiteral("KDE Plasma"); }
@@ -44,12 +52,25 @@ public:
     static QDBusMessage evaluate(const QString& script);
     static QList<Entry> read(bool* ok);
     // The image the slideshow wallpaper of the screen shows now, or empty.
-    static QString wallpaperImage(const QRect& screen);
+    // It is asked for as the desktop menu opens, so it never waits for the
+    // shell longer than a moment: a shell that takes longer answers for the
+    // next time, while the answer it gave before stands in.
+    QString wallpaperImage(const QRect& screen) const;
     static QStringList terminalCommand();
     static QStringList kscreenCommand();
     // The restore script for a stored backup; only well-formed entries of it
     // reach the script, as data.
     static QString restoreScript(const QJsonObject& backup);
+
+    // How long the desktop menu waits for the shell's answer on the slideshows.
+    static constexpr int kSlideshowWaitMs = 20;
+
+private:
+    // The slideshow records the shell printed last ("x,y|image").
+    QStringList slideshowRecords() const;
+
+    mutable std::optional<QDBusPendingCall> m_slideshowCall;
+    mutable QStringList m_slideshows;
 };
 
 } // namespace zv

@@ -11,6 +11,7 @@
 #include "view/desktopsurface.h"
 
 #include "support/app_envguard.h"
+#include "support/desktop_fakegnomeextensions.h"
 #include "support/desktop_fakeplasmashell.h"
 
 #include <QJsonArray>
@@ -112,6 +113,8 @@ private Q_SLOTS:
     void plasmaPoll();
     void stepAside();
     void storedBackupReachesPlasmaAsData();
+    void gnomeAfterCrash_data();
+    void gnomeAfterCrash();
 };
 
 void NativeIconsTest::init()
@@ -177,19 +180,26 @@ void NativeIconsTest::foundHidden_data()
 {
     QTest::addColumn<bool>("signature");
     QTest::addColumn<bool>("storedBackup");
+    QTest::addColumn<bool>("canChange");
     QTest::addColumn<bool>("restoredAtQuit");
-    QTest::newRow("hidden by the user") << false << false << false;
-    QTest::newRow("recognised as ours") << true << false << true;
-    QTest::newRow("hidden by us before a crash") << false << true << true;
+    QTest::newRow("hidden by the user") << false << false << true << false;
+    QTest::newRow("recognised as ours") << true << false << true << true;
+    QTest::newRow("hidden by us before a crash") << false << true << true << true;
+    // The desktop says it cannot switch them now (its service not up yet, say):
+    // the stored backup is still given back at the end.
+    QTest::newRow("crash, desktop not switchable") << false << true << false << true;
+    QTest::newRow("not ours, desktop not switchable") << true << false << false << false;
 }
 
 void NativeIconsTest::foundHidden()
 {
     QFETCH(bool, signature);
     QFETCH(bool, storedBackup);
+    QFETCH(bool, canChange);
     QFETCH(bool, restoredAtQuit);
     m_script->state = 2;
     m_script->signature = signature;
+    m_script->canChange = canChange;
     startController(std::make_unique<ScriptedDesktop>(m_script), [&](Settings& s) {
         if (storedBackup)
             s.nativeIconsBackup = QJsonObject{{"scripted", 7}};
@@ -206,20 +216,22 @@ void NativeIconsTest::refusals()
     m_script->restoreRefused = true;
     startController(std::make_unique<ScriptedDesktop>(m_script),
                     [&](Settings& s) { s.nativeIconsBackup = stored; });
-    // The refused hide's half-filled copy is not adopted, and nothing is
-    // restored at quit.
+    // The refused hide's half-filled copy is not adopted; what the stored
+    // backup holds is still given back at quit.
     QCOMPARE(m_script->hides, 1);
     QCOMPARE(m_store->document().settings.nativeIconsBackup, stored);
     m_controller->restoreNativeIcons();
-    QCOMPARE(m_script->restores, 0);
+    QCOMPARE(m_script->restores, 1);
+    QCOMPARE(m_script->restoredFrom, stored);
 
     // A refused restore keeps the backup for the next try.
     m_script->hideRefused = false;
     m_controller->changeSettings([](Settings& s) { s.hideNativeWhileRunning = false; });
+    QCOMPARE(m_script->restores, 2);
     m_controller->changeSettings([](Settings& s) { s.hideNativeWhileRunning = true; });
     QCOMPARE(m_script->hides, 2);
     m_controller->restoreNativeIcons();
-    QCOMPARE(m_script->restores, 1);
+    QCOMPARE(m_script->restores, 3);
     QCOMPARE(m_store->document().settings.nativeIconsBackup, stored);
     QCOMPARE(savedBackup(), stored);
 }
@@ -323,6 +335,38 @@ void NativeIconsTest::storedBackupReachesPlasmaAsData()
     QCOMPARE(desktops[0]["config"]["General"]["filterPattern"].toString(), breakOut);
     QCOMPARE(desktops[1]["config"]["General"]["filterMode"].toInt(), 0);
     QVERIFY(m_store->document().settings.nativeIconsBackup.isEmpty());
+}
+
+// GNOME as a crash, a kill or a failed restore leaves it: the icons extension
+// switched off and named in the stored backup. The program starts, finds it
+// off, and gives it back at quit, or as soon as hiding is switched off.
+void NativeIconsTest::gnomeAfterCrash_data()
+{
+    QTest::addColumn<bool>("atQuit");
+    QTest::newRow("at quit") << true;
+    QTest::newRow("hiding switched off") << false;
+}
+
+void NativeIconsTest::gnomeAfterCrash()
+{
+    QFETCH(bool, atQuit);
+    FakeGnomeExtensions shell;
+    shell.set(FakeGnomeExtensions::kDing, 2);
+    QVERIFY(shell.start());
+    EnvGuard desktop("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
+    startController(nullptr, [](Settings& s) {
+        s.nativeIconsBackup = QJsonObject{{"gnome.ding", FakeGnomeExtensions::kDing}};
+    });
+    QCOMPARE(m_controller->nativeDesktop()->id(), "gnome");
+    QVERIFY(shell.switches().isEmpty());
+    if (atQuit)
+        m_controller->restoreNativeIcons();
+    else
+        m_controller->changeSettings([](Settings& s) { s.hideNativeWhileRunning = false; });
+    QCOMPARE(shell.switches(), QStringList{"Enable " + FakeGnomeExtensions::kDing});
+    QCOMPARE(shell.state(FakeGnomeExtensions::kDing), 1);
+    QVERIFY(m_store->document().settings.nativeIconsBackup.isEmpty());
+    QVERIFY(savedBackup().isEmpty());
 }
 
 QTEST_MAIN(NativeIconsTest)

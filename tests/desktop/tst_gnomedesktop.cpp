@@ -5,14 +5,12 @@
 #include "desktop/gnomedesktop.h"
 #include "desktop/gsettings.h"
 
-#include "support/desktop_fakeservice.h"
+#include "support/desktop_fakegnomeextensions.h"
 #include "support/desktop_gsettings.h"
 #include "support/desktop_toolstubs.h"
 
-#include <QDBusArgument>
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -23,61 +21,8 @@ using namespace zvtest;
 
 namespace {
 
-const QString kDing = QStringLiteral("ding@rastersoft.com");
-const QString kGtk4 = QStringLiteral("gtk4-ding@smedius.gitlab.com");
-
-// GNOME Shell's extensions service: states by identifier; unknown ones get
-// an empty dictionary, as GNOME Shell answers them.
-class FakeExtensions
-{
-public:
-    FakeExtensions() : m_service(QStringLiteral("org.gnome.Shell.Extensions"))
-    {
-        m_service.setHandler([this](const QDBusMessage& call) {
-            const QString uuid = call.arguments().value(0).toString();
-            if (call.member() == u"GetExtensionInfo") {
-                QVariantMap info;
-                if (m_states.contains(uuid))
-                    info = {{"uuid", uuid}, {"state", double(m_states.value(uuid))}};
-                return call.createReply(QVariant::fromValue(info));
-            }
-            const bool enable = call.member() == u"EnableExtension";
-            if (!enable && call.member() != u"DisableExtension")
-                return QDBusMessage();
-            if (m_refuse)
-                return call.createErrorReply("org.freedesktop.DBus.Error.Failed",
-                                             "La extensión no se deja cambiar");
-            m_states.insert(uuid, enable ? 1 : 2);
-            return call.createReply(true);
-        });
-    }
-    bool start() { return m_service.start(); }
-    void set(const QString& uuid, int state)
-    {
-        m_service.locked([&] { m_states.insert(uuid, state); });
-    }
-    int state(const QString& uuid) const
-    {
-        return m_service.locked([&] { return m_states.value(uuid, -1); });
-    }
-    void refuse() { m_service.locked([&] { m_refuse = true; }); }
-    // The switches made, as "Disable uuid" or "Enable uuid".
-    QStringList switches() const
-    {
-        QStringList result;
-        for (const FakeService::Call& call : m_service.calls()) {
-            if (call.member != u"GetExtensionInfo")
-                result << call.member.chopped(9) + u' ' + call.arguments.value(0).toString();
-        }
-        return result;
-    }
-
-private:
-    FakeService m_service;
-    QHash<QString, int> m_states;
-    bool m_refuse = false;
-};
-
+const QString kDing = FakeGnomeExtensions::kDing;
+const QString kGtk4 = FakeGnomeExtensions::kGtk4Ding;
 
 } // namespace
 
@@ -90,6 +35,9 @@ private Q_SLOTS:
     void hideAndRestore_data();
     void hideAndRestore();
     void hideAfterCrashKeepsBackup();
+    void restoreAfterCrash_data();
+    void restoreAfterCrash();
+    void standInPinsItsInterface();
     void refused();
     void withoutShell();
     void wallpaper();
@@ -120,7 +68,7 @@ void GnomeDesktopTest::hideAndRestore()
     QFETCH(int, ding);
     QFETCH(int, gtk4);
     QFETCH(QString, switched);
-    FakeExtensions shell;
+    FakeGnomeExtensions shell;
     if (ding >= 0)
         shell.set(kDing, ding);
     if (gtk4 >= 0)
@@ -140,7 +88,8 @@ void GnomeDesktopTest::hideAndRestore()
     QCOMPARE(backup.value("gnome.ding").toString(), switched);
     QCOMPARE(backup.value("xfce.style").toInt(), 2);
     QCOMPARE(m_gnome.state(), 2);
-    QVERIFY(!m_gnome.canChangeAutomatically());
+    // Still switchable: the restore needs no user.
+    QVERIFY(m_gnome.canChangeAutomatically());
 
     QVERIFY(m_gnome.restore(backup, nullptr));
     QCOMPARE(shell.state(switched), 1);
@@ -152,7 +101,7 @@ void GnomeDesktopTest::hideAndRestore()
 
 void GnomeDesktopTest::hideAfterCrashKeepsBackup()
 {
-    FakeExtensions shell;
+    FakeGnomeExtensions shell;
     shell.set(kDing, 2);
     QVERIFY(shell.start());
     QCOMPARE(m_gnome.state(), 2);
@@ -162,9 +111,50 @@ void GnomeDesktopTest::hideAfterCrashKeepsBackup()
     QVERIFY(shell.switches().isEmpty());
 }
 
+// What a crash, a kill or a failed restore leaves: the extension switched off
+// and its identifier in the stored backup. It is switched on again from there,
+// and only when the backup names one of the two icons extensions.
+void GnomeDesktopTest::restoreAfterCrash_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("switches");
+    QTest::newRow("desktop icons") << kDing << QStringList{"Enable " + kDing};
+    QTest::newRow("gtk4 port") << kGtk4 << QStringList{"Enable " + kGtk4};
+    QTest::newRow("another extension") << "evil@example.org" << QStringList();
+    QTest::newRow("not a text") << "" << QStringList();
+}
+
+void GnomeDesktopTest::restoreAfterCrash()
+{
+    QFETCH(QString, stored);
+    QFETCH(QStringList, switches);
+    FakeGnomeExtensions shell;
+    shell.set(kDing, 2);
+    shell.set(kGtk4, 2);
+    shell.set("evil@example.org", 2);
+    QVERIFY(shell.start());
+    QCOMPARE(m_gnome.state(), 2);
+    QVERIFY(m_gnome.canChangeAutomatically());
+    const QJsonObject backup{{"gnome.ding", stored.isEmpty() ? QJsonValue(1) : QJsonValue(stored)}};
+    QVERIFY(m_gnome.restore(backup, nullptr));
+    QCOMPARE(shell.switches(), switches);
+    QCOMPARE(shell.state("evil@example.org"), 2);
+}
+
+void GnomeDesktopTest::standInPinsItsInterface()
+{
+    FakeGnomeExtensions shell;
+    shell.set(kDing, 2);
+    QVERIFY(shell.start());
+    for (const FakeService::Method& method : FakeGnomeExtensions::kMethods)
+        QCOMPARE(wrongCallsAnswered("org.gnome.Shell.Extensions", method, {kDing}), QStringList());
+    QVERIFY(shell.switches().isEmpty());
+    QCOMPARE(m_gnome.state(), 2);
+}
+
 void GnomeDesktopTest::refused()
 {
-    FakeExtensions shell;
+    FakeGnomeExtensions shell;
     shell.set(kDing, 1);
     shell.refuse();
     QVERIFY(shell.start());

@@ -22,8 +22,15 @@ const QString kIface = QStringLiteral("org.gnome.Mutter.IdleMonitor");
 class FakeIdleMonitor
 {
 public:
+    static inline const QList<FakeService::Method> kMethods{
+        {kPath, kIface, "AddIdleWatch", "t", "u"},
+        {kPath, kIface, "AddUserActiveWatch", "", "u"},
+        {kPath, kIface, "RemoveWatch", "u", ""},
+    };
+
     FakeIdleMonitor() : m_service(QStringLiteral("org.gnome.Mutter.IdleMonitor"))
     {
+        m_service.serveOnly(kMethods);
         m_service.setHandler([this](const QDBusMessage& call) {
             if (call.member() == u"RemoveWatch")
                 return call.createReply();
@@ -62,6 +69,7 @@ private Q_SLOTS:
     void watchesAndFires();
     void switchedOffWhileIdle();
     void failedWatchStaysSilent();
+    void standInPinsItsInterface();
 };
 
 void IdleWatcherTest::initTestCase()
@@ -133,6 +141,18 @@ void IdleWatcherTest::failedWatchStaysSilent()
     // No watch was given, so there is none to remove either.
     watcher.setTimeout(0);
     QCOMPARE(monitor.calls(), QStringList{"AddIdleWatch 300000"});
+}
+
+void IdleWatcherTest::standInPinsItsInterface()
+{
+    FakeIdleMonitor monitor;
+    QVERIFY(monitor.start());
+    const QMap<QString, QVariantList> arguments{{"AddIdleWatch", {QVariant::fromValue(qulonglong(60000))}},
+                                                {"RemoveWatch", {QVariant::fromValue(uint(10))}}};
+    for (const FakeService::Method& method : FakeIdleMonitor::kMethods)
+        QCOMPARE(wrongCallsAnswered("org.gnome.Mutter.IdleMonitor", method, arguments.value(method.member)),
+                 QStringList());
+    QVERIFY(monitor.calls().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(IdleWatcherTest)

@@ -9,10 +9,12 @@
 #include "support/desktop_toolstubs.h"
 
 #include <QDBusVariant>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace zv;
@@ -44,9 +46,16 @@ void writeSettings(const QByteArray& text)
 class FakeSession
 {
 public:
+    static inline const QList<FakeService::Method> kMethods{
+        {"/LXQtSession", "org.lxqt.session", "listModules", "", "v"},
+        {"/LXQtSession", "org.lxqt.session", "startModule", "s", ""},
+        {"/LXQtSession", "org.lxqt.session", "stopModule", "s", ""},
+    };
+
     FakeSession(const QStringList& modules, FakeService* fileManager)
         : m_service(QStringLiteral("org.lxqt.session"))
     {
+        m_service.serveOnly(kMethods);
         m_service.setHandler([this, modules, fileManager](const QDBusMessage& call) {
             if (call.member() == u"listModules")
                 return call.createReply(QVariant::fromValue(QDBusVariant(modules)));
@@ -54,7 +63,7 @@ public:
                 fileManager->stop();
             if (call.member() == u"startModule")
                 m_hiddenAtStart.append(hideItemsInFile());
-            return call.createReply(true);
+            return call.createReply();
         });
     }
     bool start() { return m_service.start(); }
@@ -83,6 +92,8 @@ private Q_SLOTS:
     void unwritableFile();
     void stateAndWallpaper();
     void tools();
+    void eventsGoOnWhileTheModuleStops();
+    void standInPinsItsInterface();
 
 private:
     LxqtDesktop m_lxqt;
@@ -211,6 +222,38 @@ void LxqtDesktopTest::tools()
     QCOMPARE(stubs.runs(),
              (QStringList{"pcmanfm-qt|" + QDir::currentPath() + "|--profile=lxqt --desktop-pref bg",
                           "xdg-terminal-exec|" + QDir::homePath() + "/Desktop|"}));
+}
+
+// The file manager lingers, so the change waits its full three seconds for it:
+// on a thread of its own, while the caller's events go on.
+void LxqtDesktopTest::eventsGoOnWhileTheModuleStops()
+{
+    FakeService fileManager("org.pcmanfm.PCManFM");
+    QVERIFY(fileManager.start());
+    FakeSession session({kModule}, nullptr);
+    QVERIFY(session.start());
+    writeSettings("");
+    int turns = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&turns] { ++turns; });
+    ticker.start(20);
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY(m_lxqt.hide(nullptr, nullptr));
+    QVERIFY(waited.elapsed() >= 3000);
+    QVERIFY2(turns >= 10, qPrintable(QString::number(turns)));
+    QCOMPARE(session.hiddenAtStart(), QList<bool>{true});
+}
+
+void LxqtDesktopTest::standInPinsItsInterface()
+{
+    FakeSession session({kModule}, nullptr);
+    QVERIFY(session.start());
+    for (const FakeService::Method& method : FakeSession::kMethods) {
+        const QVariantList arguments = method.in.isEmpty() ? QVariantList() : QVariantList{kModule};
+        QCOMPARE(wrongCallsAnswered("org.lxqt.session", method, arguments), QStringList());
+    }
+    QVERIFY(session.members().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(LxqtDesktopTest)

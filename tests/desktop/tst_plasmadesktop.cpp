@@ -11,6 +11,7 @@
 
 #include <QDBusVariant>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,6 +35,21 @@ QJsonObject folder(int screen, const QJsonValue& mode, const QString& pattern)
                        {"wallpaperPlugin", "org.kde.image"},
                        {"config", QJsonObject{{"General", QJsonObject{{"filterMode", mode},
                                                                       {"filterPattern", pattern}}}}}};
+}
+
+// A folder desktop showing a slideshow, with the slideshow's settings.
+QJsonObject slideshow(int screen, const QJsonObject& settings)
+{
+    QJsonObject desktop = folder(screen, 0, "*");
+    desktop["wallpaperPlugin"] = "org.kde.slideshow";
+    desktop["config"] = QJsonObject{{"Wallpaper/org.kde.slideshow/General", settings}};
+    return desktop;
+}
+
+bool touch(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
 }
 
 QJsonObject model(const QJsonArray& desktops, const QJsonArray& panels = {})
@@ -70,6 +86,7 @@ private Q_SLOTS:
     void cleanup();
     void hideKeepsFirstValues();
     void restorePartialBackup();
+    void desktopsOnNoScreen();
     void restoreScriptTakesOnlyData();
     void shellFailures_data();
     void shellFailures();
@@ -77,8 +94,10 @@ private Q_SLOTS:
     void widgetsAndPanels();
     void wallpapers();
     void menus();
+    void menuDoesNotWaitForASlowShell();
     void terminalCommand_data();
     void terminalCommand();
+    void standInPinsItsInterface();
 
 private:
     std::unique_ptr<FakePlasmaShell> m_shell;
@@ -134,6 +153,29 @@ void PlasmaDesktopTest::restorePartialBackup()
     m_shell->setModel(model({folder(0, 2, "*")}));
     QVERIFY(m_plasma.restore(QJsonObject(), nullptr));
     QCOMPARE(filters(*m_shell), QStringList{"0 *"});
+}
+
+// Desktops of other activities, or of screens not connected, are on no
+// screen; each keeps its own filter, however many there are.
+void PlasmaDesktopTest::desktopsOnNoScreen()
+{
+    const auto withId = [](QJsonObject desktop, int id) {
+        desktop["id"] = id;
+        return desktop;
+    };
+    m_shell->setModel(model({withId(folder(0, 0, "*"), 1), withId(folder(-1, 1, "*.txt"), 7),
+                             withId(folder(-1, 1, "*.pdf *.odt"), 9)}));
+    QCOMPARE(m_plasma.state(), 1);
+    QJsonObject backup;
+    QVERIFY(m_plasma.hide(&backup, nullptr));
+    QCOMPARE(filters(*m_shell), (QStringList{"2 *", "2 *", "2 *"}));
+    QCOMPARE(backup.value("plasma").toObject(),
+             (QJsonObject{{"0", QJsonObject{{"mode", 0}, {"pattern", "*"}}},
+                          {"-1:7", QJsonObject{{"mode", 1}, {"pattern", "*.txt"}}},
+                          {"-1:9", QJsonObject{{"mode", 1}, {"pattern", "*.pdf *.odt"}}}}));
+
+    QVERIFY(m_plasma.restore(backup, nullptr));
+    QCOMPARE(filters(*m_shell), (QStringList{"0 *", "1 *.txt", "1 *.pdf *.odt"}));
 }
 
 void PlasmaDesktopTest::restoreScriptTakesOnlyData()
@@ -278,25 +320,23 @@ void PlasmaDesktopTest::menus()
     stubs.add({"systemsettings"});
     QTemporaryDir dir;
     const QString image = dir.filePath("slide.png");
-    QFile file(image);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    QJsonObject slideshow = folder(1, 0, "*");
-    slideshow["wallpaperPlugin"] = "org.kde.slideshow";
-    slideshow["config"] = QJsonObject{
-        {"Wallpaper/org.kde.slideshow/General",
-         QJsonObject{{"Image", QUrl::fromLocalFile(image).toString()},
-                     {"SlideshowFoldersFirst", true}}}};
-    m_shell->setModel(model({folder(0, 0, "*"), slideshow}));
+    QVERIFY(touch(image));
+    m_shell->setModel(model({folder(0, 0, "*"),
+                             slideshow(1, {{"Image", QUrl::fromLocalFile(image).toString()},
+                                           {"SlideshowFoldersFirst", true}})}));
 
     FakeService krunner("org.kde.krunner");
+    krunner.serveOnly({{"/App", "org.kde.krunner.App", "display", "", ""}});
     FakeService screenSaver("org.freedesktop.ScreenSaver");
+    screenSaver.serveOnly({{"/ScreenSaver", "org.freedesktop.ScreenSaver", "Lock", "", ""}});
     QVERIFY(krunner.start());
     QVERIFY(screenSaver.start());
 
-    QCOMPARE(actionIds(m_plasma.primaryActions(kRight)),
-             (QStringList{"editmode", "-", "wallimage", "nextwall", "-", "configdesktop",
-                          "display"}));
+    // The shell's first answer may come after the moment the menu waits for
+    // it; a later opening finds it.
+    QTRY_COMPARE(actionIds(m_plasma.primaryActions(kRight)),
+                 (QStringList{"editmode", "-", "wallimage", "nextwall", "-", "configdesktop",
+                              "display"}));
     QCOMPARE(actionIds(m_plasma.primaryActions(kLeft)),
              (QStringList{"editmode", "-", "-", "configdesktop", "display"}));
     // No terminal at all, no logout prompt; the entries come in their order.
@@ -361,6 +401,28 @@ void PlasmaDesktopTest::menus()
     QVERIFY(!m_plasma.triggerDesktopAction("wallimage", kRight));
 }
 
+// The desktop menu asks for the slideshows as it opens. A shell that answers
+// late does not hold it up: the answer it gave before stands in, and its late
+// answer serves the next opening.
+void PlasmaDesktopTest::menuDoesNotWaitForASlowShell()
+{
+    QTemporaryDir dir;
+    const QString image = dir.filePath("slide.png");
+    QVERIFY(touch(image));
+    m_shell->setModel(model({slideshow(0, {{"Image", image}})}));
+    QTRY_VERIFY(actionIds(m_plasma.primaryActions(kLeft)).contains("wallimage"));
+
+    m_shell->setModel(model({folder(0, 0, "*")}));
+    m_shell->setReplyDelay(3000);
+    QElapsedTimer opening;
+    opening.start();
+    QVERIFY(actionIds(m_plasma.primaryActions(kLeft)).contains("wallimage"));
+    QVERIFY(actionIds(m_plasma.desktopActions(kLeft)).contains("wallimage"));
+    QVERIFY2(opening.elapsed() < 2000, qPrintable(QString::number(opening.elapsed())));
+    m_shell->setReplyDelay(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!actionIds(m_plasma.primaryActions(kLeft)).contains("wallimage"), 20000);
+}
+
 void PlasmaDesktopTest::terminalCommand_data()
 {
     QTest::addColumn<QString>("kdeglobals");
@@ -407,6 +469,20 @@ void PlasmaDesktopTest::terminalCommand()
                  command.first() + u'|' + QDir::homePath() + u'|' + command.mid(1).join(u' '));
     }
     QFile::remove(path);
+}
+
+void PlasmaDesktopTest::standInPinsItsInterface()
+{
+    m_shell->setModel(model({folder(0, 0, "*")}));
+    const QMap<QString, QVariantList> arguments{
+        {"evaluateScript", {"evil();"}},
+        {"Set", {"org.kde.PlasmaShell", "editMode", QVariant::fromValue(QDBusVariant(true))}}};
+    for (const FakeService::Method& method : FakePlasmaShell::kMethods)
+        QCOMPARE(wrongCallsAnswered("org.kde.plasmashell", method, arguments.value(method.member)),
+                 QStringList());
+    QVERIFY(m_shell->scripts().isEmpty());
+    QVERIFY(m_shell->service().calls().isEmpty());
+    QCOMPARE(m_plasma.state(), 1);
 }
 
 QTEST_GUILESS_MAIN(PlasmaDesktopTest)

@@ -1,11 +1,15 @@
 #include "desktop_fakeplasmashell.h"
 
+#include <QDBusVariant>
 #include <QJSEngine>
 #include <QJsonDocument>
 
 namespace zvtest {
 
 namespace {
+
+const QString kPath = QStringLiteral("/PlasmaShell");
+const QString kIface = QStringLiteral("org.kde.PlasmaShell");
 
 // The shell's scripting functions over the model in __state.
 const QString kPrelude = QStringLiteral(R"(var __out = "";
@@ -19,6 +23,7 @@ function __containment(c) {
     if (!c.config)
         c.config = {};
     return {
+        id: c.id,
         screen: c.screen,
         type: c.type,
         wallpaperPlugin: c.wallpaperPlugin,
@@ -49,11 +54,28 @@ function panels() {
 
 } // namespace
 
+const QList<FakeService::Method> FakePlasmaShell::kMethods{
+    {kPath, kIface, QStringLiteral("evaluateScript"), QStringLiteral("s"), QStringLiteral("s")},
+    {kPath, kIface, QStringLiteral("toggleWidgetExplorer"), QString(), QString()},
+    {kPath, kIface, QStringLiteral("toggleActivityManager"), QString(), QString()},
+    {kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
+     QStringLiteral("ssv"), QString()},
+};
+
 FakePlasmaShell::FakePlasmaShell() : m_service(QStringLiteral("org.kde.plasmashell"))
 {
+    m_service.serveOnly(kMethods);
     m_service.setHandler([this](const QDBusMessage& call) {
-        if (call.interface() == u"org.kde.PlasmaShell" && call.member() == u"evaluateScript")
+        if (call.member() == u"evaluateScript")
             return evaluate(call);
+        if (call.member() == u"Set") {
+            // The shell's one writable property.
+            const QVariantList args = call.arguments();
+            if (args.value(0).toString() != kIface || args.value(1).toString() != u"editMode"
+                || args.value(2).value<QDBusVariant>().variant().metaType() != QMetaType::fromType<bool>())
+                return call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"),
+                                             QStringLiteral("No such property"));
+        }
         return call.createReply();
     });
 }
@@ -70,6 +92,7 @@ QJsonObject FakePlasmaShell::model() const
 
 void FakePlasmaShell::setAnswer(Answer answer, const QString& canned)
 {
+    m_service.allowMalformedAnswers(answer == Answer::NoArgument);
     m_service.locked([&] {
         m_answer = answer;
         m_canned = canned;

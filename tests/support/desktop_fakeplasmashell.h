@@ -6,7 +6,7 @@
 // real shell offers (desktops(), panels(), screenGeometry(), print(), the
 // containments' config groups, widgets() and so on). The model is JSON:
 //   {"screens": [[x, y, width, height], ...],
-//    "desktops": [{"screen": 0, "type": "org.kde.plasma.folder",
+//    "desktops": [{"id": 1, "screen": 0, "type": "org.kde.plasma.folder",
 //                  "wallpaperPlugin": "org.kde.image",
 //                  "config": {"General": {"filterMode": 0}, ...},   // groups joined by "/"
 //                  "widgets": [[x, y, width, height], ...]}, ...],
@@ -14,7 +14,8 @@
 // Running a script counts "reloads" and "configured" on each desktop; a global
 // function evil() sets "broken" in the model, for scripts that must never run
 // it. Instead of running scripts it can answer canned output, a reply without
-// argument, or an error, and each answer can be late.
+// argument, or an error, and each answer can be late. It takes only the calls
+// that the real shell takes, at its object path and interface.
 
 #include "desktop_fakeservice.h"
 
@@ -27,6 +28,8 @@ class FakePlasmaShell
 {
 public:
     enum class Answer { Run, Canned, NoArgument, Error };
+    // The calls the shell takes, at its object path, as the real one does.
+    static const QList<FakeService::Method> kMethods;
 
     FakePlasmaShell();
     bool start() { return m_service.start(); }

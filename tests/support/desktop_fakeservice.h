@@ -1,9 +1,12 @@
 #pragma once
 
 // A stand-in for one session service of a desktop on the test's private bus:
-// it owns the service's name, records every method call at any object path
-// and answers each through a handler. It runs on a thread of its own, so that
-// the code under test may block on the GUI thread waiting for the answer.
+// it owns the service's name, records the method calls it takes and answers
+// each through a handler. Told the real service's methods, it takes only
+// those, at their object path and interface and with their argument types,
+// and refuses every other call as the bus does; without them it takes any
+// call at any path. It runs on a thread of its own, so that the code under
+// test may block on the GUI thread waiting for the answer.
 
 #include <QDBusMessage>
 #include <QList>
@@ -30,6 +33,17 @@ public:
         QVariantList arguments;
     };
 
+    // One method as the real service offers it; the signatures are written as
+    // D-Bus writes them ("s", "a{sv}", "" for none).
+    struct Method
+    {
+        QString path;
+        QString interface;
+        QString member;
+        QString in;
+        QString out;
+    };
+
     // Makes the answer to one call, on the service's thread with its lock held;
     // a message of type InvalidMessage stands for "no such method".
     using Handler = std::function<QDBusMessage(const QDBusMessage& call)>;
@@ -41,6 +55,13 @@ public:
 
     // Before start(); the default answers every call with an empty reply.
     void setHandler(Handler handler);
+    // Before start(): take only these methods. An answer of the handler whose
+    // types are not the method's out signature becomes an error, so that a
+    // stand-in cannot answer what the real service never would.
+    void serveOnly(const QList<Method>& methods);
+    // Lets the handler's answers through whatever their types, for a test of
+    // what the code under test makes of a malformed answer.
+    void allowMalformedAnswers(bool allowed);
     // Owns the name and serves; false when the name could not be taken.
     bool start();
     // Leaves the bus, as a service that quits.
@@ -67,10 +88,19 @@ private:
     QString m_name;
     QString m_connectionName;
     Handler m_handler;
+    QList<Method> m_methods;
+    bool m_malformedAllowed = false;
     int m_replyDelay = 0;
     QList<Call> m_calls;
     QThread m_thread;
     FakeServiceObject* m_object = nullptr;
 };
+
+// Calls the service's method at another object path, on another interface and
+// with one argument too many, each time with the given arguments otherwise;
+// the calls that were answered rather than refused, as "path", "interface"
+// and "arguments" (empty when the service pins its interface).
+QStringList wrongCallsAnswered(const QString& service, const FakeService::Method& method,
+                               const QVariantList& arguments);
 
 } // namespace zvtest
