@@ -312,7 +312,8 @@ private:
 
     Store* m_store;
     std::unique_ptr<ShellBackend> m_backend;
-    std::unique_ptr<NativeDesktop> m_nativeDesktop;
+    // Shared with the wallpaper tint's runs, which ask it on a worker thread.
+    std::shared_ptr<NativeDesktop> m_nativeDesktop;
     I18n* m_i18n;
     DesktopFolder* m_desktopFolder = nullptr;
     mutable Thumbnails m_thumbnails;

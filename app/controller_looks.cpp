@@ -169,19 +169,22 @@ void Controller::refreshWallpaperTint()
     }
     if (!m_tintTimer.isActive())
         m_tintTimer.start();
-    const QStringList wallpapers = m_nativeDesktop->wallpapers();
-    if (wallpapers.isEmpty())
-        return;
     const quint64 run = ++m_tintRunsStarted;
     auto* watcher = new QFutureWatcher<QColor>(this);
     connect(watcher, &QFutureWatcher<QColor>::finished, this, [this, watcher, run] {
         watcher->deleteLater();
         onWallpaperTint(watcher->result(), run);
     });
-    watcher->setFuture(QtConcurrent::run([hook = m_beforeWallpaperRead, path = wallpapers.first()] {
+    // The desktop is asked which wallpaper it shows on the worker too: Plasma
+    // asks its shell and Xfce its settings daemon, which may take seconds.
+    // Without a wallpaper the run gives no colour, which changes nothing.
+    watcher->setFuture(QtConcurrent::run([desktop = m_nativeDesktop, hook = m_beforeWallpaperRead] {
+        const QStringList wallpapers = desktop->wallpapers();
+        if (wallpapers.isEmpty())
+            return QColor();
         if (hook)
-            hook(path);
-        return tintOfWallpaper(path);
+            hook(wallpapers.first());
+        return tintOfWallpaper(wallpapers.first());
     }));
 }
 

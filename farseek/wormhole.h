@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 
 namespace zv {
@@ -80,6 +81,24 @@ std::optional<Index> load(const QString& path);
 // Paths relative to the root of the indexed files that the spec shows.
 QStringList select(const Index& index, const WormholeSpec& spec);
 bool matches(const WormholeSpec& spec, const QString& fileName, bool executable);
+
+// Whether file names fit a spec, as select() decides it: once per kind of
+// name, so that the MIME database is asked once per extension rather than
+// once per file. One object serves one thread.
+class NameMatcher
+{
+public:
+    explicit NameMatcher(const WormholeSpec& spec);
+    NameMatcher(NameMatcher&&) noexcept;
+    ~NameMatcher();
+    // The name of a regular, non-executable file.
+    bool matches(const QString& fileName);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
 // Lower-case text after the last dot, with "tar." kept before compressed forms.
 QString extensionOf(const QString& fileName);
 QString categoryOfName(const QString& fileName, bool executable);

@@ -343,6 +343,25 @@ bool matches(const WormholeSpec& spec, const QString& fileName, bool executable)
     return spec.categories.contains(categoryOfName(fileName, executable));
 }
 
+struct NameMatcher::Private
+{
+    explicit Private(const WormholeSpec& from) : spec(from), cache(spec) { }
+
+    const WormholeSpec spec;
+    MatchCache cache;
+};
+
+NameMatcher::NameMatcher(const WormholeSpec& spec) : d(std::make_unique<Private>(spec)) { }
+
+NameMatcher::NameMatcher(NameMatcher&&) noexcept = default;
+
+NameMatcher::~NameMatcher() = default;
+
+bool NameMatcher::matches(const QString& fileName)
+{
+    return d->cache.matches(fileName.toUtf8());
+}
+
 QStringList select(const Index& index, const WormholeSpec& spec)
 {
     if (!spec.valid || index.dirs.isEmpty())

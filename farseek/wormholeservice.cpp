@@ -77,6 +77,7 @@ struct ScanJob
             result->hasCounts = true;
         }
         result->recentDirs = recentDirs(index);
+        result->recentSignatures = WormholeService::signaturesOf(result->recentDirs, specs.values());
         result->complete = true;
     }
 
@@ -189,7 +190,7 @@ void WormholeService::setSpecs(const QHash<QString, WormholeSpec>& specs)
     m_tickTimer.stop();
     m_runTimer.stop();
     m_throttleTimer.stop();
-    watchRecent({});
+    watchRecent({}, {});
     if (m_worker)
         m_cancel->store(true);
 }
@@ -246,7 +247,10 @@ void WormholeService::finished(const std::shared_ptr<Result>& result)
             if (isNew)
                 Q_EMIT resultsChanged(id);
         }
-        watchRecent(m_specs.isEmpty() ? QStringList() : result->recentDirs);
+        if (m_specs.isEmpty())
+            watchRecent({}, {});
+        else
+            watchRecent(result->recentDirs, result->recentSignatures);
         if (result->hasCounts)
             Q_EMIT countsReady(result->formats, result->categories);
     }

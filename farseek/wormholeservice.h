@@ -50,6 +50,9 @@ public:
         // Absolute paths of at most 32 folders changed within the last day,
         // newest first.
         QStringList recentDirs;
+        // What some fence could show in each of them at the end of the scan:
+        // the baseline that later changes are compared with.
+        QHash<QString, QStringList> recentSignatures;
         QMap<QString, int> formats;
         QMap<QString, int> categories;
         bool hasCounts = false;
@@ -97,6 +100,13 @@ public:
     // system bus; each read waits at most 500 ms.
     static Power currentPower();
 
+    // The signature of each folder: one text per file that some of the specs
+    // could show ("f:" and the name) and per subfolder that none of them
+    // leaves out ("d:" and the name), in the order of names. It lists the
+    // folders, so it runs away from the GUI thread.
+    static QHash<QString, QStringList> signaturesOf(const QStringList& folders,
+                                                    const QList<WormholeSpec>& specs);
+
 Q_SIGNALS:
     void resultsChanged(const QString& id);
     void busyChanged(bool busy);
@@ -112,10 +122,10 @@ private:
     void tick();
 
     // wormholeservice_watch.cpp: recently changed folders
-    void watchRecent(const QStringList& folders);
-    QStringList relevantIn(const QString& folder) const;
+    void watchRecent(const QStringList& folders, const QHash<QString, QStringList>& signatures);
     void folderChanged(const QString& folder);
     void checkChangedDirs();
+    void compareSignatures(const QHash<QString, QStringList>& current);
     void checkThrottle();
 
     QString m_root;

@@ -11,10 +11,16 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QtConcurrentRun>
+
+#include <algorithm>
+#include <vector>
 
 namespace zv {
 
-void WormholeService::watchRecent(const QStringList& folders)
+void WormholeService::watchRecent(const QStringList& folders,
+                                  const QHash<QString, QStringList>& signatures)
 {
     const QStringList watched = m_watcher.directories();
     if (QSet<QString>(folders.cbegin(), folders.cend()) != QSet<QString>(watched.cbegin(), watched.cend())) {
@@ -23,41 +29,49 @@ void WormholeService::watchRecent(const QStringList& folders)
         if (!folders.isEmpty())
             m_watcher.addPaths(folders);
     }
-    // A change still settling belongs to the new baseline now.
+    // The scan listed the folders as it ended. A change still settling is
+    // compared with that when its second is over: one made before the listing
+    // is part of the baseline and counts for nothing, one made after it is
+    // not lost.
+    m_changedDirs.intersect(QSet<QString>(folders.cbegin(), folders.cend()));
     m_signatures.clear();
-    m_changedDirs.clear();
     for (const QString& folder : folders)
-        m_signatures.insert(folder, relevantIn(folder));
+        m_signatures.insert(folder, signatures.value(folder));
 }
 
-QStringList WormholeService::relevantIn(const QString& folder) const
+QHash<QString, QStringList> WormholeService::signaturesOf(const QStringList& folders,
+                                                          const QList<WormholeSpec>& specs)
 {
     bool hidden = false;
     QSet<QString> excluded;
-    for (const WormholeSpec& spec : m_specs) {
+    std::vector<wormhole::NameMatcher> matchers;
+    for (const WormholeSpec& spec : specs) {
         hidden = hidden || spec.includeHidden;
         excluded.unite(QSet<QString>(spec.excludes.cbegin(), spec.excludes.cend()));
+        matchers.emplace_back(spec);
     }
     QDir::Filters filters = QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot;
     if (hidden)
         filters |= QDir::Hidden;
-    QStringList signature;
-    const QFileInfoList entries = QDir(folder).entryInfoList(filters, QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        const QString name = entry.fileName();
-        if (entry.isDir()) {
-            if (!excluded.contains(name))
-                signature.append(u"d:" + name);
-            continue;
-        }
-        for (const WormholeSpec& spec : m_specs) {
-            if (wormhole::matches(spec, name, false)) {
-                signature.append(u"f:" + name);
-                break;
+    QHash<QString, QStringList> result;
+    for (const QString& folder : folders) {
+        QStringList signature;
+        const QFileInfoList entries = QDir(folder).entryInfoList(filters, QDir::Name);
+        for (const QFileInfo& entry : entries) {
+            const QString name = entry.fileName();
+            if (entry.isDir()) {
+                if (!excluded.contains(name))
+                    signature.append(u"d:" + name);
+                continue;
             }
+            const bool shown = std::any_of(matchers.begin(), matchers.end(),
+                                           [&name](wormhole::NameMatcher& m) { return m.matches(name); });
+            if (shown)
+                signature.append(u"f:" + name);
         }
+        result.insert(folder, signature);
     }
-    return signature;
+    return result;
 }
 
 void WormholeService::folderChanged(const QString& folder)
@@ -69,16 +83,30 @@ void WormholeService::folderChanged(const QString& folder)
 
 void WormholeService::checkChangedDirs()
 {
+    const QStringList folders(m_changedDirs.cbegin(), m_changedDirs.cend());
+    m_changedDirs.clear();
+    if (folders.isEmpty())
+        return;
+    // A changed folder may hold thousands of entries: listed on a worker,
+    // compared here.
+    auto* watcher = new QFutureWatcher<QHash<QString, QStringList>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        compareSignatures(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(&WormholeService::signaturesOf, folders, m_specs.values()));
+}
+
+void WormholeService::compareSignatures(const QHash<QString, QStringList>& current)
+{
     bool changed = false;
-    for (const QString& folder : std::as_const(m_changedDirs)) {
-        QStringList signature = relevantIn(folder);
-        auto known = m_signatures.find(folder);
-        if (known == m_signatures.end() || *known != signature) {
-            m_signatures.insert(folder, std::move(signature));
+    for (auto it = current.cbegin(); it != current.cend(); ++it) {
+        auto known = m_signatures.find(it.key());
+        if (known == m_signatures.end() || *known != it.value()) {
+            m_signatures.insert(it.key(), it.value());
             changed = true;
         }
     }
-    m_changedDirs.clear();
     if (changed && !m_throttleTimer.isActive())
         m_throttleTimer.start(m_timing.throttle);
 }

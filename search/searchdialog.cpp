@@ -324,6 +324,7 @@ void SearchDialog::onStartSearch()
     }
 
     m_resultList->clear();
+    ++m_listGeneration;
     // Each batch is appended unsorted; the list sorts once at the end.
     m_resultList->setSortingEnabled(false);
     m_found = 0;

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QFutureWatcher>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -78,6 +79,7 @@ private:
     void deletePaths(const QStringList& paths);
     void deletePathsPermanently(const QStringList& paths);
     void dropVanishedResults();
+    void removeVanishedRows(const QSet<QString>& gone, int listGeneration);
 
     Controller* m_controller;
     const Scope m_scope;
@@ -109,6 +111,9 @@ private:
     QFutureWatcher<Search::Hit>* m_watcher = nullptr;
     bool m_running = false;
     int m_found = 0;
+    // Counts the lists begun, so that a late answer about the rows of an
+    // earlier list is not applied to a new one.
+    int m_listGeneration = 0;
 };
 
 } // namespace zv

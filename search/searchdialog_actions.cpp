@@ -26,6 +26,7 @@
 #include <QMimeDatabase>
 #include <QToolTip>
 #include <QUrl>
+#include <QtConcurrentRun>
 
 namespace zv {
 
@@ -327,10 +328,36 @@ void SearchDialog::deletePathsPermanently(const QStringList& paths)
 
 void SearchDialog::dropVanishedResults()
 {
+    // Every row is looked up on the disk again, which for tens of thousands of
+    // rows, or a slow disk, takes a while: on a worker, while the window goes
+    // on. The rows that went are taken out when the answer comes.
+    QStringList paths;
+    paths.reserve(m_resultList->topLevelItemCount());
+    for (int i = 0; i < m_resultList->topLevelItemCount(); ++i)
+        paths.append(ResultItem::pathOf(m_resultList->topLevelItem(i)));
+    auto* lookup = new QFutureWatcher<QSet<QString>>(this);
+    connect(lookup, &QFutureWatcherBase::finished, this, [this, lookup, generation = m_listGeneration] {
+        lookup->deleteLater();
+        removeVanishedRows(lookup->result(), generation);
+    });
+    lookup->setFuture(QtConcurrent::run([paths] {
+        QSet<QString> gone;
+        for (const QString& path : paths) {
+            const QFileInfo info(path);
+            // A broken link is still there: only its target is missing.
+            if (!info.exists() && !info.isSymLink())
+                gone.insert(path);
+        }
+        return gone;
+    }));
+}
+
+void SearchDialog::removeVanishedRows(const QSet<QString>& gone, int listGeneration)
+{
+    if (listGeneration != m_listGeneration)
+        return;
     for (int i = m_resultList->topLevelItemCount() - 1; i >= 0; --i) {
-        const QFileInfo info(ResultItem::pathOf(m_resultList->topLevelItem(i)));
-        // A broken link is still there: only its target is missing.
-        if (!info.exists() && !info.isSymLink()) {
+        if (gone.contains(ResultItem::pathOf(m_resultList->topLevelItem(i)))) {
             delete m_resultList->takeTopLevelItem(i);
             --m_found;
         }

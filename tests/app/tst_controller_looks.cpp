@@ -5,12 +5,17 @@
 
 #include "model/colors.h"
 
+#include <QElapsedTimer>
 #include <QImageWriter>
+#include <QMutex>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 #include <QThreadPool>
 #include <QtTest>
+
+#include <atomic>
 
 #include <sys/stat.h>
 
@@ -18,7 +23,8 @@ using namespace zv;
 
 namespace {
 
-// A desktop whose wallpaper the test chooses. It counts how often it is asked.
+// A desktop whose wallpaper the test chooses; it is asked on the runs' worker
+// threads, and may take its time to answer. It counts how often it is asked.
 class WallpaperDesktop : public NativeDesktop
 {
 public:
@@ -28,11 +34,28 @@ public:
     QStringList wallpapers() const override
     {
         ++asked;
-        return paper.isEmpty() ? QStringList() : QStringList{paper};
+        QThread::msleep(answerMs);
+        const QString path = paper();
+        return path.isEmpty() ? QStringList() : QStringList{path};
     }
 
-    QString paper;
-    mutable int asked = 0;
+    QString paper() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_paper;
+    }
+    void setPaper(const QString& path)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_paper = path;
+    }
+
+    mutable std::atomic<int> asked = 0;
+    std::atomic<int> answerMs = 0;
+
+private:
+    mutable QMutex m_mutex;
+    QString m_paper;
 };
 
 QImage filled(const QColor& color)
@@ -75,6 +98,7 @@ private Q_SLOTS:
     void unreadableWallpaperKeepsTint_data();
     void unreadableWallpaperKeepsTint();
     void olderRunNeverOverwrites();
+    void slowDesktopIsAskedAway();
 
 private:
     bool start(const std::function<void(Document&)>& prepare = {})
@@ -203,8 +227,8 @@ void ControllerLooksTest::autoTintOnlyWhenUsed()
         if (fence)
             d.addFence(QStringLiteral("F"))->look.tint = TintMode::Auto;
     }));
-    QCOMPARE(m_desktop->asked > 0, read);
     finishRuns();
+    QCOMPARE(m_desktop->asked > 0, read);
 }
 
 void ControllerLooksTest::wallpaperTint()
@@ -213,7 +237,7 @@ void ControllerLooksTest::wallpaperTint()
     const Appearance look = tinted(TintMode::Auto, std::nullopt, 100);
     const QPixmap before = picture(look);
     QSignalSpy items(m_run.controller.get(), &Controller::itemsChanged);
-    m_desktop->paper = m_blue;
+    m_desktop->setPaper(m_blue);
     m_run.controller->refreshWallpaperTint();
     finishRuns();
     QCOMPARE(items.size(), 1);
@@ -228,7 +252,7 @@ void ControllerLooksTest::wallpaperTint()
     QCOMPARE(picture(look).cacheKey(), blue.cacheKey());
 
     // A new wallpaper, read by its contents whatever its name.
-    m_desktop->paper = m_red;
+    m_desktop->setPaper(m_red);
     m_run.controller->refreshWallpaperTint();
     finishRuns();
     QCOMPARE(items.size(), 2);
@@ -261,13 +285,13 @@ void ControllerLooksTest::unreadableWallpaperKeepsTint()
     QVERIFY(start([](Document& d) { d.settings.look.tint = TintMode::Auto; }));
     const Appearance look = tinted(TintMode::Auto, std::nullopt, 100);
     QSignalSpy items(m_run.controller.get(), &Controller::itemsChanged);
-    m_desktop->paper = m_blue;
+    m_desktop->setPaper(m_blue);
     m_run.controller->refreshWallpaperTint();
     finishRuns();
     QCOMPARE(items.size(), 1);
     const QPixmap blue = picture(look);
 
-    m_desktop->paper = path;
+    m_desktop->setPaper(path);
     m_run.controller->refreshWallpaperTint();
     QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
     QCoreApplication::sendPostedEvents();
@@ -280,27 +304,31 @@ void ControllerLooksTest::olderRunNeverOverwrites()
     QVERIFY(start([](Document& d) { d.settings.look.tint = TintMode::Auto; }));
     QSignalSpy items(m_run.controller.get(), &Controller::itemsChanged);
     const Appearance look = tinted(TintMode::Auto, std::nullopt, 100);
-    m_desktop->paper = m_red;
+    m_desktop->setPaper(m_red);
     m_run.controller->refreshWallpaperTint();
     finishRuns();
     QCOMPARE(items.size(), 1);
 
     // The older run is held before it reads the red wallpaper until the newer
     // one, on the blue wallpaper, has ended.
+    QSemaphore reached;
     QSemaphore release;
     // The newer run needs a thread of its own while the older one is held.
     QThreadPool* pool = QThreadPool::globalInstance();
     pool->setMaxThreadCount(std::max(2, pool->maxThreadCount()));
     m_run.controller->setBeforeWallpaperRead([&](const QString& path) {
-        if (path == m_red)
+        if (path == m_red) {
+            reached.release();
             release.acquire();
+        }
     });
     const auto letGo = qScopeGuard([&] {
         release.release();
         m_run.controller->setBeforeWallpaperRead({});
     });
     m_run.controller->refreshWallpaperTint();
-    m_desktop->paper = m_blue;
+    QVERIFY(reached.tryAcquire(1, 60000));
+    m_desktop->setPaper(m_blue);
     m_run.controller->refreshWallpaperTint();
     QTRY_COMPARE(items.size(), 2);
     const QPixmap blue = picture(look);
@@ -309,6 +337,22 @@ void ControllerLooksTest::olderRunNeverOverwrites()
     finishRuns();
     QCOMPARE(items.size(), 2);
     QCOMPARE(picture(look).cacheKey(), blue.cacheKey());
+}
+
+// Asking the desktop for its wallpaper may take seconds (Plasma asks its
+// shell): the GUI thread does not wait for the answer.
+void ControllerLooksTest::slowDesktopIsAskedAway()
+{
+    QVERIFY(start([](Document& d) { d.settings.look.tint = TintMode::Auto; }));
+    finishRuns();
+    QSignalSpy items(m_run.controller.get(), &Controller::itemsChanged);
+    m_desktop->answerMs = 3000;
+    m_desktop->setPaper(m_blue);
+    QElapsedTimer asked;
+    asked.start();
+    m_run.controller->refreshWallpaperTint();
+    QVERIFY2(asked.elapsed() < 2000, qPrintable(QString::number(asked.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(items.size(), 1, 60000);
 }
 
 QTEST_MAIN(ControllerLooksTest)

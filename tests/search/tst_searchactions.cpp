@@ -453,7 +453,8 @@ void TestSearchActions::trashAndDelete()
         QVERIFY2(modals.seen.at(1).text.contains(QStringLiteral("dos.txt")), qPrintable(modals.seen.at(1).text));
     }
     QVERIFY(!QFile::exists(path(QStringLiteral("uno.txt"))));
-    QCOMPARE(list()->topLevelItemCount(), 2);
+    // The rows are looked up away from the window's thread.
+    QTRY_COMPARE(list()->topLevelItemCount(), 2);
     QVERIFY(row(QStringLiteral("enlace.txt")));
     QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("statusLabel"))->text(),
              QStringLiteral("2 resultado(s) encontrado(s)."));
@@ -469,7 +470,7 @@ void TestSearchActions::trashAndDelete()
         QVERIFY(modals.seen.at(1).text.startsWith(QStringLiteral("¿Eliminar definitivamente «tres.txt»?")));
     }
     QVERIFY(!QFile::exists(path(QStringLiteral("tres.txt"))));
-    QCOMPARE(list()->topLevelItemCount(), 1);
+    QTRY_COMPARE(list()->topLevelItemCount(), 1);
 }
 
 void TestSearchActions::sizeTooltip()
