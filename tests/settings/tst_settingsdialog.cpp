@@ -88,8 +88,10 @@ void SettingsDialogTest::pagesAndTopics()
         QCOMPARE(helpctx::topicFor(f.page(row)), topics[row]);
         f.show(row);
         QCOMPARE(f.stack()->currentIndex(), row);
-        // F1 with the focus in the list opens the topic of the page shown.
+        // F1 with the focus in the list opens the topic of the page shown,
+        // with the focus on a control the topic of its page.
         QCOMPARE(helpctx::topicFor(f.dialog), topics[row]);
+        QCOMPARE(helpctx::topicFor(f.page(row)->findChildren<QLabel*>().last()), topics[row]);
     }
 }
 
@@ -400,6 +402,22 @@ void SettingsDialogTest::aboutPage()
 // Pictures of every page for a person to look at, under the build folder.
 void SettingsDialogTest::screenshots()
 {
+    // Something on every page: fences, rules, a snapshot and a shortcut.
+    const QString screen = f.run.surface()->screenName();
+    const QString work = f.run.addFence(screen, QRect(40, 40, 360, 240));
+    const QString photos = f.run.addFence(screen, QRect(440, 40, 300, 400));
+    f.ctl()->updateFence(work, [](Fence& fence) { fence.title = QStringLiteral("Trabajo"); });
+    f.ctl()->updateFence(photos, [](Fence& fence) { fence.title = QStringLiteral("Fotos"); });
+    f.ctl()->setRules({{RuleKind::Extension, QStringLiteral("pdf; odt"), work, true},
+                       {RuleKind::Category, QStringLiteral("image"), photos, true},
+                       {RuleKind::Everything, QString(), work, false}},
+                      true);
+    f.ctl()->changeSettings([](Settings& s) { s.peekShortcut = QStringLiteral("Meta+Space"); });
+    QString error;
+    QVERIFY2(f.ctl()->saveSnapshot(QStringLiteral("Oficina"), &error), qPrintable(error));
+    f.dialog->buildUi();
+    f.page(Layouts)->findChild<QListWidget*>()->setCurrentRow(0);
+
     f.dialog->resize(820, 600);
     f.dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.dialog));
