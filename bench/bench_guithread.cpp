@@ -280,14 +280,20 @@ void searchDelete(int runs, const QString& base, int rows)
         list->clearSelection();
         list->topLevelItem(before / 2)->setSelected(true);
         list->setCurrentItem(list->topLevelItem(before / 2));
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            std::fprintf(stderr, "the search window is not active\n");
         list->setFocus();
         return longestStallMs([&](const auto& done) {
             auto* answerer = new Answerer({{QStringLiteral("Mover a la papelera")}});
             QTest::keyClick(list, Qt::Key_Delete);
-            // The box is answered within its own loop; done once the row went.
+            // The box is answered within its own loop; done once the row went
+            // (or, should the delete never come, after a minute).
+            QElapsedTimer waited;
+            waited.start();
             auto* poll = new QTimer;
-            QObject::connect(poll, &QTimer::timeout, [list, before, poll, answerer, done] {
-                if (list->topLevelItemCount() < before) {
+            QObject::connect(poll, &QTimer::timeout, [list, before, poll, answerer, done, waited] {
+                if (list->topLevelItemCount() < before || waited.hasExpired(60000)) {
                     poll->deleteLater();
                     answerer->deleteLater();
                     done();
