@@ -9,6 +9,9 @@
 #include <KGlobalAccel>
 #include <KGlobalShortcutInfo>
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QHash>
 #include <QKeySequence>
 #include <QRegularExpression>
@@ -127,10 +130,35 @@ QString fromTriggerDescription(const QString& description)
 
 namespace {
 
+constexpr int kKdeCallTimeoutMs = 2000;
+
+// Asked over the bus ourselves rather than through KGlobalAccel, whose calls
+// wait up to 25 s on a daemon that does not answer: the settings window asks
+// on the GUI thread while the user types a shortcut.
+QList<KGlobalShortcutInfo> kdeShortcutsOn(const QKeySequence& sequence)
+{
+    static const bool registered = [] {
+        qDBusRegisterMetaType<QKeySequence>();
+        qDBusRegisterMetaType<KGlobalAccel::MatchType>();
+        qDBusRegisterMetaType<KGlobalShortcutInfo>();
+        qDBusRegisterMetaType<QList<KGlobalShortcutInfo>>();
+        return true;
+    }();
+    Q_UNUSED(registered);
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.kde.kglobalaccel"),
+                                                       QStringLiteral("/kglobalaccel"),
+                                                       QStringLiteral("org.kde.KGlobalAccel"),
+                                                       QStringLiteral("globalShortcutsByKey"));
+    call << QVariant::fromValue(sequence) << QVariant::fromValue(KGlobalAccel::Equal);
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, kKdeCallTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return qdbus_cast<QList<KGlobalShortcutInfo>>(reply.arguments().constFirst());
+}
+
 QString kdeOwner(const QKeySequence& sequence)
 {
-    const QList<KGlobalShortcutInfo> owners =
-        KGlobalAccel::globalShortcutsByKey(sequence, KGlobalAccel::Equal);
+    const QList<KGlobalShortcutInfo> owners = kdeShortcutsOn(sequence);
     for (const KGlobalShortcutInfo& owner : owners) {
         // Our own peek shortcut is not a conflict.
         if (owner.componentUniqueName() == identity::kAppName)

@@ -234,7 +234,6 @@ void WormholeService::finished(const std::shared_ptr<Result>& result)
 {
     m_worker->deleteLater();
     m_worker = nullptr;
-    m_lastRun.restart();
     if (result->complete) {
         for (auto it = result->lists.cbegin(); it != result->lists.cend(); ++it) {
             const QString& id = it.key();
@@ -254,6 +253,10 @@ void WormholeService::finished(const std::shared_ptr<Result>& result)
         if (result->hasCounts)
             Q_EMIT countsReady(result->formats, result->categories);
     }
+    // The gap to the next timed scan counts from the moment the result is
+    // delivered, not from the thread's end: under load the delivery itself
+    // can take a while.
+    m_lastRun.restart();
     Q_EMIT busyChanged(false);
     if (m_pending) {
         const bool full = m_pendingFull;

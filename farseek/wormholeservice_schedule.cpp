@@ -46,7 +46,9 @@ void WormholeService::arm()
 
 void WormholeService::tick()
 {
-    if (m_specs.isEmpty())
+    // A tick during a scan would queue the next one for the moment this one
+    // ends, with no gap at all; the gap counts from this scan's result.
+    if (m_specs.isEmpty() || m_worker)
         return;
     const Power power = currentPower();
     if (power == Power::Saving)

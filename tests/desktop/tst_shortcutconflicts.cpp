@@ -12,6 +12,7 @@
 
 using namespace zv;
 using namespace zvtest;
+using namespace Qt::StringLiterals;
 
 class ShortcutConflictsTest : public QObject
 {
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void initTestCase();
     void kde_data();
     void kde();
+    void kdeDaemonNotAnswering();
     void gnome_data();
     void gnome();
     void noDesktop();
@@ -59,6 +61,22 @@ void ShortcutConflictsTest::kde()
     QFETCH(QString, owner);
     EnvGuard desktop("XDG_CURRENT_DESKTOP", "KDE");
     QCOMPARE(shortcutconflicts::systemOwner(QKeySequence(keys)), owner);
+}
+
+void ShortcutConflictsTest::kdeDaemonNotAnswering()
+{
+    // The settings window asks while the user types: a hung daemon costs a
+    // short wait and no conflict, never the bus's 25 s default.
+    EnvGuard desktop("XDG_CURRENT_DESKTOP", "KDE");
+    m_daemon.setAnswering(false);
+    QElapsedTimer waited;
+    waited.start();
+    const QString owner = shortcutconflicts::systemOwner(QKeySequence("Meta+D"));
+    const qint64 elapsed = waited.elapsed();
+    m_daemon.setAnswering(true);
+    QVERIFY(owner.isEmpty());
+    QVERIFY2(elapsed < 10000, qPrintable(QString::number(elapsed)));
+    QCOMPARE(shortcutconflicts::systemOwner(QKeySequence("Meta+D")), u"Mostrar el escritorio (KWin)"_s);
 }
 
 void ShortcutConflictsTest::gnome_data()

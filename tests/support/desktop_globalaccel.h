@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <csignal>
+
 namespace zvtest {
 
 class GlobalAccelDaemon
@@ -33,8 +35,17 @@ public:
     }
     ~GlobalAccelDaemon()
     {
+        setAnswering(true);
         m_process.terminate();
         m_process.waitForFinished(30000);
+    }
+
+    // A stopped daemon keeps its name on the bus but answers nothing, as a
+    // hung desktop service does.
+    void setAnswering(bool answering)
+    {
+        if (m_process.state() == QProcess::Running)
+            ::kill(pid_t(m_process.processId()), answering ? SIGCONT : SIGSTOP);
     }
 
     // Registers keys for an action of another component; the action, owned
