@@ -6,6 +6,7 @@
 #include "app/controller.h"
 #include "common/helpcontext.h"
 #include "common/messages.h"
+#include "settings/appearanceeditor.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -38,11 +39,15 @@ void FenceAppearanceDialog::buildUi()
                                 "general» sigue a la configuración general."));
     intro->setWordWrap(true);
     layout->addWidget(intro);
-    // The appearance editor goes into this area.
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    m_editor = new AppearanceEditor(m_controller, true);
+    // A fence that went meanwhile shows a look with nothing of its own.
+    m_editor->setValue(fence ? fence->look : Appearance(), m_controller->document().settings.look);
+    scroll->setWidget(m_editor);
     layout->addWidget(scroll, 1);
+    connect(m_editor, &AppearanceEditor::changed, this, &FenceAppearanceDialog::applyEdit);
 
     auto* buttons = new QDialogButtonBox;
     QPushButton* reset = buttons->addButton(tr("Todo igual que el general"),
@@ -55,9 +60,17 @@ void FenceAppearanceDialog::buildUi()
     this->layout()->addWidget(m_content);
 }
 
+void FenceAppearanceDialog::applyEdit()
+{
+    m_controller->updateFence(m_fenceId, [look = m_editor->value()](Fence& f) { f.look = look; });
+}
+
 void FenceAppearanceDialog::resetToGeneral()
 {
     m_controller->updateFence(m_fenceId, [](Fence& f) { f.look = Appearance(); });
+    // Told to the editor without a change of its own, so the fence is
+    // updated once.
+    m_editor->setValue(Appearance(), m_controller->document().settings.look);
 }
 
 } // namespace zv

@@ -10,6 +10,7 @@
 
 namespace zv {
 
+class AppearanceEditor;
 class Controller;
 
 class FenceAppearanceDialog : public RebuildingDialog
@@ -24,11 +25,13 @@ protected:
 
 private:
     void buildUi();
+    void applyEdit();
     void resetToGeneral();
 
     Controller* const m_controller;
     const QString m_fenceId;
     QWidget* m_content = nullptr;
+    AppearanceEditor* m_editor = nullptr;
 };
 
 } // namespace zv

@@ -5,6 +5,7 @@
 
 #include "app/controller.h"
 #include "common/identity.h"
+#include "settings/appearanceeditor.h"
 #include "settings/pageparts.h"
 
 #include <QCheckBox>
@@ -26,6 +27,19 @@ QWidget* SettingsDialog::buildAppearance()
     layout->addWidget(heading(tr("Apariencia")));
     layout->addWidget(note(tr("La apariencia general de los cercos y de los íconos del escritorio. "
                               "Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».")));
+
+    auto* colours = new QGroupBox(tr("Colores, letras e íconos"));
+    auto* coloursLayout = new QVBoxLayout(colours);
+    auto* editor = new AppearanceEditor(m_controller, false);
+    editor->setValue(settings.look, settings.look);
+    connect(editor, &AppearanceEditor::changed, this, [this, editor] {
+        // The stored general look has every field: what the editor leaves
+        // unset takes the built-in value.
+        const Appearance look = editor->value().over(Appearance::defaults());
+        m_controller->changeSettings([look](Settings& s) { s.look = look; });
+    });
+    coloursLayout->addWidget(editor);
+    layout->addWidget(colours);
 
     auto* fences = new QGroupBox(tr("Cercos"));
     auto* fencesForm = new QFormLayout(fences);

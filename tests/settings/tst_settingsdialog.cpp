@@ -175,7 +175,7 @@ void SettingsDialogTest::buildingWritesNothing()
     QCOMPARE(comboWith(f.page(Icons), QStringLiteral("Muy grande (96 px)"))->currentIndex(), 3);
     QCOMPARE(field<QComboBox>(f.page(Fences), QStringLiteral("Título de los cercos:"))->currentText(),
              QStringLiteral("Oculto"));
-    QCOMPARE(f.page(AppearancePage)->findChild<QSlider*>()->value(), 70);
+    QCOMPARE(field<QSlider>(f.page(AppearancePage), QStringLiteral("Visibilidad en reposo:"))->value(), 70);
 }
 
 void SettingsDialogTest::switches()

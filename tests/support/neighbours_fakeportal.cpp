@@ -355,3 +355,9 @@ void NeighboursFakePortal::answerPick(const QString& requestPath, uint code, dou
 {
     m_object->respondLater(requestPath, code, Object::pickResults(code, {red, green, blue}));
 }
+
+void NeighboursFakePortal::answerPickWith(const QString& requestPath, uint code,
+                                          const QVariantMap& results)
+{
+    m_object->respondLater(requestPath, code, results);
+}

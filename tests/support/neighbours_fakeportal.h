@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <QVariantMap>
 
 class NeighboursFakePortal
 {
@@ -49,6 +50,8 @@ public:
     // The request paths of the picks asked for so far, oldest first.
     QStringList pickRequests() const;
     void answerPick(const QString& requestPath, uint code, double red, double green, double blue);
+    // Answers a held pick with results as given, well-formed or not.
+    void answerPickWith(const QString& requestPath, uint code, const QVariantMap& results);
 
     void sendActivated(const QString& sessionHandle, const QString& shortcutId, bool pressed);
 
