@@ -91,6 +91,9 @@ public:
     const Document& document() const override { return m_store->document(); }
     ShellBackend* backend() const { return m_backend.get(); }
     NativeDesktop* nativeDesktop() const { return m_nativeDesktop.get(); }
+    // For a question to the desktop asked on a worker, which may outlive the
+    // one who asked.
+    std::shared_ptr<NativeDesktop> sharedNativeDesktop() const { return m_nativeDesktop; }
     I18n* i18n() const { return m_i18n; }
     DesktopFolder* desktopFolder() const { return m_desktopFolder; }
     Thumbnails* thumbnails() const { return &m_thumbnails; }

@@ -5,8 +5,11 @@
 
 #include "app/controller.h"
 #include "common/helpcontext.h"
+#include "common/i18n.h"
 #include "desktop/nativedesktop.h"
 #include "resources/resources.h"
+#include "settings/languagebar.h"
+#include "settings/nativeiconspanel.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -89,9 +92,12 @@ void FirstRunWizard::buildUi()
 
     auto* logo = new QLabel;
     logo->setPixmap(logoIcon().pixmap(72, 72));
+    auto* languageBar = new LanguageBar(m_controller->i18n()->code());
+    connect(languageBar, &LanguageBar::languageSelected, m_controller, &Controller::setLanguage);
     addPage({logo, title(tr("Bienvenido a Quenmark Zelvane")),
              wrapped(tr("Quenmark Zelvane ordena los íconos del escritorio en cercos: zonas con "
-                        "título que se pueden mover, plegar y ocultar. Primero, elija su idioma."))});
+                        "título que se pueden mover, plegar y ocultar. Primero, elija su idioma.")),
+             languageBar});
 
     const NativeDesktop* native = m_controller->nativeDesktop();
     if (native && native->state() != 0) {
@@ -102,6 +108,7 @@ void FirstRunWizard::buildUi()
                    "fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.")
                     .arg(native->displayName())));
         }
+        widgets.append(new NativeIconsPanel(m_controller));
         addPage(widgets);
     }
 

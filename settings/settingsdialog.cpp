@@ -8,6 +8,7 @@
 #include "common/identity.h"
 #include "common/messages.h"
 #include "resources/resources.h"
+#include "settings/languagebar.h"
 #include "settings/pageparts.h"
 
 #include <QDialogButtonBox>
@@ -148,11 +149,7 @@ QWidget* SettingsDialog::buildAbout()
     layout->addWidget(logo);
     layout->addWidget(heading(QStringLiteral("Quenmark Zelvane %1").arg(identity::kVersion)));
     layout->addWidget(note(tr("Organizador de íconos del escritorio para Linux. Ecosistema Quenmark.")));
-    auto* credit = new QLabel(
-        tr("Las banderas del selector de idioma son dibujos simplificados hechos para Quenmark "
-           "Zelvane y se publican bajo la licencia <a href=\"%1\">CC0 1.0 Universal</a> "
-           "(dominio público).")
-            .arg(QStringLiteral("https://creativecommons.org/publicdomain/zero/1.0/deed.es")));
+    auto* credit = new QLabel(LanguageBar::flagCredit());
     credit->setWordWrap(true);
     credit->setTextFormat(Qt::RichText);
     credit->setOpenExternalLinks(true);

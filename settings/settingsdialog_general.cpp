@@ -3,8 +3,11 @@
 #include "settings/settingsdialog.h"
 
 #include "app/controller.h"
+#include "common/i18n.h"
 #include "desktop/nativedesktop.h"
 #include "settings/firstrunwizard.h"
+#include "settings/languagebar.h"
+#include "settings/nativeiconspanel.h"
 #include "settings/pageparts.h"
 
 #include <QCheckBox>
@@ -45,6 +48,13 @@ QWidget* SettingsDialog::buildGeneral()
     auto* layout = new QVBoxLayout;
     layout->addWidget(heading(tr("General")));
 
+    auto* language = new QGroupBox(tr("Idioma"));
+    auto* languageLayout = new QVBoxLayout(language);
+    auto* languageBar = new LanguageBar(m_controller->i18n()->code());
+    connect(languageBar, &LanguageBar::languageSelected, m_controller, &Controller::setLanguage);
+    languageLayout->addWidget(languageBar);
+    layout->addWidget(language);
+
     auto* start = new QGroupBox(tr("Inicio"));
     auto* startLayout = new QVBoxLayout(start);
     startLayout->addWidget(switchBox(m_controller, this,
@@ -58,6 +68,14 @@ QWidget* SettingsDialog::buildGeneral()
     });
     startLayout->addWidget(wizard, 0, Qt::AlignLeft);
     layout->addWidget(start);
+
+    const NativeDesktop* native = m_controller->nativeDesktop();
+    if (native->state() != 0) {
+        auto* icons = new QGroupBox(tr("Íconos del escritorio de %1").arg(native->displayName()));
+        auto* iconsLayout = new QVBoxLayout(icons);
+        iconsLayout->addWidget(new NativeIconsPanel(m_controller));
+        layout->addWidget(icons);
+    }
 
     layout->addStretch(1);
     return page(layout);

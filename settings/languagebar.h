@@ -1,0 +1,77 @@
+#pragma once
+
+// The language chooser: a white panel of round flag badges, one per interface
+// language, each with the language's own name and its name in the language
+// now chosen. It only reports the user's pick; its users switch the language.
+
+#include "common/i18n.h"
+
+#include <QAbstractButton>
+#include <QList>
+#include <QSvgRenderer>
+#include <QVariantAnimation>
+#include <QWidget>
+
+namespace zv {
+
+class LanguageButton : public QAbstractButton
+{
+public:
+    LanguageButton(const LanguageInfo& info, QWidget* parent);
+
+    QString code() const { return m_info.code; }
+    QString label() const { return m_label; }
+    bool isSelected() const { return m_selected; }
+    void setLabel(const QString& label) { m_label = label; }
+    void setSelected(bool selected) { m_selected = selected; }
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void animateTo(double lift);
+
+    const LanguageInfo m_info;
+    QSvgRenderer m_flag;
+    QString m_label;
+    bool m_selected = false;
+    QVariantAnimation m_hover;
+};
+
+class LanguageBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LanguageBar(const QString& current, QWidget* parent = nullptr);
+
+    // Marks the language as chosen and names every language in it. Emits nothing.
+    void setCurrent(const QString& code);
+    QString current() const { return m_current; }
+    const QList<LanguageButton*>& buttons() const { return m_buttons; }
+
+    // The height the buttons need at that width; with move, places them too.
+    int layoutButtons(int width, bool move) const;
+
+    QSize sizeHint() const override;
+    int heightForWidth(int width) const override;
+    bool hasHeightForWidth() const override { return true; }
+
+    // Who drew the flags and under which terms, as rich text for the About page.
+    static QString flagCredit();
+
+Q_SIGNALS:
+    void languageSelected(const QString& code);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QList<LanguageButton*> m_buttons;
+    QString m_current;
+};
+
+} // namespace zv

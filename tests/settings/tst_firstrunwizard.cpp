@@ -1,0 +1,301 @@
+// The welcome wizard of a first start, driven page by page as a newcomer
+// does: the language, the desktop's own icons, the suggested fences and
+// starting with the session; what finishing and closing write; the rebuild
+// in a newly chosen language; and a picture of every page.
+
+#include "settingsfixture.h"
+#include "scripteddesktop.h"
+
+#include "app/iconthemes.h"
+#include "common/helpcontext.h"
+#include "common/i18n.h"
+#include "settings/firstrunwizard.h"
+#include "settings/languagebar.h"
+#include "settings/nativeiconspanel.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QStackedWidget>
+
+using namespace zv;
+using namespace zvtest;
+
+namespace {
+
+const QString kSuggested = QStringLiteral("Crear los cercos sugeridos y ordenar el escritorio");
+const QString kAutostart = QStringLiteral("Iniciar Quenmark Zelvane junto con la sesión");
+
+QStackedWidget* pagesOf(const FirstRunWizard* wizard)
+{
+    return wizard->findChild<QStackedWidget*>();
+}
+
+QPushButton* button(const FirstRunWizard* wizard, const QString& text)
+{
+    return withText<QPushButton>(wizard, text);
+}
+
+QCheckBox* box(const FirstRunWizard* wizard, const QString& text)
+{
+    return withText<QCheckBox>(wizard, text);
+}
+
+QStringList fenceTitles(const Document& doc)
+{
+    QStringList titles;
+    for (const Fence& fence : doc.fences)
+        titles.append(fence.title);
+    return titles;
+}
+
+} // namespace
+
+class FirstRunWizardTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newcomerFinishes();
+    void desktopWithoutOwnIconsAndFences();
+    void closingOnlyMarksDone();
+    void newLanguageRebuildsOnce();
+
+private:
+    // Starts as a first start does, with the wizard to come.
+    FirstRunWizard* firstStart(int nativeState, const std::function<void(Document&)>& prepare = {});
+    void savePage(FirstRunWizard* wizard, const QString& name);
+
+    SettingsFixture f;
+    std::shared_ptr<DesktopScript> m_script;
+};
+
+void FirstRunWizardTest::initTestCase()
+{
+    iconthemes::setup();
+}
+
+void FirstRunWizardTest::init()
+{
+    m_script = std::make_shared<DesktopScript>();
+}
+
+void FirstRunWizardTest::cleanup()
+{
+    // Windows that are children of others go with them.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<FirstRunWizard*>(w))
+            windows.append(w);
+    }
+    for (const QPointer<QWidget>& w : windows)
+        delete w.data();
+    f.stop();
+}
+
+FirstRunWizard* FirstRunWizardTest::firstStart(int nativeState,
+                                               const std::function<void(Document&)>& prepare)
+{
+    m_script->state = nativeState;
+    const bool started = f.run.start({QStringLiteral("informe.pdf"), QStringLiteral("foto.jpg")},
+                                     [&prepare](Document& d) {
+                                         d.settings.firstRunDone = false;
+                                         if (prepare)
+                                             prepare(d);
+                                     },
+                                     std::make_unique<ScriptedDesktop>(m_script));
+    if (!started)
+        return nullptr;
+    // As start-up does before the controller exists: the stored language,
+    // else the system's.
+    f.run.i18n->apply(QStringLiteral("es"));
+    FirstRunWizard* wizard = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&wizard] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* found = qobject_cast<FirstRunWizard*>(w); found && found->isVisible())
+                    wizard = found;
+            }
+            return wizard != nullptr;
+        },
+        5000);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    return shown ? wizard : nullptr;
+}
+
+void FirstRunWizardTest::savePage(FirstRunWizard* wizard, const QString& name)
+{
+    const QString folder = QStringLiteral(ZV_BINARY_DIR "/screenshots/wizard");
+    QVERIFY(QDir().mkpath(folder));
+    QCoreApplication::processEvents();
+    QVERIFY(wizard->grab().toImage().save(QStringLiteral("%1/%2.png").arg(folder, name)));
+}
+
+void FirstRunWizardTest::newcomerFinishes()
+{
+    FirstRunWizard* wizard = firstStart(1);
+    QVERIFY(wizard);
+    QPointer<FirstRunWizard> guard(wizard);
+    QVERIFY(!wizard->parentWidget());
+    QVERIFY(!wizard->isModal());
+    QVERIFY(wizard->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(wizard->windowTitle(), QStringLiteral("Bienvenida"));
+    QCOMPARE(wizard->size(), QSize(720, 520));
+    QVERIFY(!wizard->windowIcon().isNull());
+    QCOMPARE(helpctx::topicFor(wizard), QStringLiteral("inicio-asistente"));
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+    QCOMPARE(pagesOf(wizard)->count(), 4);
+
+    // The language page.
+    QCOMPARE(pagesOf(wizard)->currentIndex(), 0);
+    QVERIFY(withText<QLabel>(wizard, QStringLiteral("Bienvenido a Quenmark Zelvane")));
+    auto* bar = pagesOf(wizard)->currentWidget()->findChild<LanguageBar*>();
+    QVERIFY(bar && bar->isVisible());
+    QCOMPARE(bar->current(), QStringLiteral("es"));
+    QVERIFY(bar->buttons().first()->isSelected());
+    QVERIFY(bar->height() >= bar->heightForWidth(bar->width()));
+    QVERIFY(!button(wizard, QStringLiteral("Atrás"))->isEnabled());
+    QPushButton* next = button(wizard, QStringLiteral("Siguiente"));
+    QVERIFY(next->isDefault());
+    savePage(wizard, QStringLiteral("1-idioma"));
+
+    // The desktop's own icons, which the program cannot change here.
+    next->click();
+    QCOMPARE(pagesOf(wizard)->currentIndex(), 1);
+    QVERIFY(button(wizard, QStringLiteral("Atrás"))->isEnabled());
+    QVERIFY(withText<QLabel>(wizard, QStringLiteral("Los íconos de Guion")));
+    QVERIFY(withText<QLabel>(
+        wizard, QStringLiteral("Desde ahora, Quenmark Zelvane dibuja todos los íconos del escritorio, "
+                               "dentro y fuera de los cercos. Si Guion sigue mostrando los suyos, se "
+                               "verán dos veces.")));
+    auto* panel = pagesOf(wizard)->currentWidget()->findChild<NativeIconsPanel*>();
+    QVERIFY(panel && panel->isVisible());
+    QVERIFY(button(wizard, QStringLiteral("Ocultar los íconos de Guion"))->isVisible());
+    savePage(wizard, QStringLiteral("2-iconos"));
+
+    // The suggested fences: offered, as the desktop has none yet.
+    next->click();
+    QVERIFY(withText<QLabel>(wizard, QStringLiteral("Cercos sugeridos")));
+    QVERIFY(box(wizard, kSuggested)->isChecked());
+    QVERIFY(box(wizard, kSuggested)->isEnabled());
+    savePage(wizard, QStringLiteral("3-cercos"));
+
+    next->click();
+    QCOMPARE(pagesOf(wizard)->currentIndex(), 3);
+    QCOMPARE(next->text(), QStringLiteral("Terminar"));
+    QVERIFY(withText<QLabel>(wizard, QStringLiteral("Todo listo")));
+    QCheckBox* autostart = box(wizard, kAutostart);
+    QVERIFY(autostart->isChecked());
+    savePage(wizard, QStringLiteral("4-listo"));
+    autostart->setChecked(false);
+    QVERIFY(f.settings().autostart); // nothing written before the end
+
+    next->click();
+    QTRY_VERIFY(!guard);
+    QVERIFY(!f.settings().autostart);
+    QVERIFY(f.settings().firstRunDone);
+    QCOMPARE(fenceTitles(f.run.doc()), (QStringList{"Carpetas", "Documentos", "Imágenes y multimedia",
+                                                    "Programas"}));
+    QVERIFY(f.savedSettings([](const Settings& s) { return s.firstRunDone && !s.autostart; }));
+}
+
+void FirstRunWizardTest::desktopWithoutOwnIconsAndFences()
+{
+    FirstRunWizard* wizard = firstStart(0, [](Document& d) { d.addFence(QStringLiteral("Mío")); });
+    QVERIFY(wizard);
+    QPointer<FirstRunWizard> guard(wizard);
+    QCOMPARE(pagesOf(wizard)->count(), 3);
+    QVERIFY(!wizard->findChild<NativeIconsPanel*>());
+    QPushButton* next = button(wizard, QStringLiteral("Siguiente"));
+    next->click();
+    QCheckBox* suggested = box(wizard, kSuggested);
+    QVERIFY(!suggested->isChecked());
+    QVERIFY(!suggested->isEnabled());
+    next->click();
+    QCOMPARE(next->text(), QStringLiteral("Terminar"));
+    next->click();
+    QTRY_VERIFY(!guard);
+    QCOMPARE(fenceTitles(f.run.doc()), QStringList{"Mío"});
+    QVERIFY(f.settings().autostart);
+    QVERIFY(f.settings().firstRunDone);
+}
+
+void FirstRunWizardTest::closingOnlyMarksDone()
+{
+    FirstRunWizard* wizard = firstStart(1, [](Document& d) { d.settings.autostart = false; });
+    QVERIFY(wizard);
+    QPointer<FirstRunWizard> guard(wizard);
+    button(wizard, QStringLiteral("Siguiente"))->click();
+    // A guided change is running when the window goes: the fences come back.
+    button(wizard, QStringLiteral("Ocultar los íconos de Guion"))->click();
+    QVERIFY(!f.run.surface()->isVisible());
+    button(wizard, QStringLiteral("Siguiente"))->click();
+    button(wizard, QStringLiteral("Siguiente"))->click();
+    box(wizard, kAutostart)->setChecked(true);
+    wizard->close();
+    QTRY_VERIFY(!guard);
+    QTRY_VERIFY(f.run.surface()->isVisible());
+    QVERIFY(!f.settings().autostart);
+    QVERIFY(f.run.doc().fences.isEmpty());
+    QVERIFY(f.settings().firstRunDone);
+}
+
+void FirstRunWizardTest::newLanguageRebuildsOnce()
+{
+    FirstRunWizard* wizard = firstStart(1);
+    QVERIFY(wizard);
+    // Choices made on later pages, then back to the first.
+    QPushButton* next = button(wizard, QStringLiteral("Siguiente"));
+    next->click();
+    next->click();
+    box(wizard, kSuggested)->setChecked(false);
+    next->click();
+    box(wizard, kAutostart)->setChecked(false);
+    for (int i = 0; i < 3; ++i)
+        button(wizard, QStringLiteral("Atrás"))->click();
+    QCOMPARE(pagesOf(wizard)->currentIndex(), 0);
+
+    QPointer<LanguageBar> before = wizard->findChild<LanguageBar*>();
+    LanguageButton* german = nullptr;
+    for (LanguageButton* b : before->buttons()) {
+        if (b->code() == QStringLiteral("de"))
+            german = b;
+    }
+    QTest::mouseClick(german, Qt::LeftButton, {}, QPoint(29, 20));
+    QCOMPARE(f.settings().language, QStringLiteral("de"));
+    QCOMPARE(f.ctl()->i18n()->code(), QStringLiteral("de"));
+    QTRY_VERIFY(!before);
+    QPointer<LanguageBar> after = wizard->findChild<LanguageBar*>();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    QVERIFY(after);
+    QCOMPARE(after->current(), QStringLiteral("de"));
+    for (LanguageButton* b : after->buttons())
+        QCOMPARE(b->isSelected(), b->code() == QStringLiteral("de"));
+    QCOMPARE(pagesOf(wizard)->currentIndex(), 0);
+    QCOMPARE(pagesOf(wizard)->count(), 4);
+    const auto boxes = wizard->findChildren<QCheckBox*>();
+    int unchecked = 0;
+    for (QCheckBox* b : boxes)
+        unchecked += b->isChecked() ? 0 : 1;
+    QCOMPARE(unchecked, 2);
+    savePage(wizard, QStringLiteral("1-idioma-de"));
+
+    // Two change events in a row, one rebuild.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(wizard, &change);
+    QCoreApplication::sendEvent(wizard, &change);
+    QTRY_VERIFY(!after);
+    QPointer<LanguageBar> third = wizard->findChild<LanguageBar*>();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    QVERIFY(third);
+    f.ctl()->setLanguage(QStringLiteral("es"));
+}
+
+QTEST_MAIN(FirstRunWizardTest)
+#include "tst_firstrunwizard.moc"
