@@ -51,9 +51,19 @@ struct SettingsFixture
         return dialog;
     }
 
+    // Closes every window the test left open (the settings window, and the
+    // dialogs opened from it or from the desktop), then the controller.
     void stop()
     {
-        delete dialog.data();
+        // A window that is a child of another goes with it.
+        QList<QPointer<QWidget>> windows;
+        const auto topLevels = QApplication::topLevelWidgets();
+        for (QWidget* w : topLevels) {
+            if (qobject_cast<QDialog*>(w))
+                windows.append(w);
+        }
+        for (const QPointer<QWidget>& w : std::as_const(windows))
+            delete w.data();
         run.stop();
     }
 

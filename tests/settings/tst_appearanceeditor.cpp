@@ -150,14 +150,6 @@ void AppearanceEditorTest::init()
 
 void AppearanceEditorTest::cleanup()
 {
-    // Windows that are children of others go with them.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QDialog*>(w))
-            windows.append(w);
-    }
-    for (const QPointer<QWidget>& w : windows)
-        delete w.data();
     f.stop();
 }
 

@@ -85,14 +85,6 @@ void FirstRunWizardTest::init()
 
 void FirstRunWizardTest::cleanup()
 {
-    // Windows that are children of others go with them.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<FirstRunWizard*>(w))
-            windows.append(w);
-    }
-    for (const QPointer<QWidget>& w : windows)
-        delete w.data();
     f.stop();
 }
 
