@@ -16,7 +16,7 @@ QString notRegularFileText()
         "zv", "no es un archivo normal, sino una tubería, un socket o un dispositivo");
 }
 
-bool openRegularFile(QFile& file, const QString& path, QString* error)
+bool openRegularFile(QFile& file, const QString& path, QString* error, QIODevice::OpenMode mode)
 {
     const auto fail = [error](const QString& text) {
         if (error)
@@ -42,7 +42,7 @@ bool openRegularFile(QFile& file, const QString& path, QString* error)
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     file.setFileName(path);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(fd, mode | QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return fail(file.errorString());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 
 class QFile;
@@ -10,8 +11,10 @@ namespace zv {
 // fifo, socket or device is never opened for reading: a fifo without a writer
 // blocks its reader for ever, and a device may never end. The check holds for
 // the file actually opened, not only for what the path named a moment before.
-// On failure error, if not null, gets why.
-bool openRegularFile(QFile& file, const QString& path, QString* error);
+// On failure error, if not null, gets why. `mode` may add flags such as
+// Unbuffered to the read-only opening.
+bool openRegularFile(QFile& file, const QString& path, QString* error,
+                     QIODevice::OpenMode mode = QIODevice::ReadOnly);
 
 // The reason given for a fifo, socket or device.
 QString notRegularFileText();

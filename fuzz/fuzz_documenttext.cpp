@@ -17,9 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         const zv::Search::Zip zip(file);
+        // As the document reader does, within a budget: one entry may be
+        // named many times.
         int read = 0;
-        for (auto it = zip.entries().cbegin(); it != zip.entries().cend() && read < 64; ++it, ++read)
-            zip.data(it.key());
+        qint64 budget = 2 * zv::Search::Zip::kMaxEntry;
+        for (auto it = zip.entries().cbegin(); it != zip.entries().cend() && read < 64 && budget > 0; ++it, ++read)
+            budget -= zip.data(it.key(), budget).size();
     }
 
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -1,7 +1,10 @@
 // The plain text of office and e-book documents, all of them ZIP archives of
 // XML parts, for the content test.
 #include "search/searchengine.h"
+#include "search/searchengine_p.h"
 #include "search/zip.h"
+
+#include "common/regularfile.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -49,13 +52,49 @@ bool endsLine(QStringView element)
     return std::find(std::begin(kLineEnds), std::end(kLineEnds), element) != std::end(kLineEnds);
 }
 
-void appendText(const QByteArray& xml, QString& out)
+// What one document may cost, however its archive is made: a central
+// directory may name one compressed part a thousand times, and each part may
+// stand for 16 MiB of text.
+constexpr qint64 kDocumentBytes = 2 * Zip::kMaxEntry; // part bytes read in all
+constexpr qsizetype kDocumentText = 8 * 1024 * 1024;  // code units of text
+constexpr qint64 kLeastPart = 4096;
+// XML tokens read, and bytes parsed, between two looks at the stop request.
+constexpr int kTokensPerPoll = 4096;
+constexpr qsizetype kParsedPiece = 1048576;
+
+bool stopRequested(const DocumentReading& reading)
 {
-    QXmlStreamReader reader(xml);
-    while (!reader.atEnd()) {
+    return reading.stop && *reading.stop && (*reading.stop)();
+}
+
+// False when the reading of the document must end: a stop request or the text
+// at its bound.
+bool appendText(const QByteArray& xml, QString& out, const DocumentReading& reading)
+{
+    // The part is handed to the parser a piece at a time, and the stop request
+    // looked at between pieces: one text of 16 MiB is a single token, which
+    // takes the parser far longer than a stop may wait.
+    QXmlStreamReader reader;
+    qsizetype fed = 0;
+    for (int tokens = 1;; ++tokens) {
+        if (tokens % kTokensPerPoll == 0 && stopRequested(reading))
+            return false;
         switch (reader.readNext()) {
+        case QXmlStreamReader::Invalid:
+            // The end of the part, or an XML error: the text so far remains.
+            if (reader.error() != QXmlStreamReader::PrematureEndOfDocumentError || fed >= xml.size())
+                return true;
+            if (stopRequested(reading))
+                return false;
+            reader.addData(xml.sliced(fed, qMin(kParsedPiece, xml.size() - fed)));
+            fed += kParsedPiece;
+            break;
+        case QXmlStreamReader::EndDocument:
+            return true;
         case QXmlStreamReader::Characters:
-            out += reader.text();
+            out += reader.text().left(kDocumentText - out.size());
+            if (out.size() >= kDocumentText)
+                return false;
             break;
         case QXmlStreamReader::StartElement:
             if (reader.name() == u"tab")
@@ -77,8 +116,13 @@ void appendText(const QByteArray& xml, QString& out)
 
 bool documentText(const QString& path, QString* text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.read(4) != "PK\x03\x04")
+    return documentText(path, text, {});
+}
+
+bool documentText(const QString& path, QString* text, const DocumentReading& reading)
+{
+    QFile file;
+    if (!openRegularFile(file, path, nullptr) || file.read(4) != "PK\x03\x04")
         return false;
     const Zip zip(file);
     const QHash<QString, Zip::Entry>& entries = zip.entries();
@@ -92,11 +136,22 @@ bool documentText(const QString& path, QString* text)
     QStringList names = entries.keys();
     std::sort(names.begin(), names.end());
     QString out;
+    qint64 budget = kDocumentBytes;
     for (const QString& name : std::as_const(names)) {
         if (!textPart(name, ooxml, odf, epub))
             continue;
-        appendText(zip.data(name), out);
+        if (stopRequested(reading))
+            break;
+        const QByteArray xml = zip.data(name, budget);
+        // Even an empty part costs its reads: thousands of them spend the
+        // budget as large ones do.
+        budget -= qMax<qint64>(xml.size(), kLeastPart);
+        const qsizetype partStart = out.size();
+        const bool more = appendText(xml, out, reading);
         out += u'\n';
+        // The part is looked at even when it ended the reading.
+        if ((reading.found && reading.found(out, partStart)) || !more || budget <= 0)
+            break;
     }
     *text = out;
     return true;

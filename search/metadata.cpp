@@ -4,6 +4,8 @@
 #include "search/metadata_p.h"
 #include "search/metadata_pdf_p.h"
 
+#include "common/regularfile.h"
+
 #include <QFile>
 
 namespace zv::Search {
@@ -29,6 +31,28 @@ void Collector::add(const QString& name, const QString& value)
     if (!name.isEmpty())
         text += name + QLatin1String(": ");
     text += cleaned + QLatin1Char('\n');
+}
+
+bool Collector::full() const
+{
+    if (!m_over && m_stop && *m_stop && (*m_stop)())
+        m_over = true;
+    return m_over || text.size() > kFullAt;
+}
+
+bool Collector::spend(qint64 bytes)
+{
+    m_spent += qMax(bytes, kLeastRead);
+    if (m_spent > kTagBudget)
+        m_over = true;
+    return !full();
+}
+
+bool Collector::enterTiffDirectory()
+{
+    if (++m_tiffDirectories > kTiffDirectories)
+        m_over = true;
+    return !full();
 }
 
 namespace {
@@ -71,7 +95,7 @@ void dispatch(QFile& file, const QByteArray& head, Collector& out)
     else if (box == "ftyp" || box == "moov" || box == "wide")
         parseMp4Boxes(file, 0, file.size(), QByteArray(), 0, out);
     else if (startsWith(head, "%PDF-", 5))
-        Pdf(file).read(out);
+        Pdf(file, out.stopRequest()).read(out);
     else if (startsWith(head, "PK\3\4", 4))
         parseZip(file, out);
     else if (startsWith(head, "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1", 8))
@@ -82,13 +106,13 @@ void dispatch(QFile& file, const QByteArray& head, Collector& out)
 
 } // namespace
 
-QString metadataText(const QString& path)
+QString metadataText(const QString& path, const std::function<bool()>& stop)
 {
-    QFile file(path);
+    QFile file;
     // All reads are positioned, so a read-ahead buffer would only waste reads.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!openRegularFile(file, path, nullptr, QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};
-    Collector out;
+    Collector out(&stop);
     dispatch(file, readAt(file, 0, 16), out);
     return out.text;
 }

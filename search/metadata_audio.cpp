@@ -97,7 +97,7 @@ void parseVorbisComment(const QByteArray& data, qint64 pos, Collector& out)
 void parseFlac(QFile& file, qint64 start, Collector& out)
 {
     qint64 pos = start + 4;
-    for (int i = 0; i < kFlacBlocks; ++i) {
+    for (int i = 0; i < kFlacBlocks && !out.full(); ++i) {
         const QByteArray head = readAt(file, pos, 4);
         if (head.size() < 4)
             return;
@@ -121,7 +121,7 @@ void parseOgg(QFile& file, Collector& out)
     QByteArray buffer;
     bool haveSerial = false;
     quint32 serial = 0;
-    for (int i = 0; i < kOggPages; ++i) {
+    for (int i = 0; i < kOggPages && !out.full(); ++i) {
         const QByteArray head = readAt(file, pos, 27);
         if (head.size() < 27 || !head.startsWith("OggS"))
             return;

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
+
 namespace zv::Search {
 
 namespace {
@@ -47,21 +49,37 @@ QString id3Name(const QByteArray& id)
 QStringList id3Parts(int encoding, const QByteArray& bytes)
 {
     QStringList parts;
+    // Only the first part and whether there are more are telling in an empty
+    // part: the values behind it are joined without blanks. A run of empty
+    // parts is kept as one, so that a frame of a million zero bytes costs a
+    // scan, not a million strings.
+    const auto add = [&parts](QString part) {
+        if (part.isEmpty() && parts.size() > 0 && parts.constLast().isEmpty())
+            return;
+        parts.append(std::move(part));
+    };
     if (encoding == 1 || encoding == 2) {
         qsizetype start = 0;
         for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
             if (bytes.at(i) == 0 && bytes.at(i + 1) == 0) {
-                parts.append(text16(bytes.mid(start, i - start), encoding == 1));
+                add(i == start ? QString() : text16(bytes.mid(start, i - start), encoding == 1));
                 start = i + 2;
             }
         }
-        parts.append(text16(bytes.mid(start), encoding == 1));
+        add(text16(bytes.mid(start), encoding == 1));
         return parts;
     }
-    const QList<QByteArray> pieces = bytes.split('\0');
-    for (const QByteArray& piece : pieces)
-        parts.append(encoding == 3 ? QString::fromUtf8(piece) : QString::fromLatin1(piece));
-    return parts;
+    const char* const data = bytes.constData();
+    for (qsizetype start = 0;;) {
+        const qsizetype zero = bytes.indexOf('\0', start);
+        const QByteArrayView piece(data + start, (zero < 0 ? bytes.size() : zero) - start);
+        add(encoding == 3 ? QString::fromUtf8(piece) : QString::fromLatin1(piece));
+        if (zero < 0)
+            return parts;
+        start = zero + 1;
+        if (parts.constLast().isEmpty())
+            start = std::find_if(data + start, data + bytes.size(), [](char c) { return c != 0; }) - data;
+    }
 }
 
 void parseId3(const ByteReader& read, Collector& out)
@@ -83,6 +101,10 @@ void parseId3(const ByteReader& read, Collector& out)
             pos = extended.size() < 4 ? 14 : 14 + qint64(num(extended, 0, 4, false));
     }
     for (int i = 0; i < kId3Frames && pos + headerSize <= tagEnd && !out.full(); ++i) {
+        // One budget for every tag of the file: the frame headers and the
+        // bodies read count alike.
+        if (!out.spend(headerSize))
+            return;
         const QByteArray frame = read(pos, headerSize);
         if (frame.size() < headerSize || frame.at(0) == 0) // padding
             return;
@@ -94,6 +116,8 @@ void parseId3(const ByteReader& read, Collector& out)
             return;
         const bool comment = commentLike(id);
         if ((comment || id.startsWith('T')) && size <= kId3FrameSize) {
+            if (!out.spend(size))
+                return;
             const QByteArray body = read(pos + headerSize, size);
             const int encoding = body.isEmpty() ? 0 : body.at(0);
             if (id == "TXXX" || id == "TXX") {

@@ -63,12 +63,16 @@ void TiffWalk::directory(quint32 offset, int depth)
 {
     if (depth > kTiffDepth || offset < 8 || m_visited.contains(offset) || m_out.full())
         return;
+    // Nested directories may fan out to a million: the file's own count and
+    // byte budget bound them, over every Exif block the file carries.
+    if (!m_out.enterTiffDirectory() || !m_out.spend(2))
+        return;
     m_visited.insert(offset);
     const quint32 n = num(m_read(offset, 2), 0, 2, m_le);
-    if (n == 0 || n > kTiffEntries)
+    if (n == 0 || n > kTiffEntries || !m_out.spend(12 * qint64(n)))
         return;
     const QByteArray entries = m_read(qint64(offset) + 2, 12 * qint64(n));
-    for (qint64 at = 0; at + 12 <= entries.size(); at += 12) {
+    for (qint64 at = 0; at + 12 <= entries.size() && !m_out.full(); at += 12) {
         const quint32 tag = num(entries, at, 2, m_le);
         const quint32 type = num(entries, at + 2, 2, m_le);
         const quint32 count = num(entries, at + 4, 4, m_le);
@@ -78,7 +82,7 @@ void TiffWalk::directory(quint32 offset, int depth)
             continue;
         }
         const bool taken = type == 2 || (type == 7 && tag == 37510) || (type == 1 && isXpTag(tag));
-        if (!taken || count < 1 || count > kTiffValue)
+        if (!taken || count < 1 || count > kTiffValue || (count > 4 && !m_out.spend(count)))
             continue;
         const QByteArray bytes = count <= 4 ? entries.mid(at + 8, count) : m_read(field, count);
         m_out.add(tiffTagName(tag), text(tag, bytes));

@@ -15,11 +15,24 @@ class QFile;
 // quietly at the first structure that does not fit, keeping what it found.
 namespace zv::Search {
 
-// The metadata lines of one file.
+// The metadata lines of one file, and what reading that file may still cost.
+// Every walk ends once the collector is full, so a stop request of the search
+// and a spent budget end the reading of the file wherever it is.
 struct Collector
 {
     static constexpr qsizetype kMaxValue = 4096;
     static constexpr qsizetype kFullAt = 262143;
+    // Tag bytes one file may have read, however many tags and directories it
+    // holds: a RIFF file may carry thousands of ID3 tags sharing one large
+    // frame, and TIFF directories may point at a million others.
+    static constexpr qint64 kTagBudget = 16777216;
+    // A small read costs about as much as a page: counted as this many bytes,
+    // thousands of tiny frame headers spend the budget as large frames do.
+    static constexpr qint64 kLeastRead = 512;
+    // TIFF directories walked per file, over all of its Exif blocks.
+    static constexpr int kTiffDirectories = 64;
+
+    explicit Collector(const std::function<bool()>* stop = nullptr) : m_stop(stop) {}
 
     QString text;
 
@@ -27,7 +40,22 @@ struct Collector
     // value is cleaned of control characters, cut and trimmed; does nothing
     // for a blank value or once the text is full.
     void add(const QString& name, const QString& value);
-    bool full() const { return text.size() > kFullAt; }
+    bool full() const;
+    // Takes the cost of reading `bytes` of tags from the budget; false, and
+    // full from then on, when the budget does not cover it.
+    bool spend(qint64 bytes);
+    qint64 spent() const { return m_spent; }
+    // Counts one more TIFF directory; false, and full from then on, past the
+    // most a file may have walked.
+    bool enterTiffDirectory();
+    int tiffDirectories() const { return m_tiffDirectories; }
+    const std::function<bool()>* stopRequest() const { return m_stop; }
+
+private:
+    const std::function<bool()>* m_stop;
+    qint64 m_spent = 0;
+    int m_tiffDirectories = 0;
+    mutable bool m_over = false; // budget spent or stop requested
 };
 
 // Bytes of a source at (offset, length): fewer at its end, none when nothing

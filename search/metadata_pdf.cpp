@@ -126,6 +126,8 @@ void Pdf::read(Collector& out)
     if (startxref < 0)
         return;
     loadXref(firstInt(tail.mid(startxref + 9)), 0);
+    if (stopped())
+        return;
     if (m_offsets.isEmpty() && m_compressed.isEmpty() && size <= kScannedFile)
         scanObjects();
     // Reading an encrypted document's strings would need its key: nothing is taken.

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QSet>
 
+#include <functional>
+
 #include <utility>
 
 namespace zv::Search {
@@ -25,7 +27,9 @@ public:
     };
     using Entry = std::pair<QByteArray, QByteArray>;
 
-    explicit Pdf(QFile& file) : m_file(file) {}
+    // `stop`, when set, is polled between cross-reference sections: once it
+    // answers true the walk ends.
+    explicit Pdf(QFile& file, const std::function<bool()>* stop = nullptr) : m_file(file), m_stop(stop) {}
 
     // The information dictionary and the XMP metadata of the document.
     void read(Collector& out);
@@ -46,6 +50,9 @@ public:
     QByteArray resolve(const QByteArray& value);
     QByteArray streamData(const Object& object);
     const QByteArray& trailer() const { return m_trailer; }
+    // Cross-reference sections read so far, and the bytes read for them.
+    int sectionsRead() const { return m_visited.size(); }
+    qint64 xrefBytesRead() const { return m_xrefBytes; }
 
 private:
     struct ObjectStream
@@ -64,9 +71,11 @@ private:
     Object objectInStream(int stream, qint64 index);
     const ObjectStream& objectStream(int number);
     bool known(qint64 number) const;
+    bool stopped() const { return m_stop && *m_stop && (*m_stop)(); }
     void scanObjects();
 
     QFile& m_file;
+    const std::function<bool()>* m_stop;
     QHash<int, qint64> m_offsets;
     QHash<int, std::pair<int, int>> m_compressed; // object stream and index in it
     QByteArray m_trailer;
@@ -76,6 +85,7 @@ private:
     // share one, and decoding it again for each would multiply the work.
     ObjectStream m_lastStream;
     qint64 m_streamBytes = 0; // decoded so far
+    qint64 m_xrefBytes = 0;   // read at classic cross-reference sections
 };
 
 } // namespace zv::Search

@@ -14,6 +14,11 @@ namespace zv::Search {
 namespace {
 
 constexpr int kXrefLevels = 17;
+// One budget for the whole walk, whatever shape its links take: a table that
+// names both an XRefStm and a Prev makes the sections a binary tree, which
+// the level bound alone lets grow to 131071 sections of a megabyte each.
+constexpr int kXrefSections = 64;
+constexpr qint64 kXrefBudget = 4 * 16777216;
 constexpr qint64 kXrefRead = 1048576;
 constexpr qint64 kXrefEntries = 10000000;
 constexpr int kRowBytes = 32;
@@ -374,7 +379,8 @@ bool Pdf::known(qint64 number) const
 
 void Pdf::loadXref(qint64 offset, int level)
 {
-    if (offset < 0 || level >= kXrefLevels || m_visited.contains(offset))
+    if (offset < 0 || level >= kXrefLevels || m_visited.contains(offset) || m_visited.size() >= kXrefSections
+        || stopped())
         return;
     m_visited.insert(offset);
     if (trimmedWhite(readAt(m_file, offset, 64)).startsWith("xref"))
@@ -385,10 +391,15 @@ void Pdf::loadXref(qint64 offset, int level)
 
 void Pdf::loadXrefTable(qint64 offset, int level)
 {
-    QByteArray bytes = readAt(m_file, offset, kXrefRead);
+    const auto readSection = [&](qint64 length) {
+        const QByteArray read = readAt(m_file, offset, qMin(length, kXrefBudget - m_xrefBytes));
+        m_xrefBytes += read.size();
+        return read;
+    };
+    QByteArray bytes = readSection(kXrefRead);
     qint64 trailerAt = bytes.indexOf("trailer");
     if (trailerAt < 0) {
-        bytes = readAt(m_file, offset, kMaxRead);
+        bytes = readSection(kMaxRead);
         trailerAt = bytes.indexOf("trailer");
         if (trailerAt < 0)
             return;

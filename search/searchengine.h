@@ -11,7 +11,8 @@
 
 // The file search engine: what to look for, one result, and the run that walks
 // a folder (or tests a list of paths) and reports hits in batches. It stands on
-// Qt Core and zlib alone; the search window drives it from a pool thread.
+// Qt Core, zlib and the common regular-file opener; the search window drives it
+// from a pool thread.
 namespace zv::Search {
 
 struct Options

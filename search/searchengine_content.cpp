@@ -4,13 +4,14 @@
 #include "search/searchengine.h"
 #include "search/searchengine_p.h"
 
+#include "common/regularfile.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace zv::Search {
@@ -65,22 +66,6 @@ QByteArray utf16le(const QString& s)
     }
     return out;
 }
-
-// An open file descriptor, closed when it goes.
-struct FileHandle
-{
-    explicit FileHandle(int descriptor) : fd(descriptor) {}
-    ~FileHandle()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    explicit operator bool() const { return fd >= 0; }
-
-    const int fd;
-};
 
 // Up to `size` bytes; fewer only at the end of the file. -1 on an error.
 qint64 readSome(int fd, char* into, qint64 size)
@@ -146,7 +131,10 @@ bool ContentTest::operator()(const QString& path, Scratch& scratch) const
 
 bool ContentTest::matchesMetadata(const QString& path, const Scratch& scratch) const
 {
-    const QString text = metadataText(path);
+    const QString text = metadataText(path, *m_stop);
+    // Cut short by a stop, the text would answer for part of the file only.
+    if ((*m_stop)())
+        return false;
     if (m_options->regex)
         return scratch.metadataRe.match(text).hasMatch();
     return text.contains(m_options->metadata, Qt::CaseInsensitive);
@@ -156,32 +144,64 @@ bool ContentTest::matchesContent(const QString& path, Scratch& scratch) const
 {
     if ((*m_stop)())
         return false;
-    const FileHandle file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
-    if (!file)
+    // The walk saw a regular file, but a fifo may have taken its place since:
+    // opened as one, it would hold this reader until a writer came.
+    QFile file;
+    if (!openRegularFile(file, path, nullptr))
         return false;
+    const int fd = file.handle();
     if (scratch.buffer.size() < kPlainRead + m_carry)
         scratch.buffer.resize(kPlainRead + m_carry);
     // One read brings the head and, for most files, all of it: each file is
     // opened once and read as few times as its size asks.
-    const qint64 first = readSome(file.fd, scratch.buffer.data(), kPlainRead);
+    const qint64 first = readSome(fd, scratch.buffer.data(), kPlainRead);
     if (first < 0)
         return false;
     const QByteArrayView head(scratch.buffer.constData(), qMin(first, kHeadSize));
     // Only a ZIP archive can be a document.
     if (head.startsWith(kZipSignature)) {
-        QString text;
-        if (documentText(path, &text)) {
-            // The document's text is the whole answer: its raw bytes are compressed.
-            if (m_options->regex)
-                return scratch.contentRe.match(text).hasMatch();
-            return text.contains(m_options->content, Qt::CaseSensitive);
-        }
+        bool isDocument = false;
+        const bool found = matchesDocument(path, scratch, &isDocument);
+        // The document's text is the whole answer: its raw bytes are compressed.
+        if (isDocument)
+            return found;
     }
     if (mediaOrArchive(head))
         return false;
     if (m_options->regex)
-        return searchRegex(file.fd, first, scratch);
-    return searchPlain(file.fd, first, scratch);
+        return searchRegex(fd, first, scratch);
+    return searchPlain(fd, first, scratch);
+}
+
+bool ContentTest::matchesDocument(const QString& path, const Scratch& scratch, bool* isDocument) const
+{
+    // The text is looked at part by part, each with the history before it, so
+    // the reading ends at the first part that holds the content.
+    bool found = false;
+    qsizetype lastPart = 0;
+    const auto foundFrom = [&](const QString& text, qsizetype from, bool complete) {
+        if (!m_options->regex) {
+            const qsizetype back = qMax<qsizetype>(0, m_options->content.size() - 1);
+            return text.indexOf(m_options->content, qMax<qsizetype>(0, from - back), Qt::CaseSensitive) >= 0;
+        }
+        const QRegularExpressionMatch match =
+            scratch.contentRe.match(text, qMax<qsizetype>(0, from - kRegexOverlap));
+        // Until the text is complete, a match that reaches its last line feed
+        // may rest on '$', which the text to come could still undo.
+        return match.hasMatch() && (complete || match.capturedEnd() < text.size() - 1);
+    };
+    DocumentReading reading;
+    reading.stop = m_stop;
+    reading.found = [&](const QString& text, qsizetype partStart) {
+        lastPart = partStart;
+        found = foundFrom(text, partStart, false);
+        return found;
+    };
+    QString text;
+    *isDocument = documentText(path, &text, reading);
+    if (!*isDocument || (*m_stop)())
+        return false;
+    return found || (m_options->regex && foundFrom(text, lastPart, true));
 }
 
 bool ContentTest::searchRegex(int fd, qint64 firstRead, const Scratch& scratch) const

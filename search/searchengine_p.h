@@ -27,6 +27,20 @@ inline constexpr qint64 kUnknownSize = -1;
 // The brace alternatives of one pattern, in order, at most 256.
 QStringList expandBraces(const QString& s);
 
+// How the content test reads the text of a document: it may end the reading
+// at a stop request, and once the text read so far holds what it looks for.
+struct DocumentReading
+{
+    const std::function<bool()>* stop = nullptr;
+    // Asked after each part with the text so far and where that part's text
+    // begins; true ends the reading.
+    std::function<bool(const QString& text, qsizetype partStart)> found;
+};
+
+// documentText, read as `reading` asks; `text` then holds the text up to
+// where the reading ended.
+bool documentText(const QString& path, QString* text, const DocumentReading& reading);
+
 // What one reader thread keeps from file to file: its read buffer and its own
 // compiled expressions (compiled on its first file).
 struct Scratch
@@ -53,6 +67,7 @@ public:
 private:
     bool matchesMetadata(const QString& path, const Scratch& scratch) const;
     bool matchesContent(const QString& path, Scratch& scratch) const;
+    bool matchesDocument(const QString& path, const Scratch& scratch, bool* isDocument) const;
     bool searchRegex(int fd, qint64 firstRead, const Scratch& scratch) const;
     bool searchPlain(int fd, qint64 firstRead, Scratch& scratch) const;
 

@@ -80,7 +80,7 @@ Zip::Zip(QFile& file)
     }
 }
 
-QByteArray Zip::data(const QString& name) const
+QByteArray Zip::data(const QString& name, qint64 limit) const
 {
     const auto it = m_entries.constFind(name);
     if (it == m_entries.cend())
@@ -96,12 +96,11 @@ QByteArray Zip::data(const QString& name) const
         start += le(header, 26, 2);
     if (header.size() >= kLocalHeader)
         start += le(header, 28, 2);
-    const QByteArray bytes = readAt(m_file, start, entry.compressedSize);
     switch (entry.method) {
     case 0:
-        return bytes;
+        return readAt(m_file, start, qMin(entry.compressedSize, limit));
     case 8:
-        return inflateData(bytes, true, entry.size);
+        return inflateData(readAt(m_file, start, entry.compressedSize), true, qMin(entry.size, limit));
     default:
         return {};
     }

@@ -38,9 +38,9 @@ public:
 
     // Every entry by name (UTF-8 names; a later record of a name wins).
     const QHash<QString, Entry>& entries() const { return m_entries; }
-    // The uncompressed bytes of an entry; empty when it is missing, too large,
-    // damaged or compressed with an unsupported method.
-    QByteArray data(const QString& name) const;
+    // The uncompressed bytes of an entry, at most `limit` of them; empty when
+    // it is missing, too large, damaged or compressed with an unsupported method.
+    QByteArray data(const QString& name, qint64 limit = kMaxEntry) const;
 
 private:
     QFile& m_file;
