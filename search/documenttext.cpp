@@ -60,7 +60,7 @@ constexpr qsizetype kDocumentText = 8 * 1024 * 1024;  // code units of text
 constexpr qint64 kLeastPart = 4096;
 // XML tokens read, and bytes parsed, between two looks at the stop request.
 constexpr int kTokensPerPoll = 4096;
-constexpr qsizetype kParsedPiece = 1048576;
+constexpr qsizetype kParsedPiece = 262144;
 
 bool stopRequested(const DocumentReading& reading)
 {

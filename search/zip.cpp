@@ -36,23 +36,27 @@ QByteArray inflateData(const QByteArray& data, bool raw, qint64 limit)
     if (inflateInit2(&stream, raw ? -15 : 15 + 32) != Z_OK)
         return {};
     QByteArray out;
+    qint64 filled = 0;
     if (limit > 0) {
         stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
         stream.avail_in = uInt(qMin<qint64>(data.size(), std::numeric_limits<uInt>::max()));
-        char chunk[kInflateChunk];
         int status = Z_OK;
         do {
-            stream.next_out = reinterpret_cast<Bytef*>(chunk);
-            stream.avail_out = kInflateChunk;
+            // Inflated straight into the result, which grows by doubling up
+            // to the limit: 16 MiB appended 16 KiB at a time cost three
+            // times what inflating them does.
+            if (out.size() - filled < kInflateChunk)
+                out.resize(qMin(qMax<qint64>(2 * out.size(), filled + kInflateChunk), limit + kInflateChunk));
+            stream.next_out = reinterpret_cast<Bytef*>(out.data() + filled);
+            stream.avail_out = uInt(out.size() - filled);
             status = inflate(&stream, Z_NO_FLUSH);
-            out.append(chunk, kInflateChunk - qsizetype(stream.avail_out));
-        } while (status == Z_OK && (stream.avail_in > 0 || stream.avail_out == 0) && out.size() < limit);
+            filled = stream.next_out - reinterpret_cast<Bytef*>(out.data());
+        } while (status == Z_OK && (stream.avail_in > 0 || stream.avail_out == 0) && filled < limit);
     }
     inflateEnd(&stream);
     if (limit <= 0)
         return {};
-    if (out.size() > limit)
-        out.truncate(limit);
+    out.truncate(qMin(filled, limit));
     return out;
 }
 
