@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         const zv::Search::Zip zip(file);
-        // As the document reader does, within a budget: one entry may be
-        // named many times.
+        // Within a budget, as one entry may be named many times: the volume is
+        // the document reader's to try, this loop only the odd entries.
         int read = 0;
-        qint64 budget = 2 * zv::Search::Zip::kMaxEntry;
+        qint64 budget = 1 << 20;
         for (auto it = zip.entries().cbegin(); it != zip.entries().cend() && read < 64 && budget > 0; ++it, ++read)
             budget -= zip.data(it.key(), budget).size();
     }
