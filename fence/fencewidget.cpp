@@ -14,6 +14,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace zv {
 
@@ -35,6 +36,11 @@ FenceWidget::FenceWidget(Controller* controller, DesktopSurface* parent, const Q
     });
 
     setupRolling();
+    m_tabDwell.setSingleShot(true);
+    connect(&m_tabDwell, &QTimer::timeout, this, [this] {
+        if (tabIds().contains(m_dwellTab))
+            m_controller->setActiveTab(m_id, std::exchange(m_dwellTab, QString()));
+    });
 }
 
 FenceWidget::~FenceWidget() = default;
@@ -77,11 +83,7 @@ const Fence* FenceWidget::active() const
 
 QFont FenceWidget::titleFont() const
 {
-    QFont f = font();
-    const std::optional<QString> fontText = m_controller->fenceLook(activeId()).titleFont;
-    if (fontText && !fontText->isEmpty())
-        f.fromString(*fontText);
-    return f;
+    return lookFont(m_controller->fenceLook(activeId()));
 }
 
 namespace {

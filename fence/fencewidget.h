@@ -87,6 +87,12 @@ public:
     void finishTitleRename(bool commit);
 
     QString tabAt(const QPoint& pos) const;
+    // Every tab with its rectangle, in tab order, as painting lays them out.
+    const QList<std::pair<QString, QRect>>& tabRects() const
+    {
+        computeTabRects();
+        return m_tabRects;
+    }
     // The tab under pos, else the fence shown: what a drop or a right click
     // there acts on.
     QString fenceIdAt(const QPoint& pos) const;
@@ -125,6 +131,13 @@ protected:
 
 private:
     QFont titleFont() const;
+    // Whether a look names a title font of its own.
+    static bool namesFont(const Appearance& look);
+    // The widget's font, or the one the look names.
+    QFont lookFont(const Appearance& look) const;
+    // What a tab's title is drawn and measured in.
+    QFont tabFont(const Appearance& tabLook, bool active) const;
+    void paintLockMark(QPainter& painter, const QRect& r, const QColor& colour) const;
     void paintTabs(QPainter& painter, const Appearance& look);
     void paintPortalBar(QPainter& painter, const Appearance& look);
     void computeTabRects() const;
@@ -135,6 +148,7 @@ private:
     void addPlaceEntries(QMenu* menu, const Fence& shown, const Fence& frame);
     bool crossesToAnotherScreen(const QRect& candidate, const QPoint& surfacePointer) const;
     void startSystemDrag();
+    void dwellOnTab(const QString& tab);
     std::optional<Qt::DropAction> acceptFenceDrop(const QMimeData* data, const QPoint& pos);
     std::optional<Qt::DropAction> acceptItemsDrop(const QMimeData* data, const QPoint& pos,
                                                   Qt::DropAction proposed,
@@ -163,6 +177,9 @@ private:
     QVariantAnimation m_rollAnimation;
     QTimer m_hoverOpenTimer;
     QTimer m_closeTimer;
+    // Brings the tab under a drag to the front once the drag rests on it.
+    QTimer m_tabDwell;
+    QString m_dwellTab;
     QGraphicsOpacityEffect* m_opacityEffect = nullptr;
     QVariantAnimation m_opacityAnimation;
     QLineEdit* m_titleEditor = nullptr;

@@ -14,6 +14,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPointer>
+#include <QStyle>
 
 namespace zv {
 
@@ -69,6 +70,7 @@ void FenceWidget::dragMoveEvent(QDragMoveEvent* event)
         event->acceptProposedAction();
         return;
     }
+    dwellOnTab(hasTabs() ? tabAt(pos) : QString());
     const Fence* target = m_controller->document().fence(fenceIdAt(pos));
     if (target && target->wormhole.valid) {
         event->setDropAction(Qt::IgnoreAction);
@@ -78,8 +80,24 @@ void FenceWidget::dragMoveEvent(QDragMoveEvent* event)
     event->acceptProposedAction();
 }
 
+// A tab held under a drag for a moment comes to the front, as tabs do in
+// browsers and file managers, so that the user sees where a drop goes.
+void FenceWidget::dwellOnTab(const QString& tab)
+{
+    if (tab.isEmpty() || tab == activeId()) {
+        m_tabDwell.stop();
+        m_dwellTab.clear();
+        return;
+    }
+    if (tab == m_dwellTab && m_tabDwell.isActive())
+        return;
+    m_dwellTab = tab;
+    m_tabDwell.start(style()->styleHint(QStyle::SH_TabBar_ChangeCurrentDelay, nullptr, this));
+}
+
 void FenceWidget::dragLeaveEvent(QDragLeaveEvent*)
 {
+    dwellOnTab(QString());
     setStackHighlight(false);
     if (m_temporarilyOpen)
         m_closeTimer.start();
@@ -87,6 +105,7 @@ void FenceWidget::dragLeaveEvent(QDragLeaveEvent*)
 
 void FenceWidget::dropEvent(QDropEvent* event)
 {
+    dwellOnTab(QString());
     const std::optional<Qt::DropAction> action =
         acceptDrop(event->mimeData(), event->position().toPoint(), event->proposedAction(),
                    event->modifiers(), event->source() != nullptr);
@@ -162,6 +181,9 @@ std::optional<Qt::DropAction> FenceWidget::acceptItemsDrop(const QMimeData* data
     case ItemDrop::Kind::Refuse:
         return std::nullopt;
     }
+    // What was dropped on a tab is shown where it went.
+    if (target != activeId() && hasTabs())
+        m_controller->setActiveTab(m_id, target);
     return decision.reported;
 }
 

@@ -37,7 +37,56 @@ QColor withAlpha(QColor colour, int alpha)
     return colour;
 }
 
+// A picture of the icon in one colour, keeping its shape: a theme's own
+// colours may vanish on the title band, which has the look's colour.
+QPixmap silhouette(const QIcon& icon, const QSize& size, qreal dpr, const QColor& colour)
+{
+    QPixmap picture = icon.pixmap(size, dpr);
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize()), colour);
+    return picture;
+}
+
 } // namespace
+
+bool FenceWidget::namesFont(const Appearance& look)
+{
+    return look.titleFont && !look.titleFont->isEmpty();
+}
+
+QFont FenceWidget::lookFont(const Appearance& look) const
+{
+    QFont f = font();
+    if (namesFont(look))
+        f.fromString(*look.titleFont);
+    return f;
+}
+
+QFont FenceWidget::tabFont(const Appearance& tabLook, bool active) const
+{
+    QFont f = lookFont(tabLook);
+    f.setWeight(active ? QFont::DemiBold : QFont::Normal);
+    return f;
+}
+
+// The padlock of a locked fence, shadowed and coloured as the title text.
+void FenceWidget::paintLockMark(QPainter& painter, const QRect& r, const QColor& colour) const
+{
+    // A theme lookup probes many files.
+    static const QIcon lock = QIcon::fromTheme(QStringLiteral("object-locked"));
+    const qreal dpr = devicePixelRatioF();
+    const auto draw = [&](const QColor& c, const QPoint& offset) {
+        const QPixmap picture = silhouette(lock, r.size(), dpr, c);
+        const QSizeF size = picture.deviceIndependentSize();
+        painter.drawPixmap(QPointF(r.x() + (r.width() - size.width()) / 2,
+                                   r.y() + (r.height() - size.height()) / 2)
+                               + offset,
+                           picture);
+    };
+    draw(QColor(0, 0, 0, 160), QPoint(1, 1));
+    draw(colour, QPoint(0, 0));
+}
 
 void FenceWidget::paintEvent(QPaintEvent*)
 {
@@ -69,16 +118,14 @@ void FenceWidget::paintEvent(QPaintEvent*)
             int left = 10;
             int right = w - 10;
             if (locked) {
-                QIcon::fromTheme(QStringLiteral("object-locked"))
-                    .paint(&painter, QRect(8, th / 2 - 7, 14, 14), Qt::AlignCenter);
+                paintLockMark(painter, QRect(8, th / 2 - 7, 14, 14),
+                              look.titleText.value_or(QColor(Qt::white)));
                 left = 28;
             } else if (m_pointerInside) {
                 right = closeButtonRect().left() - 4;
             }
-            QFont font = this->font();
-            if (look.titleFont && !look.titleFont->isEmpty())
-                font.fromString(*look.titleFont);
-            else
+            QFont font = lookFont(look);
+            if (!namesFont(look))
                 font.setWeight(QFont::DemiBold);
             painter.setFont(font);
             const Fence* a = active();
@@ -134,14 +181,18 @@ void FenceWidget::computeTabRects() const
     const TabStyle style = m_controller->document().settings.tabStyle;
     const bool segmented = style == TabStyle::Segmented;
     const int available = std::max(40, width() - (m_pointerInside ? 34 : 12));
+    const QString activeTab = activeId();
     const int n = int(ids.size());
     QList<int> widths;
     int sum = 0;
     for (const QString& tabId : ids) {
         int tw = available / n;
         if (!segmented) {
+            // Measured in the font it is drawn in, or the bold active title
+            // is cut short with room to spare.
             const Fence* f = m_controller->document().fence(tabId);
-            tw = std::clamp(fontMetrics().horizontalAdvance(f ? f->title : QString()) + 24, 56, 180);
+            const QFontMetrics fm(tabFont(m_controller->fenceLook(tabId), tabId == activeTab));
+            tw = std::clamp(fm.horizontalAdvance(f ? f->title : QString()) + 24, 56, 180);
         }
         widths.append(tw);
         sum += tw + 4;
@@ -219,10 +270,7 @@ void FenceWidget::paintTabs(QPainter& painter, const Appearance&)
                 painter.drawPath(shape);
             }
         }
-        QFont font = this->font();
-        if (tabLook.titleFont && !tabLook.titleFont->isEmpty())
-            font.fromString(*tabLook.titleFont);
-        font.setWeight(isActive ? QFont::DemiBold : QFont::Normal);
+        const QFont font = tabFont(tabLook, isActive);
         painter.setFont(font);
         QColor text = tabLook.titleText.value_or(QColor(Qt::white));
         if (!isActive)

@@ -216,7 +216,7 @@ void DesktopSurface::paintEvent(QPaintEvent* event)
     if (m_pageDotTimer.isActive() && m_controller->pageCount() > 1)
         paintPageDots(painter);
 
-    if (m_drawingRect) {
+    if (!m_drawnRect.isNull()) {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));

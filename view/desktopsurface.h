@@ -102,6 +102,7 @@ private:
     bool m_rightPressPending = false;
     bool m_drawingRect = false;
     QPoint m_rightPressPoint;
+    // Painted from the first move of a right drag until its menu closes.
     QRect m_drawnRect;
     QRect m_dropCell;
     double m_fadeOpacity = 1.0;

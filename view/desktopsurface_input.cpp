@@ -70,13 +70,15 @@ void DesktopSurface::mouseReleaseEvent(QMouseEvent* event)
         if (m_drawingRect) {
             m_drawingRect = false;
             const QRect rect = m_drawnRect;
-            update();
             if (rect.width() >= 80 && rect.height() >= 60) {
+                // The rectangle stays drawn while its menu asks what to make
+                // of it.
                 QMenu menu(this);
                 addCreateActions(&menu, rect.topLeft(), rect);
                 menu.exec(event->globalPosition().toPoint());
             }
             m_drawnRect = QRect();
+            update();
             return;
         }
     }

@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QStaticText>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -73,27 +74,57 @@ QRect CellMetrics::paintArea(const QRect& cell, int lineSpacing) const
     return r.adjusted(-1, -1, 1, 1);
 }
 
-QStringList layoutLabel(const QString& text, const QFont& font, int width, int maxLines)
+namespace {
+
+// How much of text the first line of a label takes at that width. Where a
+// name has to break inside a word, it breaks after the last "-", "_" or "."
+// that fits, as file names are read in such parts, and anywhere only without
+// one.
+qsizetype firstLineLength(const QString& text, const QFont& font, int width)
 {
-    QStringList lines;
     QTextLayout layout(text, font);
     QTextOption option(Qt::AlignHCenter);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    const QFontMetrics fm(font);
     layout.beginLayout();
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
+    QTextLine line = layout.createLine();
+    qsizetype length = text.size();
+    if (line.isValid()) {
         line.setLineWidth(width);
-        if (maxLines > 0 && lines.size() == maxLines - 1) {
-            lines.append(fm.elidedText(text.mid(line.textStart()), Qt::ElideRight, width));
-            break;
-        }
-        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+        length = std::max(1, line.textLength());
     }
     layout.endLayout();
+    if (length >= text.size())
+        return text.size();
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Line, text);
+    boundaries.setPosition(length);
+    if (boundaries.isAtBoundary())
+        return length;
+    for (qsizetype i = length - 1; i > 0; --i) {
+        const QChar c = text.at(i);
+        if (c == u'-' || c == u'_' || c == u'.')
+            return i + 1;
+    }
+    return length;
+}
+
+} // namespace
+
+QStringList layoutLabel(const QString& text, const QFont& font, int width, int maxLines)
+{
+    QStringList lines;
+    const QFontMetrics fm(font);
+    qsizetype start = 0;
+    do {
+        const QString rest = text.mid(start);
+        if (maxLines > 0 && lines.size() == maxLines - 1) {
+            lines.append(fm.elidedText(rest, Qt::ElideRight, width));
+            break;
+        }
+        const qsizetype length = firstLineLength(rest, font, width);
+        lines.append(rest.left(length).trimmed());
+        start += length;
+    } while (start < text.size());
     return lines;
 }
 

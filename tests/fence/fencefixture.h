@@ -7,9 +7,21 @@
 #include "fence/fencebody.h"
 #include "fence/fencewidget.h"
 
+#include <QMouseEvent>
 #include <QtTest>
 
 #include <functional>
+
+// While a drag runs its loop takes the pointer from the widgets: a pointer
+// event for it goes to the window under the pointer.
+inline void dragPointerEvent(QWidget* over, QEvent::Type type, const QPoint& global,
+                             Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, over->mapFromGlobal(global), global,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(over->windowHandle(), &event);
+}
 
 struct FenceFixture
 {

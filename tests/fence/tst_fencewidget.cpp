@@ -6,6 +6,9 @@
 
 #include <QScrollBar>
 
+#include "support/view_menutext.h"
+#include "view/view_fixtures.h"
+
 using namespace zv;
 
 class FenceWidgetTest : public QObject
@@ -26,6 +29,9 @@ private Q_SLOTS:
     void paintedPixels_data();
     void paintedPixels();
     void closeBoxFollowsPointer();
+    void lockInTitleColour();
+    void tabTitlesWhole_data();
+    void tabTitlesWhole();
 
 private:
     FenceFixture m_f;
@@ -307,6 +313,79 @@ void FenceWidgetTest::closeBoxFollowsPointer()
         if (id == open)
             QVERIFY(hot.pixelColor(centre.x() - 4, centre.y()).red() > 150);
         QVERIFY(FenceFixture::hover(m_f.surface(), QPoint(900, 650)));
+    }
+}
+
+namespace {
+
+void saveShot(QWidget* w, const QString& name)
+{
+    const QString folder = QStringLiteral(ZV_BINARY_DIR "/screenshots");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(w->grab().save(folder + u'/' + name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+void FenceWidgetTest::lockInTitleColour()
+{
+    zvtest::useIconTheme();
+    QVERIFY(m_f.start({}));
+    const QColor text(255, 210, 0);
+    const QString id = m_f.add(QRect(40, 40, 240, 160), [&](Fence& f) {
+        f.locked = true;
+        f.look.titleBackground = QColor(20, 20, 30);
+        f.look.opacity = 100;
+        f.look.titleText = text;
+    }, QStringLiteral("Cerrado"));
+    FenceWidget* w = m_f.widget(id);
+    QVERIFY(w);
+    saveShot(w, QStringLiteral("fence_locked"));
+    // The padlock reads on a dark band as the title does: drawn in its colour.
+    const QImage image = w->grab().toImage();
+    const int th = w->titleHeight();
+    int lit = 0;
+    for (int y = th / 2 - 7; y < th / 2 + 7; ++y) {
+        for (int x = 8; x < 22; ++x)
+            lit += near(image.pixelColor(x, y), text, 40) ? 1 : 0;
+    }
+    QVERIFY2(lit >= 12, qPrintable(QString::number(lit)));
+}
+
+void FenceWidgetTest::tabTitlesWhole_data()
+{
+    QTest::addColumn<int>("points"); // of the look's title font; 0: the widget's
+    QTest::addColumn<QString>("title"); // of the tab in front
+    QTest::newRow("widget font") << 0 << QStringLiteral("Proyectos del mundo");
+    QTest::newRow("larger title font") << 12 << QStringLiteral("Proyectos 2025");
+}
+
+void FenceWidgetTest::tabTitlesWhole()
+{
+    QFETCH(int, points);
+    QFETCH(QString, title);
+    QVERIFY(m_f.start({}));
+    QFont titleFont = QApplication::font();
+    if (points > 0)
+        titleFont.setPointSize(points);
+    const auto look = [&](Fence& f) {
+        if (points > 0)
+            f.look.titleFont = titleFont.toString();
+    };
+    const QString host = m_f.add(QRect(40, 40, 560, 200), look, QStringLiteral("Varios"));
+    const QString tab = m_f.add(QRect(40, 300, 200, 200), look, title);
+    QVERIFY(m_f.ctl()->stackFence(tab, host));
+    m_f.ctl()->setActiveTab(host, tab);
+    FenceWidget* w = m_f.widget(host);
+    QVERIFY(w);
+    saveShot(w, QStringLiteral("fence_tabs_") + QString::number(points));
+    // Each title fits the room its tab gives it in the font it is drawn in,
+    // bold for the tab in front.
+    for (const auto& [id, rect] : w->tabRects()) {
+        QFont font = titleFont;
+        font.setWeight(id == tab ? QFont::DemiBold : QFont::Normal);
+        const QString shown = m_f.fence(id)->title;
+        QVERIFY2(QFontMetrics(font).horizontalAdvance(shown) <= rect.width() - 12, qPrintable(shown));
     }
 }
 

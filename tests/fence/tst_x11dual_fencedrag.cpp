@@ -9,7 +9,6 @@
 #include "app/x11backend.h"
 
 #include <QDrag>
-#include <QMouseEvent>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -29,19 +28,6 @@ private:
     FenceFixture m_f;
     zvtest::WindowManager m_windowManager;
 };
-
-namespace {
-
-// The drag loop takes the pointer from the widgets; these go to it.
-void pointerEvent(QWidget* over, QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, over->mapFromGlobal(global), global,
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
-                      Qt::NoModifier);
-    QApplication::sendEvent(over->windowHandle(), &event);
-}
-
-} // namespace
 
 void FenceDragTest::initTestCase()
 {
@@ -85,13 +71,13 @@ void FenceDragTest::fenceToAnotherScreen()
     bool dragRan = false;
     QTimer::singleShot(0, this, [&] {
         dragRan = a && a->findChild<QDrag*>() && a->isHidden();
-        pointerEvent(right, QEvent::MouseMove, overTitle, Qt::LeftButton);
+        dragPointerEvent(right, QEvent::MouseMove, overTitle, Qt::LeftButton);
         sawHighlight = QTest::qWaitFor([&] { return b->isStackHighlighted(); }, 10000);
-        pointerEvent(right, QEvent::MouseMove, overBody, Qt::LeftButton);
+        dragPointerEvent(right, QEvent::MouseMove, overBody, Qt::LeftButton);
         sawDark = QTest::qWaitFor([&] { return !b->isStackHighlighted(); }, 10000);
-        pointerEvent(right, QEvent::MouseMove, overTitle, Qt::LeftButton);
+        dragPointerEvent(right, QEvent::MouseMove, overTitle, Qt::LeftButton);
         litAgain = QTest::qWaitFor([&] { return b->isStackHighlighted(); }, 10000);
-        pointerEvent(right, QEvent::MouseButtonRelease, overTitle, Qt::NoButton);
+        dragPointerEvent(right, QEvent::MouseButtonRelease, overTitle, Qt::NoButton);
     });
     QTest::mousePress(a, Qt::LeftButton, {}, grab);
     // Past the right edge, which leads to the other screen.

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void iconAndLabelRects();
     void labelLines_data();
     void labelLines();
+    void labelBreaksAtNameParts_data();
+    void labelBreaksAtNameParts();
 };
 
 void CellMetricsTest::gridCell_data()
@@ -150,6 +152,37 @@ void CellMetricsTest::labelLines()
         return;
     }
     QCOMPARE(lines, expected);
+}
+
+void CellMetricsTest::labelBreaksAtNameParts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fits"); // what the width holds
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("after a dot") << QStringLiteral("IMG_2030.png") << QStringLiteral("IMG_2030.pn")
+                                 << QStringList{"IMG_2030.", "png"};
+    QTest::newRow("after the last part that fits")
+        << QStringLiteral("carta-01.docx") << QStringLiteral("carta-01.doc")
+        << QStringList{"carta-01.", "docx"};
+    QTest::newRow("after an underscore")
+        << QStringLiteral("informe_final") << QStringLiteral("informe_fin")
+        << QStringList{"informe_", "final"};
+    // A space still comes first; a name without parts breaks anywhere.
+    QTest::newRow("a space first") << QStringLiteral("mi carta-01.doc")
+                                   << QStringLiteral("mi carta-01.do")
+                                   << QStringList{"mi", "carta-01.doc"};
+    QTest::newRow("anywhere") << QStringLiteral("abcdefghijkl") << QStringLiteral("abcdefghij")
+                              << QStringList{"abcdefghij", "kl"};
+}
+
+void CellMetricsTest::labelBreaksAtNameParts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, fits);
+    QFETCH(QStringList, expected);
+    const QFont font = pixelFont(12);
+    const int width = QFontMetrics(font).horizontalAdvance(fits) + 1;
+    QCOMPARE(layoutLabel(text, font, width, CellMetrics::kFullLabelLines), expected);
 }
 
 QTEST_MAIN(CellMetricsTest)

@@ -3,6 +3,7 @@
 // keeps and quick-hide by double-click.
 
 #include "support/app_runningcontroller.h"
+#include "support/view_menutext.h"
 #include "view/view_fixtures.h"
 
 #include "fence/fencewidget.h"
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void doubleClickTogglesQuickHide();
     void fenceDrops();
     void peekAndRightButton();
+    void drawnRectStaysWhileItsMenuIsOpen();
 
 private:
     RunningController m_run;
@@ -258,6 +260,34 @@ void DesktopSurfaceTest::peekAndRightButton()
     QCOMPARE(s->grab().toImage().pixelColor(empty + QPoint(-100, -75)).alpha(), 0);
     send(s, QEvent::MouseButtonRelease, empty + QPoint(-200, -150), Qt::RightButton, Qt::NoButton);
     QCOMPARE(menus.shown.size(), 2);
+}
+
+void DesktopSurfaceTest::drawnRectStaysWhileItsMenuIsOpen()
+{
+    QVERIFY(m_run.start({}));
+    DesktopSurface* s = m_run.surface();
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    const QPoint from(300, 200);
+    const QPoint to(600, 420);
+    const QPoint inside(450, 310);
+    QCOMPARE(s->grab().toImage().pixelColor(inside).alpha(), 0);
+
+    bool drawnWhileOpen = false;
+    QStringList entries;
+    zvtest::whenMenuShows(this, [&](QMenu* menu) {
+        drawnWhileOpen = s->grab().toImage().pixelColor(inside).alpha() > 0;
+        zvtest::saveMenuScreenshot(s, menu, QStringLiteral("surface_drawn_fence_menu"));
+        for (const QAction* action : menu->actions())
+            entries.append(action->text());
+    });
+    QTest::mousePress(s, Qt::RightButton, {}, from);
+    QTest::mouseMove(s, from + QPoint(10, 10));
+    QTest::mouseMove(s, to);
+    QTest::mouseRelease(s, Qt::RightButton, {}, to);
+    QVERIFY(!entries.isEmpty());
+    QVERIFY(drawnWhileOpen);
+    // Gone with the menu.
+    QCOMPARE(s->grab().toImage().pixelColor(inside).alpha(), 0);
 }
 
 QTEST_MAIN(DesktopSurfaceTest)
