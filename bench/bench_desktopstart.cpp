@@ -2,7 +2,10 @@
 // It starts a virtual X screen (Xvfb) with a window manager (openbox) and a
 // session bus, writes a desktop folder of 0, 500 and 5,000 entries (documents,
 // pictures, folders and launchers, as on a real desktop) and a configuration
-// with 30 fences into a fresh home folder, and runs the program there, first
+// with 30 fences of 10 entries into a fresh home folder; a case written as
+// "30x200" instead fills 30 fences with 200 icons each, five of them portals
+// on folders of their own and half of the others sorted, which is where the
+// fences' own painting and layout weigh most. It runs the program there, first
 // on a home it never saw (no thumbnails, no places yet), then once more on the
 // same home. For each start it prints the medians of several runs: start to
 // the first window mapped, to the first complete picture (the screen as it
@@ -13,7 +16,7 @@
 // Build optimised and run inside the build root:
 //   cmake -S . -B build/bench-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_TESTS=OFF
 //   cmake --build build/bench-release --target quenmark-zlv bench_desktopstart
-//   build/bench-release/bench/bench_desktopstart [--runs N] [--files 0,500,5000]
+//   build/bench-release/bench/bench_desktopstart [--runs N] [--files 0,500,5000,30x200]
 
 #include "bench/benchdocument.h"
 #include "bench/benchsession.h"
@@ -52,6 +55,8 @@ namespace {
 
 constexpr int kFences = 30;
 constexpr int kFilesPerFence = 10;
+// Of the fences of a full case, the last ones are portals.
+constexpr int kPortals = 5;
 constexpr qint64 kQuietMs = 500;
 // The program counts as working while it used this much CPU time in the last
 // window (a fifth of a core).
@@ -97,16 +102,63 @@ void writeDesktop(const QString& desktop, int count)
     }
 }
 
-// The configuration of 30 fences that hold the first 300 entries.
-QByteArray configuration(int count)
+// One case: a desktop of that many entries whose first ones fill the fences,
+// perFence each; with portals, the last fences show folders of their own
+// that hold as many files.
+struct Case
 {
+    int files = 0;
+    int perFence = kFilesPerFence;
+    int portals = 0;
+
+    // "500" is a desktop of 500 entries; "30x200" is 30 fences of 200 icons.
+    static Case parse(const QString& text)
+    {
+        const QStringList parts = text.split(u'x');
+        if (parts.size() != 2)
+            return {text.toInt(), kFilesPerFence, 0};
+        const int perFence = std::max(1, parts.at(1).toInt());
+        return {(kFences - kPortals) * perFence, perFence, kPortals};
+    }
+    QString portal(const QString& home, int p) const
+    {
+        return home + QStringLiteral("/Portales/portal-%1").arg(p + 1);
+    }
+    QString label() const
+    {
+        if (portals == 0)
+            return QStringLiteral("%1 files").arg(files);
+        return QStringLiteral("%1 fences of %2 icons (%3 portals)").arg(kFences).arg(perFence).arg(portals);
+    }
+};
+
+void writePortals(const QString& home, const Case& c)
+{
+    for (int p = 0; p < c.portals; ++p)
+        writeDesktop(c.portal(home, p), c.perFence);
+}
+
+// The configuration of 30 fences that hold the first entries, perFence each;
+// every other plain fence of a case with portals is sorted by one of four
+// keys.
+QByteArray configuration(const Case& c, const QString& home)
+{
+    static const SortMode kSorts[] = {SortMode::Name, SortMode::Type, SortMode::Date, SortMode::Size};
     Document doc = zvbench::quietDocument();
     doc.settings.hideNativeWhileRunning = false;
+    const int plain = kFences - c.portals;
     for (int f = 0; f < kFences; ++f) {
         Fence* fence = doc.addFence(QStringLiteral("Cerco %1").arg(f + 1));
-        for (int i = 0; i < kFilesPerFence; ++i) {
-            const int n = f * kFilesPerFence + i;
-            if (n < count)
+        if (f >= plain) {
+            fence->portalPath = c.portal(home, f - plain);
+            fence->sort = SortMode::Name;
+            continue;
+        }
+        if (c.portals > 0 && f % 2 == 1)
+            fence->sort = kSorts[(f / 2) % 4];
+        for (int i = 0; i < c.perFence; ++i) {
+            const int n = f * c.perFence + i;
+            if (n < c.files)
                 fence->entries.append(FenceEntry{FenceEntry::File, entryName(n)});
         }
     }
@@ -359,7 +411,7 @@ int main(int argc, char** argv)
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("runs per case"),
                                         QStringLiteral("n"), QStringLiteral("7"));
     const QCommandLineOption filesOption(QStringLiteral("files"), QStringLiteral("desktop sizes"),
-                                         QStringLiteral("list"), QStringLiteral("0,500,5000"));
+                                         QStringLiteral("list"), QStringLiteral("0,500,5000,30x200"));
     const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("the program"),
                                            QStringLiteral("path"), QStringLiteral(ZV_EXECUTABLE));
     const QCommandLineOption shotsOption(QStringLiteral("shots"),
@@ -375,9 +427,10 @@ int main(int argc, char** argv)
     const QString program = parser.value(programOption);
     if (parser.isSet(homeOption)) {
         const QString home = parser.value(homeOption);
-        const int count = parser.value(filesOption).split(u',').value(0).toInt();
-        writeDesktop(home + QStringLiteral("/Desktop"), count);
-        resetHome(home, configuration(count));
+        const Case c = Case::parse(parser.value(filesOption).split(u',').value(0));
+        writeDesktop(home + QStringLiteral("/Desktop"), c.files);
+        writePortals(home, c);
+        resetHome(home, configuration(c, home));
         return 0;
     }
 
@@ -395,10 +448,12 @@ int main(int argc, char** argv)
                 qPrintable(QFileInfo(program).fileName()), kFences, runs);
 
     for (const QString& text : parser.value(filesOption).split(u',')) {
-        const int count = text.toInt();
+        const Case c = Case::parse(text);
+        const QString count = text.trimmed();
         QTemporaryDir home;
-        writeDesktop(home.path() + QStringLiteral("/Desktop"), count);
-        const QByteArray config = configuration(count);
+        writeDesktop(home.path() + QStringLiteral("/Desktop"), c.files);
+        writePortals(home.path(), c);
+        const QByteArray config = configuration(c, home.path());
         const QProcessEnvironment environment = programEnvironment(session, home.path());
         QList<Figures> first, second;
         const QString shots = parser.value(shotsOption);
@@ -412,7 +467,7 @@ int main(int argc, char** argv)
             first.append(runOnce(program, environment, screen, shot(run, "first")));
             second.append(runOnce(program, environment, screen, shot(run, "second")));
         }
-        std::printf("%d files\n", count);
+        std::printf("%s\n", qPrintable(c.label()));
         print("first start", first);
         print("second start", second);
     }
