@@ -78,11 +78,11 @@ void Controller::deleteFence(const QString& fenceId, QWidget* parent)
     const QString name = fence->title.isEmpty() ? tr("sin título") : fence->title;
     QString title;
     QString text;
-    if (!fence->portalPath.isEmpty()) {
+    if (fence->isPortal()) {
         title = tr("Borrar el portal de carpeta");
         text = tr("¿Borrar el portal de carpeta «%1»?\nLa carpeta y sus archivos quedan como "
                   "están; no se borra ningún archivo.");
-    } else if (fence->wormhole.valid) {
+    } else if (fence->isFarseek()) {
         title = tr("Borrar el Farseek");
         text = tr("¿Borrar el Farseek «%1»?\nLos archivos que muestra quedan en sus carpetas; no "
                   "se borra ningún archivo.");
@@ -194,7 +194,7 @@ QString Controller::createPortal(const QString& screen, const QRect& rect, const
 void Controller::portalSetSub(const QString& fenceId, const QString& sub)
 {
     Fence* fence = editableDocument().fence(fenceId);
-    if (!fence || fence->portalPath.isEmpty())
+    if (!fence || !fence->isPortal())
         return;
     QString clean = QDir::cleanPath(sub);
     // Judged by whole components: a folder named "..data" stays inside.
@@ -210,7 +210,7 @@ void Controller::portalSetSub(const QString& fenceId, const QString& sub)
 void Controller::portalEnter(const QString& fenceId, const QString& name)
 {
     const Fence* fence = document().fence(fenceId);
-    if (!fence || fence->portalPath.isEmpty() || !fence->portalNavigate || name.contains(u'/'))
+    if (!fence || !fence->isPortal() || !fence->portalNavigate || name.contains(u'/'))
         return;
     portalSetSub(fenceId, fence->portalSub.isEmpty() ? name : fence->portalSub + u'/' + name);
 }
@@ -232,7 +232,7 @@ QString Controller::createWormhole(const QString& screen, const QRect& rect, con
 void Controller::setWormhole(const QString& fenceId, const WormholeSpec& spec)
 {
     Fence* fence = editableDocument().fence(fenceId);
-    if (!fence || !fence->wormhole.valid)
+    if (!fence || !fence->isFarseek())
         return;
     fence->wormhole = spec;
     fence->wormhole.valid = true;

@@ -197,7 +197,7 @@ bool Controller::canPaste() const
 void Controller::paste(const DropTarget& target, QWidget* parent)
 {
     const Fence* fence = document().fence(target.fenceId);
-    if (fence && fence->wormhole.valid)
+    if (fence && fence->isFarseek())
         return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard->mimeData();

@@ -12,16 +12,6 @@ namespace zv {
 
 namespace {
 
-bool isPortal(const Fence& fence)
-{
-    return !fence.portalPath.isEmpty();
-}
-
-bool isFarseek(const Fence& fence)
-{
-    return fence.wormhole.valid;
-}
-
 // A desktop folder that is missing, unmounted or unreadable lists as empty;
 // that must not read as "the user removed every file".
 bool folderReadable(const DesktopFolder* folder)
@@ -57,7 +47,7 @@ QSet<QString> Controller::fencedNames() const
 QPointer<DesktopFolder> Controller::sourceFor(const QString& fenceId)
 {
     const Fence* fence = std::as_const(document()).fence(fenceId);
-    if (!fence || (!isFarseek(*fence) && !isPortal(*fence)))
+    if (!fence || fence->isPlain())
         return m_desktopFolder;
 
     // A replaced folder may still be on the call stack (its own signal, a fence
@@ -77,7 +67,7 @@ QPointer<DesktopFolder> Controller::sourceFor(const QString& fenceId)
     };
 
     const QPointer<DesktopFolder> cached = m_fenceSources.value(fenceId);
-    if (isFarseek(*fence)) {
+    if (fence->isFarseek()) {
         if (cached && cached->kind() == DesktopFolder::Kind::Listed)
             return cached;
         retire(fenceId);
@@ -98,7 +88,7 @@ void Controller::releaseOrphanSources()
     bool released = false;
     for (auto it = m_fenceSources.begin(); it != m_fenceSources.end();) {
         const Fence* fence = std::as_const(document()).fence(it.key());
-        if (fence && (isPortal(*fence) || isFarseek(*fence))) {
+        if (fence && !fence->isPlain()) {
             ++it;
             continue;
         }
@@ -183,7 +173,7 @@ void Controller::syncWormholes()
 {
     QHash<QString, WormholeSpec> specs;
     for (const Fence& fence : std::as_const(document().fences)) {
-        if (fence.wormhole.valid)
+        if (fence.isFarseek())
             specs.insert(fence.id, fence.wormhole);
     }
     m_wormholeService.setSpecs(specs);

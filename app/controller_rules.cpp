@@ -24,7 +24,7 @@ QList<FenceEntry> Controller::displayEntries(const QString& fenceId)
         return {};
     const Fence fence = *found; // sourceFor may change the document's fence list
     QList<FenceEntry> entries;
-    if (!fence.portalPath.isEmpty() || fence.wormhole.valid) {
+    if (!fence.isPlain()) {
         const QPointer<DesktopFolder> folder = sourceFor(fenceId);
         if (!folder)
             return {};
@@ -69,7 +69,7 @@ QList<Rule> Controller::usableRules() const
     const Document& doc = document();
     for (const Rule& rule : doc.rules) {
         const Fence* fence = doc.fence(rule.fence);
-        if (fence && fence->portalPath.isEmpty() && !fence->wormhole.valid)
+        if (fence && fence->isPlain())
             usable.append(rule);
     }
     return usable;

@@ -83,7 +83,7 @@ WormholeDialog* WormholeDialog::create(WormholeCommands* controller, const QStri
 WormholeDialog* WormholeDialog::edit(WormholeCommands* controller, const QString& fenceId, QWidget* parent)
 {
     const Fence* fence = controller->document().fence(fenceId);
-    if (!fence || !fence->wormhole.valid)
+    if (!fence || !fence->isFarseek())
         return nullptr;
     auto* dialog = new WormholeDialog(controller, fenceId, parent);
     dialog->show();

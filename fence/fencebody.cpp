@@ -26,10 +26,6 @@ FenceBody::FenceBody(Controller* controller, FenceWidget* widget)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     connect(m_controller->thumbnails(), &Thumbnails::ready, this, &FenceBody::updatePreview);
-    connect(m_controller, &Controller::itemsChanged, this, [this] {
-        relayoutContent();
-        update();
-    });
 }
 
 FenceBody::~FenceBody() = default;
@@ -42,13 +38,13 @@ const Fence* FenceBody::fence() const
 bool FenceBody::isPlainFence() const
 {
     const Fence* f = fence();
-    return f && f->portalPath.isEmpty() && !f->wormhole.valid;
+    return f && f->isPlain();
 }
 
 bool FenceBody::isFarseek() const
 {
     const Fence* f = fence();
-    return f && f->wormhole.valid;
+    return f && f->isFarseek();
 }
 
 bool FenceBody::manualOrder() const
@@ -64,6 +60,7 @@ void FenceBody::setFenceId(const QString& id)
     m_fenceId = id;
     clearSelection();
     m_scrollOffset = 0;
+    invalidateEntries();
     relayoutContent();
 }
 
@@ -105,12 +102,57 @@ QRect FenceBody::itemRect(const QString& name) const
 
 void FenceBody::relayoutContent()
 {
-    m_layoutSlots.clear();
-    m_slotIndex.clear();
-    m_shownNames.clear();
+    if (!fence()) {
+        m_layoutSlots.clear();
+        m_slotIndex.clear();
+        m_shownNames.clear();
+        return;
+    }
+    if (m_entriesStale)
+        gatherEntries();
+    placeSlots();
+}
+
+// Sorting a portal's or a Farseek fence's folder costs far more than placing
+// the cells, and a change of size or scroll bar asks for the cells again: the
+// entries are gathered once per change of the items or the model.
+void FenceBody::gatherEntries()
+{
+    m_entriesStale = false;
+    m_elements.clear();
     const Fence* f = fence();
     if (!f)
         return;
+    if (manualOrder()) {
+        DesktopFolder* desktop = m_controller->desktopFolder();
+        for (int i = 0; i < f->entries.size(); ++i) {
+            const FenceEntry& entry = f->entries.at(i);
+            if (entry.kind == FenceEntry::Separator || (desktop && desktop->item(entry.name)))
+                m_elements.append({entry, i});
+        }
+        return;
+    }
+    const bool plain = f->isPlain();
+    const QList<FenceEntry> entries = m_controller->displayEntries(m_fenceId);
+    // Where each file stands in the fence's own list; the first place counts.
+    QHash<QString, int> places;
+    if (const Fence* current = fence(); plain && current) {
+        for (int i = int(current->entries.size()) - 1; i >= 0; --i) {
+            const FenceEntry& entry = current->entries.at(i);
+            if (entry.kind == FenceEntry::File)
+                places.insert(entry.name, i);
+        }
+    }
+    m_elements.reserve(entries.size());
+    for (const FenceEntry& entry : entries)
+        m_elements.append({entry, places.value(entry.name, -1)});
+}
+
+void FenceBody::placeSlots()
+{
+    m_layoutSlots.clear();
+    m_slotIndex.clear();
+    m_shownNames.clear();
     const CellMetrics metrics = viewMetrics();
     const int cw = metrics.cell.width();
     const int ch = metrics.cell.height();
@@ -123,29 +165,13 @@ void FenceBody::relayoutContent()
         x0 = (available - columns * cw) / 2 + 6;
     }
 
-    QList<std::pair<FenceEntry, int>> elements;
-    if (manualOrder()) {
-        DesktopFolder* desktop = m_controller->desktopFolder();
-        for (int i = 0; i < f->entries.size(); ++i) {
-            const FenceEntry& entry = f->entries.at(i);
-            if (entry.kind == FenceEntry::Separator || (desktop && desktop->item(entry.name)))
-                elements.append({entry, i});
-        }
-    } else {
-        const bool plain = isPlainFence();
-        const QString id = m_fenceId;
-        const QList<FenceEntry> entries = m_controller->displayEntries(id);
-        const Fence* current = fence();
-        for (const FenceEntry& entry : entries)
-            elements.append({entry, plain && current ? current->indexOfFile(entry.name) : -1});
-    }
-
     int y = 6;
     int column = 0;
     bool rowOpen = false;
     int rowTop = 0;
     int bottom = 0;
-    for (const auto& [entry, index] : std::as_const(elements)) {
+    m_layoutSlots.reserve(m_elements.size());
+    for (const auto& [entry, index] : std::as_const(m_elements)) {
         Slot slot{entry, index, QRect()};
         if (entry.kind == FenceEntry::Separator) {
             const int top = rowOpen ? rowTop + ch : y;
@@ -164,30 +190,13 @@ void FenceBody::relayoutContent()
             slot.rect = QRect(left, rowTop, cellWidth, ch);
             ++column;
             bottom = rowTop + ch;
+            m_slotIndex.insert(entry.name, int(m_layoutSlots.size()));
+            m_shownNames.append(entry.name);
         }
         m_layoutSlots.append(slot);
     }
     m_contentHeight = m_layoutSlots.isEmpty() ? 12 : bottom + 6;
-    for (int i = 0; i < m_layoutSlots.size(); ++i) {
-        const Slot& slot = m_layoutSlots.at(i);
-        if (slot.entry.kind != FenceEntry::File)
-            continue;
-        m_slotIndex.insert(slot.entry.name, i);
-        m_shownNames.append(slot.entry.name);
-    }
-    if (clampScroll()) {
-        update();
-        Q_EMIT scrolled(m_scrollOffset);
-    }
-}
-
-bool FenceBody::clampScroll()
-{
-    const int clamped = std::clamp(m_scrollOffset, 0, std::max(0, m_contentHeight - height()));
-    if (clamped == m_scrollOffset)
-        return false;
-    m_scrollOffset = clamped;
-    return true;
+    setScroll(m_scrollOffset);
 }
 
 int FenceBody::insertIndexAt(const QPoint& point) const
@@ -209,6 +218,8 @@ int FenceBody::insertIndexAt(const QPoint& point) const
     return f ? int(f->entries.size()) : -1;
 }
 
+// Every change of the offset comes here: kept within the content, repainted
+// and told to the scroll bar.
 void FenceBody::setScroll(int offset)
 {
     const int clamped = std::clamp(offset, 0, std::max(0, m_contentHeight - height()));
@@ -227,35 +238,21 @@ void FenceBody::wheelEvent(QWheelEvent* event)
     }
     const int ch = viewMetrics().cell.height();
     const int step = ch < 50 ? 24 : ch / 2;
-    const int next = std::clamp(m_scrollOffset - step * (event->angleDelta().y() / 120), 0,
-                                m_contentHeight - height());
-    if (next != m_scrollOffset) {
-        m_scrollOffset = next;
-        update();
-        Q_EMIT scrolled(m_scrollOffset);
-    }
+    setScroll(m_scrollOffset - step * (event->angleDelta().y() / 120));
     event->accept();
 }
 
 void FenceBody::ensureItemVisible(const QString& name)
 {
-    const auto it = std::find_if(m_layoutSlots.cbegin(), m_layoutSlots.cend(), [&name](const Slot& s) {
-        return s.entry.kind == FenceEntry::File && s.entry.name == name;
-    });
-    if (it == m_layoutSlots.cend())
+    const auto it = m_slotIndex.constFind(name);
+    if (it == m_slotIndex.cend())
         return;
+    const QRect& r = m_layoutSlots.at(*it).rect;
     const int h = height();
-    const int max = std::max(0, m_contentHeight - h);
-    int next = m_scrollOffset;
-    if (it->rect.top() < m_scrollOffset)
-        next = std::clamp(it->rect.top() - 6, 0, max);
-    else if (it->rect.bottom() > m_scrollOffset + h)
-        next = std::clamp(it->rect.bottom() + 6 - h, 0, max);
-    if (next != m_scrollOffset) {
-        m_scrollOffset = next;
-        update();
-        Q_EMIT scrolled(m_scrollOffset);
-    }
+    if (r.top() < m_scrollOffset)
+        setScroll(r.top() - 6);
+    else if (r.bottom() > m_scrollOffset + h)
+        setScroll(r.bottom() + 6 - h);
 }
 
 // --- pointer -----------------------------------------------------------------
@@ -331,7 +328,7 @@ DropTarget FenceBody::dropTargetAt(const QPoint& pos) const
     target.fenceId = m_fenceId;
     target.index = -1;
     const Fence* f = fence();
-    if (f && !f->portalPath.isEmpty()) {
+    if (f && f->isPortal()) {
         if (DesktopFolder* folder = source())
             target.folder = folder->dir();
     } else if (manualOrder()) {

@@ -40,6 +40,9 @@ public:
     void setFenceId(const QString& id);
     void resetScroll() { m_scrollOffset = 0; }
 
+    // The items or the model changed: the next layout gathers the entries
+    // anew.
+    void invalidateEntries() { m_entriesStale = true; }
     void relayoutContent();
     int insertIndexAt(const QPoint& point) const;
     void setScroll(int offset);
@@ -79,12 +82,17 @@ private:
     bool isPlainFence() const;
     bool isFarseek() const;
     bool refuseDrop(QDropEvent* event) const;
-    bool clampScroll();
+    void gatherEntries();
+    void placeSlots();
     void showSeparatorMenu(const Slot& slot, const QPoint& globalPos);
     void paintInsertMarker(QPainter& painter) const;
 
     FenceWidget* const m_widget;
     QString m_fenceId;
+    // What the fence shows, in order, each with its place in the fence's own
+    // list (-1 when it has none).
+    QList<std::pair<FenceEntry, int>> m_elements;
+    bool m_entriesStale = true;
     QList<Slot> m_layoutSlots;
     QHash<QString, int> m_slotIndex;
     QStringList m_shownNames;

@@ -74,7 +74,7 @@ void FenceBody::fillEmptyMenu(QMenu* menu, const QPoint& pos)
 bool FenceBody::openInPlace(const QString& name)
 {
     const Fence* f = fence();
-    if (!f || f->portalPath.isEmpty() || !f->portalNavigate)
+    if (!f || !f->isPortal() || !f->portalNavigate)
         return false;
     DesktopFolder* folder = source();
     const ItemInfo* info = folder ? folder->item(name) : nullptr;

@@ -5,6 +5,7 @@
 
 #include "app/controller.h"
 #include "farseek/wormholeservice.h"
+#include "model/colors.h"
 #include "view/itempainter.h"
 
 #include <QFontMetrics>
@@ -20,11 +21,6 @@ void FenceBody::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QColor base = viewLook().titleText.value_or(QColor(Qt::white));
-    const auto withAlpha = [&base](int alpha) {
-        QColor c = base;
-        c.setAlpha(alpha);
-        return c;
-    };
 
     const QFontMetrics metrics = fontMetrics();
     for (const Slot& slot : std::as_const(m_layoutSlots)) {
@@ -35,10 +31,10 @@ void FenceBody::paintEvent(QPaintEvent* event)
             continue;
         const QString label = metrics.elidedText(slot.entry.name, Qt::ElideRight, r.width() / 2);
         const int t = label.isEmpty() ? 0 : metrics.horizontalAdvance(label) + 8;
-        painter.setPen(withAlpha(204));
+        painter.setPen(withAlpha(base, 204));
         painter.drawText(QRect(r.topLeft(), QSize(t, r.height())), Qt::AlignLeft | Qt::AlignVCenter,
                          label);
-        painter.setPen(QPen(withAlpha(71), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.setPen(QPen(withAlpha(base, 71), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         const int y = (r.top() + r.bottom()) / 2;
         painter.drawLine(r.left() + t, y, r.right(), y);
     }
@@ -46,8 +42,8 @@ void FenceBody::paintEvent(QPaintEvent* event)
     paintItems(painter, event->rect());
 
     const Fence* f = fence();
-    if (f && f->wormhole.valid && m_shownNames.isEmpty()) {
-        painter.setPen(withAlpha(178));
+    if (f && f->isFarseek() && m_shownNames.isEmpty()) {
+        painter.setPen(withAlpha(base, 178));
         const QString notice = m_controller->wormholeService()->isDelivered(m_fenceId)
                                    ? tr("No hay archivos de este tipo en las carpetas elegidas.")
                                    : tr("Buscando…");

@@ -29,9 +29,13 @@ FenceWidget::FenceWidget(Controller* controller, DesktopSurface* parent, const Q
     m_scrollBar->hide();
     connect(m_scrollBar, &QScrollBar::valueChanged, m_body, &FenceBody::setScroll);
     connect(m_body, &FenceBody::scrolled, m_scrollBar, &QScrollBar::setValue);
+    // The one place the body hears of changed items, so that it sorts and
+    // lays them out once for each change.
     connect(m_controller, &Controller::itemsChanged, this, [this] {
+        m_body->invalidateEntries();
         layoutChildren();
         m_scrollBar->setValue(m_body->scroll());
+        m_body->update();
         update();
     });
 
@@ -46,6 +50,22 @@ FenceWidget::FenceWidget(Controller* controller, DesktopSurface* parent, const Q
 FenceWidget::~FenceWidget() = default;
 
 // --- model accessors ----------------------------------------------------------
+
+namespace {
+
+QString activeOf(const Fence* host, const QString& hostId)
+{
+    if (host && !host->tabs.isEmpty() && !host->activeTab.isEmpty())
+        return host->activeTab;
+    return hostId;
+}
+
+TitleMode effectiveTitleMode(const Fence* host, const Settings& settings)
+{
+    return (host && host->titleMode) ? *host->titleMode : settings.titleMode;
+}
+
+} // namespace
 
 const Fence* FenceWidget::host() const
 {
@@ -68,10 +88,7 @@ QStringList FenceWidget::tabIds() const
 
 QString FenceWidget::activeId() const
 {
-    const Fence* h = host();
-    if (h && !h->tabs.isEmpty() && !h->activeTab.isEmpty())
-        return h->activeTab;
-    return m_id;
+    return activeOf(host(), m_id);
 }
 
 const Fence* FenceWidget::active() const
@@ -81,36 +98,40 @@ const Fence* FenceWidget::active() const
 
 // --- geometry -----------------------------------------------------------------
 
-QFont FenceWidget::titleFont() const
+FenceWidget::TitleFrame FenceWidget::titleFrame() const
 {
-    return lookFont(m_controller->fenceLook(activeId()));
+    TitleFrame t;
+    const Document& doc = m_controller->document();
+    t.host = doc.fence(m_id);
+    t.activeId = activeOf(t.host, m_id);
+    t.active = t.activeId == m_id ? t.host : doc.fence(t.activeId);
+    t.look = m_controller->fenceLook(t.activeId);
+    t.font = lookFont(t.look);
+    t.mode = effectiveTitleMode(t.host, doc.settings);
+    if (t.mode != TitleMode::Hidden || t.hasTabs())
+        t.height = std::max(26, QFontMetrics(t.font).height() + 12);
+    t.rolled = t.host && t.host->rolledUp && !m_temporarilyOpen && t.height != 0;
+    return t;
 }
-
-namespace {
-
-TitleMode effectiveTitleMode(const Fence* host, const Settings& settings)
-{
-    return (host && host->titleMode) ? *host->titleMode : settings.titleMode;
-}
-
-} // namespace
 
 int FenceWidget::titleHeight() const
 {
-    const Fence* h = host();
-    if (effectiveTitleMode(h, m_controller->document().settings) == TitleMode::Hidden && !hasTabs())
-        return 0;
-    return std::max(26, QFontMetrics(titleFont()).height() + 12);
+    return titleFrame().height;
 }
 
 bool FenceWidget::titleShown() const
 {
-    if (hasTabs())
+    return titleShown(titleFrame());
+}
+
+bool FenceWidget::titleShown(const TitleFrame& t) const
+{
+    if (t.hasTabs())
         return true;
-    switch (effectiveTitleMode(host(), m_controller->document().settings)) {
+    switch (t.mode) {
     case TitleMode::Hidden: return false;
     case TitleMode::Always: return true;
-    case TitleMode::Hover: return m_pointerInside || isRolledVisual() || m_titleEditor != nullptr;
+    case TitleMode::Hover: return m_pointerInside || t.rolled || m_titleEditor != nullptr;
     }
     return true;
 }
@@ -123,15 +144,17 @@ bool FenceWidget::isRolledVisual() const
 
 QRect FenceWidget::closeButtonRect() const
 {
-    return QRect(width() - 24, (titleHeight() - 16) / 2, 16, 16);
+    return closeButtonRect(titleHeight());
+}
+
+QRect FenceWidget::closeButtonRect(int th) const
+{
+    return QRect(width() - 24, (th - 16) / 2, 16, 16);
 }
 
 Qt::Edges FenceWidget::edgesAt(const QPoint& pos) const
 {
-    const Fence* h = host();
     Qt::Edges edges;
-    if (!h || h->locked || isRolledVisual())
-        return edges;
     if (pos.x() < 6)
         edges |= Qt::LeftEdge;
     if (pos.y() < 3)
@@ -140,13 +163,23 @@ Qt::Edges FenceWidget::edgesAt(const QPoint& pos) const
         edges |= Qt::RightEdge;
     if (pos.y() >= height() - 6)
         edges |= Qt::BottomEdge;
+    // Asked at every pointer move: the model only where a grip may be.
+    if (!edges)
+        return edges;
+    const TitleFrame t = titleFrame();
+    if (!t.host || t.host->locked || t.rolled)
+        return {};
     return edges;
 }
 
 int FenceWidget::portalBarHeight() const
 {
-    const Fence* a = active();
-    return (a && !a->portalPath.isEmpty() && !isRolledVisual()) ? 24 : 0;
+    return portalBarHeight(titleFrame());
+}
+
+int FenceWidget::portalBarHeight(const TitleFrame& t) const
+{
+    return (t.active && t.active->isPortal() && !t.rolled) ? 24 : 0;
 }
 
 QSize FenceWidget::minimumFenceSize() const
@@ -154,20 +187,21 @@ QSize FenceWidget::minimumFenceSize() const
     const CellMetrics metrics = m_body->viewMetrics();
     const int w = metrics.list ? 132 : std::max(120, metrics.cell.width() + 12);
     const int ch = metrics.cell.height();
-    return QSize(w, titleHeight() + portalBarHeight() + (ch < 82 ? 40 : ch / 2));
+    const TitleFrame t = titleFrame();
+    return QSize(w, t.height + portalBarHeight(t) + (ch < 82 ? 40 : ch / 2));
 }
 
 bool FenceWidget::titleGrabbableAt(const QPoint& surfacePoint) const
 {
-    const Fence* h = host();
-    if (!h || h->locked || !isVisible())
+    const TitleFrame t = titleFrame();
+    if (!t.host || t.host->locked || !isVisible())
         return false;
     if (m_opacityEffect && m_opacityEffect->opacity() <= 0.05)
         return false;
-    if (!titleShown())
+    if (!titleShown(t))
         return false;
     const QPoint p = mapFromParent(surfacePoint);
-    return QRect(0, 0, width(), titleHeight()).contains(p) && !closeButtonRect().contains(p);
+    return QRect(0, 0, width(), t.height).contains(p) && !closeButtonRect(t.height).contains(p);
 }
 
 bool FenceWidget::visuallyShown() const
@@ -179,9 +213,9 @@ bool FenceWidget::visuallyShown() const
 
 void FenceWidget::layoutChildren()
 {
-    const int top = titleHeight() + portalBarHeight();
-    const Fence* h = host();
-    const int m = (h && h->locked) ? 0 : 6;
+    const TitleFrame t = titleFrame();
+    const int top = t.height + portalBarHeight(t);
+    const int m = (t.host && t.host->locked) ? 0 : 6;
     const int b = height() - top - m;
     const int v = std::max(0, b);
     m_body->setGeometry(QRect(m, top, width() - 2 * m, v));
@@ -209,14 +243,16 @@ void FenceWidget::syncFromModel()
     if (!geometry)
         return;
     m_modelRect = geometry->rect;
-    if (m_body->shownFenceId() != activeId())
-        m_body->setFenceId(activeId());
+    m_body->invalidateEntries();
+    const TitleFrame t = titleFrame();
+    if (m_body->shownFenceId() != t.activeId)
+        m_body->setFenceId(t.activeId);
 
-    const Fence* a = active();
+    const Fence* a = t.active;
     const char* topic = "vallas";
-    if (a && !a->portalPath.isEmpty())
+    if (a && a->isPortal())
         topic = "portales";
-    else if (a && a->wormhole.valid)
+    else if (a && a->isFarseek())
         topic = "farseek";
     helpctx::setTopic(this, topic);
 
@@ -235,7 +271,7 @@ void FenceWidget::syncFromModel()
             r.moveTop(0);
     }
     m_rollAnimation.stop();
-    const int h = isRolledVisual() ? titleHeight() : r.height();
+    const int h = t.rolled ? t.height : r.height();
     setGeometry(QRect(r.topLeft(), QSize(r.width(), h)));
     layoutChildren();
     updateOpacity(false);

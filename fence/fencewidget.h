@@ -4,6 +4,7 @@
 // bars, the portal path bar, rolling up, fading, moving and resizing. It keeps
 // no model state; every property is read through the controller each time.
 
+#include "model/model.h"
 #include "search/searchdialog.h"
 
 #include <QList>
@@ -29,8 +30,6 @@ namespace zv {
 class Controller;
 class DesktopSurface;
 class FenceBody;
-struct Appearance;
-struct Fence;
 
 class FenceWidget : public QWidget
 {
@@ -130,16 +129,47 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    QFont titleFont() const;
+    // What the title band is made of, read from the model once for a paint
+    // or a layout rather than at every use.
+    struct TitleFrame
+    {
+        const Fence* host = nullptr;
+        QString activeId;
+        const Fence* active = nullptr;
+        // The active fence's effective look and its title font.
+        Appearance look;
+        QFont font;
+        TitleMode mode = TitleMode::Always;
+        // 0 without a title bar.
+        int height = 0;
+        // Drawn rolled up.
+        bool rolled = false;
+        bool hasTabs() const { return host && !host->tabs.isEmpty(); }
+    };
+    // One tab as painting lays it out.
+    struct TabFace
+    {
+        QString id;
+        QRect rect;
+        const Fence* fence = nullptr;
+        Appearance look;
+        // What its title is drawn and measured in.
+        QFont font;
+    };
+    TitleFrame titleFrame() const;
+    bool titleShown(const TitleFrame& t) const;
+    int portalBarHeight(const TitleFrame& t) const;
+    QRect closeButtonRect(int th) const;
+    QList<TabFace> layoutTabs(const TitleFrame& t) const;
     // Whether a look names a title font of its own.
     static bool namesFont(const Appearance& look);
     // The widget's font, or the one the look names.
     QFont lookFont(const Appearance& look) const;
-    // What a tab's title is drawn and measured in.
-    QFont tabFont(const Appearance& tabLook, bool active) const;
     void paintLockMark(QPainter& painter, const QRect& r, const QColor& colour) const;
-    void paintTabs(QPainter& painter, const Appearance& look);
-    void paintPortalBar(QPainter& painter, const Appearance& look);
+    void paintTitle(QPainter& painter, const TitleFrame& t);
+    void paintCloseBox(QPainter& painter, const QRect& r);
+    void paintTabs(QPainter& painter, const TitleFrame& t);
+    void paintPortalBar(QPainter& painter, const TitleFrame& t);
     void computeTabRects() const;
     void setupRolling();
     void animateHeightTo(int from, int target);
@@ -170,6 +200,8 @@ private:
     QPoint m_grabOffset;
     bool m_stackHighlight = false;
     bool m_pointerInside = false;
+    // The pointer is on the close box, which is then drawn red.
+    bool m_closeHot = false;
     bool m_temporarilyOpen = false;
     // The next left release ends a double click that rolled the fence: it is
     // no click of its own.

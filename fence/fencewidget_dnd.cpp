@@ -72,7 +72,7 @@ void FenceWidget::dragMoveEvent(QDragMoveEvent* event)
     }
     dwellOnTab(hasTabs() ? tabAt(pos) : QString());
     const Fence* target = m_controller->document().fence(fenceIdAt(pos));
-    if (target && target->wormhole.valid) {
+    if (target && target->isFarseek()) {
         event->setDropAction(Qt::IgnoreAction);
         event->accept();
         return;
@@ -151,9 +151,9 @@ std::optional<Qt::DropAction> FenceWidget::acceptItemsDrop(const QMimeData* data
     const Fence* fence = m_controller->document().fence(target);
     if (!fence)
         return std::nullopt;
-    if (fence->wormhole.valid)
+    if (fence->isFarseek())
         return Qt::IgnoreAction;
-    const bool portal = !fence->portalPath.isEmpty();
+    const bool portal = fence->isPortal();
 
     const ItemsDrag items = readItemsDrag(data);
     DesktopFolder* desktop = m_controller->desktopFolder();

@@ -170,7 +170,13 @@ void FenceWidget::mouseMoveEvent(QMouseEvent* event)
         setCursor(Qt::SizeVerCursor);
     else
         unsetCursor();
-    update(QRect(0, 0, width(), titleHeight()));
+    // Only the close box follows the pointer over the title.
+    const QRect box = closeButtonRect();
+    const bool hot = m_pointerInside && box.contains(pos);
+    if (hot != m_closeHot) {
+        m_closeHot = hot;
+        update(box.adjusted(-1, -1, 1, 1));
+    }
 }
 
 void FenceWidget::mouseReleaseEvent(QMouseEvent* event)

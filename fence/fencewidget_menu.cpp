@@ -64,7 +64,7 @@ void FenceWidget::fillFenceMenu(QMenu* menu, const QString& id)
     menu->addAction(QIcon::fromTheme(QStringLiteral("edit-rename")), tr("Renombrar el cerco"), this,
                     [this, targetId] { startTitleRename(targetId); });
 
-    const bool plain = shown.portalPath.isEmpty() && !shown.wormhole.valid;
+    const bool plain = shown.isPlain();
     QList<std::pair<QString, SortMode>> sorts;
     for (const SortMode mode : {SortMode::Manual, SortMode::Name, SortMode::Type, SortMode::Date,
                                 SortMode::Size, SortMode::Used}) {
@@ -134,7 +134,7 @@ void FenceWidget::fillFenceMenu(QMenu* menu, const QString& id)
 void FenceWidget::addKindEntries(QMenu* menu, const Fence& shown)
 {
     const QString targetId = shown.id;
-    if (!shown.portalPath.isEmpty()) {
+    if (shown.isPortal()) {
         menu->addSeparator();
         QAction* navigate = menu->addAction(tr("Permitir entrar a las subcarpetas"));
         navigate->setCheckable(true);
@@ -154,7 +154,7 @@ void FenceWidget::addKindEntries(QMenu* menu, const Fence& shown)
         const QString folder = shown.portalDir();
         menu->addAction(QIcon::fromTheme(QStringLiteral("folder-open")), tr("Abrir la carpeta"), this,
                         [folder] { desktop::open(folder); });
-    } else if (shown.wormhole.valid) {
+    } else if (shown.isFarseek()) {
         menu->addSeparator();
         menu->addAction(QIcon::fromTheme(QStringLiteral("edit-find")), tr("Qué muestra el Farseek…"),
                         this, [this, targetId] { WormholeDialog::edit(m_controller, targetId, this); });

@@ -31,12 +31,6 @@ QColor adjusted(const std::optional<QColor>& colour, const QColor& fallback, con
                        look.saturation.value_or(100));
 }
 
-QColor withAlpha(QColor colour, int alpha)
-{
-    colour.setAlpha(alpha);
-    return colour;
-}
-
 // A picture of the icon in one colour, keeping its shape: a theme's own
 // colours may vanish on the title band, which has the look's colour.
 QPixmap silhouette(const QIcon& icon, const QSize& size, qreal dpr, const QColor& colour)
@@ -60,13 +54,6 @@ QFont FenceWidget::lookFont(const Appearance& look) const
     QFont f = font();
     if (namesFont(look))
         f.fromString(*look.titleFont);
-    return f;
-}
-
-QFont FenceWidget::tabFont(const Appearance& tabLook, bool active) const
-{
-    QFont f = lookFont(tabLook);
-    f.setWeight(active ? QFont::DemiBold : QFont::Normal);
     return f;
 }
 
@@ -94,8 +81,8 @@ void FenceWidget::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing, true);
     const int w = width();
     const int h = height();
-    const int th = titleHeight();
-    const Appearance look = m_controller->fenceLook(activeId());
+    const TitleFrame t = titleFrame();
+    const Appearance& look = t.look;
     const Settings& settings = m_controller->document().settings;
     const int opacity = look.opacity.value_or(33);
 
@@ -103,61 +90,22 @@ void FenceWidget::paintEvent(QPaintEvent*)
     frame.addRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 8, 8);
     painter.fillPath(frame, withAlpha(adjusted(look.background, Qt::black, look), alphaOf(opacity)));
 
-    const Fence* hostFence = host();
-    if (th != 0 && titleShown()) {
+    if (t.height != 0 && titleShown(t)) {
         QPainterPath band;
-        band.addRect(QRectF(0.5, 0.5, w - 1, std::min(th, h - 1)));
+        band.addRect(QRectF(0.5, 0.5, w - 1, std::min(t.height, h - 1)));
         const int bandPercent = std::min(settings.darkenTitle ? opacity + 15 : opacity, 100);
         painter.fillPath(frame.intersected(band),
                          withAlpha(adjusted(look.titleBackground, Qt::black, look),
                                    alphaOf(bandPercent)));
-        const bool locked = hostFence && hostFence->locked;
-        if (hasTabs()) {
-            paintTabs(painter, look);
-        } else {
-            int left = 10;
-            int right = w - 10;
-            if (locked) {
-                paintLockMark(painter, QRect(8, th / 2 - 7, 14, 14),
-                              look.titleText.value_or(QColor(Qt::white)));
-                left = 28;
-            } else if (m_pointerInside) {
-                right = closeButtonRect().left() - 4;
-            }
-            QFont font = lookFont(look);
-            if (!namesFont(look))
-                font.setWeight(QFont::DemiBold);
-            painter.setFont(font);
-            const Fence* a = active();
-            const QString title = QFontMetrics(font).elidedText(a ? a->title : QString(),
-                                                                Qt::ElideRight,
-                                                                std::max(0, right - 2 * left + 10));
-            if (!m_titleEditor) {
-                const QRect r(left, 0, w - 2 * left, th);
-                painter.setPen(QColor(0, 0, 0, 160));
-                painter.drawText(r.translated(1, 1), Qt::AlignCenter, title);
-                painter.setPen(look.titleText.value_or(QColor(Qt::white)));
-                painter.drawText(r, Qt::AlignCenter, title);
-            }
-        }
-        if (m_pointerInside && !locked) {
-            const QRect r = closeButtonRect();
-            const bool hot = r.contains(mapFromGlobal(QCursor::pos()));
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(hot ? QColor(220, 60, 60, 220) : QColor(255, 255, 255, 50));
-            painter.drawEllipse(r);
-            QPen cross(Qt::white, 1.6);
-            cross.setCapStyle(Qt::RoundCap);
-            cross.setJoinStyle(Qt::BevelJoin);
-            painter.setPen(cross);
-            painter.drawLine(QPointF(r.x() + 5, r.y() + 5),
-                             QPointF(r.x() + r.width() - 5, r.y() + r.height() - 5));
-            painter.drawLine(QPointF(r.x() + r.width() - 5, r.y() + 5),
-                             QPointF(r.x() + 5, r.y() + r.height() - 5));
-        }
+        if (t.hasTabs())
+            paintTabs(painter, t);
+        else
+            paintTitle(painter, t);
+        if (m_pointerInside && !(t.host && t.host->locked))
+            paintCloseBox(painter, closeButtonRect(t.height));
     }
-    if (portalBarHeight() != 0)
-        paintPortalBar(painter, look);
+    if (portalBarHeight(t) != 0)
+        paintPortalBar(painter, t);
     else
         m_crumbs.clear();
 
@@ -172,40 +120,96 @@ void FenceWidget::paintEvent(QPaintEvent*)
     }
 }
 
-void FenceWidget::computeTabRects() const
+void FenceWidget::paintTitle(QPainter& painter, const TitleFrame& t)
 {
-    m_tabRects.clear();
-    const QStringList ids = tabIds();
-    if (ids.isEmpty())
+    const int w = width();
+    const int th = t.height;
+    const QColor text = t.look.titleText.value_or(QColor(Qt::white));
+    int left = 10;
+    int right = w - 10;
+    if (t.host && t.host->locked) {
+        paintLockMark(painter, QRect(8, th / 2 - 7, 14, 14), text);
+        left = 28;
+    } else if (m_pointerInside) {
+        right = closeButtonRect(th).left() - 4;
+    }
+    if (m_titleEditor)
         return;
+    QFont font = t.font;
+    if (!namesFont(t.look))
+        font.setWeight(QFont::DemiBold);
+    painter.setFont(font);
+    const QString title = QFontMetrics(font).elidedText(t.active ? t.active->title : QString(),
+                                                        Qt::ElideRight,
+                                                        std::max(0, right - 2 * left + 10));
+    const QRect r(left, 0, w - 2 * left, th);
+    painter.setPen(QColor(0, 0, 0, 160));
+    painter.drawText(r.translated(1, 1), Qt::AlignCenter, title);
+    painter.setPen(text);
+    painter.drawText(r, Qt::AlignCenter, title);
+}
+
+void FenceWidget::paintCloseBox(QPainter& painter, const QRect& r)
+{
+    const bool hot = r.contains(mapFromGlobal(QCursor::pos()));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(hot ? QColor(220, 60, 60, 220) : QColor(255, 255, 255, 50));
+    painter.drawEllipse(r);
+    QPen cross(Qt::white, 1.6);
+    cross.setCapStyle(Qt::RoundCap);
+    cross.setJoinStyle(Qt::BevelJoin);
+    painter.setPen(cross);
+    painter.drawLine(QPointF(r.x() + 5, r.y() + 5),
+                     QPointF(r.x() + r.width() - 5, r.y() + r.height() - 5));
+    painter.drawLine(QPointF(r.x() + r.width() - 5, r.y() + 5),
+                     QPointF(r.x() + 5, r.y() + r.height() - 5));
+}
+
+QList<FenceWidget::TabFace> FenceWidget::layoutTabs(const TitleFrame& t) const
+{
+    QList<TabFace> faces;
+    if (!t.hasTabs())
+        return faces;
+    const QStringList ids = QStringList{m_id} + t.host->tabs;
     const TabStyle style = m_controller->document().settings.tabStyle;
     const bool segmented = style == TabStyle::Segmented;
     const int available = std::max(40, width() - (m_pointerInside ? 34 : 12));
-    const QString activeTab = activeId();
     const int n = int(ids.size());
-    QList<int> widths;
     int sum = 0;
     for (const QString& tabId : ids) {
+        TabFace face;
+        face.id = tabId;
+        face.fence = tabId == t.activeId ? t.active : m_controller->document().fence(tabId);
+        face.look = tabId == t.activeId ? t.look : m_controller->fenceLook(tabId);
+        face.font = lookFont(face.look);
+        face.font.setWeight(tabId == t.activeId ? QFont::DemiBold : QFont::Normal);
         int tw = available / n;
         if (!segmented) {
             // Measured in the font it is drawn in, or the bold active title
             // is cut short with room to spare.
-            const Fence* f = m_controller->document().fence(tabId);
-            const QFontMetrics fm(tabFont(m_controller->fenceLook(tabId), tabId == activeTab));
-            tw = std::clamp(fm.horizontalAdvance(f ? f->title : QString()) + 24, 56, 180);
+            const QString title = face.fence ? face.fence->title : QString();
+            tw = std::clamp(QFontMetrics(face.font).horizontalAdvance(title) + 24, 56, 180);
         }
-        widths.append(tw);
+        face.rect.setWidth(tw);
         sum += tw + 4;
+        faces.append(face);
     }
-    if (segmented || sum > available)
-        widths.fill(std::max(28, available / n - 4));
     const int gap = segmented ? 0 : 4;
-    const int th = titleHeight();
+    const bool squeezed = segmented || sum > available;
     int x = 6;
-    for (int i = 0; i < n; ++i) {
-        m_tabRects.append({ids.at(i), QRect(x, 4, widths.at(i), th - 6)});
-        x += widths.at(i) + gap;
+    for (TabFace& face : faces) {
+        const int tw = squeezed ? std::max(28, available / n - 4) : face.rect.width();
+        face.rect = QRect(x, 4, tw, t.height - 6);
+        x += tw + gap;
     }
+    return faces;
+}
+
+void FenceWidget::computeTabRects() const
+{
+    m_tabRects.clear();
+    for (const TabFace& face : layoutTabs(titleFrame()))
+        m_tabRects.append({face.id, face.rect});
 }
 
 QString FenceWidget::tabAt(const QPoint& pos) const
@@ -224,25 +228,24 @@ QString FenceWidget::fenceIdAt(const QPoint& pos) const
     return tab.isEmpty() ? activeId() : tab;
 }
 
-void FenceWidget::paintTabs(QPainter& painter, const Appearance&)
+void FenceWidget::paintTabs(QPainter& painter, const TitleFrame& t)
 {
-    computeTabRects();
+    const QList<TabFace> faces = layoutTabs(t);
+    m_tabRects.clear();
     const Settings& settings = m_controller->document().settings;
-    const QString activeTab = activeId();
-    for (const auto& [tabId, rect] : std::as_const(m_tabRects)) {
-        const Fence* f = m_controller->document().fence(tabId);
-        if (!f)
+    for (const TabFace& face : faces) {
+        m_tabRects.append({face.id, face.rect});
+        if (!face.fence)
             continue;
-        const bool isActive = tabId == activeTab;
-        const Appearance tabLook = m_controller->fenceLook(tabId);
-        const QColor base = adjusted(tabLook.titleBackground, Qt::black, tabLook);
-        const int x = rect.x();
-        const int y = rect.y();
-        const int w = rect.width();
-        const int h = rect.height();
-        QColor fill = isActive ? withAlpha(base, 229)
-                      : settings.tabColorsInactive ? withAlpha(base, 114)
-                                                   : QColor(255, 255, 255, 30);
+        const bool isActive = face.id == t.activeId;
+        const QColor base = adjusted(face.look.titleBackground, Qt::black, face.look);
+        const int x = face.rect.x();
+        const int y = face.rect.y();
+        const int w = face.rect.width();
+        const int h = face.rect.height();
+        const QColor fill = isActive ? withAlpha(base, 229)
+                            : settings.tabColorsInactive ? withAlpha(base, 114)
+                                                         : QColor(255, 255, 255, 30);
         painter.save();
         if (settings.tabStyle == TabStyle::Underline) {
             if (isActive || settings.tabColorsInactive) {
@@ -270,27 +273,24 @@ void FenceWidget::paintTabs(QPainter& painter, const Appearance&)
                 painter.drawPath(shape);
             }
         }
-        const QFont font = tabFont(tabLook, isActive);
-        painter.setFont(font);
-        QColor text = tabLook.titleText.value_or(QColor(Qt::white));
-        if (!isActive)
-            text.setAlpha(178);
-        painter.setPen(text);
+        painter.setFont(face.font);
+        const QColor text = face.look.titleText.value_or(QColor(Qt::white));
+        painter.setPen(isActive ? text : withAlpha(text, 178));
         painter.drawText(QRect(x + 6, y, w - 12, h), Qt::AlignCenter,
-                         QFontMetrics(font).elidedText(f->title, Qt::ElideRight, w - 12));
+                         QFontMetrics(face.font).elidedText(face.fence->title, Qt::ElideRight, w - 12));
         painter.restore();
     }
 }
 
-void FenceWidget::paintPortalBar(QPainter& painter, const Appearance& look)
+void FenceWidget::paintPortalBar(QPainter& painter, const TitleFrame& t)
 {
     m_crumbs.clear();
-    const Fence* a = active();
-    if (!a || a->portalPath.isEmpty())
+    const Fence* a = t.active;
+    if (!a || !a->isPortal())
         return;
-    const int th = titleHeight();
+    const int th = t.height;
     const int w = width();
-    const QColor tc = look.titleText.value_or(QColor(Qt::white));
+    const QColor tc = t.look.titleText.value_or(QColor(Qt::white));
     painter.save();
     painter.fillRect(QRect(1, th, w - 2, 24), QColor(0, 0, 0, 40));
     QFont font = this->font();

@@ -97,6 +97,7 @@ void FenceWidget::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
     m_pointerInside = false;
+    m_closeHot = false;
     m_hoverOpenTimer.stop();
     if (m_temporarilyOpen)
         m_closeTimer.start();

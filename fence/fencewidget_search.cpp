@@ -20,9 +20,9 @@ SearchDialog::Scope FenceWidget::searchScope(const QString& fenceId) const
     if (!fence)
         return scope;
     const QString name = fence->title.isEmpty() ? tr("sin título") : fence->title;
-    const QString portalFolder = fence->portalPath.isEmpty() ? QString()
+    const QString portalFolder = !fence->isPortal() ? QString()
                                                              : QDir(fence->portalDir()).absolutePath();
-    const bool farseek = fence->wormhole.valid;
+    const bool farseek = fence->isFarseek();
 
     QStringList candidates;
     if (fenceId == activeId()) {

@@ -8,6 +8,13 @@
 // re-entrant; the wallpaper analysis runs on a worker thread.
 namespace zv {
 
+// The colour with that alpha (0 to 255).
+inline QColor withAlpha(QColor color, int alpha)
+{
+    color.setAlpha(alpha);
+    return color;
+}
+
 // The colour with its HSV value and saturation scaled by the percentages and
 // kept within [0, 1]; hue and alpha stay. Black brightens toward grey when
 // the value percent is above 100, where scaling alone would leave it black.

@@ -160,7 +160,7 @@ QJsonObject fenceToJson(const Fence& fence)
         object.insert(L1("listView"), true);
     if (fence.page != 0)
         object.insert(L1("page"), fence.page);
-    if (!fence.portalPath.isEmpty()) {
+    if (fence.isPortal()) {
         object.insert(L1("portalPath"), fence.portalPath);
         object.insert(L1("portalNavigate"), fence.portalNavigate);
         object.insert(L1("portalSub"), fence.portalSub);
@@ -171,7 +171,7 @@ QJsonObject fenceToJson(const Fence& fence)
         object.insert(L1("tabs"), QJsonArray::fromStringList(fence.tabs));
         object.insert(L1("activeTab"), fence.activeTab);
     }
-    if (fence.wormhole.valid)
+    if (fence.isFarseek())
         object.insert(L1("wormhole"), wormholeToJson(fence.wormhole));
     return object;
 }
@@ -231,7 +231,7 @@ Fence fenceFromJson(const QJsonObject& object, QSet<QString>& seenFiles)
     fence.hostId = textOf(object.value(L1("hostId")));
     fence.tabs = stringsOf(object.value(L1("tabs")));
     fence.activeTab = textOf(object.value(L1("activeTab")));
-    if (object.contains(L1("wormhole")) && fence.portalPath.isEmpty())
+    if (object.contains(L1("wormhole")) && !fence.isPortal())
         fence.wormhole = wormholeFromJson(object.value(L1("wormhole")).toObject());
     return fence;
 }

@@ -159,6 +159,11 @@ struct Fence {
 
     int indexOfFile(const QString& name) const;
     QString portalDir() const;
+    // A portal shows a folder of its own, a Farseek fence files found over
+    // the home folder; a plain fence shows desktop files.
+    bool isPortal() const { return !portalPath.isEmpty(); }
+    bool isFarseek() const { return wormhole.valid; }
+    bool isPlain() const { return !isPortal() && !isFarseek(); }
 
     bool operator==(const Fence&) const = default;
 };

@@ -57,7 +57,7 @@ QList<std::pair<QString, QString>> ruleTargets(const Document& doc)
 {
     QList<std::pair<QString, QString>> targets;
     for (const Fence& fence : doc.fences) {
-        if (!fence.portalPath.isEmpty() || fence.wormhole.valid)
+        if (!fence.isPlain())
             continue;
         targets.append({fence.id, fence.title.isEmpty() ? SettingsDialog::tr("(sin título)")
                                                         : fence.title});
