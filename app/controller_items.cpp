@@ -10,18 +10,6 @@
 
 namespace zv {
 
-namespace {
-
-// A desktop folder that is missing, unmounted or unreadable lists as empty;
-// that must not read as "the user removed every file".
-bool folderReadable(const DesktopFolder* folder)
-{
-    const QFileInfo info(folder->dir());
-    return info.isDir() && info.isReadable() && info.isExecutable();
-}
-
-} // namespace
-
 Layout& Controller::layout()
 {
     return editableDocument().layouts[m_signature];
@@ -105,7 +93,9 @@ void Controller::releaseOrphanSources()
 
 void Controller::reconcile()
 {
-    if (!folderReadable(m_desktopFolder))
+    // A desktop folder that is missing, unmounted, unreadable or read only in
+    // part must not read as "the user removed these files".
+    if (!m_desktopFolder->listingComplete())
         return;
     const auto& items = m_desktopFolder->items();
     Document& doc = editableDocument();
@@ -129,7 +119,7 @@ void Controller::onItemsRemoved(const QStringList& names)
 {
     // While the folder itself is gone or unreadable its names are not gone for
     // good: keep their places, so they find them again when it comes back.
-    const bool forget = folderReadable(m_desktopFolder);
+    const bool forget = m_desktopFolder->listingComplete();
     for (const QString& name : names) {
         if (forget)
             editableDocument().forgetFile(name);

@@ -1,15 +1,16 @@
 // The folder model: construction, listing and watching a folder, and keeping
 // trash launchers in step with the trash.
 #include "files/desktopfolder.h"
+#include "files/desktopfolder_p.h"
 #include "files/trash.h"
 
+#include "common/folderreader.h"
+
 #include <QDir>
-#include <QDirListing>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -26,13 +27,6 @@ constexpr int kTrashDelayMs = 300;
 QString cleanAbsolute(const QString& path)
 {
     return QDir::cleanPath(QDir(path).absolutePath());
-}
-
-constexpr qint64 kNoTime = std::numeric_limits<qint64>::min();
-
-qint64 stampTime(const QDateTime& time)
-{
-    return time.isValid() ? time.toMSecsSinceEpoch() : kNoTime;
 }
 
 // The path itself when it is a folder, else its nearest ancestor that is.
@@ -61,29 +55,59 @@ struct DesktopFolder::Listed
 {
     QString name;
     Stamp stamp;
+    // The name decodes back to the entry's bytes, so pathOf reaches it.
+    bool exact = true;
+    bool isSymLink = false;
+    bool isExecutable = false;
 };
 
 namespace {
 
-// The folder's visible entries - files, folders, broken links, fifos, sockets
-// and devices, but no hidden ones - in plain UTF-16 name order, each with one
-// stat that follows links.
-template<typename Entry>
-std::vector<Entry> listFolder(const QString& dir)
+qint64 stampTime(const struct stat& st)
 {
-    std::vector<Entry> entries;
-    for (const QDirListing::DirEntry& entry : QDirListing(dir)) {
-        const bool isDir = entry.isDir();
-        entries.push_back({entry.fileName(),
-                           {stampTime(entry.lastModified(QTimeZone::UTC)), isDir ? 0 : entry.size(),
-                            isDir}});
-    }
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return a.name < b.name; });
-    return entries;
+    return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
 }
 
 } // namespace
+
+// The folder's visible entries - files, folders, broken links, fifos, sockets
+// and devices, but no hidden ones - in plain UTF-16 name order, each with one
+// stat that follows links (a broken link is described by the link itself).
+// Two names that decode to the same text are one entry: the one whose name
+// is exact, since only that one can be reached by the text.
+DesktopFolder::Listing DesktopFolder::listFolder() const
+{
+    Listing listing;
+    FolderReader reader(m_dir);
+    FolderEntry entry;
+    while (reader.next(&entry)) {
+        if (entry.hidden())
+            continue;
+        struct stat st{};
+        struct stat link{};
+        if (!reader.stat(entry, &link, false))
+            continue; // gone between the listing and the look
+        const bool isSymLink = S_ISLNK(link.st_mode);
+        if (!isSymLink || !reader.stat(entry, &st, true))
+            st = link;
+        const bool isDir = S_ISDIR(st.st_mode);
+        listing.entries.push_back({entry.name(),
+                                   {stampTime(st), isDir ? 0 : qint64(st.st_size), isDir},
+                                   entry.exact(),
+                                   isSymLink,
+                                   !isDir && (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0});
+    }
+    listing.complete = reader.complete();
+    listing.missing = reader.missing();
+    auto& entries = listing.entries;
+    std::sort(entries.begin(), entries.end(), [](const Listed& a, const Listed& b) {
+        return a.name != b.name ? a.name < b.name : a.exact > b.exact;
+    });
+    entries.erase(std::unique(entries.begin(), entries.end(),
+                              [](const Listed& a, const Listed& b) { return a.name == b.name; }),
+                  entries.end());
+    return listing;
+}
 
 DesktopFolder::DesktopFolder(const QString& path, bool create, QObject* parent)
     : DesktopFolder(path, Kind::Watched, parent)
@@ -143,7 +167,12 @@ void DesktopFolder::rescanWatched()
 {
     // Watching before listing: whatever changes after this is heard of.
     watchFolder();
-    const std::vector<Listed> listed = listFolder<Listed>(m_dir);
+    const Listing listing = listFolder();
+    m_complete = listing.complete;
+    // A listing that failed part way proves nothing about the names it did
+    // not reach: they stay until a whole listing lacks them. A folder that is
+    // not there any more holds nothing.
+    const bool dropUnlisted = listing.complete || listing.missing;
     QStringList removed;
     QStringList added;
     QStringList changed;
@@ -152,30 +181,55 @@ void DesktopFolder::rescanWatched()
     auto it = m_items.begin();
     const auto dropUpTo = [&](const QString* name) {
         while (it != m_items.end() && (!name || it.key() < *name)) {
+            if (!dropUnlisted) {
+                ++it;
+                continue;
+            }
             removed.append(it.key());
             forget(it.key());
             it = m_items.erase(it);
         }
     };
-    for (const Listed& entry : listed) {
+    for (const Listed& entry : listing.entries) {
         dropUpTo(&entry.name);
-        if (it != m_items.end() && it.key() == entry.name) {
-            if (m_stamps.value(entry.name) != entry.stamp) {
-                it.value() = readItemInfo(pathOf(entry.name));
-                remember(entry.name, it.value());
-                changed.append(entry.name);
-            }
+        const bool known = it != m_items.end() && it.key() == entry.name;
+        if (known && m_stamps.value(entry.name) == entry.stamp
+            && m_unreachable.contains(entry.name) != entry.exact) {
+            ++it;
+            continue;
+        }
+        ItemInfo info = entry.exact ? readItemInfo(pathOf(entry.name)) : unreachableItemInfo(entry);
+        if (known) {
+            it.value() = std::move(info);
+            changed.append(entry.name);
         } else {
-            it = m_items.insert(it, entry.name, readItemInfo(pathOf(entry.name)));
-            remember(entry.name, it.value());
+            it = m_items.insert(it, entry.name, std::move(info));
             added.append(entry.name);
         }
+        remember(entry.name, it.value(), entry.stamp);
+        if (entry.exact)
+            m_unreachable.remove(entry.name);
+        else
+            m_unreachable.insert(entry.name);
         ++it;
     }
     dropUpTo(nullptr);
 
     watchTrash();
     announce(removed, added, changed);
+}
+
+// The record of an entry that no path text reaches: only what the listing
+// saw, with the type guessed from the name, since the file cannot be opened.
+ItemInfo DesktopFolder::unreachableItemInfo(const Listed& entry) const
+{
+    ItemInfo info = guessedItemInfo(pathOf(entry.name), entry.stamp.isDir);
+    info.modified = QDateTime::fromMSecsSinceEpoch(entry.stamp.modified);
+    info.size = entry.stamp.size;
+    info.isDir = entry.stamp.isDir;
+    info.isSymLink = entry.isSymLink;
+    info.isExecutable = entry.isExecutable;
+    return info;
 }
 
 void DesktopFolder::onFolderEvent(const QString& path)
@@ -212,9 +266,9 @@ void DesktopFolder::watchFolder()
     }
 }
 
-void DesktopFolder::remember(const QString& key, const ItemInfo& info)
+void DesktopFolder::remember(const QString& key, const ItemInfo& info, const Stamp& stamp)
 {
-    m_stamps.insert(key, {stampTime(info.modified), info.isDir ? 0 : info.size, info.isDir});
+    m_stamps.insert(key, stamp);
     if (isTrashLauncher(info))
         m_trashLaunchers.insert(key);
     else
@@ -225,6 +279,7 @@ void DesktopFolder::forget(const QString& key)
 {
     m_stamps.remove(key);
     m_trashLaunchers.remove(key);
+    m_unreachable.remove(key);
 }
 
 void DesktopFolder::announce(const QStringList& removed, const QStringList& added,
@@ -269,7 +324,7 @@ void DesktopFolder::refreshTrashLaunchers()
         ItemInfo fresh = readItemInfo(it->path);
         if (fresh.iconName != it->iconName) {
             it.value() = std::move(fresh);
-            remember(key, it.value());
+            remember(key, it.value(), m_stamps.value(key));
             changed.append(key);
         }
     }

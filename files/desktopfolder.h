@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <vector>
+
 namespace zv {
 
 // One entry shown as an icon: a file, folder, symbolic link or launcher.
@@ -86,6 +88,14 @@ public:
     // Valid until the entries next change.
     const ItemInfo* item(const QString& key) const;
     QString pathOf(const QString& key) const { return m_dir + u'/' + key; }
+    // Whether pathOf(key) names the entry's own file. It does not for a name
+    // whose bytes the platform cannot decode: the entry is shown under the
+    // decoded text, but nothing may be done to it through that text.
+    bool reachable(const QString& key) const { return !m_unreachable.contains(key); }
+    // Whether the last listing read the whole folder. Only then is a name
+    // that left items known to be gone; a missing, unreadable or half-read
+    // folder proves nothing.
+    bool listingComplete() const { return m_complete; }
     bool exists() const;
 
     void rescan();
@@ -112,12 +122,20 @@ private:
         bool operator==(const Stamp&) const = default;
     };
     struct Listed;
+    struct Listing
+    {
+        std::vector<Listed> entries;
+        bool complete = false;
+        bool missing = false;
+    };
 
     // desktopfolder.cpp: listing and watching a folder
+    Listing listFolder() const;
+    ItemInfo unreachableItemInfo(const Listed& entry) const;
     void rescanWatched();
     void onFolderEvent(const QString& path);
     void watchFolder();
-    void remember(const QString& key, const ItemInfo& info);
+    void remember(const QString& key, const ItemInfo& info, const Stamp& stamp);
     void forget(const QString& key);
     void announce(const QStringList& removed, const QStringList& added,
                   const QStringList& changed);
@@ -137,6 +155,9 @@ private:
     // launchers that show the trash.
     QHash<QString, Stamp> m_stamps;
     QSet<QString> m_trashLaunchers;
+    QSet<QString> m_unreachable;
+    // A listed folder is handed its entries whole.
+    bool m_complete = true;
 };
 
 } // namespace zv

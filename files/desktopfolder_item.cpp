@@ -44,6 +44,12 @@ QIcon mimeIcon(const QMimeType& type)
     return it.value();
 }
 
+QIcon folderIcon(const QMimeType& type)
+{
+    static const QIcon icon = iconOrUnknown(themedIcon(QStringLiteral("folder"), type.iconName()));
+    return icon;
+}
+
 // A type's description in the user's language. Asking the type itself works
 // out the preferred languages on every call; a desktop of thousands of files
 // has a handful of types. A change of language starts a new cache.
@@ -74,6 +80,25 @@ void applyLauncher(ItemInfo& info, const launcher::DesktopEntry& entry)
     const QIcon icon = themedIcon(info.iconName, QStringLiteral("application-x-executable"));
     if (!icon.isNull())
         info.icon = icon;
+}
+
+QMimeType typeFromName(const QString& path, bool isDir)
+{
+    return isDir ? mimeDatabase().mimeTypeForName(QStringLiteral("inode/directory"))
+                 : mimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+}
+
+ItemInfo namedRecord(const QString& path, const QMimeType& type, bool isDir)
+{
+    ItemInfo info;
+    info.name = path.section(u'/', -1);
+    info.path = path;
+    info.displayName = info.name;
+    info.isDir = isDir;
+    info.mimeType = type.name();
+    info.mimeComment = mimeComment(type);
+    info.icon = isDir ? folderIcon(type) : mimeIcon(type);
+    return info;
 }
 
 } // namespace
@@ -124,13 +149,7 @@ ItemInfo readItemInfo(const QString& path)
         : mimeDatabase().mimeTypeForFile(fi);
     info.mimeType = type.name();
     info.mimeComment = mimeComment(type);
-    if (info.isDir) {
-        static const QIcon folderIcon =
-            iconOrUnknown(themedIcon(QStringLiteral("folder"), type.iconName()));
-        info.icon = folderIcon;
-    } else {
-        info.icon = mimeIcon(type);
-    }
+    info.icon = info.isDir ? folderIcon(type) : mimeIcon(type);
 
     if (!info.isDir && type.inherits(kDesktopEntryType)) {
         const launcher::DesktopEntry entry = launcher::read(info.path);
@@ -140,22 +159,20 @@ ItemInfo readItemInfo(const QString& path)
     return info;
 }
 
+ItemInfo guessedItemInfo(const QString& path, bool isDir)
+{
+    return namedRecord(path, typeFromName(path, isDir), isDir);
+}
+
 ItemInfo listedItemInfo(const QString& rootDir, const ListedFile& file)
 {
     const QString path = rootDir + u'/' + file.relPath;
-    const QMimeType type = mimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    const QMimeType type = typeFromName(path, false);
     if (type.inherits(kDesktopEntryType))
         return readItemInfo(path);
-
-    ItemInfo info;
-    info.name = file.relPath.section(u'/', -1);
-    info.path = path;
-    info.displayName = info.name;
-    info.mimeType = type.name();
-    info.mimeComment = mimeComment(type);
+    ItemInfo info = namedRecord(path, type, false);
     info.modified = file.modified;
     info.size = file.size;
-    info.icon = mimeIcon(type);
     return info;
 }
 

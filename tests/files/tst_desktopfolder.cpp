@@ -2,6 +2,7 @@
 // announced after the watcher fires, the list mode and trash launchers.
 #include "files/desktopfolder.h"
 #include "files/trash.h"
+#include "support/files_oddnames.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void listing();
+    void undecodableNames();
     void directoryIsCleanAndCreated_data();
     void directoryIsCleanAndCreated();
     void burstBecomesOneRescan();
@@ -126,6 +128,41 @@ void TestDesktopFolder::listing()
     QVERIFY(folder.item(QStringLiteral("roto"))->isSymLink);
     QCOMPARE(folder.item(QStringLiteral(".oculto")), nullptr);
     QCOMPARE(folder.pathOf(QStringLiteral("x/y")), m_dir->path() + QStringLiteral("/x/y"));
+}
+
+void TestDesktopFolder::undecodableNames()
+{
+    const test::TreeRemover remover{m_dir->path()};
+    const QByteArray odd = test::oddName("b");
+    // Made around the other names, so that it sits inside the listing.
+    writeFile(at(QStringLiteral("f0.txt")), "0");
+    QVERIFY(test::makeRawFile(m_dir->path(), odd, "odd"));
+    writeFile(at(QStringLiteral("f1.txt")), "1");
+    // Two names that decode alike: the one a path text reaches owns the key.
+    QVERIFY(test::makeRawFile(m_dir->path(), test::oddName("c"), "odd"));
+    writeFile(at(QStringLiteral("c�.txt")), "exact");
+    writeFile(at(QStringLiteral("f2.txt")), "2");
+
+    DesktopFolder folder(m_dir->path(), false);
+    const QString shown = test::shownName(odd);
+    QCOMPARE(folder.items().keys(),
+             QStringList({shown, QStringLiteral("c�.txt"), "f0.txt", "f1.txt", "f2.txt"}));
+    QVERIFY(folder.listingComplete());
+    QVERIFY(!folder.reachable(shown));
+    QVERIFY(folder.reachable(QStringLiteral("c�.txt")));
+    QCOMPARE(folder.item(QStringLiteral("c�.txt"))->size, 5);
+    // Described by what the listing saw, not by whatever the text names.
+    const ItemInfo* record = folder.item(shown);
+    QCOMPARE(record->size, 3);
+    QVERIFY(record->modified.isValid());
+    QCOMPARE(record->mimeType, QStringLiteral("text/plain"));
+
+    SignalLog log(&folder);
+    folder.rescan();
+    QCOMPARE(log.lines, QStringList());
+    QCOMPARE(::unlink(test::rawPath(m_dir->path(), odd).constData()), 0);
+    folder.rescan();
+    QCOMPARE(log.lines, QStringList{u"removed:" + shown});
 }
 
 void TestDesktopFolder::directoryIsCleanAndCreated_data()

@@ -9,6 +9,7 @@
 #include "common/i18n.h"
 #include "desktop/nativedesktop.h"
 #include "model/store.h"
+#include "support/files_oddnames.h"
 #include "view/desktopsurface.h"
 
 #include <QDir>
@@ -31,7 +32,7 @@ struct RunningController
 
     static void clearDesktop()
     {
-        QDir(desktopDir()).removeRecursively();
+        zv::test::removeTree(desktopDir());
         QDir().mkpath(desktopDir());
     }
 
@@ -54,6 +55,14 @@ struct RunningController
         clearDesktop();
         for (const QString& name : files)
             touch(name);
+        return launch(prepare, std::move(nativeDesktop), std::move(backend));
+    }
+
+    // start() on the desktop folder as it is.
+    bool launch(const std::function<void(zv::Document&)>& prepare = {},
+                std::unique_ptr<zv::NativeDesktop> nativeDesktop = nullptr,
+                std::unique_ptr<zv::ShellBackend> backend = nullptr)
+    {
         configDir = std::make_unique<QTemporaryDir>();
         store = std::make_unique<zv::Store>(configDir->filePath(QStringLiteral("config.json")));
         i18n = std::make_unique<zv::I18n>();

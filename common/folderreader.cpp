@@ -1,0 +1,84 @@
+#include "common/folderreader.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+
+namespace zv {
+
+namespace {
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString FolderEntry::name() const
+{
+    // Most names are ASCII, and Latin-1 decoding of ASCII is the same text
+    // at a fraction of the cost.
+    return isAscii(raw) ? QString::fromLatin1(raw) : QFile::decodeName(raw.toByteArray());
+}
+
+bool FolderEntry::exact() const
+{
+    return isAscii(raw) || QFile::encodeName(name()) == raw;
+}
+
+FolderReader::FolderReader(const QString& path)
+{
+    m_dir = ::opendir(QFile::encodeName(path).constData());
+    if (!m_dir)
+        m_error = errno;
+}
+
+FolderReader::~FolderReader()
+{
+    if (m_dir)
+        ::closedir(m_dir);
+}
+
+bool FolderReader::next(FolderEntry* entry)
+{
+    if (!m_dir || m_atEnd || m_error)
+        return false;
+    for (;;) {
+        // readdir tells its end from a failure only through errno.
+        errno = 0;
+        const dirent* d = ::readdir(m_dir);
+        if (!d) {
+            m_error = errno;
+            m_atEnd = m_error == 0;
+            return false;
+        }
+        const char* n = d->d_name;
+        if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0')))
+            continue;
+        entry->raw = QByteArrayView(n, qsizetype(::strlen(n)));
+        entry->type = d->d_type;
+        return true;
+    }
+}
+
+bool FolderReader::missing() const
+{
+    return !m_dir && (m_error == ENOENT || m_error == ENOTDIR);
+}
+
+bool FolderReader::stat(const FolderEntry& entry, struct stat* st, bool followLinks) const
+{
+    if (!m_dir)
+        return false;
+    // raw points into the dirent, which ends with a zero byte.
+    return ::fstatat(::dirfd(m_dir), entry.raw.data(), st, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+} // namespace zv

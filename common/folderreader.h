@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace zv {
+
+// One entry of a folder, valid until the reader moves on.
+struct FolderEntry
+{
+    QByteArrayView raw;             // the name's bytes as the system keeps them
+    unsigned char type = DT_UNKNOWN; // DT_* as the file system reports it, if at all
+
+    // The name as the platform decodes it. Bytes that are not valid in the
+    // platform's encoding come out as replacement characters.
+    QString name() const;
+    // Whether name() encodes back to the same bytes. When it does not, a path
+    // built from name() reaches some other file or none at all.
+    bool exact() const;
+    bool hidden() const { return !raw.isEmpty() && raw.front() == '.'; }
+};
+
+// Reads a folder entry by entry with the system's own calls, so that every
+// entry comes whatever bytes its name holds: Qt's directory listing ends
+// silently at the first name that is not valid UTF-8, which would make the
+// entries after it look deleted. "." and ".." are never returned.
+class FolderReader
+{
+public:
+    explicit FolderReader(const QString& path);
+    ~FolderReader();
+    FolderReader(const FolderReader&) = delete;
+    FolderReader& operator=(const FolderReader&) = delete;
+
+    bool isOpen() const { return m_dir != nullptr; }
+    // False at the end of the folder or when reading it failed.
+    bool next(FolderEntry* entry);
+    // The errno of the failed open or read; 0 while nothing failed.
+    int error() const { return m_error; }
+    // Every entry was read: the folder opened and its end was reached
+    // without an error. Only then does a missing name mean a missing file.
+    bool complete() const { return m_dir && m_atEnd && m_error == 0; }
+    // The folder is not there (or is not a folder), as opposed to unreadable.
+    bool missing() const;
+
+    // stat or lstat of an entry by its bytes, so it works whatever its name.
+    bool stat(const FolderEntry& entry, struct stat* st, bool followLinks) const;
+
+private:
+    DIR* m_dir = nullptr;
+    int m_error = 0;
+    bool m_atEnd = false;
+};
+
+} // namespace zv
