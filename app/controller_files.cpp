@@ -66,6 +66,28 @@ QStringList linkInto(const QList<QUrl>& urls, const QString& folder)
     return made;
 }
 
+// The keys whose files the text of their path reaches. A name whose bytes the
+// platform cannot decode is shown as it decodes, but that text names another
+// file or none: those are named in a warning and left alone.
+QStringList reachableOnly(const DesktopFolder* folder, const QStringList& keys,
+                          const QString& title, QWidget* parent)
+{
+    QStringList reachable;
+    QStringList refused;
+    for (const QString& key : keys)
+        (folder->reachable(key) ? reachable : refused).append(key);
+    if (!refused.isEmpty()) {
+        Messages::warning(parent, title,
+                          Controller::tr("El nombre de estos elementos no es texto válido, y el "
+                                         "programa no puede actuar sobre ellos sin arriesgarse a "
+                                         "tocar otro archivo: %1\nCámbieles el nombre con una "
+                                         "herramienta que trabaje con los bytes del nombre, como "
+                                         "una terminal.")
+                              .arg(refused.join(QLatin1String(", "))));
+    }
+    return reachable;
+}
+
 } // namespace
 
 void Controller::openItems(DesktopFolder* folder, const QStringList& names, QWidget* parent)
@@ -74,7 +96,8 @@ void Controller::openItems(DesktopFolder* folder, const QStringList& names, QWid
     // may be replaced.
     const QPointer<DesktopFolder> guarded(folder);
     const bool desktop = folder == m_desktopFolder;
-    for (const QString& key : names) {
+    const QStringList keys = reachableOnly(folder, names, tr("No se pudo abrir"), parent);
+    for (const QString& key : keys) {
         if (!guarded)
             return;
         const ItemInfo* found = guarded->item(key);
@@ -104,11 +127,12 @@ void Controller::openItems(DesktopFolder* folder, const QStringList& names, QWid
         commit(true);
 }
 
-void Controller::deleteItems(DesktopFolder* folder, const QStringList& names, QWidget* parent)
+void Controller::deleteItems(DesktopFolder* folder, const QStringList& keys, QWidget* parent)
 {
-    if (names.isEmpty())
-        return;
     const QPointer<DesktopFolder> guarded(folder);
+    const QStringList names = reachableOnly(folder, keys, tr("Eliminar definitivamente"), parent);
+    if (names.isEmpty() || !guarded)
+        return;
     QStringList labels;
     for (const QString& key : names) {
         const ItemInfo* item = folder->item(key);
@@ -163,9 +187,12 @@ bool Controller::mayLaunch(QWidget* parent, const QString& path, const QString& 
     return true;
 }
 
-void Controller::trashItems(DesktopFolder* folder, const QStringList& names, QWidget* parent)
+void Controller::trashItems(DesktopFolder* folder, const QStringList& keys, QWidget* parent)
 {
     const QPointer<DesktopFolder> guarded(folder);
+    const QStringList names = reachableOnly(folder, keys, tr("Papelera"), parent);
+    if (names.isEmpty() || !guarded)
+        return;
     QString error;
     if (!FileOps::trash(pathsOf(folder, names), &error).isEmpty())
         Messages::warning(parent, tr("Papelera"), error);
@@ -173,8 +200,13 @@ void Controller::trashItems(DesktopFolder* folder, const QStringList& names, QWi
         guarded->rescan();
 }
 
-void Controller::copyItems(DesktopFolder* folder, const QStringList& names, bool cut)
+void Controller::copyItems(DesktopFolder* folder, const QStringList& keys, bool cut)
 {
+    const QPointer<DesktopFolder> guarded(folder);
+    const QStringList names =
+        reachableOnly(folder, keys, cut ? tr("Cortar") : tr("Copiar"), nullptr);
+    if (!guarded || (names.isEmpty() && !keys.isEmpty()))
+        return;
     const QStringList paths = pathsOf(folder, names);
     QList<QUrl> urls;
     for (const QString& path : paths)
@@ -326,6 +358,8 @@ bool Controller::renameItem(DesktopFolder* folder, const QString& oldName, const
     const bool samePrefix = newName.startsWith(prefix);
     const QString oldLeaf = oldName.mid(prefix.size());
     const QString newLeaf = samePrefix ? newName.mid(prefix.size()) : newName;
+    if (reachableOnly(folder, {oldName}, tr("No se pudo renombrar"), parent).isEmpty())
+        return false;
     QString error;
     if (!samePrefix || !FileOps::rename(directory, oldLeaf, newLeaf, &error)) {
         Messages::warning(parent, tr("No se pudo renombrar"),

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace zv {
 
@@ -33,11 +34,29 @@ bool FolderEntry::exact() const
     return isAscii(raw) || QFile::encodeName(name()) == raw;
 }
 
-FolderReader::FolderReader(const QString& path)
+FolderReader::FolderReader(const QString& path) : FolderReader(QFile::encodeName(path)) {}
+
+FolderReader::FolderReader(const QByteArray& nativePath)
 {
-    m_dir = ::opendir(QFile::encodeName(path).constData());
+    m_dir = ::opendir(nativePath.constData());
     if (!m_dir)
         m_error = errno;
+}
+
+FolderReader::FolderReader(const FolderReader& parent, const FolderEntry& entry)
+{
+    const int fd = parent.m_dir ? ::openat(::dirfd(parent.m_dir), entry.raw.data(),
+                                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+                                : -1;
+    if (fd < 0) {
+        m_error = parent.m_dir ? errno : EBADF;
+        return;
+    }
+    m_dir = ::fdopendir(fd);
+    if (!m_dir) {
+        m_error = errno;
+        ::close(fd);
+    }
 }
 
 FolderReader::~FolderReader()
@@ -71,6 +90,18 @@ bool FolderReader::next(FolderEntry* entry)
 bool FolderReader::missing() const
 {
     return !m_dir && (m_error == ENOENT || m_error == ENOTDIR);
+}
+
+unsigned char FolderReader::targetType(const FolderEntry& entry) const
+{
+    if (entry.type == DT_DIR || entry.type == DT_REG)
+        return entry.type;
+    if (entry.type != DT_LNK && entry.type != DT_UNKNOWN)
+        return DT_UNKNOWN;
+    struct stat st{};
+    if (!stat(entry, &st, true))
+        return DT_UNKNOWN;
+    return S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
 }
 
 bool FolderReader::stat(const FolderEntry& entry, struct stat* st, bool followLinks) const

@@ -31,6 +31,12 @@ class FolderReader
 {
 public:
     explicit FolderReader(const QString& path);
+    // A folder named by its bytes, for walks that join names as they are.
+    explicit FolderReader(const QByteArray& nativePath);
+    // The sub-folder that an entry of parent names, opened by its bytes, so
+    // that a walk goes on below a folder whose name no text reaches. A link
+    // is not followed.
+    FolderReader(const FolderReader& parent, const FolderEntry& entry);
     ~FolderReader();
     FolderReader(const FolderReader&) = delete;
     FolderReader& operator=(const FolderReader&) = delete;
@@ -48,6 +54,10 @@ public:
 
     // stat or lstat of an entry by its bytes, so it works whatever its name.
     bool stat(const FolderEntry& entry, struct stat* st, bool followLinks) const;
+    // The entry's type with links followed: DT_DIR, DT_REG, or DT_UNKNOWN for
+    // anything else and for a link to nothing. Asks the file system only when
+    // the listing did not tell.
+    unsigned char targetType(const FolderEntry& entry) const;
 
 private:
     DIR* m_dir = nullptr;

@@ -5,6 +5,8 @@
 
 #include "farseek/wormhole.h"
 
+#include "common/folderreader.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
@@ -12,8 +14,6 @@
 
 #include <algorithm>
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace zv::wormhole {
@@ -31,6 +31,9 @@ QString optionsKeyFor(const QString& root, const ScanOptions& options)
     hash.addData(excludes.join(u';').toUtf8());
     return QString::fromLatin1(hash.result().toHex());
 }
+
+// The time of a folder that must be read again at the next refresh.
+constexpr qint64 kUnread = -1;
 
 qint64 mtimeMsOf(const struct stat& st)
 {
@@ -98,37 +101,46 @@ public:
             for (const int child : old->children)
                 oldByName.insert(m_previous.dirs.at(child).name, child);
         }
-        DIR* handle = ::opendir(path.constData());
-        if (!handle)
-            return self;
+        FolderReader reader(path);
         m_scratch.clear();
         QList<QByteArray> subdirs;
-        while (const dirent* entry = ::readdir(handle)) {
-            const char* const entryName = entry->d_name;
-            if (entryName[0] == '.'
-                && (!m_options.includeHidden || entryName[1] == '\0'
-                    || (entryName[1] == '.' && entryName[2] == '\0')))
+        FolderEntry entry;
+        while (reader.next(&entry)) {
+            if (entry.hidden() && !m_options.includeHidden)
                 continue;
             // The entry's own type saves a stat per file on the file systems
             // that report it; the others are asked without following links.
-            int type = entry->d_type;
+            int type = entry.type;
             if (type == DT_UNKNOWN) {
                 struct stat est;
-                if (::fstatat(::dirfd(handle), entryName, &est, AT_SYMLINK_NOFOLLOW) != 0)
+                if (!reader.stat(entry, &est, false))
                     continue;
                 type = S_ISDIR(est.st_mode) ? DT_DIR : S_ISREG(est.st_mode) ? DT_REG : DT_UNKNOWN;
             }
             if (type == DT_DIR) {
-                QByteArray sub(entryName);
+                QByteArray sub = entry.raw.toByteArray();
                 if (!m_excluded.contains(sub))
                     subdirs.append(std::move(sub));
             } else if (type == DT_REG) {
                 if (!m_scratch.isEmpty())
                     m_scratch.append('\0');
-                m_scratch.append(entryName);
+                m_scratch.append(entry.raw);
             }
         }
-        ::closedir(handle);
+        if (!reader.complete()) {
+            // A folder that could not be read, or only in part, proves
+            // nothing about what went: it keeps what the last whole reading
+            // found, and is read again next time whatever its time says.
+            m_dirs[self].mtimeMs = kUnread;
+            if (old) {
+                m_scratch = old->files;
+                for (const int child : old->children) {
+                    const QByteArray& childName = m_previous.dirs.at(child).name;
+                    if (!subdirs.contains(childName))
+                        subdirs.append(childName);
+                }
+            }
+        }
         // An exact copy rather than the grown buffer: the index keeps one array
         // per folder for the whole scan.
         if (!m_scratch.isEmpty())

@@ -9,8 +9,8 @@
 
 #include "farseek/wormhole.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "common/folderreader.h"
+
 #include <QFutureWatcher>
 #include <QtConcurrentRun>
 
@@ -50,25 +50,30 @@ QHash<QString, QStringList> WormholeService::signaturesOf(const QStringList& fol
         excluded.unite(QSet<QString>(spec.excludes.cbegin(), spec.excludes.cend()));
         matchers.emplace_back(spec);
     }
-    QDir::Filters filters = QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot;
-    if (hidden)
-        filters |= QDir::Hidden;
     QHash<QString, QStringList> result;
     for (const QString& folder : folders) {
         QStringList signature;
-        const QFileInfoList entries = QDir(folder).entryInfoList(filters, QDir::Name);
-        for (const QFileInfo& entry : entries) {
-            const QString name = entry.fileName();
-            if (entry.isDir()) {
+        FolderReader reader(folder);
+        FolderEntry entry;
+        while (reader.next(&entry)) {
+            if (entry.hidden() && !hidden)
+                continue;
+            // Links count as what they point to.
+            const unsigned char type = reader.targetType(entry);
+            const QString name = entry.name();
+            if (type == DT_DIR) {
                 if (!excluded.contains(name))
                     signature.append(u"d:" + name);
                 continue;
             }
+            if (type != DT_REG)
+                continue;
             const bool shown = std::any_of(matchers.begin(), matchers.end(),
                                            [&name](wormhole::NameMatcher& m) { return m.matches(name); });
             if (shown)
                 signature.append(u"f:" + name);
         }
+        signature.sort();
         result.insert(folder, signature);
     }
     return result;

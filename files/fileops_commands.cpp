@@ -1,6 +1,7 @@
 #include "files/fileops.h"
 #include "files/fileops_p.h"
 
+#include "common/folderreader.h"
 #include "common/regularfile.h"
 
 #include <QDir>
@@ -18,36 +19,34 @@ QString fileNameOf(const QString& path)
     return QFileInfo(path).fileName();
 }
 
-// A real folder goes with everything in it; a link is removed, never what it
-// points to.
-bool removeEntry(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink())
-        return QDir(path).removeRecursively();
-    return QFile::remove(path);
-}
-
 // Removes the entry and everything in it except the kept paths; the folders
-// that hold a kept path stay too. True when nothing else was left behind.
+// that hold a kept path stay too. An entry whose name no path text reaches is
+// never removed through another file's name: it stays, with its folder. True
+// when nothing else was left behind. A link is removed, never what it points
+// to.
 bool removeAllBut(const QString& path, const QSet<QString>& kept)
 {
-    if (kept.isEmpty())
-        return removeEntry(path);
     if (kept.contains(path))
         return true;
     const QFileInfo info(path);
     if (!info.isDir() || info.isSymLink())
         return QFile::remove(path);
     bool ok = true;
-    const QFileInfoList entries = QDir(path).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries)
-        ok = removeAllBut(entry.filePath(), kept) && ok;
+    FolderReader reader(path);
+    FolderEntry entry;
+    while (reader.next(&entry)) {
+        if (entry.exact())
+            ok = removeAllBut(path + u'/' + entry.name(), kept) && ok;
+    }
     const QString prefix = path + QLatin1Char('/');
     const bool holdsKept = std::any_of(kept.cbegin(), kept.cend(),
                                        [&prefix](const QString& k) { return k.startsWith(prefix); });
     return holdsKept ? ok : QDir().rmdir(path) && ok;
+}
+
+bool removeEntry(const QString& path)
+{
+    return removeAllBut(path, {});
 }
 
 // Copies a regular file's contents and permissions to a new file. Anything
@@ -167,19 +166,33 @@ bool FileOps::copyRecursively(const QString& source, const QString& destination,
             *error = tr("No se pudo crear la carpeta «%1».").arg(destination);
         return false;
     }
-    const QFileInfoList entries = QDir(source).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        const QString target = destination + QLatin1Char('/') + entry.fileName();
-        // What cannot be read as a file inside a folder is left out and
-        // reported; the rest of the folder still comes along.
-        if (!entry.isDir() && !entry.isFile() && !entry.isSymLink()) {
+    FolderReader reader(source);
+    FolderEntry entry;
+    while (reader.next(&entry)) {
+        const QString from = source + u'/' + entry.name();
+        // What cannot be read as a file inside a folder, or reached by the
+        // text of its name, is left out and reported; the rest of the folder
+        // still comes along.
+        if (!entry.exact()) {
             if (skipped)
-                skipped->append(entry.filePath());
+                skipped->append(from);
             continue;
         }
-        if (!copyRecursively(entry.filePath(), target, error, skipped))
+        const QFileInfo child(from);
+        if (!child.isDir() && !child.isFile() && !child.isSymLink()) {
+            if (skipped)
+                skipped->append(from);
+            continue;
+        }
+        if (!copyRecursively(from, destination + u'/' + entry.name(), error, skipped))
             return false;
+    }
+    // A folder read only in part is not copied whole: a move must not go on
+    // to remove the original.
+    if (!reader.complete()) {
+        if (error)
+            *error = tr("No se pudo leer la carpeta «%1».").arg(source);
+        return false;
     }
     QFile::setPermissions(destination, info.permissions());
     return true;

@@ -149,8 +149,15 @@ QStringList work(const QList<FileOps::Plan>& plans, const QString& destination, 
             problems.append(QStringLiteral("%1: %2").arg(plan.name, error));
         const QDir top = QFileInfo(plan.source).dir();
         for (const QString& path : std::as_const(skipped)) {
-            problems.append(FileOps::tr("«%1» no se copió: %2")
-                                .arg(top.relativeFilePath(path), notRegularFileText()));
+            // A skipped entry that its own path text does not reach is one
+            // whose name is not valid text; the others are fifos, sockets
+            // and devices.
+            const QFileInfo left(path);
+            const QString why = left.exists() || left.isSymLink()
+                ? notRegularFileText()
+                : FileOps::tr("su nombre no es texto válido, y copiarlo por ese nombre podría "
+                              "copiar otro archivo");
+            problems.append(FileOps::tr("«%1» no se copió: %2").arg(top.relativeFilePath(path), why));
         }
     }
     return problems;

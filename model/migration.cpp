@@ -1,6 +1,7 @@
 #include "model/migration.h"
 
 #include "common/autostart.h"
+#include "common/folderreader.h"
 #include "common/identity.h"
 #include "model/paths.h"
 #include "model/store.h"
@@ -10,7 +11,6 @@
 #include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -65,21 +65,25 @@ void askOldInstanceToQuit(QStringList& log)
 // link to a folder, or copy what lies outside the tree); sockets, pipes and
 // devices carry no data and are passed over (opening a pipe would wait for a
 // writer that never comes).
+// A name that no path text reaches cannot be copied by it, and a folder read
+// only in part is not whole: either fails the copy, which then takes itself
+// back and leaves the original as it was.
 bool copyTree(const QString& from, const QString& to)
 {
     if (!QDir().mkpath(to))
         return false;
-    const QDir source(from);
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo entry = it.nextFileInfo();
-        const QString target = to + u'/' + source.relativeFilePath(entry.filePath());
+    FolderReader reader(from);
+    FolderEntry name;
+    while (reader.next(&name)) {
+        if (!name.exact())
+            return false;
+        const QFileInfo entry(from + u'/' + name.name());
+        const QString target = to + u'/' + name.name();
         if (entry.isSymLink()) {
             if (!QFile::link(entry.readSymLink(), target))
                 return false;
         } else if (entry.isDir()) {
-            if (!QDir().mkpath(target))
+            if (!copyTree(entry.filePath(), target))
                 return false;
         } else if (entry.isFile()) {
             if (!QFile::copy(entry.filePath(), target)
@@ -87,7 +91,7 @@ bool copyTree(const QString& from, const QString& to)
                 return false;
         }
     }
-    return true;
+    return reader.complete();
 }
 
 // Moves the folder `from` to `to`, by renaming it or else by copying it and

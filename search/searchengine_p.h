@@ -24,6 +24,40 @@ namespace zv::Search {
 // that tests it.
 inline constexpr qint64 kUnknownSize = -1;
 
+// One entry met by the walk below a search's root; valid during its visit.
+class WalkEntry
+{
+public:
+    QString name;
+    QString path;
+    // The path text reaches the entry: its name and the name of every folder
+    // on the way decode back to their bytes. Otherwise its contents cannot be
+    // read through that text.
+    bool exact = true;
+
+    // Links are judged by their targets; asked of the file system only when
+    // the listing did not tell.
+    bool isDir() const;
+    bool isFile() const;
+    qint64 size() const;
+    qint64 modified() const; // milliseconds since the epoch
+
+    struct Look;
+
+private:
+    friend void walk(const QString&, bool, bool, const std::function<bool(const WalkEntry&)>&);
+    bool look() const;
+
+    Look* m_look = nullptr;
+    unsigned char m_type = 0;
+};
+
+// Visits every entry below root (hidden ones too when asked, sub-folders too
+// when recursive, folders entered as they are met, linked folders never),
+// until visit returns false.
+void walk(const QString& root, bool hidden, bool recursive,
+          const std::function<bool(const WalkEntry&)>& visit);
+
 // The brace alternatives of one pattern, in order, at most 256.
 QStringList expandBraces(const QString& s);
 

@@ -3,7 +3,6 @@
 #include "search/searchengine.h"
 #include "search/searchengine_p.h"
 
-#include <QDirListing>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -191,37 +190,34 @@ void run(const Options& options, const std::function<bool()>& stop,
     }
 
     if (!options.root.isEmpty() && !stop()) {
-        // The listing reports every kind of entry, so that only entries whose
-        // names match pay for a look at their type; a symbolic link is judged
-        // by its target, and linked folders are never entered.
-        using F = QDirListing::IteratorFlag;
-        QDirListing::IteratorFlags flags = F::Default;
-        if (options.hidden)
-            flags |= F::IncludeHidden;
-        if (options.subfolders)
-            flags |= F::Recursive;
-        for (const QDirListing::DirEntry& entry : QDirListing(options.root, flags)) {
+        // Only entries whose names match pay for a look at their type and
+        // times.
+        walk(options.root, options.hidden, options.subfolders, [&](const WalkEntry& entry) {
             if (stopRequested())
-                break;
-            if (!filters.nameMatches(entry.fileName()))
-                continue;
+                return false;
+            if (!filters.nameMatches(entry.name))
+                return true;
             const bool isDir = entry.isDir();
             const bool isFile = entry.isFile();
             // Sockets, pipes, devices and broken links are never results.
             if ((!isDir && !isFile) || (isDir && !filters.folders()))
-                continue;
+                return true;
+            // Reading through a text that does not reach the file would read
+            // another file or none. When that text does name another file,
+            // that file is the result under it, met on its own.
+            if (!entry.exact && (readers || QFileInfo::exists(entry.path)))
+                return true;
             // With the readers, the size and time of a file that no filter
             // asks about are read by the worker, and only for a hit.
             const bool deferred = readers && isFile;
             const qint64 size = isDir ? 0 : (deferred && !filters.sizeOn() ? kUnknownSize : entry.size());
             if (!filters.sizeMatches(size))
-                continue;
-            const qint64 modified = deferred && !filters.dateOn()
-                ? 0
-                : entry.lastModified(QTimeZone::UTC).toMSecsSinceEpoch();
+                return true;
+            const qint64 modified = deferred && !filters.dateOn() ? 0 : entry.modified();
             if (filters.dateMatches(modified))
-                record(entry.filePath(), isFile, size, modified, isDir);
-        }
+                record(entry.path, isFile, size, modified, isDir);
+            return true;
+        });
     }
 
     if (readers) {

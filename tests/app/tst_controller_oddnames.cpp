@@ -2,11 +2,23 @@
 // unpacking an old archive): every file keeps its place, and the odd ones are
 // shown but never acted on through a text that names another file.
 #include "support/app_runningcontroller.h"
+#include "support/common_modalanswerer.h"
 #include "support/files_oddnames.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QtTest>
 
 using namespace zv;
+
+namespace {
+
+enum class Command { Open, Trash, Delete, Rename, Cut };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Command)
 
 class ControllerOddNamesTest : public QObject
 {
@@ -16,6 +28,8 @@ private Q_SLOTS:
     void cleanup() { m_run.stop(); }
     void arrangementSurvivesStart_data();
     void arrangementSurvivesStart();
+    void commandsRefuseOddName_data();
+    void commandsRefuseOddName();
 
 private:
     RunningController m_run;
@@ -72,6 +86,61 @@ void ControllerOddNamesTest::arrangementSurvivesStart()
         if (name != u"f3.txt" && name != u"f0.txt")
             QVERIFY2(layout.icons.contains(name), qPrintable(name));
     }
+}
+
+void ControllerOddNamesTest::commandsRefuseOddName_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::newRow("open") << Command::Open;
+    QTest::newRow("trash") << Command::Trash;
+    QTest::newRow("delete") << Command::Delete;
+    QTest::newRow("rename") << Command::Rename;
+    QTest::newRow("cut") << Command::Cut;
+}
+
+void ControllerOddNamesTest::commandsRefuseOddName()
+{
+    QFETCH(Command, command);
+    const QString desktop = RunningController::desktopDir();
+    test::removeTree(desktop);
+    QVERIFY(QDir().mkpath(desktop));
+    const QByteArray odd = test::oddName("raro");
+    QVERIFY(test::makeRawFile(desktop, odd));
+    QVERIFY(m_run.launch());
+    DesktopFolder* folder = m_run.controller->desktopFolder();
+    const QString shown = test::shownName(odd);
+    QVERIFY(folder->item(shown));
+
+    // A file that the shown text does name, made before the folder hears of
+    // it: the command must touch neither.
+    RunningController::touch(shown);
+    QGuiApplication::clipboard()->clear();
+    zvtest::Answerer answerer;
+    switch (command) {
+    case Command::Open:
+        m_run.controller->openItems(folder, {shown}, nullptr);
+        break;
+    case Command::Trash:
+        m_run.controller->trashItems(folder, {shown}, nullptr);
+        break;
+    case Command::Delete:
+        m_run.controller->deleteItems(folder, {shown}, nullptr);
+        break;
+    case Command::Rename:
+        QVERIFY(!m_run.controller->renameItem(folder, shown, QStringLiteral("nuevo.txt"), nullptr));
+        break;
+    case Command::Cut:
+        m_run.controller->copyItems(folder, {shown}, true);
+        break;
+    }
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY2(answerer.seen.first().text.contains(shown), qPrintable(answerer.seen.first().text));
+    QVERIFY(test::rawExists(desktop, odd));
+    QVERIFY(QFile::exists(RunningController::desktopPath(shown)));
+    QVERIFY(!QFile::exists(RunningController::desktopPath(QStringLiteral("nuevo.txt"))));
+    QVERIFY(m_run.controller->cutPaths().isEmpty());
+    const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(!clip || !clip->hasUrls());
 }
 
 QTEST_MAIN(ControllerOddNamesTest)

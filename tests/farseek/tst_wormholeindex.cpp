@@ -4,6 +4,7 @@
 
 #include "farseek/fixtures.h"
 #include "farseek/wormhole.h"
+#include "support/files_oddnames.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -124,6 +125,7 @@ class WormholeIndexTest : public QObject
 private Q_SLOTS:
     void init();
     void walkKeepsFoldersAndRegularFiles();
+    void oddNamesIndexed();
     void refreshReadsOnlyChangedFolders();
     void otherOptionsWalkAgain();
     void cancelledRefreshKeepsIndex();
@@ -182,6 +184,28 @@ void WormholeIndexTest::walkKeepsFoldersAndRegularFiles()
     const QByteArray rootFiles = hidden.dirs.first().files;
     QVERIFY(rootFiles == QByteArray(".bashrc\0notas.txt", 17)
             || rootFiles == QByteArray("notas.txt\0.bashrc", 17));
+}
+
+// Names that are not valid UTF-8 are kept as their bytes, also in and below
+// a folder so named, wherever they fall in the listing.
+void WormholeIndexTest::oddNamesIndexed()
+{
+    const test::TreeRemover remover{m_dir->path()};
+    const QByteArray oddFolder = test::oddName("carpeta", "");
+    QVERIFY(test::makeRawFile(m_root, test::oddName("a")));
+    QVERIFY(::mkdir(test::rawPath(m_root, oddFolder).constData(), 0755) == 0);
+    QVERIFY(test::makeRawFile(m_root, test::oddName("z")));
+    QVERIFY(test::writeRaw(test::rawPath(m_root, oddFolder) + '/' + test::oddName("b"), "x"));
+
+    const wormhole::Index index = walked(m_root);
+    QVERIFY(consistent(index));
+    QList<QByteArray> rootFiles = index.dirs.first().files.split('\0');
+    std::sort(rootFiles.begin(), rootFiles.end());
+    QCOMPARE(rootFiles, (QList<QByteArray>{test::oddName("a"), "notas.txt", test::oddName("z")}));
+    const auto odd = std::find_if(index.dirs.cbegin(), index.dirs.cend(),
+                                  [&](const wormhole::Dir& d) { return d.name == oddFolder; });
+    QVERIFY(odd != index.dirs.cend());
+    QCOMPARE(odd->files, test::oddName("b"));
 }
 
 void WormholeIndexTest::refreshReadsOnlyChangedFolders()

@@ -2,6 +2,7 @@
 
 #include "common/helpcontext.h"
 #include "support/common_modalanswerer.h"
+#include "support/files_oddnames.h"
 #include "support/files_probe.h"
 
 #include <QApplication>
@@ -158,6 +159,7 @@ private Q_SLOTS:
     void replaceThroughLink();
     void specialFilesAreNeverRead_data();
     void specialFilesAreNeverRead();
+    void oddNamesInsideFolders();
 
 private:
     QString path(const QString& relative) const { return m_root->filePath(relative); }
@@ -691,6 +693,43 @@ void TestFileOps::specialFilesAreNeverRead()
         : QStringList{"carpeta", "carpeta/dentro", "normal"};
     QCOMPARE(treeOf(destination), copied);
     QCOMPARE(treeOf(path(QStringLiteral("src"))), left);
+}
+
+// A folder holding a name that is not valid text: a move to another file
+// system brings the rest, says what stayed, and removes nothing it did not
+// copy; a permanent delete removes the rest and reports the folder.
+void TestFileOps::oddNamesInsideFolders()
+{
+    QTemporaryDir shm(QStringLiteral("/dev/shm/zv-fileops-XXXXXX"));
+    if (!shm.isValid())
+        QSKIP("no second file system at /dev/shm");
+    const test::TreeRemover removeSource{m_root->path()};
+    const test::TreeRemover removeDestination{shm.path()};
+    const QByteArray odd = test::oddName("raro");
+    for (const char* folder : {"src/carpeta/", "del/"}) {
+        QVERIFY(makeEntries(m_root->path(), {folder, QString::fromLatin1(folder) + u"a.txt",
+                                             QString::fromLatin1(folder) + u"z.txt"}));
+        QVERIFY(test::makeRawFile(path(QLatin1String(folder)), odd));
+    }
+
+    Answerer answerer({{QStringLiteral("Aceptar"), false}});
+    QCOMPARE(FileOps::transfer(urlsOf({path("src/carpeta")}), shm.path(), Qt::MoveAction, nullptr),
+             QStringList{"carpeta"});
+    settle();
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    const QString report = answerer.seen.first().text;
+    QVERIFY2(report.startsWith(u"«carpeta/" + test::shownName(odd)
+                               + u"» no se copió: su nombre no es texto válido"),
+             qPrintable(report));
+    QCOMPARE(treeOf(shm.path()), (QStringList{"carpeta", "carpeta/a.txt", "carpeta/z.txt"}));
+    QVERIFY(test::rawExists(path(QStringLiteral("src/carpeta")), odd));
+    QVERIFY(!QFile::exists(path(QStringLiteral("src/carpeta/a.txt"))));
+    QVERIFY(!QFile::exists(path(QStringLiteral("src/carpeta/z.txt"))));
+
+    QCOMPARE(FileOps::removePermanently({path(QStringLiteral("del"))}), QStringList{"del"});
+    QVERIFY(test::rawExists(path(QStringLiteral("del")), odd));
+    QVERIFY(!QFile::exists(path(QStringLiteral("del/a.txt"))));
+    QVERIFY(!QFile::exists(path(QStringLiteral("del/z.txt"))));
 }
 
 QTEST_MAIN(TestFileOps)

@@ -3,6 +3,7 @@
 #include "model/migration.h"
 #include "model/paths.h"
 #include "model/store.h"
+#include "support/files_oddnames.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -115,6 +116,7 @@ private Q_SLOTS:
     void foldersOnOneFileSystem();
     void copyKeepsLinksAndPermissions();
     void failedCopyIsTakenBack();
+    void oddNameKeepsOldFolder();
     void copyKeptWhenOldFolderStays();
     void oldInstanceIsAskedToQuit_data();
     void oldInstanceIsAskedToQuit();
@@ -280,6 +282,24 @@ void TestMigration::failedCopyIsTakenBack()
     QVERIFY(QDir(from + u"/long"_s).removeRecursively());
     QCOMPARE(migration::run(), QStringList{u"copiada %1 → %2"_s.arg(from, to)});
     QCOMPARE(readFile(to + u"/link"_s), QByteArray("1"));
+}
+
+// A name that no text reaches cannot be copied by it: the copy is not whole,
+// so the old folder stays as it was.
+void TestMigration::oddNameKeepsOldFolder()
+{
+    if (!onOtherFileSystem(paths::dataDir()))
+        QSKIP("no second file system to copy across");
+    const QString from = oldData();
+    const test::TreeRemover remover{from};
+    QVERIFY(writeFile(from + u"/a"_s, "1"));
+    QVERIFY(test::makeRawFile(from, test::oddName("b")));
+    QVERIFY(writeFile(from + u"/c"_s, "3"));
+
+    QCOMPARE(migration::run(), QStringList{u"no se pudo mover %1; queda como estaba"_s.arg(from)});
+    QVERIFY(!QFileInfo::exists(paths::dataDir()));
+    QVERIFY(test::rawExists(from, test::oddName("b")));
+    QCOMPARE(readFile(from + u"/c"_s), QByteArray("3"));
 }
 
 void TestMigration::copyKeptWhenOldFolderStays()

@@ -32,14 +32,18 @@ inline QByteArray rawPath(const QString& folder, const QByteArray& name)
     return QByteArray(QFile::encodeName(folder) + '/' + name);
 }
 
-inline bool makeRawFile(const QString& folder, const QByteArray& name, const QByteArray& contents = "x")
+inline bool writeRaw(const QByteArray& path, const QByteArray& contents = "x")
 {
-    const QByteArray path = rawPath(folder, name);
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
     const bool written = ::write(fd, contents.constData(), size_t(contents.size())) == contents.size();
     return ::close(fd) == 0 && written;
+}
+
+inline bool makeRawFile(const QString& folder, const QByteArray& name, const QByteArray& contents = "x")
+{
+    return writeRaw(rawPath(folder, name), contents);
 }
 
 inline bool rawExists(const QString& folder, const QByteArray& name)
