@@ -193,6 +193,9 @@ void SearchDialog::buildUi()
     m_resultList->setColumnWidth(ResultsTree::SizeColumn, 80);
     m_resultList->setAlternatingRowColors(true);
     m_resultList->setRootIsDecorated(false);
+    // The header's own default is descending; results read A to Z by name
+    // until the user picks another column or order.
+    m_resultList->sortByColumn(ResultsTree::NameColumn, Qt::AscendingOrder);
     m_resultList->setSortingEnabled(true);
     m_resultList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_resultList->setDragEnabled(true);

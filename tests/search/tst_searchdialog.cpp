@@ -139,6 +139,8 @@ void TestSearchDialog::listsEachPathOnceAndSortsByValue()
     QVERIFY(search(w));
     QCOMPARE(status(w), QStringLiteral("3 resultado(s) encontrado(s)."));
     QVERIFY(!isRed(w));
+    // Until a header is clicked the rows read A to Z by name.
+    QCOMPARE(rowNames(w), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")}));
 
     QTreeWidget* rows = list(w);
     rows->sortByColumn(2, Qt::AscendingOrder);
@@ -150,7 +152,16 @@ void TestSearchDialog::listsEachPathOnceAndSortsByValue()
     QCOMPARE(b->text(3), QLocale().toString(QDateTime(QDate(2019, 12, 31), QTime(10, 0)), QLocale::ShortFormat));
     rows->sortByColumn(3, Qt::AscendingOrder);
     QCOMPARE(rowNames(w), (QStringList{QStringLiteral("b.txt"), QStringLiteral("a.txt"), QStringLiteral("c.txt")}));
-    rows->sortByColumn(0, Qt::DescendingOrder);
+    // A click on the name header, then on it again, turns the order round;
+    // the next search keeps what the user chose.
+    QHeaderView* header = rows->header();
+    const QPoint nameHeader(header->sectionViewportPosition(0) + header->sectionSize(0) / 2,
+                            header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameHeader);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameHeader,
+                      QApplication::doubleClickInterval() + 50);
+    QCOMPARE(rowNames(w), (QStringList{QStringLiteral("c.txt"), QStringLiteral("b.txt"), QStringLiteral("a.txt")}));
+    QVERIFY(search(w));
     QCOMPARE(rowNames(w), (QStringList{QStringLiteral("c.txt"), QStringLiteral("b.txt"), QStringLiteral("a.txt")}));
 
     QDir().mkpath(QString::fromUtf8(ZV_BINARY_DIR "/screenshots"));
