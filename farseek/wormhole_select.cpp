@@ -41,6 +41,10 @@ QString categoryOfType(const QString& fileName, const QString& mimeType, bool ex
     facts.name = fileName;
     facts.mimeType = mimeType;
     facts.isExecutable = executable;
+    // A desktop entry is a launcher here as on the desktop; by its type alone
+    // it would count as a text document.
+    facts.isLauncher =
+        mimeDatabase().mimeTypeForName(mimeType).inherits(QStringLiteral("application/x-desktop"));
     return categoryKey(categoryOf(facts));
 }
 

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void dottedEntryDecidesPerName();
     void countsMatchEachFile_data();
     void countsMatchEachFile();
+    void launchersArePrograms();
     void formatCounts();
     void scanOptionsServeAllFences();
 
@@ -201,6 +202,16 @@ void WormholeSelectTest::countsMatchEachFile()
         spec.includeHidden = true;
         QCOMPARE(wormhole::select(index, spec).size(), it.value());
     }
+}
+
+void WormholeSelectTest::launchersArePrograms()
+{
+    const wormhole::Index index = oneFolder({"navegador.desktop", "notas.txt"});
+    const QMap<QString, int> expected{{QStringLiteral("document"), 1}, {QStringLiteral("program"), 1}};
+    QCOMPARE(wormhole::categoryCounts(index), expected);
+    QCOMPARE(wormhole::select(index, byCategory({QStringLiteral("program")})),
+             QStringList{"navegador.desktop"});
+    QCOMPARE(wormhole::select(index, byCategory({QStringLiteral("document")})), QStringList{"notas.txt"});
 }
 
 void WormholeSelectTest::formatCounts()
