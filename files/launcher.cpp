@@ -5,6 +5,7 @@
 
 #include "common/regularfile.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -156,12 +157,40 @@ bool openLink(const DesktopEntry& entry, QString* error)
     return false;
 }
 
-bool startApplication(const QString& path, QString* error)
+// The program a command line starts, as written; empty when there is none.
+QString programOf(const QString& exec)
+{
+    gint argc = 0;
+    gchar** argv = nullptr;
+    QString program;
+    if (g_shell_parse_argv(exec.toUtf8().constData(), &argc, &argv, nullptr) && argc > 0)
+        program = QString::fromUtf8(argv[0]);
+    g_strfreev(argv);
+    return program;
+}
+
+// GIO refuses a launcher above all when its program is not installed, and
+// says only that it refused: the user is told which program is missing.
+QString refusalOf(const DesktopEntry& entry)
+{
+    const QString program = programOf(entry.exec);
+    if (program.isEmpty())
+        return QStringLiteral("Exec");
+    gchar* found = g_find_program_in_path(program.toUtf8().constData());
+    const bool installed = found != nullptr;
+    g_free(found);
+    if (installed)
+        return QStringLiteral("Exec");
+    return QCoreApplication::translate("zv::launcher", "No se encontró el programa «%1».")
+        .arg(program);
+}
+
+bool startApplication(const QString& path, const DesktopEntry& entry, QString* error)
 {
     GDesktopAppInfo* app = g_desktop_app_info_new_from_filename(QFile::encodeName(path).constData());
     if (!app) {
         if (error)
-            *error = QStringLiteral("Exec");
+            *error = refusalOf(entry);
         return false;
     }
     GError* gerror = nullptr;
@@ -200,7 +229,7 @@ bool launch(const QString& path, QString* error)
         return openLink(entry, error);
     if (refusedAsUntrusted(path, entry, error))
         return false;
-    return startApplication(path, error);
+    return startApplication(path, entry, error);
 }
 
 bool isTrusted(const QString& path)

@@ -143,7 +143,10 @@ void TestLauncher::launchFailures_data()
                                         << "Exec";
     QTest::newRow("program missing")
         << QByteArray("[Desktop Entry]\nType=Application\nName=A\nTryExec=/nonexistent/zv\nExec=/nonexistent/zv\n")
-        << 0755 << "Exec";
+        << 0755 << "No se encontró el programa «/nonexistent/zv».";
+    QTest::newRow("program not installed")
+        << QByteArray("[Desktop Entry]\nType=Application\nName=Navegador web\nExec=\"zv-no-instalado\" --nueva %u\n")
+        << 0755 << "No se encontró el programa «zv-no-instalado».";
     QTest::newRow("link nothing opens") << QByteArray("[Desktop Entry]\nType=Link\nURL=zvnone:thing\n") << 0644
                                         << "zvnone:thing";
 }
