@@ -518,6 +518,12 @@ bool ItemView::navigate(QKeyEvent* event)
 
 void ItemView::keyPressEvent(QKeyEvent* event)
 {
+    // The keys the rename editor has no use for would otherwise move the
+    // selection away from the item being renamed, or reach the fence.
+    if (m_renameEditor) {
+        event->accept();
+        return;
+    }
     if (navigate(event))
         return;
     const QStringList selected = selectedOrdered();

@@ -7,6 +7,7 @@
 #include "view/dropdecision.h"
 #include "view/itempainter.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +28,23 @@
 namespace zv {
 
 // --- rename in place ----------------------------------------------------------
+
+namespace {
+
+// A popup, such as the editor's own menu, borrows the focus and gives it back:
+// the half-typed name is not done yet. Where the platform makes the popup the
+// active window, the editor hears of a window change, which may come only
+// once the popup has closed again.
+bool focusLentToPopup(const QEvent* focusOut)
+{
+    if (static_cast<const QFocusEvent*>(focusOut)->reason() == Qt::PopupFocusReason
+        || QApplication::activePopupWidget() != nullptr)
+        return true;
+    const QWindow* now = QGuiApplication::focusWindow();
+    return now && now->type() == Qt::Popup;
+}
+
+} // namespace
 
 void ItemView::startRename(const QString& name)
 {
@@ -99,7 +118,7 @@ bool ItemView::eventFilter(QObject* object, QEvent* event)
                 finishRename(false);
                 return true;
             }
-        } else if (event->type() == QEvent::FocusOut) {
+        } else if (event->type() == QEvent::FocusOut && !focusLentToPopup(event)) {
             finishRename(true);
         }
     }

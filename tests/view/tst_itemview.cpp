@@ -6,6 +6,7 @@
 
 #include "support/app_runningcontroller.h"
 #include "support/common_modalanswerer.h"
+#include "support/view_menutext.h"
 
 #include "view/itemview.h"
 #include "view/view_fixtures.h"
@@ -163,6 +164,7 @@ private Q_SLOTS:
     void renameEditor();
     void renameCommitAndCancel();
     void renameRefusesInvalidName();
+    void renameEditorKeepsKeysAndItsMenu();
     void dragCarries();
     void dropsFromOutside();
 
@@ -585,6 +587,51 @@ void ItemViewTest::renameRefusesInvalidName()
     QCOMPARE(QDir(desktop).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"nota.txt"});
     QCOMPARE(view->selection(), set({"nota.txt"}));
+}
+
+// While the editor is open, keys it has no use for move nothing, and its own
+// context menu borrows the focus without ending the edit.
+void ItemViewTest::renameEditorKeepsKeysAndItsMenu()
+{
+    GridView* view = start({QStringLiteral("nota.txt"), QStringLiteral("otra.txt")});
+    QVERIFY(view);
+    const QString desktop = RunningController::desktopDir();
+    // otra.txt below nota.txt, so that Up and Down have somewhere to go.
+    view->rects.insert(QStringLiteral("otra.txt"), QRect(8, 108, 100, 90));
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->at("nota.txt"));
+    QTest::keyClick(view, Qt::Key_F2);
+    QLineEdit* editor = editorOf(view);
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("carta"));
+    const QList<QKeyCombination> unused{Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp,
+                                        Qt::ControlModifier | Qt::Key_Space};
+    for (const QKeyCombination key : unused) {
+        QTest::keyClick(editor, key.key(), key.keyboardModifiers());
+        QCOMPARE(view->selection(), set({"nota.txt"}));
+        QVERIFY(view->isRenaming());
+    }
+
+    bool menuShown = false;
+    zvtest::whenMenuShows(this, [&menuShown](QMenu* menu) {
+        menuShown = true;
+        // Where the platform makes the menu the active window, that has
+        // happened before the user presses a key in it.
+        QTest::qWaitFor([menu] { return QGuiApplication::focusWindow() == menu->windowHandle(); }, 1000);
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    // Through the window, as the pointer's click comes: the toolkit makes
+    // the editor's context menu of it.
+    QTest::mouseClick(view->windowHandle(), Qt::RightButton, {},
+                      editor->mapTo(view, QPoint(4, editor->height() / 2)));
+    QVERIFY(menuShown);
+    QVERIFY(view->isRenaming());
+    QCOMPARE(editorOf(view), editor);
+    QVERIFY(QFile::exists(desktop + QStringLiteral("/nota.txt")));
+    QTRY_VERIFY(editor->hasFocus());
+    QTest::keyClicks(editor, QStringLiteral("-1"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(QFile::exists(desktop + QStringLiteral("/carta-1.txt")));
+    QCOMPARE(view->selection(), set({"carta-1.txt"}));
 }
 
 void ItemViewTest::dragCarries()
