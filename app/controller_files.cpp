@@ -290,6 +290,8 @@ bool Controller::dropUrls(const QList<QUrl>& urls, Qt::DropAction action,
         : FileOps::transfer(outside, desktopDir, action, parent);
     int index = target.index;
     int row = 0;
+    QStringList listed;
+    QList<QPoint> wishes;
     for (const QString& name : names) {
         DropTarget place = target;
         if (target.fenceId.isEmpty()) {
@@ -305,9 +307,12 @@ bool Controller::dropUrls(const QList<QUrl>& urls, Qt::DropAction action,
         } else if (!place.fenceId.isEmpty()) {
             editableDocument().assign(name, place.fenceId, place.index);
         } else {
-            layout().icons.insert(name, IconCell{place.screen, place.cell.x(), place.cell.y()});
+            listed.append(name);
+            wishes.append(place.cell);
         }
     }
+    if (!listed.isEmpty())
+        placeLoose(listed, target.screen, wishes);
     commit(true);
     return !inner.isEmpty() || !names.isEmpty();
 }

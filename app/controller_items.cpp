@@ -131,6 +131,9 @@ void Controller::onItemsRemoved(const QStringList& names)
 void Controller::onItemsAdded(const QStringList& names)
 {
     Document& doc = editableDocument();
+    // Dropped files aimed at the loose desktop, per screen: each takes the
+    // free cell nearest the one it was dropped on.
+    QHash<QString, std::pair<QStringList, QList<QPoint>>> dropped;
     for (const QString& name : names) {
         const auto pending = m_pendingDrops.constFind(name);
         if (pending != m_pendingDrops.constEnd()) {
@@ -139,8 +142,9 @@ void Controller::onItemsAdded(const QStringList& names)
             if (!target.fenceId.isEmpty()) {
                 doc.assign(name, target.fenceId, target.index);
             } else {
-                layout().icons.insert(
-                    name, IconCell{target.screen, target.cell.x(), target.cell.y()});
+                auto& [onScreen, wishes] = dropped[target.screen];
+                onScreen.append(name);
+                wishes.append(target.cell);
             }
             continue;
         }
@@ -156,6 +160,8 @@ void Controller::onItemsAdded(const QStringList& names)
         if (!fenceId.isEmpty())
             doc.assign(name, fenceId, -1);
     }
+    for (auto it = dropped.cbegin(); it != dropped.cend(); ++it)
+        placeLoose(it->first, it.key(), it->second);
     commit(true);
 }
 

@@ -250,6 +250,7 @@ void ItemView::dropEvent(QDropEvent* event)
     const ItemDrop drop =
         decideItemDrop(ours, event->modifiers() & Qt::ControlModifier, !folderItem.isEmpty(),
                        sameFolder, !urls.isEmpty(), event->proposedAction());
+    bool taken = true;
     switch (drop.kind) {
     case ItemDrop::Kind::IntoFolder:
         m_controller->moveIntoFolder(urls, folder->pathOf(folderItem), drop.action, this);
@@ -258,12 +259,15 @@ void ItemView::dropEvent(QDropEvent* event)
         dropInternal(items.names, items.hot, items.hotOffset, pos);
         break;
     case ItemDrop::Kind::Transfer:
-        m_controller->dropUrls(urls, drop.action, dropTargetAt(pos), this);
+        // Nothing came (a web address alone, a transfer cancelled at a name
+        // clash): the drag's source must not be told that its files moved.
+        taken = m_controller->dropUrls(urls, drop.action, dropTargetAt(pos), this);
         break;
     case ItemDrop::Kind::Refuse:
+        taken = false;
         break;
     }
-    if (drop.kind == ItemDrop::Kind::Refuse) {
+    if (!taken) {
         event->ignore();
     } else {
         event->setDropAction(drop.reported);
