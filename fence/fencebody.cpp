@@ -375,6 +375,14 @@ void FenceBody::dragMoveEvent(QDragMoveEvent* event)
         ItemView::dragMoveEvent(event);
 }
 
+void FenceBody::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    ItemView::dragLeaveEvent(event);
+    // The fence itself saw the drag leave only into its body; a drag that
+    // leaves through the body must close it as well.
+    m_widget->dragLeft();
+}
+
 void FenceBody::dropEvent(QDropEvent* event)
 {
     if (!refuseDrop(event))

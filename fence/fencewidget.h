@@ -77,6 +77,9 @@ public:
     void setStackHighlight(bool on);
 
     void setTemporarilyOpen(bool open);
+    // A drag left the fence or its body: a fence that the drag opened for the
+    // moment closes again once the pointer is outside.
+    void dragLeft();
     void updateOpacity(bool animate);
 
     void beginMove(const QPoint& global);

@@ -99,6 +99,11 @@ void FenceWidget::dragLeaveEvent(QDragLeaveEvent*)
 {
     dwellOnTab(QString());
     setStackHighlight(false);
+    dragLeft();
+}
+
+void FenceWidget::dragLeft()
+{
     if (m_temporarilyOpen)
         m_closeTimer.start();
 }
@@ -174,7 +179,9 @@ std::optional<Qt::DropAction> FenceWidget::acceptItemsDrop(const QMimeData* data
             if (const QPointer<DesktopFolder> folder = m_controller->sourceFor(target))
                 dropTarget.folder = folder->dir();
         }
-        m_controller->dropUrls(data->urls(), decision.action, dropTarget, this);
+        // Nothing came: the drag's source must not be told that its files moved.
+        if (!m_controller->dropUrls(data->urls(), decision.action, dropTarget, this))
+            return std::nullopt;
         break;
     }
     case ItemDrop::Kind::IntoFolder:
