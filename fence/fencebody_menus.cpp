@@ -7,11 +7,11 @@
 #include "app/controller.h"
 #include "common/helpcontext.h"
 #include "fence/fencewidget.h"
+#include "fence/titledialog.h"
 #include "files/desktopfolder.h"
 #include "view/desktopsurface.h"
 #include "view/menus.h"
 
-#include <QInputDialog>
 #include <QMenu>
 
 namespace zv {
@@ -24,11 +24,10 @@ void FenceBody::showSeparatorMenu(const Slot& slot, const QPoint& globalPos)
     QMenu menu(this);
     menu.addAction(tr("Renombrar separador"), this, [this, index, id, current] {
         bool ok = false;
-        QString text;
+        QString text = current;
         {
             helpctx::Guard guard("vallas-separadores");
-            text = QInputDialog::getText(this, tr("Separador"), tr("Texto:"), QLineEdit::Normal,
-                                         current, &ok);
+            ok = askFenceText(this, tr("Separador"), tr("Texto:"), &text);
         }
         if (!ok)
             return;

@@ -7,12 +7,12 @@
 #include "app/controller.h"
 #include "common/helpcontext.h"
 #include "fence/fencebody.h"
+#include "fence/titledialog.h"
 #include "model/snapper.h"
 #include "view/desktopsurface.h"
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -291,11 +291,10 @@ void FenceWidget::startTitleRename(const QString& fenceId)
         return;
     }
     bool ok = false;
-    QString text;
+    QString text = title;
     {
         helpctx::Guard guard("vallas-renombrar");
-        text = QInputDialog::getText(this, tr("Renombrar el cerco"), tr("Nombre:"),
-                                     QLineEdit::Normal, title, &ok);
+        ok = askFenceText(this, tr("Renombrar el cerco"), tr("Nombre:"), &text);
     }
     if (ok) {
         const QString trimmed = text.trimmed();

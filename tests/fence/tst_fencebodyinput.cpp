@@ -287,6 +287,22 @@ void FenceBodyInputTest::separatorMenu()
     QCOMPARE(controller->document().fence(fence)->entries.at(1),
              (FenceEntry{FenceEntry::Separator, QString()}));
 
+    // What is typed keeps to the length a restart keeps.
+    zvtest::DialogAnswerer<QInputDialog> typing([](QInputDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        QTest::keyClicks(edit, QString(300, u'x'));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    zvtest::whenMenuShows(this, [](QMenu* shown) {
+        QAction* rename = menuAction(shown, QStringLiteral("Renombrar separador"));
+        shown->setActiveAction(rename);
+        QTest::keyClick(shown, Qt::Key_Return);
+    });
+    QTest::mouseClick(body, Qt::RightButton, {}, line.center());
+    QTRY_VERIFY(typing.answered);
+    QCOMPARE(controller->document().fence(fence)->entries.at(1),
+             (FenceEntry{FenceEntry::Separator, QString(kMaxTitleLength, u'x')}));
+
     // Removing it closes the gap.
     zvtest::whenMenuShows(this, [&](QMenu* shown) {
         QAction* remove = menuAction(shown, QStringLiteral("Quitar separador"));

@@ -13,6 +13,7 @@
 #include "fence/fencewidget.h"
 #include "settings/fenceappearancedialog.h"
 
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void kindEntriesAct();
     void deleteEntry();
     void rightClickOnTitle();
+    void renameDialogOfATab();
     void searchScope();
     void searchScopeOfTabs();
     void searchOpensWindow();
@@ -450,6 +452,57 @@ void FenceMenuTest::deleteEntry()
     QVERIFY(!controller->document().fence(id));
     QVERIFY(controller->document().fenceOf(QStringLiteral("a.txt")).isEmpty());
     QVERIFY(QFile::exists(RunningController::desktopPath(QStringLiteral("a.txt"))));
+}
+
+// A fence with tabs renames a tab in a dialog: it opens wide enough for its
+// window title and the tab's whole title, and keeps what is typed to the
+// length a restart keeps.
+void FenceMenuTest::renameDialogOfATab()
+{
+    QVERIFY(m_run.start({}));
+    Controller* controller = m_run.controller.get();
+    const QString host = plainFence();
+    const QString tab = plainFence({}, QRect(480, 40, 400, 300));
+    const QString title = QStringLiteral("Proyectos del mes de diciembre y de enero");
+    controller->updateFence(tab, [&title](Fence& f) { f.title = title; });
+    QVERIFY(controller->stackFence(tab, host));
+    FenceWidget* widget = widgetOf(host);
+    QVERIFY(widget && widget->hasTabs());
+    QPoint onTab;
+    for (int x = 0; x < widget->width() && onTab.isNull(); ++x) {
+        if (widget->tabAt(QPoint(x, widget->titleHeight() / 2)) == tab)
+            onTab = QPoint(x + 4, widget->titleHeight() / 2);
+    }
+    QVERIFY(!onTab.isNull());
+
+    QString shown;
+    int windowWidth = 0;
+    int fieldWidth = 0;
+    int titleNeeds = 0;
+    int textNeeds = 0;
+    zvtest::DialogAnswerer<QInputDialog> answerer([&](QInputDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        shown = edit->text();
+        windowWidth = dialog->width();
+        fieldWidth = edit->width();
+        titleNeeds = dialog->fontMetrics().horizontalAdvance(dialog->windowTitle());
+        textNeeds = edit->fontMetrics().horizontalAdvance(title);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QString(300, u'x'));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    zvtest::whenMenuShows(this, [](QMenu* menu) {
+        QAction* rename = menuAction(menu, QStringLiteral("Renombrar el cerco"));
+        menu->setActiveAction(rename);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::mouseClick(widget, Qt::RightButton, {}, onTab);
+    QTRY_VERIFY(answerer.answered);
+    QCOMPARE(shown, title);
+    QVERIFY2(fieldWidth > textNeeds, qPrintable(QString::number(fieldWidth)));
+    // Beside the title, the window manager's icon and buttons.
+    QVERIFY2(windowWidth > titleNeeds + 120, qPrintable(QString::number(windowWidth)));
+    QCOMPARE(controller->document().fence(tab)->title, QString(kMaxTitleLength, u'x'));
 }
 
 void FenceMenuTest::rightClickOnTitle()
