@@ -67,6 +67,8 @@ Controller::Controller(Store* store, std::unique_ptr<ShellBackend> backend, I18n
     connect(&m_tintTimer, &QTimer::timeout, this, &Controller::refreshWallpaperTint);
     connect(&m_idleWatcher, &IdleWatcher::idle, this, &Controller::onIdle);
     connect(&m_idleWatcher, &IdleWatcher::resumed, this, &Controller::onResumed);
+    m_screensQuietTimer.setSingleShot(true);
+    connect(&m_screensQuietTimer, &QTimer::timeout, this, &Controller::onScreensQuiet);
     m_edgeTimer.setSingleShot(true);
     connect(&m_edgeTimer, &QTimer::timeout, this, &Controller::onEdgeTimeout);
     connect(&m_globalShortcuts, &GlobalShortcuts::activated, this, [this] {

@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QUrl>
 
@@ -134,6 +135,9 @@ public:
     QPoint surfaceOrigin(const DesktopSurface* surface) const;
     void surfaceResized(DesktopSurface* surface);
     void setSurfacesSuspended(bool suspended);
+    // True from a screen's change of resolution, or its surface's shrinking,
+    // until screen and surface agree again; meanwhile nothing is placed.
+    bool screensChanging() const { return !m_changingScreens.isEmpty(); }
 
     // --- quick-hide, peek, pages and the desktop's own icons -----------------
     void toggleQuickHide();
@@ -301,6 +305,11 @@ private:
     QSet<QString> fencedNames() const;
     void onScreenAdded(QScreen* screen);
     void onScreenRemoved(QScreen* screen);
+    void onScreenGeometryChanged(QScreen* screen);
+    // sizeBefore: the surface's size before the change; invalid when the
+    // surface changed first.
+    void beginScreenChange(const QString& screenName, const QSize& sizeBefore);
+    void onScreensQuiet();
     void onLanguageChanged(const QString& code);
     void onSaveFailed(const QString& error);
     void onWormholeResults(const QString& fenceId);
@@ -324,6 +333,12 @@ private:
     CellMetrics m_desktopMetrics;
     QString m_signature;
     QHash<QString, DesktopSurface*> m_surfacesByScreen;
+    // Screens whose resolution or surface is changing, each with the
+    // surface's size from before (see beginScreenChange).
+    QHash<QString, QSize> m_changingScreens;
+    QHash<QString, QSize> m_surfaceSizes; // as last reported by surfaceResized
+    QTimer m_screensQuietTimer;
+    QElapsedTimer m_screenChangeClock;
     QHash<QString, DropTarget> m_pendingDrops;
     QSet<QString> m_cutPaths;
     QHash<QString, QPointer<DesktopFolder>> m_fenceSources;

@@ -68,6 +68,10 @@ bool Controller::bringIntoView(FenceGeometry& geometry, const DesktopSurface* su
 
 void Controller::placeUnplacedItems()
 {
+    // While a screen changes resolution the surfaces' sizes belong to neither
+    // mode; onScreensQuiet places once they have settled.
+    if (screensChanging())
+        return;
     const QString primary = primaryScreenName();
     const DesktopSurface* primarySurface = m_surfacesByScreen.value(primary);
     if (!primarySurface || !primarySurface->hasValidSize())

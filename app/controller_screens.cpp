@@ -14,6 +14,19 @@
 
 namespace zv {
 
+namespace {
+
+// A screen's new resolution and its surface's new size arrive one after the
+// other, sometimes in more than one step: a window manager publishes the new
+// work area only after the mode change, and the surface follows it. The
+// surface's size counts once both stayed as they are for this long.
+constexpr int kScreensQuietMs = 500;
+// A surface that nothing resizes after the change is taken as it is after this
+// long, so that new icons get places again.
+constexpr qint64 kScreenChangeLimitMs = 5000;
+
+} // namespace
+
 QString Controller::computeSignature(const QScreen* exclude) const
 {
     QStringList parts;
@@ -64,10 +77,8 @@ void Controller::rebuildSurfaces()
             continue;
         auto* surface = new DesktopSurface(this, screen);
         m_surfacesByScreen.insert(name, surface);
-        connect(screen, &QScreen::geometryChanged, this, [this] {
-            updateSignature(nullptr);
-            commit(true);
-        });
+        connect(screen, &QScreen::geometryChanged, this,
+                [this, screen] { onScreenGeometryChanged(screen); });
         placeSurface(surface, screen);
         if (!m_backend->compositorSizesSurface()) {
             ShellBackend* backend = m_backend.get();
@@ -138,7 +149,22 @@ QPoint Controller::surfaceOrigin(const DesktopSurface* surface) const
 
 void Controller::surfaceResized(DesktopSurface* surface)
 {
-    if (!surface || !surface->hasValidSize())
+    if (!surface)
+        return;
+    const QString name = surface->screenName();
+    const QSize last = m_surfaceSizes.value(name);
+    const QSize size = surface->size();
+    m_surfaceSizes.insert(name, size);
+    // A compositor or window manager may shrink the surface to a screen's new
+    // resolution before the screen's own change reaches this program: the
+    // layout still in force is not the smaller surface's.
+    if (last.isValid() && (size.width() < last.width() || size.height() < last.height()))
+        beginScreenChange(name, QSize());
+    if (m_changingScreens.contains(name)) {
+        m_screensQuietTimer.start(kScreensQuietMs);
+        return;
+    }
+    if (!surface->hasValidSize())
         return;
     placeUnplacedItems();
     Q_EMIT layoutChanged();
@@ -188,8 +214,58 @@ void Controller::onScreenRemoved(QScreen* screen)
         surface->hide();
         surface->deleteLater();
     }
+    m_changingScreens.remove(screen->name());
+    m_surfaceSizes.remove(screen->name());
     updateSignature(screen);
     commit(true);
+}
+
+// The signature switches at once, but the surface may still have the size of
+// the old resolution, or already the new one while the old signature was in
+// force: placing in between would clamp one layout to the other's size and
+// rewrite the user's arrangement. So placement waits until the two agree.
+void Controller::onScreenGeometryChanged(QScreen* screen)
+{
+    const QString before = m_signature;
+    updateSignature(nullptr);
+    if (const DesktopSurface* surface = m_surfacesByScreen.value(screen->name());
+        surface && m_signature != before)
+        beginScreenChange(screen->name(), surface->size());
+    commit(true);
+}
+
+void Controller::beginScreenChange(const QString& screenName, const QSize& sizeBefore)
+{
+    if (!m_changingScreens.contains(screenName))
+        m_changingScreens.insert(screenName, sizeBefore);
+    m_screenChangeClock.start();
+    m_screensQuietTimer.start(kScreensQuietMs);
+}
+
+void Controller::onScreensQuiet()
+{
+    const bool overdue = m_screenChangeClock.hasExpired(kScreenChangeLimitMs);
+    for (auto it = m_changingScreens.begin(); it != m_changingScreens.end();) {
+        const DesktopSurface* surface = m_surfacesByScreen.value(it.key());
+        const QScreen* screen = surface ? surface->screen() : nullptr;
+        bool followed = true;
+        if (screen && !overdue) {
+            const QSize size = surface->size();
+            const QSize screenSize = screen->geometry().size();
+            // Larger than its screen, it still has the old resolution's size; the
+            // same size as before the screen changed is only the new one when
+            // the screen's free area says so.
+            followed = size.width() <= screenSize.width() && size.height() <= screenSize.height()
+                       && (size != it.value() || size == screen->availableGeometry().size());
+        }
+        it = followed ? m_changingScreens.erase(it) : std::next(it);
+    }
+    if (!m_changingScreens.isEmpty()) {
+        m_screensQuietTimer.start(kScreensQuietMs);
+        return;
+    }
+    placeUnplacedItems();
+    Q_EMIT layoutChanged();
 }
 
 } // namespace zv

@@ -2,7 +2,7 @@
 # Runs one test program the way every test expects to run: a fresh HOME with
 # the XDG folders under it, a private session bus, and either the offscreen
 # platform or a private Xvfb display.
-#   harness.sh offscreen|x11|x11dual PROGRAM [ARG...]
+#   harness.sh offscreen|x11|x11dual|x11modes PROGRAM [ARG...]
 set -euo pipefail
 mode=$1; shift
 
@@ -44,6 +44,21 @@ case "$mode" in
             xrandr --setmonitor left 1280/338x800/211+0+0 screen
             xrandr --setmonitor right 1024/270x768/203+1280+0 none
         fi
+        export QT_QPA_PLATFORM=xcb
+        dbus-run-session -- "$@" ;;
+    x11modes)
+        # Monitors whose mode changes in place (xrandr --output NAME --mode WxH),
+        # which Xvfb cannot do: TigerVNC's virtual X server, one output VNC-0 at
+        # 1280x800. A test adds outputs through the VNC socket ZV_VNC_SOCKET.
+        export ZV_VNC_SOCKET=$tmp/vnc.sock
+        exec 3>"$tmp/display"
+        Xtigervnc -displayfd 3 -geometry 1280x800 -depth 24 -SecurityTypes None -rfbport -1 \
+            -rfbunixpath "$ZV_VNC_SOCKET" -nolisten tcp -noreset >"$tmp/xvnc.log" 2>&1 &
+        xvnc=$!
+        trap 'kill $xvnc 2>/dev/null; wait $xvnc 2>/dev/null; rm -rf "$tmp"' EXIT
+        for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+        [ -s "$tmp/display" ] || { echo "harness: Xtigervnc did not start" >&2; cat "$tmp/xvnc.log" >&2; exit 1; }
+        export DISPLAY=:$(head -n1 "$tmp/display")
         export QT_QPA_PLATFORM=xcb
         dbus-run-session -- "$@" ;;
     *) echo "harness: unknown mode $mode" >&2; exit 2 ;;
