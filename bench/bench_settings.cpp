@@ -67,26 +67,6 @@ void writeHome(const QString& home)
     QDir().mkpath(home + QStringLiteral("/Desktop"));
 }
 
-void writeDocument(const Document& doc)
-{
-    QDir().mkpath(QFileInfo(Store::defaultPath()).absolutePath());
-    QFile file(Store::defaultPath());
-    if (file.open(QIODevice::WriteOnly))
-        file.write(QJsonDocument(doc.toJson()).toJson());
-}
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-    }
-    return true;
-}
-
 // Notes when the page list of the window has been painted.
 class PaintWatch : public QObject
 {
@@ -157,7 +137,7 @@ int main(int argc, char** argv)
     iconthemes::setup();
 
     const Document doc = benchDocument();
-    writeDocument(doc);
+    zvbench::writeDocument(doc);
     const Snapshots snapshots(Snapshots::defaultDir());
     for (int s = 0; s < kSnapshots; ++s)
         snapshots.save(doc, QStringLiteral("Instantánea %1").arg(s), s % 2 == 0, nullptr);
@@ -167,7 +147,7 @@ int main(int argc, char** argv)
     I18n i18n;
     Controller controller(&store, std::make_unique<WindowBackend>(), &i18n);
     controller.start();
-    waitFor([&] { return !controller.surfaces().isEmpty() && controller.surfaces().first()->isVisible(); },
+    zvbench::waitFor([&] { return !controller.surfaces().isEmpty() && controller.surfaces().first()->isVisible(); },
             30000);
 
     PaintWatch paint;
@@ -179,22 +159,22 @@ int main(int argc, char** argv)
         controller.showSettings();
         QPointer<SettingsDialog> dialog = openDialog();
         paint.watch(dialog->findChild<QListWidget*>());
-        if (!waitFor([&] { return dialog->windowHandle()->isExposed() && paint.painted; }, 30000))
+        if (!zvbench::waitFor([&] { return dialog->windowHandle()->isExposed() && paint.painted; }, 30000))
             return 1;
         opens.append(timer.nsecsElapsed() / 1e6);
 
         QPointer<QListWidget> before = dialog->findChild<QListWidget*>();
         timer.start();
         controller.setLanguage(run % 2 == 0 ? QStringLiteral("en") : QStringLiteral("es"));
-        if (!waitFor([&] { return !before; }, 30000))
+        if (!zvbench::waitFor([&] { return !before; }, 30000))
             return 1;
         paint.watch(dialog->findChild<QListWidget*>());
-        if (!waitFor([&] { return paint.painted; }, 30000))
+        if (!zvbench::waitFor([&] { return paint.painted; }, 30000))
             return 1;
         rebuilds.append(timer.nsecsElapsed() / 1e6);
 
         dialog->close();
-        waitFor([&] { return !dialog; }, 30000);
+        zvbench::waitFor([&] { return !dialog; }, 30000);
         QCoreApplication::processEvents();
     }
 

@@ -50,14 +50,6 @@ void prepareHome(const QString& home)
     }
 }
 
-void writeDocument(const Document& doc)
-{
-    QDir().mkpath(QFileInfo(Store::defaultPath()).absolutePath());
-    QFile file(Store::defaultPath());
-    file.open(QIODevice::WriteOnly);
-    file.write(QJsonDocument(doc.toJson()).toJson());
-}
-
 void writeConfiguration(int filesPerFence)
 {
     Document doc = zvbench::quietDocument();
@@ -69,7 +61,7 @@ void writeConfiguration(int filesPerFence)
                 FenceEntry{FenceEntry::File, QStringLiteral("archivo-%1.txt").arg(n, 3, 10, QChar(u'0'))});
         }
     }
-    writeDocument(doc);
+    zvbench::writeDocument(doc);
 }
 
 // Fences without a place, so that the start must find each of them one.
@@ -78,19 +70,7 @@ void writeUnplacedFences()
     Document doc = zvbench::quietDocument();
     for (int f = 0; f < kUnplacedFences; ++f)
         doc.addFence(QStringLiteral("Cerco %1").arg(f));
-    writeDocument(doc);
-}
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-    }
-    return true;
+    zvbench::writeDocument(doc);
 }
 
 long peakRssKiB()
@@ -146,7 +126,7 @@ int main(int argc, char** argv)
         store.load(nullptr);
         controller = std::make_unique<Controller>(&store, std::make_unique<WindowBackend>(), &i18n);
         controller->start();
-        const bool shown = waitFor(
+        const bool shown = zvbench::waitFor(
             [&] {
                 const auto surfaces = controller->surfaces();
                 return !surfaces.isEmpty() && surfaces.first()->isVisible()
@@ -170,7 +150,7 @@ int main(int argc, char** argv)
     arrival.open(QIODevice::WriteOnly);
     arrival.close();
     timer.restart();
-    const bool saved = waitFor([&] { return savedWithCell(name); }, 30000);
+    const bool saved = zvbench::waitFor([&] { return savedWithCell(name); }, 30000);
     std::printf("new desktop file to saved cell: %lld ms%s\n",
                 static_cast<long long>(timer.elapsed()), saved ? "" : " (not saved within 30 s)");
     std::printf("(includes the folder's 150 ms rescan delay and the store's 400 ms save delay;"

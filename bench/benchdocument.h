@@ -1,8 +1,19 @@
 #pragma once
 
-// Configurations shared by the benchmarks.
+// Configurations shared by the benchmarks, written where the program reads
+// them, and waiting on the event loop for what a benchmark measures.
 
 #include "model/model.h"
+#include "model/store.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+#include <functional>
 
 namespace zvbench {
 
@@ -17,6 +28,27 @@ inline zv::Document quietDocument()
     doc.settings.autoSnapshots = false;
     doc.settings.autostart = false;
     return doc;
+}
+
+inline void writeDocument(const zv::Document& doc)
+{
+    QDir().mkpath(QFileInfo(zv::Store::defaultPath()).absolutePath());
+    QFile file(zv::Store::defaultPath());
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QJsonDocument(doc.toJson()).toJson());
+}
+
+// Runs the event loop until the condition holds; false after timeoutMs.
+inline bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    }
+    return true;
 }
 
 } // namespace zvbench

@@ -3,6 +3,8 @@
 
 #include "settings/firstrunwizard.h"
 
+#include "settings/pageparts.h"
+
 #include "app/controller.h"
 #include "common/helpcontext.h"
 #include "common/i18n.h"
@@ -28,11 +30,7 @@ namespace {
 
 QLabel* title(const QString& text)
 {
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    font.setWeight(QFont::Bold);
-    label->setFont(font);
+    QLabel* label = pageparts::heading(text, 1.6);
     label->setWordWrap(true);
     return label;
 }

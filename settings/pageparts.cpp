@@ -7,11 +7,11 @@
 
 namespace zv::pageparts {
 
-QLabel* heading(const QString& text)
+QLabel* heading(const QString& text, qreal scale)
 {
     auto* label = new QLabel(text);
     QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 1.35);
+    font.setPointSizeF(font.pointSizeF() * scale);
     font.setWeight(QFont::Bold);
     label->setFont(font);
     return label;

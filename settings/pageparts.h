@@ -23,8 +23,8 @@ class QWidget;
 
 namespace zv::pageparts {
 
-// A page title: the label's font, a third larger and bold.
-QLabel* heading(const QString& text);
+// A page title: the label's font, scaled (a third larger by default) and bold.
+QLabel* heading(const QString& text, qreal scale = 1.35);
 // An explanation, word-wrapped, in the secondary-text colour.
 QLabel* note(const QString& text);
 // The page itself: the layout on a frameless scroll area, so that a page
