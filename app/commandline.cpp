@@ -9,29 +9,29 @@ namespace zv {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("main", text);
-}
+// The texts of these free functions share one context with the catalogues.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(main)
+};
 
 } // namespace
 
 Cli::Cli()
     : version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
               QCoreApplication::translate("QCommandLineParser", "Displays version information.")),
-      settings(QStringLiteral("settings"), tr("Abrir la configuración.")),
+      settings(QStringLiteral("settings"), Tr::tr("Abrir la configuración.")),
       toggleHide(QStringLiteral("toggle-hide"),
-                 tr("Ocultar o volver a mostrar los cercos y los íconos.")),
-      quit(QStringLiteral("quit"), tr("Cerrar Quenmark Zelvane.")),
+                 Tr::tr("Ocultar o volver a mostrar los cercos y los íconos.")),
+      quit(QStringLiteral("quit"), Tr::tr("Cerrar Quenmark Zelvane.")),
       peek(QStringLiteral("peek"),
-           tr("Traer los cercos por encima de las ventanas, o devolverlos (para asignarlo a un "
+           Tr::tr("Traer los cercos por encima de las ventanas, o devolverlos (para asignarlo a un "
               "atajo del escritorio).")),
-      exportTo(QStringLiteral("export"), tr("Exportar la configuración completa a un archivo."),
-               tr("archivo")),
-      importFrom(QStringLiteral("import"), tr("Importar una configuración exportada."),
-                 tr("archivo"))
+      exportTo(QStringLiteral("export"), Tr::tr("Exportar la configuración completa a un archivo."),
+               Tr::tr("archivo")),
+      importFrom(QStringLiteral("import"), Tr::tr("Importar una configuración exportada."),
+                 Tr::tr("archivo"))
 {
-    parser.setApplicationDescription(tr("Organizador de íconos del escritorio."));
+    parser.setApplicationDescription(Tr::tr("Organizador de íconos del escritorio."));
     parser.addHelpOption();
     for (const QCommandLineOption* option :
          {&version, &settings, &toggleHide, &quit, &peek, &exportTo, &importFrom})
@@ -89,10 +89,10 @@ QString fallbackBusAddress(const QProcessEnvironment& environment, uint userId)
 QString damagedNotice(const Store& store, const QString& error)
 {
     if (store.setAsidePath().isEmpty())
-        return tr("La configuración guardada no se pudo leer ni apartar; se deja como está y no "
+        return Tr::tr("La configuración guardada no se pudo leer ni apartar; se deja como está y no "
                   "se sobrescribe. Quenmark Zelvane empieza de cero.\n%1")
             .arg(error);
-    return tr("La configuración guardada estaba dañada y se apartó; Quenmark Zelvane empieza de "
+    return Tr::tr("La configuración guardada estaba dañada y se apartó; Quenmark Zelvane empieza de "
               "cero.\n%1")
         .arg(error);
 }

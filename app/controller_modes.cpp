@@ -28,14 +28,14 @@ namespace {
 
 const auto kPeekPortalBoundKey = QStringLiteral("peekPortalBound");
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("zv::Controller", text);
-}
+// The texts of these free functions share one context with the catalogues.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(zv::Controller)
+};
 
 QString peekDescription()
 {
-    return tr("Vista rápida: traer los cercos al frente");
+    return Tr::tr("Vista rápida: traer los cercos al frente");
 }
 
 } // namespace
@@ -44,8 +44,8 @@ void Controller::toggleQuickHide()
 {
     m_quickHidden = !m_quickHidden;
     if (m_hideAction) {
-        m_hideAction->setText(m_quickHidden ? tr("Mostrar cercos e íconos")
-                                            : tr("Ocultar cercos e íconos"));
+        m_hideAction->setText(m_quickHidden ? Tr::tr("Mostrar cercos e íconos")
+                                            : Tr::tr("Ocultar cercos e íconos"));
     }
     Q_EMIT quickHideChanged(m_quickHidden);
 }
@@ -153,7 +153,7 @@ void Controller::onPortalShortcutFailed(const QString& message)
     m_peekBindFromSettings = false;
     helpctx::Guard guard("ocultado-atajo-escritorio");
     QMessageBox box(QMessageBox::Information, QString(identity::kProductName),
-                    tr("Este escritorio no ofrece atajos globales a las aplicaciones. Asigne, en su "
+                    Tr::tr("Este escritorio no ofrece atajos globales a las aplicaciones. Asigne, en su "
                        "configuración de teclado, un atajo al comando «%1 --peek».")
                         .arg(QString(identity::kAppName)),
                     QMessageBox::Ok);

@@ -37,10 +37,10 @@ namespace {
 // The signal handler writes into the first, the GUI thread reads the second.
 int g_signalFd[2] = {-1, -1};
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("main", text);
-}
+// The texts of these free functions share one context with the catalogues.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(main)
+};
 
 void say(const QString& text)
 {
@@ -96,7 +96,7 @@ void applyLanguage(I18n& i18n, Store& store)
 
 QString closeToExportText()
 {
-    return tr("Cierre Quenmark Zelvane para exportar o importar desde la línea de órdenes.");
+    return Tr::tr("Cierre Quenmark Zelvane para exportar o importar desde la línea de órdenes.");
 }
 
 int importOnConsole(Store& store, const QString& path)
@@ -104,7 +104,7 @@ int importOnConsole(Store& store, const QString& path)
     QString error;
     const std::optional<Document> imported = configfile::read(path, &error);
     if (!imported) {
-        say(tr("No se pudo importar: %1").arg(error));
+        say(Tr::tr("No se pudo importar: %1").arg(error));
         return 1;
     }
     Snapshots(Snapshots::defaultDir())
@@ -114,10 +114,10 @@ int importOnConsole(Store& store, const QString& path)
     autostart::setEnabled(store.document().settings.autostart, nullptr);
     // The import is only done once it is on disk.
     if (!store.saveNow(&error)) {
-        say(tr("No se pudo importar: %1").arg(error));
+        say(Tr::tr("No se pudo importar: %1").arg(error));
         return 1;
     }
-    say(tr("Configuración importada. Se aplica la próxima vez que se abra Quenmark Zelvane."));
+    say(Tr::tr("Configuración importada. Se aplica la próxima vez que se abra Quenmark Zelvane."));
     return 0;
 }
 
@@ -160,7 +160,7 @@ int runConsole(int argc, char** argv)
         if (exporting) {
             QString error;
             if (!configfile::write(store.document(), cli.parser.value(cli.exportTo), &error)) {
-                say(tr("No se pudo exportar: %1").arg(error));
+                say(Tr::tr("No se pudo exportar: %1").arg(error));
                 return 1;
             }
             return 0;
@@ -171,7 +171,7 @@ int runConsole(int argc, char** argv)
         return SingleInstance::sendToPrimary(cli.method()) ? 0 : 1;
     if (cli.parser.isSet(cli.quit))
         return 0;
-    say(tr("No hay una sesión gráfica: Quenmark Zelvane se abre en el escritorio del usuario, no "
+    say(Tr::tr("No hay una sesión gráfica: Quenmark Zelvane se abre en el escritorio del usuario, no "
            "desde una conexión remota (SSH) ni desde un script."));
     return 1;
 }

@@ -58,11 +58,6 @@ bool isLauncher(const QString& path, const QFileInfo& info)
         && launcher::read(path).valid;
 }
 
-QString controllerText(const char* text)
-{
-    return QCoreApplication::translate("zv::Controller", text);
-}
-
 } // namespace
 
 // --- the list -------------------------------------------------------------------
@@ -179,10 +174,10 @@ void SearchDialog::openPath(const QString& path)
     }
     if (opened)
         return;
-    QString text = controllerText("No se pudo abrir «%1».").arg(fileName(path));
+    QString text = QCoreApplication::translate("zv::Controller", "No se pudo abrir «%1».").arg(fileName(path));
     if (!error.isEmpty())
         text += u'\n' + error;
-    Messages::warning(this, controllerText("No se pudo abrir"), text);
+    Messages::warning(this, QCoreApplication::translate("zv::Controller", "No se pudo abrir"), text);
 }
 
 void SearchDialog::onResultsMenu(const QPoint& pos)
@@ -322,7 +317,7 @@ void SearchDialog::deletePathsPermanently(const QStringList& paths)
         return;
     QString error;
     if (!FileOps::removePermanently(paths, &error).isEmpty())
-        Messages::warning(this, controllerText("Eliminar definitivamente"), error);
+        Messages::warning(this, QCoreApplication::translate("zv::Controller", "Eliminar definitivamente"), error);
     dropVanishedResults();
 }
 

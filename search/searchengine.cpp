@@ -14,10 +14,10 @@ namespace {
 // build expressions of many thousands of branches.
 constexpr int kMaxAlternatives = 256;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Search", text);
-}
+// The texts of these free functions share one context with the catalogues.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Search)
+};
 
 // The compile error of a non-empty expression, or an empty text.
 QString regexError(const QString& pattern)
@@ -160,25 +160,25 @@ QString validate(const Options& options)
 {
     if ((!options.root.isEmpty() && !QFileInfo(options.root).isDir())
         || (options.root.isEmpty() && options.paths.isEmpty()))
-        return tr("La carpeta de búsqueda no existe: %1").arg(options.root);
+        return Tr::tr("La carpeta de búsqueda no existe: %1").arg(options.root);
 
     if (options.regex) {
         if (const QString e = regexError(options.name); !e.isEmpty())
-            return tr("Expresión regular inválida en el nombre: %1").arg(e);
+            return Tr::tr("Expresión regular inválida en el nombre: %1").arg(e);
         if (const QString e = regexError(options.content); !e.isEmpty())
-            return tr("Expresión regular inválida en el contenido: %1").arg(e);
+            return Tr::tr("Expresión regular inválida en el contenido: %1").arg(e);
         if (const QString e = regexError(options.metadata); !e.isEmpty())
-            return tr("Expresión regular inválida en los metadatos: %1").arg(e);
+            return Tr::tr("Expresión regular inválida en los metadatos: %1").arg(e);
     }
 
     if (!options.extensions.trimmed().isEmpty() && !extensionRegex(options.extensions).isValid())
-        return tr("Lista de extensiones inválida: %1").arg(options.extensions);
+        return Tr::tr("Lista de extensiones inválida: %1").arg(options.extensions);
 
     if (options.maxSize < options.minSize)
-        return tr("El tamaño mínimo es mayor que el máximo.");
+        return Tr::tr("El tamaño mínimo es mayor que el máximo.");
 
     if (options.from.isValid() && options.to.isValid() && options.from > options.to)
-        return tr("La fecha inicial es posterior a la final.");
+        return Tr::tr("La fecha inicial es posterior a la final.");
     return {};
 }
 

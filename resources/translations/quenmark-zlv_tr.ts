@@ -7,11 +7,50 @@
         <source>El archivo no es una configuración exportada de Quenmark Zelvane.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No se pudo escribir «%1»: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo leer «%1»: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays version information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Search</name>
+    <message>
+        <source>La carpeta de búsqueda no existe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en el nombre: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en el contenido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en los metadatos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de extensiones inválida: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo es mayor que el máximo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La fecha inicial es posterior a la final.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -61,16 +100,6 @@
         <source>«%1» no lleva valor.</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>zv</name>
-    <message>
-        <source>Vista rápida: traer los cercos al frente</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>zv::Cli</name>
     <message>
         <source>Abrir la configuración.</source>
         <translation type="unfinished"></translation>
@@ -101,6 +130,169 @@
     </message>
     <message>
         <source>Organizador de íconos del escritorio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La configuración guardada no se pudo leer ni apartar; se deja como está y no se sobrescribe. Quenmark Zelvane empieza de cero.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La configuración guardada estaba dañada y se apartó; Quenmark Zelvane empieza de cero.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cierre Quenmark Zelvane para exportar o importar desde la línea de órdenes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo importar: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuración importada. Se aplica la próxima vez que se abra Quenmark Zelvane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo exportar: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay una sesión gráfica: Quenmark Zelvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zv</name>
+    <message>
+        <source>no es un archivo normal, sino una tubería, un socket o un dispositivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>es una carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el contenido no es un objeto JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zv::AppearanceEditor</name>
+    <message>
+        <source>Color del fondo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color del título:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color del texto del título:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensidad del color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturación del color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contorno:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar un contorno fino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombres de los íconos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En varias líneas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En una línea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocultas (se ven al pasar el mouse)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teñir los íconos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin teñir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con un color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automático, según el fondo de pantalla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color del teñido:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuerza del teñido:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neón:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colores neón, con brillo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La de la interfaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipografía del título:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipografía del título</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Igual que el general</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zv::ColorButton</name>
+    <message>
+        <source>Tomar un color de la pantalla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elegir un color</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -170,6 +362,135 @@
         <source>Este escritorio no ofrece atajos globales a las aplicaciones. Asigne, en su configuración de teclado, un atajo al comando «%1 --peek».</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cerco nuevo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrar el portal de carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Borrar el portal de carpeta «%1»?
+La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrar el Farseek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Borrar el Farseek «%1»?
+Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Borrar el cerco «%1»?
+Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El nombre de estos elementos no es texto válido, y el programa no puede actuar sobre ellos sin arriesgarse a tocar otro archivo: %1
+Cámbieles el nombre con una herramienta que trabaje con los bytes del nombre, como una terminal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente «%1»?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lanzador no confiable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El lanzador «%1» no está marcado como de confianza.
+Ejecútelo solo si sabe de dónde viene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confiar y ejecutar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Papelera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpeta nueva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imágenes y multimedia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista rápida: traer los cercos al frente</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>
@@ -191,14 +512,6 @@
     </message>
     <message>
         <source>La configuración de Quenmark Zelvane está bloqueada</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nueva carpeta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pegar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -253,6 +566,25 @@
         <source>Carpeta que mostrará el portal</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Crear un Farseek…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zv::FenceAppearanceDialog</name>
+    <message>
+        <source>Apariencia de «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo igual que el general</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zv::FenceBody</name>
@@ -281,11 +613,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nueva carpeta</source>
+        <source>No hay archivos de este tipo en las carpetas elegidas.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pegar</source>
+        <source>Buscando…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -297,6 +629,150 @@
     </message>
     <message>
         <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La configuración de Quenmark Zelvane está bloqueada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver como</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usar el ajuste general</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apariencia del cerco…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desplegar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plegar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bloquear el cerco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir del ocultado rápido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invisible hasta pasar el mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrar el cerco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrar esta pestaña</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permitir entrar a las subcarpetas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volver a la carpeta del portal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir la carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qué muestra el Farseek…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agregar un separador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mover a la pantalla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En todas las páginas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separar esta pestaña</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sin título</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lo seleccionado en «%1» (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El portal de carpeta «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los archivos del Farseek «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los archivos y carpetas del cerco «%1»</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -348,7 +824,7 @@
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">İptal</translation>
     </message>
     <message>
         <source>Hubo problemas</source>
@@ -388,6 +864,18 @@
     </message>
     <message>
         <source>No se puede llevar una carpeta dentro de sí misma: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo leer la carpeta «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» no se copió: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -454,6 +942,51 @@
     </message>
 </context>
 <context>
+    <name>zv::HelpWindow</name>
+    <message>
+        <source>Ayuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Principio del manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar en el manual…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A–Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se encontró «%1» en el manual.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>zv::ItemView</name>
     <message>
         <source>Abrir</source>
@@ -495,6 +1028,21 @@
         <source>Propiedades</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zv::LanguageBar</name>
+    <message>
+        <source>Las banderas del selector de idioma son de la colección «flags» del proyecto &lt;a href=&quot;%1&quot;&gt;Linux Mint&lt;/a&gt;, de dominio público. La del esperanto es un dibujo propio de Quenmark Zelvane, publicado bajo la licencia &lt;a href=&quot;%2&quot;&gt;CC0 1.0 Universal&lt;/a&gt; (dominio público).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zv::Messages</name>
@@ -509,6 +1057,317 @@
     <message>
         <source>Cerrar</source>
         <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>zv::NativeDesktop</name>
+    <message>
+        <source>Abrir imagen de fondo del escritorio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuración de la pantalla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar KRunner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar el escritorio en Archivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siguiente imagen de fondo del escritorio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escritorio e imagen de fondo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fondo de pantalla…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bloquear pantalla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar pantalla de cierre de sesión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrar en el modo de edición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agregar o administrar widgets…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actividades…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zv::NativeIconsPanel</name>
+    <message>
+        <source>Listo, ya lo cambié</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1 mientras Quenmark Zelvane está abierto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quenmark Zelvane dibuja todos los íconos del escritorio. Los de %1 vuelven solos al cerrar Quenmark Zelvane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Quenmark Zelvane: se verán dos veces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 muestra sus propios íconos debajo de Quenmark Zelvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocultar los íconos de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los íconos de %1 están ocultos: Quenmark Zelvane los reemplaza.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volver a mostrar los íconos de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo consultar si %1 muestra sus propios íconos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo hacer el cambio: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zv::SearchDialog</name>
+    <message>
+        <source>Buscar archivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criterios de búsqueda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre (comodines):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extensiones:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto dentro del archivo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metadatos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autor, título, cámara, artista...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar en:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar en subcarpetas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incluir archivos ocultos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incluir carpetas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usar expresión regular (nombre, contenido y metadatos)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln resultado(s) encontrado(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No hay nada en qué buscar: este cerco está vacío.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscando...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Buscando... %Ln encontrado(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Detenido: %Ln resultado(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Abrir %Ln elementos a la vez?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Abrir con…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mover a la papelera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Mover a la papelera «%1»?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Mover a la papelera %Ln elemento(s)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -565,6 +1424,550 @@
         <source>Organizador de íconos del escritorio para Linux. Ecosistema Quenmark.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Carpetas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imágenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comprimidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programas y lanzadores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colores, letras e íconos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oscurecer un poco la barra de título</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desenfocar el fondo detrás de los cercos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El desenfoque depende del compositor: funciona en KDE Plasma; en Hyprland se activa con una regla para «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pestañas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clásicas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redondeadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segmentadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subrayadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar el color de cada pestaña aunque no esté activa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camaleón</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visibilidad en reposo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuración de Quenmark Zelvane (*.%1.json *.zelvane.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar e importar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importar…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuración central</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(ninguna)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cargar al iniciar desde:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Quenmark Zelvane lo importa al iniciar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plantillas de despliegue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bloqueada: cercos fijos y configuración bloqueada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flexible: cercos fijos, configuración libre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Libre: nada bloqueado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bloqueo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar la configuración</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importar una configuración</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Aplicar «%1»?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iniciar Quenmark Zelvane junto con la sesión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir el asistente de bienvenida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Íconos del escritorio de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barra de título</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siempre visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible al pasar el mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Título de los cercos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cercos plegados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Al pasar el mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Al hacer clic en el título</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Al detener el mouse encima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desplegar temporalmente:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Espera:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajuste al mover y redimensionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>píxeles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tamaños de ícono</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separación:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajustar a una grilla de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Páginas de escritorio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usar varias páginas de cercos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cantidad de páginas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Espera en el borde:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pequeño</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mediano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Muy grande</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enorme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamaño de los íconos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocultado rápido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocultado automático</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocultar cercos e íconos tras:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volver a mostrarlos al usar de nuevo el equipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista rápida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atajo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternar: una vez la trae, otra vez la devuelve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mientras se mantiene apretado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activar el atajo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El atajo se registra en el escritorio, que puede pedirle confirmarlo la primera vez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Este escritorio no ofrece atajos globales a las aplicaciones. Asigne, en su configuración de teclado, un atajo al comando «%1 --peek».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instantánea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Borrar la instantánea «%1»?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es del tipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiene la extensión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El nombre coincide con</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificado hace menos de (días)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificado hace más de (días)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pesa más de (KiB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pesa menos de (KiB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El destino contiene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo lo demás</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(cualquier archivo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aplicar las reglas a los archivos nuevos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordenar el escritorio ahora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se ordenaron %1 íconos.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zv::ShellBackend</name>
@@ -580,56 +1983,111 @@ gnome-extensions enable %1</source>
     </message>
 </context>
 <context>
-    <name>zv::Snapshots</name>
-    <message>
-        <source>el contenido no es un objeto JSON</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>zv::Store</name>
-    <message>
-        <source>el contenido no es un objeto JSON</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>zv::commandline</name>
+    <name>zv::WormholeDialog</name>
     <message>
-        <source>La configuración guardada no se pudo leer ni apartar; se deja como está y no se sobrescribe. Quenmark Zelvane empieza de cero.
-%1</source>
+        <source>Crear un Farseek</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La configuración guardada estaba dañada y se apartó; Quenmark Zelvane empieza de cero.
-%1</source>
+        <source>Qué muestra el Farseek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farseek: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qué muestra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivos de estas categorías:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivos de estos formatos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar un formato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contando los archivos de su carpeta personal…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dónde lo busca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En toda mi carpeta personal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solo en estas carpetas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agregar…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incluir las carpetas y los archivos ocultos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incluir otros discos montados dentro de mi carpeta personal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpetas que no se recorren:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar como máximo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpeta donde buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La carpeta tiene que estar dentro de su carpeta personal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivos encontrados en su carpeta personal: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>zv::startup</name>
+    <name>zv::launcher</name>
     <message>
-        <source>Cierre Quenmark Zelvane para exportar o importar desde la línea de órdenes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo importar: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configuración importada. Se aplica la próxima vez que se abra Quenmark Zelvane.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo exportar: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No hay una sesión gráfica: Quenmark Zelvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
+        <source>No se encontró el programa «%1».</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
