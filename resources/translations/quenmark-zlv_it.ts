@@ -5,985 +5,995 @@
     <name>ConfigFile</name>
     <message>
         <source>El archivo no es una configuración exportada de Quenmark Zelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è una configurazione esportata di Quenmark Zelvane.</translation>
     </message>
     <message>
         <source>No se pudo escribir «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere «%1»: %2.</translation>
     </message>
     <message>
         <source>No se pudo leer «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere «%1»: %2.</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le informazioni sulla versione.</translation>
     </message>
 </context>
 <context>
     <name>Search</name>
     <message>
         <source>La carpeta de búsqueda no existe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella di ricerca non esiste: %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en el nombre: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Espressione regolare non valida nel nome: %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en el contenido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Espressione regolare non valida nel contenuto: %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en los metadatos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Espressione regolare non valida nei metadati: %1</translation>
     </message>
     <message>
         <source>Lista de extensiones inválida: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco di estensioni non valido: %1</translation>
     </message>
     <message>
         <source>El tamaño mínimo es mayor que el máximo.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione minima è maggiore della massima.</translation>
     </message>
     <message>
         <source>La fecha inicial es posterior a la final.</source>
-        <translation type="unfinished"></translation>
+        <translation>La data iniziale è successiva a quella finale.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Uso: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1</translation>
     </message>
     <message>
         <source>[opciones]</source>
-        <translation type="unfinished"></translation>
+        <translation>[opzioni]</translation>
     </message>
     <message>
         <source>Opciones:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni:</translation>
     </message>
     <message>
         <source>Argumentos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Argomenti:</translation>
     </message>
     <message>
         <source>Mostrar esta ayuda de las opciones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questo aiuto sulle opzioni.</translation>
     </message>
     <message>
         <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;aiuto, con le opzioni generali di Qt.</translation>
     </message>
     <message>
         <source>Mostrar la versión.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la versione.</translation>
     </message>
     <message>
         <source>Opción desconocida: «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione sconosciuta: «%1».</translation>
     </message>
     <message>
         <source>Opciones desconocidas: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni sconosciute: %1.</translation>
     </message>
     <message>
         <source>Falta un valor después de «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca un valore dopo «%1».</translation>
     </message>
     <message>
         <source>«%1» no lleva valor.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non accetta un valore.</translation>
     </message>
     <message>
         <source>Abrir la configuración.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre le impostazioni.</translation>
     </message>
     <message>
         <source>Ocultar o volver a mostrar los cercos y los íconos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasconde o mostra di nuovo i recinti e le icone.</translation>
     </message>
     <message>
         <source>Cerrar Quenmark Zelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude Quenmark Zelvane.</translation>
     </message>
     <message>
         <source>Traer los cercos por encima de las ventanas, o devolverlos (para asignarlo a un atajo del escritorio).</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta i recinti sopra le finestre, o li rimanda indietro (da associare a una scorciatoia del desktop).</translation>
     </message>
     <message>
         <source>Exportar la configuración completa a un archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta l&apos;intera configurazione in un file.</translation>
     </message>
     <message>
         <source>archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>file</translation>
     </message>
     <message>
         <source>Importar una configuración exportada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa una configurazione esportata.</translation>
     </message>
     <message>
         <source>Organizador de íconos del escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizzatore delle icone del desktop.</translation>
     </message>
     <message>
         <source>La configuración guardada no se pudo leer ni apartar; se deja como está y no se sobrescribe. Quenmark Zelvane empieza de cero.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile né leggere né mettere da parte la configurazione salvata; resta com&apos;è e non viene sovrascritta. Quenmark Zelvane riparte da zero.
+%1</translation>
     </message>
     <message>
         <source>La configuración guardada estaba dañada y se apartó; Quenmark Zelvane empieza de cero.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione salvata era danneggiata ed è stata messa da parte; Quenmark Zelvane riparte da zero.
+%1</translation>
     </message>
     <message>
         <source>Cierre Quenmark Zelvane para exportar o importar desde la línea de órdenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi Quenmark Zelvane per esportare o importare dalla riga di comando.</translation>
     </message>
     <message>
         <source>No se pudo importar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare: %1</translation>
     </message>
     <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Quenmark Zelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione importata. Verrà applicata la prossima volta che Quenmark Zelvane viene aperto.</translation>
     </message>
     <message>
         <source>No se pudo exportar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare: %1</translation>
     </message>
     <message>
         <source>No hay una sesión gráfica: Quenmark Zelvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna sessione grafica: Quenmark Zelvane si apre sul desktop dell&apos;utente, non da una connessione remota (SSH) né da uno script.</translation>
     </message>
 </context>
 <context>
     <name>zv</name>
     <message>
         <source>no es un archivo normal, sino una tubería, un socket o un dispositivo</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale, ma una pipe, un socket o un dispositivo</translation>
     </message>
     <message>
         <source>es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>è una cartella</translation>
     </message>
     <message>
         <source>el contenido no es un objeto JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>il contenuto non è un oggetto JSON</translation>
     </message>
 </context>
 <context>
     <name>zv::AppearanceEditor</name>
     <message>
         <source>Color del fondo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore dello sfondo:</translation>
     </message>
     <message>
         <source>Opacidad del fondo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità dello sfondo:</translation>
     </message>
     <message>
         <source>Color del título:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del titolo:</translation>
     </message>
     <message>
         <source>Color del texto del título:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del testo del titolo:</translation>
     </message>
     <message>
         <source>Intensidad del color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità del colore:</translation>
     </message>
     <message>
         <source>Saturación del color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione del colore:</translation>
     </message>
     <message>
         <source>Contorno:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno:</translation>
     </message>
     <message>
         <source>Mostrar un contorno fino</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra un contorno sottile</translation>
     </message>
     <message>
         <source>Nombres de los íconos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi delle icone:</translation>
     </message>
     <message>
         <source>En varias líneas</source>
-        <translation type="unfinished"></translation>
+        <translation>Su più righe</translation>
     </message>
     <message>
         <source>En una línea</source>
-        <translation type="unfinished"></translation>
+        <translation>Su una riga</translation>
     </message>
     <message>
         <source>Ocultas (se ven al pasar el mouse)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascoste (visibili al passaggio del mouse)</translation>
     </message>
     <message>
         <source>Teñir los íconos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tingi le icone:</translation>
     </message>
     <message>
         <source>Sin teñir</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza tinta</translation>
     </message>
     <message>
         <source>Con un color</source>
-        <translation type="unfinished"></translation>
+        <translation>Con un colore</translation>
     </message>
     <message>
         <source>Automático, según el fondo de pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatica, in base allo sfondo</translation>
     </message>
     <message>
         <source>Color del teñido:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore della tinta:</translation>
     </message>
     <message>
         <source>Fuerza del teñido:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità della tinta:</translation>
     </message>
     <message>
         <source>Neón:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neon:</translation>
     </message>
     <message>
         <source>Colores neón, con brillo</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori neon, con bagliore</translation>
     </message>
     <message>
         <source>%1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 px</translation>
     </message>
     <message>
         <source>Tamaño de los íconos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione delle icone:</translation>
     </message>
     <message>
         <source>La de la interfaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Quello dell&apos;interfaccia</translation>
     </message>
     <message>
         <source>Tipografía del título:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere del titolo:</translation>
     </message>
     <message>
         <source>Tipografía del título</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere del titolo</translation>
     </message>
     <message>
         <source>Igual que el general</source>
-        <translation type="unfinished"></translation>
+        <translation>Come l&apos;impostazione generale</translation>
     </message>
 </context>
 <context>
     <name>zv::ColorButton</name>
     <message>
         <source>Tomar un color de la pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Preleva un colore dallo schermo</translation>
     </message>
     <message>
         <source>Elegir un color</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un colore</translation>
     </message>
 </context>
 <context>
     <name>zv::Controller</name>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>Nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Fecha de modificación</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di modifica</translation>
     </message>
     <message>
         <source>Tamaño</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Veces usado</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di utilizzi</translation>
     </message>
     <message>
         <source>Antes de importar</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima dell&apos;importazione</translation>
     </message>
     <message>
         <source>Mostrar cercos e íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra recinti e icone</translation>
     </message>
     <message>
         <source>Ocultar cercos e íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi recinti e icone</translation>
     </message>
     <message>
         <source>Configuración…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura…</translation>
     </message>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Salir de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da %1</translation>
     </message>
     <message>
         <source>No se pudo guardar la configuración: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la configurazione: %1</translation>
     </message>
     <message>
         <source>Automática</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatica</translation>
     </message>
     <message>
         <source>Antes de restaurar</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima del ripristino</translation>
     </message>
     <message>
         <source>Este escritorio no ofrece atajos globales a las aplicaciones. Asigne, en su configuración de teclado, un atajo al comando «%1 --peek».</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo desktop non offre scorciatoie globali alle applicazioni. Nelle impostazioni della tastiera, associa una scorciatoia al comando «%1 --peek».</translation>
     </message>
     <message>
         <source>Cerco nuevo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo recinto</translation>
     </message>
     <message>
         <source>sin título</source>
-        <translation type="unfinished"></translation>
+        <translation>senza titolo</translation>
     </message>
     <message>
         <source>Borrar el portal de carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina il portale di cartella</translation>
     </message>
     <message>
         <source>¿Borrar el portal de carpeta «%1»?
 La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il portale di cartella «%1»?
+La cartella e i suoi file restano come sono; nessun file viene eliminato.</translation>
     </message>
     <message>
         <source>Borrar el Farseek</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina il Farseek</translation>
     </message>
     <message>
         <source>¿Borrar el Farseek «%1»?
 Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il Farseek «%1»?
+I file che mostra restano nelle loro cartelle; nessun file viene eliminato.</translation>
     </message>
     <message>
         <source>Borrar el cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina il recinto</translation>
     </message>
     <message>
         <source>¿Borrar el cerco «%1»?
 Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il recinto «%1»?
+Le sue icone tornano sul desktop; nessun file viene eliminato.</translation>
     </message>
     <message>
         <source>El nombre de estos elementos no es texto válido, y el programa no puede actuar sobre ellos sin arriesgarse a tocar otro archivo: %1
 Cámbieles el nombre con una herramienta que trabaje con los bytes del nombre, como una terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome di questi elementi non è un testo valido e il programma non può agire su di essi senza rischiare di toccare un altro file: %1
+Rinominali con uno strumento che lavori sui byte del nome, come un terminale.</translation>
     </message>
     <message>
         <source>No se pudo abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire</translation>
     </message>
     <message>
         <source>No se pudo abrir «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire «%1».</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina definitivamente</translation>
     </message>
     <message>
         <source>¿Eliminar definitivamente «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare definitivamente «%1»?</translation>
     </message>
     <message>
         <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare definitivamente gli elementi selezionati (%1)?</translation>
     </message>
     <message>
         <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa azione non passa dal cestino e non può essere annullata.</translation>
     </message>
     <message>
         <source>Lanzador no confiable</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanciatore non attendibile</translation>
     </message>
     <message>
         <source>El lanzador «%1» no está marcado como de confianza.
 Ejecútelo solo si sabe de dónde viene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lanciatore «%1» non è contrassegnato come attendibile.
+Eseguilo solo se sai da dove viene.</translation>
     </message>
     <message>
         <source>Confiar y ejecutar</source>
-        <translation type="unfinished"></translation>
+        <translation>Considera attendibile ed esegui</translation>
     </message>
     <message>
         <source>No se pudo</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile</translation>
     </message>
     <message>
         <source>Papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cestino</translation>
     </message>
     <message>
         <source>Cortar</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Carpeta nueva</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova cartella</translation>
     </message>
     <message>
         <source>Nueva carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova cartella</translation>
     </message>
     <message>
         <source>No se pudo renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rinominare</translation>
     </message>
     <message>
         <source>El nombre «%1» no es válido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome «%1» non è valido.</translation>
     </message>
     <message>
         <source>Carpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartelle</translation>
     </message>
     <message>
         <source>Documentos</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenti</translation>
     </message>
     <message>
         <source>Imágenes y multimedia</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini e multimedia</translation>
     </message>
     <message>
         <source>Programas</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmi</translation>
     </message>
     <message>
         <source>Vista rápida: traer los cercos al frente</source>
-        <translation type="unfinished"></translation>
+        <translation>Colpo d&apos;occhio: porta i recinti in primo piano</translation>
     </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>
     <message>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic destro sul desktop per aprire il menu di %1</translation>
     </message>
     <message>
         <source>Configuración de Quenmark Zelvane…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura Quenmark Zelvane…</translation>
     </message>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Salir de Quenmark Zelvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da Quenmark Zelvane</translation>
     </message>
     <message>
         <source>La configuración de Quenmark Zelvane está bloqueada</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione di Quenmark Zelvane è bloccata</translation>
     </message>
     <message>
         <source>Ordenar los íconos sueltos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina le icone libere</translation>
     </message>
     <message>
         <source>Ordenar el escritorio con las reglas</source>
-        <translation type="unfinished"></translation>
+        <translation>Riordina il desktop con le regole</translation>
     </message>
     <message>
         <source>Páginas</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine</translation>
     </message>
     <message>
         <source>Página %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1</translation>
     </message>
     <message>
         <source>Agregar una página</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una pagina</translation>
     </message>
     <message>
         <source>Mostrar cercos e íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra recinti e icone</translation>
     </message>
     <message>
         <source>Ocultar cercos e íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi recinti e icone</translation>
     </message>
     <message>
         <source>Escritorio de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop di %1</translation>
     </message>
     <message>
         <source>Fondo de pantalla…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo…</translation>
     </message>
     <message>
         <source>Menú del escritorio de %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu del desktop di %1…</translation>
     </message>
     <message>
         <source>Crear cerco aquí</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un recinto qui</translation>
     </message>
     <message>
         <source>Crear un portal de carpeta…</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un portale di cartella…</translation>
     </message>
     <message>
         <source>Carpeta que mostrará el portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella che il portale mostrerà</translation>
     </message>
     <message>
         <source>Crear un Farseek…</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un Farseek…</translation>
     </message>
 </context>
 <context>
     <name>zv::FenceAppearanceDialog</name>
     <message>
         <source>Apariencia de «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto di «%1»</translation>
     </message>
     <message>
         <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche si vedono subito. Ciò che è impostato su «Come l&apos;impostazione generale» segue la configurazione generale.</translation>
     </message>
     <message>
         <source>Todo igual que el general</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto come l&apos;impostazione generale</translation>
     </message>
 </context>
 <context>
     <name>zv::FenceBody</name>
     <message>
         <source>Renombrar separador</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina il separatore</translation>
     </message>
     <message>
         <source>Separador</source>
-        <translation type="unfinished"></translation>
+        <translation>Separatore</translation>
     </message>
     <message>
         <source>Texto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo:</translation>
     </message>
     <message>
         <source>Quitar separador</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi il separatore</translation>
     </message>
     <message>
         <source>Sacar del cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli dal recinto</translation>
     </message>
     <message>
         <source>Actualizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>No hay archivos de este tipo en las carpetas elegidas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file di questo tipo nelle cartelle scelte.</translation>
     </message>
     <message>
         <source>Buscando…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca in corso…</translation>
     </message>
 </context>
 <context>
     <name>zv::FenceWidget</name>
     <message>
         <source>Renombrar el cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina il recinto</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>La configuración de Quenmark Zelvane está bloqueada</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione di Quenmark Zelvane è bloccata</translation>
     </message>
     <message>
         <source>Ordenar por</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per</translation>
     </message>
     <message>
         <source>Ver como</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza come</translation>
     </message>
     <message>
         <source>Íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Icone</translation>
     </message>
     <message>
         <source>Lista</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco</translation>
     </message>
     <message>
         <source>Título</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Usar el ajuste general</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa l&apos;impostazione generale</translation>
     </message>
     <message>
         <source>Siempre visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre visibile</translation>
     </message>
     <message>
         <source>Visible al pasar el mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibile al passaggio del mouse</translation>
     </message>
     <message>
         <source>Oculto</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascosto</translation>
     </message>
     <message>
         <source>Apariencia del cerco…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto del recinto…</translation>
     </message>
     <message>
         <source>Desplegar</source>
-        <translation type="unfinished"></translation>
+        <translation>Srotola</translation>
     </message>
     <message>
         <source>Plegar</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrotola</translation>
     </message>
     <message>
         <source>Buscar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca…</translation>
     </message>
     <message>
         <source>Bloquear el cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca il recinto</translation>
     </message>
     <message>
         <source>Excluir del ocultado rápido</source>
-        <translation type="unfinished"></translation>
+        <translation>Escludi dall&apos;occultamento rapido</translation>
     </message>
     <message>
         <source>Invisible hasta pasar el mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Invisibile fino al passaggio del mouse</translation>
     </message>
     <message>
         <source>Borrar el cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina il recinto</translation>
     </message>
     <message>
         <source>Borrar esta pestaña</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina questa scheda</translation>
     </message>
     <message>
         <source>Permitir entrar a las subcarpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti di entrare nelle sottocartelle</translation>
     </message>
     <message>
         <source>Volver a la carpeta del portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna alla cartella del portale</translation>
     </message>
     <message>
         <source>Abrir la carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la cartella</translation>
     </message>
     <message>
         <source>Qué muestra el Farseek…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa mostra il Farseek…</translation>
     </message>
     <message>
         <source>Actualizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Agregar un separador</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un separatore</translation>
     </message>
     <message>
         <source>Mover a la pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta sullo schermo</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>En todas las páginas</source>
-        <translation type="unfinished"></translation>
+        <translation>In tutte le pagine</translation>
     </message>
     <message>
         <source>Página %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina</translation>
     </message>
     <message>
         <source>Separar esta pestaña</source>
-        <translation type="unfinished"></translation>
+        <translation>Stacca questa scheda</translation>
     </message>
     <message>
         <source>sin título</source>
-        <translation type="unfinished"></translation>
+        <translation>senza titolo</translation>
     </message>
     <message>
         <source>Lo seleccionado en «%1» (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La selezione in «%1» (%2)</translation>
     </message>
     <message>
         <source>El portal de carpeta «%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il portale di cartella «%1»: %2</translation>
     </message>
     <message>
         <source>Los archivos del Farseek «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>I file del Farseek «%1»</translation>
     </message>
     <message>
         <source>Los archivos y carpetas del cerco «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>I file e le cartelle del recinto «%1»</translation>
     </message>
 </context>
 <context>
     <name>zv::FileOps</name>
     <message>
         <source>El nombre «%1» no es válido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome «%1» non è valido.</translation>
     </message>
     <message>
         <source>Ya existe un elemento llamado «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un elemento chiamato «%1».</translation>
     </message>
     <message>
         <source>No se pudo renombrar «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rinominare «%1».</translation>
     </message>
     <message>
         <source>No se pudo crear la carpeta «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella «%1».</translation>
     </message>
     <message>
         <source>No se pudo enviar a la papelera: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare nel cestino: %1</translation>
     </message>
     <message>
         <source>No se pudo eliminar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare: %1</translation>
     </message>
     <message>
         <source>No se pudo crear el enlace «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il collegamento «%1».</translation>
     </message>
     <message>
         <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è stato copiato, ma non è stato possibile eliminare l&apos;originale.</translation>
     </message>
     <message>
         <source>No se pudo reemplazar «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile sostituire «%1».</translation>
     </message>
     <message>
         <source>Moviendo al escritorio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento sul desktop…</translation>
     </message>
     <message>
         <source>Copiando al escritorio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia sul desktop…</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Hubo problemas</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sono verificati dei problemi</translation>
     </message>
     <message>
         <source>El archivo ya existe</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file esiste già</translation>
     </message>
     <message>
         <source>Ya existe un elemento llamado «%1» en el escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un elemento chiamato «%1» sul desktop.</translation>
     </message>
     <message>
         <source>¿Qué desea hacer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa vuoi fare?</translation>
     </message>
     <message>
         <source>Conservar ambos</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni entrambi</translation>
     </message>
     <message>
         <source>Reemplazar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
     <message>
         <source>Omitir</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta</translation>
     </message>
     <message>
         <source>Hacer lo mismo con los demás conflictos</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai lo stesso con gli altri conflitti</translation>
     </message>
     <message>
         <source>No se puede</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non possibile</translation>
     </message>
     <message>
         <source>No se puede llevar una carpeta dentro de sí misma: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare una cartella dentro sé stessa: %1</translation>
     </message>
     <message>
         <source>No se pudo leer la carpeta «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la cartella «%1».</translation>
     </message>
     <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo nome non è un testo valido, e copiarlo con quel nome potrebbe copiare un altro file</translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è stato copiato: %2</translation>
     </message>
 </context>
 <context>
     <name>zv::FirstRunWizard</name>
     <message>
         <source>Bienvenida</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto</translation>
     </message>
     <message>
         <source>Bienvenido a Quenmark Zelvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto in Quenmark Zelvane</translation>
     </message>
     <message>
         <source>Quenmark Zelvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenmark Zelvane ordina le icone del desktop in recinti: zone con un titolo che si possono spostare, arrotolare e nascondere. Per prima cosa, scegli la tua lingua.</translation>
     </message>
     <message>
         <source>Los íconos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le icone di %1</translation>
     </message>
     <message>
         <source>Desde ahora, Quenmark Zelvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;ora in poi Quenmark Zelvane disegna tutte le icone del desktop, dentro e fuori dai recinti. Se %1 continua a mostrare le sue, si vedranno due volte.</translation>
     </message>
     <message>
         <source>Crear los cercos sugeridos y ordenar el escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea i recinti suggeriti e riordina il desktop</translation>
     </message>
     <message>
         <source>Cercos sugeridos</source>
-        <translation type="unfinished"></translation>
+        <translation>Recinti suggeriti</translation>
     </message>
     <message>
         <source>Quenmark Zelvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenmark Zelvane può creare quattro recinti, Cartelle, Documenti, Immagini e multimedia, e Programmi, e sistemarvi ciò che è già sul desktop. I file nuovi andranno automaticamente nel loro recinto.</translation>
     </message>
     <message>
         <source>Iniciar Quenmark Zelvane junto con la sesión</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia Quenmark Zelvane insieme alla sessione</translation>
     </message>
     <message>
         <source>Todo listo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto pronto</translation>
     </message>
     <message>
         <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
 • Doble clic en el título pliega el cerco.
 • Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
 • La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Per creare un recinto, fai clic destro e trascina sul desktop.
+• Il doppio clic sul titolo arrotola il recinto.
+• Il doppio clic su uno spazio vuoto del desktop nasconde e mostra di nuovo recinti e icone.
+• Le impostazioni sono nel menu del desktop e nell&apos;icona del vassoio di sistema.</translation>
     </message>
     <message>
         <source>Atrás</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Terminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Siguiente</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
 </context>
 <context>
     <name>zv::HelpWindow</name>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Atrás</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Adelante</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Principio del manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio del manuale</translation>
     </message>
     <message>
         <source>Buscar en el manual…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nel manuale…</translation>
     </message>
     <message>
         <source>Índice</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommario</translation>
     </message>
     <message>
         <source>A–Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A–Z</translation>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati</translation>
     </message>
     <message>
         <source>No se encontró «%1» en el manual.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non trovato nel manuale.</translation>
     </message>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n risultato. Con F3 passi alla corrispondenza successiva nella pagina.</numerusform>
+            <numerusform>%n risultati. Con F3 passi alla corrispondenza successiva nella pagina.</numerusform>
         </translation>
     </message>
 </context>
@@ -991,58 +1001,58 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <name>zv::ItemView</name>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Abrir con…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri con…</translation>
     </message>
     <message>
         <source>Cortar</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Mover a la papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta nel cestino</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina definitivamente</translation>
     </message>
     <message>
         <source>Excluir del ocultado rápido</source>
-        <translation type="unfinished"></translation>
+        <translation>Escludi dall&apos;occultamento rapido</translation>
     </message>
     <message>
         <source>Mostrar en la carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nella cartella</translation>
     </message>
     <message>
         <source>Propiedades</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà</translation>
     </message>
     <message>
         <source>Nueva carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova cartella</translation>
     </message>
     <message>
         <source>Pegar</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
 </context>
 <context>
     <name>zv::LanguageBar</name>
     <message>
         <source>Las banderas del selector de idioma son de la colección «flags» del proyecto &lt;a href=&quot;%1&quot;&gt;Linux Mint&lt;/a&gt;, de dominio público. La del esperanto es un dibujo propio de Quenmark Zelvane, publicado bajo la licencia &lt;a href=&quot;%2&quot;&gt;CC0 1.0 Universal&lt;/a&gt; (dominio público).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bandiere del selettore della lingua provengono dalla raccolta «flags» del progetto &lt;a href=&quot;%1&quot;&gt;Linux Mint&lt;/a&gt;, di pubblico dominio. Quella dell&apos;esperanto è un disegno originale di Quenmark Zelvane, pubblicato con la licenza &lt;a href=&quot;%2&quot;&gt;CC0 1.0 Universal&lt;/a&gt; (pubblico dominio).</translation>
     </message>
 </context>
 <context>
@@ -1064,315 +1074,315 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <name>zv::NativeDesktop</name>
     <message>
         <source>Abrir imagen de fondo del escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri l&apos;immagine di sfondo</translation>
     </message>
     <message>
         <source>Configuración de la pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dello schermo</translation>
     </message>
     <message>
         <source>Mostrar KRunner</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra KRunner</translation>
     </message>
     <message>
         <source>Abrir terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri terminale</translation>
     </message>
     <message>
         <source>Mostrar el escritorio en Archivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il desktop in File</translation>
     </message>
     <message>
         <source>Siguiente imagen de fondo del escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo successivo</translation>
     </message>
     <message>
         <source>Escritorio e imagen de fondo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop e sfondo</translation>
     </message>
     <message>
         <source>Fondo de pantalla…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo…</translation>
     </message>
     <message>
         <source>Bloquear pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca lo schermo</translation>
     </message>
     <message>
         <source>Mostrar pantalla de cierre de sesión</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la schermata di chiusura della sessione</translation>
     </message>
     <message>
         <source>Entrar en el modo de edición</source>
-        <translation type="unfinished"></translation>
+        <translation>Entra nella modalità di modifica</translation>
     </message>
     <message>
         <source>Agregar o administrar widgets…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi o gestisci oggetti…</translation>
     </message>
     <message>
         <source>Actividades…</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività…</translation>
     </message>
 </context>
 <context>
     <name>zv::NativeIconsPanel</name>
     <message>
         <source>Listo, ya lo cambié</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto, l&apos;ho già cambiato</translation>
     </message>
     <message>
         <source>Ocultar los íconos de %1 mientras Quenmark Zelvane está abierto</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi le icone di %1 mentre Quenmark Zelvane è aperto</translation>
     </message>
     <message>
         <source>Quenmark Zelvane dibuja todos los íconos del escritorio. Los de %1 vuelven solos al cerrar Quenmark Zelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenmark Zelvane disegna tutte le icone del desktop. Quelle di %1 tornano da sole quando chiudi Quenmark Zelvane.</translation>
     </message>
     <message>
         <source>%1 muestra sus propios íconos debajo de Quenmark Zelvane: se verán dos veces.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mostra le sue icone sotto Quenmark Zelvane: si vedranno due volte.</translation>
     </message>
     <message>
         <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo desktop non disegna icone proprie: non serve cambiare nulla.</translation>
     </message>
     <message>
         <source>%1 muestra sus propios íconos debajo de Quenmark Zelvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mostra le sue icone sotto Quenmark Zelvane. Conviene nasconderle perché non compaiano due volte.</translation>
     </message>
     <message>
         <source>Ocultar los íconos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi le icone di %1</translation>
     </message>
     <message>
         <source>Los íconos de %1 están ocultos: Quenmark Zelvane los reemplaza.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le icone di %1 sono nascoste: Quenmark Zelvane le sostituisce.</translation>
     </message>
     <message>
         <source>Volver a mostrar los íconos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra di nuovo le icone di %1</translation>
     </message>
     <message>
         <source>No se pudo consultar si %1 muestra sus propios íconos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare se %1 mostra le sue icone.</translation>
     </message>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile fare la modifica: %1</translation>
     </message>
 </context>
 <context>
     <name>zv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca file</translation>
     </message>
     <message>
         <source>Criterios de búsqueda</source>
-        <translation type="unfinished"></translation>
+        <translation>Criteri di ricerca</translation>
     </message>
     <message>
         <source>Nombre (comodines):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome (caratteri jolly):</translation>
     </message>
     <message>
         <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
-        <translation type="unfinished"></translation>
+        <translation>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</translation>
     </message>
     <message>
         <source>Extensiones:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensioni:</translation>
     </message>
     <message>
         <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una o più estensioni separate da virgole, con caratteri jolly se serve. Si aggiungono al filtro del nome.</translation>
     </message>
     <message>
         <source>Contenido:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto:</translation>
     </message>
     <message>
         <source>Texto dentro del archivo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo all&apos;interno del file…</translation>
     </message>
     <message>
         <source>Metadatos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadati:</translation>
     </message>
     <message>
         <source>Autor, título, cámara, artista...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autore, titolo, fotocamera, artista…</translation>
     </message>
     <message>
         <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca in ciò che il file dice di sé: autore e titolo di documenti e PDF, fotocamera e data delle foto, artista e album della musica. Non distingue tra maiuscole e minuscole.</translation>
     </message>
     <message>
         <source>Buscar en:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca in:</translation>
     </message>
     <message>
         <source>Tamaño:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione:</translation>
     </message>
     <message>
         <source>sin límite</source>
-        <translation type="unfinished"></translation>
+        <translation>senza limite</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>byte</translation>
     </message>
     <message>
         <source>Modificado:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificato:</translation>
     </message>
     <message>
         <source>entre</source>
-        <translation type="unfinished"></translation>
+        <translation>tra</translation>
     </message>
     <message>
         <source>Buscar en subcarpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nelle sottocartelle</translation>
     </message>
     <message>
         <source>Incluir archivos ocultos</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi i file nascosti</translation>
     </message>
     <message>
         <source>Incluir carpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi le cartelle</translation>
     </message>
     <message>
         <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra anche le cartelle il cui nome corrisponde. Non vale per la ricerca per contenuto, dimensione, estensione o metadati.</translation>
     </message>
     <message>
         <source>Usar expresión regular (nombre, contenido y metadatos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa espressioni regolari (nome, contenuto e metadati)</translation>
     </message>
     <message>
         <source>Buscar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Detener</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Ruta</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso</translation>
     </message>
     <message>
         <source>Tamaño</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificato</translation>
     </message>
     <message>
         <source>Listo</source>
-        <translation type="unfinished"></translation>
+        <translation>Completato</translation>
     </message>
     <message numerus="yes">
         <source>%Ln resultado(s) encontrado(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln risultato trovato.</numerusform>
+            <numerusform>%Ln risultati trovati.</numerusform>
         </translation>
     </message>
     <message>
         <source>No hay nada en qué buscar: este cerco está vacío.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è niente in cui cercare: questo recinto è vuoto.</translation>
     </message>
     <message>
         <source>Buscando...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca in corso…</translation>
     </message>
     <message numerus="yes">
         <source>Buscando... %Ln encontrado(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ricerca in corso… %Ln trovato</numerusform>
+            <numerusform>Ricerca in corso… %Ln trovati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Detenido: %Ln resultado(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fermata: %Ln risultato.</numerusform>
+            <numerusform>Fermata: %Ln risultati.</numerusform>
         </translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message numerus="yes">
         <source>¿Abrir %Ln elementos a la vez?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aprire %Ln elemento contemporaneamente?</numerusform>
+            <numerusform>Aprire %Ln elementi contemporaneamente?</numerusform>
         </translation>
     </message>
     <message>
         <source>Abrir con…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri con…</translation>
     </message>
     <message>
         <source>Mostrar en la carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nella cartella</translation>
     </message>
     <message>
         <source>Cortar</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Copiar ruta</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia il percorso</translation>
     </message>
     <message>
         <source>Copiar nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia il nome</translation>
     </message>
     <message>
         <source>Mover a la papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta nel cestino</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina definitivamente</translation>
     </message>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Propiedades</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>¿Mover a la papelera «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostare «%1» nel cestino?</translation>
     </message>
     <message numerus="yes">
         <source>¿Mover a la papelera %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Spostare %Ln elemento nel cestino?</numerusform>
+            <numerusform>Spostare %Ln elementi nel cestino?</numerusform>
         </translation>
     </message>
 </context>
@@ -1380,599 +1390,599 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <name>zv::SettingsDialog</name>
     <message>
         <source>Configuración</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Cercos</source>
-        <translation type="unfinished"></translation>
+        <translation>Recinti</translation>
     </message>
     <message>
         <source>Apariencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto</translation>
     </message>
     <message>
         <source>Ocultado</source>
-        <translation type="unfinished"></translation>
+        <translation>Occultamento</translation>
     </message>
     <message>
         <source>Reglas</source>
-        <translation type="unfinished"></translation>
+        <translation>Regole</translation>
     </message>
     <message>
         <source>Distribuciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposizioni</translation>
     </message>
     <message>
         <source>Despliegue</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuzione</translation>
     </message>
     <message>
         <source>Íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Icone</translation>
     </message>
     <message>
         <source>Acerca de</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Salir de Quenmark Zelvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da Quenmark Zelvane</translation>
     </message>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Organizador de íconos del escritorio para Linux. Ecosistema Quenmark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizzatore delle icone del desktop per Linux. Ecosistema Quenmark.</translation>
     </message>
     <message>
         <source>Carpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartelle</translation>
     </message>
     <message>
         <source>Documentos</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenti</translation>
     </message>
     <message>
         <source>Imágenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Comprimidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivi compressi</translation>
     </message>
     <message>
         <source>Programas y lanzadores</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmi e lanciatori</translation>
     </message>
     <message>
         <source>Otros</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aspetto generale dei recinti e delle icone del desktop. Ogni recinto può cambiarlo dal suo menu, «Aspetto del recinto…».</translation>
     </message>
     <message>
         <source>Colores, letras e íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori, caratteri e icone</translation>
     </message>
     <message>
         <source>Oscurecer un poco la barra de título</source>
-        <translation type="unfinished"></translation>
+        <translation>Scurisci un po&apos; la barra del titolo</translation>
     </message>
     <message>
         <source>Desenfocar el fondo detrás de los cercos</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoca lo sfondo dietro i recinti</translation>
     </message>
     <message>
         <source>El desenfoque depende del compositor: funciona en KDE Plasma; en Hyprland se activa con una regla para «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>La sfocatura dipende dal compositore: funziona in KDE Plasma; in Hyprland si attiva con una regola per «%1».</translation>
     </message>
     <message>
         <source>Pestañas</source>
-        <translation type="unfinished"></translation>
+        <translation>Schede</translation>
     </message>
     <message>
         <source>Clásicas</source>
-        <translation type="unfinished"></translation>
+        <translation>Classiche</translation>
     </message>
     <message>
         <source>Redondeadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrotondate</translation>
     </message>
     <message>
         <source>Segmentadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentate</translation>
     </message>
     <message>
         <source>Subrayadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottolineate</translation>
     </message>
     <message>
         <source>Estilo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile:</translation>
     </message>
     <message>
         <source>Mostrar el color de cada pestaña aunque no esté activa</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il colore di ogni scheda anche se non è attiva</translation>
     </message>
     <message>
         <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per creare delle schede, trascina un recinto per il titolo e rilascialo sul titolo di un altro.</translation>
     </message>
     <message>
         <source>Camaleón</source>
-        <translation type="unfinished"></translation>
+        <translation>Camaleonte</translation>
     </message>
     <message>
         <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondi le icone con lo sfondo e mostrale nitide all&apos;avvicinarsi del mouse</translation>
     </message>
     <message>
         <source>Visibilidad en reposo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibilità a riposo:</translation>
     </message>
     <message>
         <source>Configuración de Quenmark Zelvane (*.%1.json *.zelvane.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione di Quenmark Zelvane (*.%1.json *.zelvane.json)</translation>
     </message>
     <message>
         <source>Exportar e importar</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta e importa</translation>
     </message>
     <message>
         <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un solo file con tutta la configurazione: recinti, disposizioni, regole e aspetto. Serve a installare la stessa configurazione su più computer.</translation>
     </message>
     <message>
         <source>Exportar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta…</translation>
     </message>
     <message>
         <source>Importar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa…</translation>
     </message>
     <message>
         <source>Configuración central</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione centralizzata</translation>
     </message>
     <message>
         <source>(ninguna)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessuna)</translation>
     </message>
     <message>
         <source>Elegir…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli…</translation>
     </message>
     <message>
         <source>Cargar al iniciar desde:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica all&apos;avvio da:</translation>
     </message>
     <message>
         <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Quenmark Zelvane lo importa al iniciar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se il file è cambiato dall&apos;ultima volta (per esempio in una cartella condivisa in rete), Quenmark Zelvane lo importa all&apos;avvio.</translation>
     </message>
     <message>
         <source>Plantillas de despliegue</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli di distribuzione</translation>
     </message>
     <message>
         <source>Bloqueada: cercos fijos y configuración bloqueada</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloccata: recinti fissi e configurazione bloccata</translation>
     </message>
     <message>
         <source>Flexible: cercos fijos, configuración libre</source>
-        <translation type="unfinished"></translation>
+        <translation>Flessibile: recinti fissi, configurazione libera</translation>
     </message>
     <message>
         <source>Libre: nada bloqueado</source>
-        <translation type="unfinished"></translation>
+        <translation>Libera: niente bloccato</translation>
     </message>
     <message>
         <source>Aplicar</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>Bloqueo</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco</translation>
     </message>
     <message>
         <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca la configurazione (non si possono creare, modificare né eliminare recinti)</translation>
     </message>
     <message>
         <source>Exportar la configuración</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta la configurazione</translation>
     </message>
     <message>
         <source>Exportar</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Importar una configuración</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa una configurazione</translation>
     </message>
     <message>
         <source>Importar</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione attuale viene sostituita (prima viene salvata come istantanea). Continuare?</translation>
     </message>
     <message>
         <source>¿Aplicar «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicare «%1»?</translation>
     </message>
     <message>
         <source>Idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Inicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio</translation>
     </message>
     <message>
         <source>Iniciar Quenmark Zelvane junto con la sesión</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia Quenmark Zelvane insieme alla sessione</translation>
     </message>
     <message>
         <source>Abrir el asistente de bienvenida</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la procedura guidata di benvenuto</translation>
     </message>
     <message>
         <source>Íconos del escritorio de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Icone del desktop di %1</translation>
     </message>
     <message>
         <source>Barra de título</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra del titolo</translation>
     </message>
     <message>
         <source>Siempre visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre visibile</translation>
     </message>
     <message>
         <source>Visible al pasar el mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibile al passaggio del mouse</translation>
     </message>
     <message>
         <source>Oculto</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascosto</translation>
     </message>
     <message>
         <source>Título de los cercos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo dei recinti:</translation>
     </message>
     <message>
         <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza titolo, il recinto si sposta trascinandone lo sfondo. Ogni recinto può avere una propria impostazione dal suo menu.</translation>
     </message>
     <message>
         <source>Cercos plegados</source>
-        <translation type="unfinished"></translation>
+        <translation>Recinti arrotolati</translation>
     </message>
     <message>
         <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il doppio clic sul titolo arrotola il recinto fino a lasciare solo il titolo.</translation>
     </message>
     <message>
         <source>Al pasar el mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Al passaggio del mouse</translation>
     </message>
     <message>
         <source>Al hacer clic en el título</source>
-        <translation type="unfinished"></translation>
+        <translation>Al clic sul titolo</translation>
     </message>
     <message>
         <source>Al detener el mouse encima</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando il mouse si ferma sopra</translation>
     </message>
     <message>
         <source>Desplegar temporalmente:</source>
-        <translation type="unfinished"></translation>
+        <translation>Srotola temporaneamente:</translation>
     </message>
     <message>
         <source>Espera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa:</translation>
     </message>
     <message>
         <source>Ajuste al mover y redimensionar</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancio durante lo spostamento e il ridimensionamento</translation>
     </message>
     <message>
         <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancia agli altri recinti e ai bordi dello schermo</translation>
     </message>
     <message>
         <source>píxeles</source>
-        <translation type="unfinished"></translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>tamaños de ícono</source>
-        <translation type="unfinished"></translation>
+        <translation>dimensioni delle icone</translation>
     </message>
     <message>
         <source>Separación:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura:</translation>
     </message>
     <message>
         <source>Ajustar a una grilla de</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancia a una griglia di</translation>
     </message>
     <message>
         <source>Páginas de escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine del desktop</translation>
     </message>
     <message>
         <source>Usar varias páginas de cercos</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa più pagine di recinti</translation>
     </message>
     <message>
         <source>Cantidad de páginas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di pagine:</translation>
     </message>
     <message>
         <source>Espera en el borde:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa sul bordo:</translation>
     </message>
     <message>
         <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per cambiare pagina, trascina uno spazio vuoto del desktop con il tasto sinistro fino al bordo sinistro o destro dello schermo e attendi un momento; puoi anche sceglierla nel menu del desktop, «Pagine». Ogni recinto sceglie la sua pagina dal proprio menu; può stare in tutte.</translation>
     </message>
     <message>
         <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per creare un recinto, fai clic destro e trascina sul desktop, oppure scegli «Crea un recinto qui» nel menu del desktop.</translation>
     </message>
     <message>
         <source>Pequeño</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccolo</translation>
     </message>
     <message>
         <source>Mediano</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Grande</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Muy grande</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto grande</translation>
     </message>
     <message>
         <source>Enorme</source>
-        <translation type="unfinished"></translation>
+        <translation>Enorme</translation>
     </message>
     <message>
         <source>%1 (%2 px)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 px)</translation>
     </message>
     <message>
         <source>Tamaño de los íconos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione delle icone:</translation>
     </message>
     <message>
         <source>Ocultado rápido</source>
-        <translation type="unfinished"></translation>
+        <translation>Occultamento rapido</translation>
     </message>
     <message>
         <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Il doppio clic su uno spazio vuoto del desktop nasconde e mostra di nuovo recinti e icone</translation>
     </message>
     <message>
         <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi solo i recinti e lascia visibili le icone libere</translation>
     </message>
     <message>
         <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perché un recinto o un&apos;icona resti sempre visibile, scegli «Escludi dall&apos;occultamento rapido» nel suo menu.</translation>
     </message>
     <message>
         <source>Ocultado automático</source>
-        <translation type="unfinished"></translation>
+        <translation>Occultamento automatico</translation>
     </message>
     <message>
         <source>Nunca</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>Ocultar cercos e íconos tras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi recinti e icone dopo:</translation>
     </message>
     <message>
         <source>Volver a mostrarlos al usar de nuevo el equipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrali di nuovo quando torni a usare il computer</translation>
     </message>
     <message>
         <source>Vista rápida</source>
-        <translation type="unfinished"></translation>
+        <translation>Colpo d&apos;occhio</translation>
     </message>
     <message>
         <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta i recinti sopra le finestre aperte. Per tornare indietro, usa la stessa scorciatoia, Esc o un clic su uno spazio vuoto.</translation>
     </message>
     <message>
         <source>Atajo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoia:</translation>
     </message>
     <message>
         <source>Alternar: una vez la trae, otra vez la devuelve</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterna: una volta li porta avanti, la volta dopo li rimanda indietro</translation>
     </message>
     <message>
         <source>Mientras se mantiene apretado</source>
-        <translation type="unfinished"></translation>
+        <translation>Finché il tasto resta premuto</translation>
     </message>
     <message>
         <source>Modo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità:</translation>
     </message>
     <message>
         <source>Activar el atajo</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la scorciatoia</translation>
     </message>
     <message>
         <source>El atajo se registra en el escritorio, que puede pedirle confirmarlo la primera vez.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scorciatoia viene registrata nel desktop, che la prima volta potrebbe chiederti di confermarla.</translation>
     </message>
     <message>
         <source>Este escritorio no ofrece atajos globales a las aplicaciones. Asigne, en su configuración de teclado, un atajo al comando «%1 --peek».</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo desktop non offre scorciatoie globali alle applicazioni. Nelle impostazioni della tastiera, associa una scorciatoia al comando «%1 --peek».</translation>
     </message>
     <message>
         <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Il desktop ha registrato un&apos;altra combinazione per il Colpo d&apos;occhio: «%1». Si cambia nelle impostazioni del desktop, nella pagina di %2.</translation>
     </message>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Il desktop usa già questa combinazione per «%1»: il Colpo d&apos;occhio non risponderà. Scegline un&apos;altra.</translation>
     </message>
     <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;istantanea salva i recinti, il loro contenuto, le loro posizioni in ogni combinazione di schermi e le regole. Quando ne ripristini una, la disposizione attuale viene salvata prima, nel caso tu voglia tornare indietro.</translation>
     </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva un&apos;istantanea automatica al giorno (si conservano le ultime 14)</translation>
     </message>
     <message>
         <source>Guardar una instantánea…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva un&apos;istantanea…</translation>
     </message>
     <message>
         <source>Restaurar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Instantánea</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare «%1»? La disposizione attuale viene prima salvata come istantanea.</translation>
     </message>
     <message>
         <source>¿Borrar la instantánea «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare l&apos;istantanea «%1»?</translation>
     </message>
     <message>
         <source>(sin título)</source>
-        <translation type="unfinished"></translation>
+        <translation>(senza titolo)</translation>
     </message>
     <message>
         <source>Es del tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>È del tipo</translation>
     </message>
     <message>
         <source>Tiene la extensión</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha l&apos;estensione</translation>
     </message>
     <message>
         <source>El nombre coincide con</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome corrisponde a</translation>
     </message>
     <message>
         <source>Modificado hace menos de (días)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificato meno di (giorni) fa</translation>
     </message>
     <message>
         <source>Modificado hace más de (días)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificato più di (giorni) fa</translation>
     </message>
     <message>
         <source>Pesa más de (KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesa più di (KiB)</translation>
     </message>
     <message>
         <source>Pesa menos de (KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesa meno di (KiB)</translation>
     </message>
     <message>
         <source>El destino contiene</source>
-        <translation type="unfinished"></translation>
+        <translation>La destinazione contiene</translation>
     </message>
     <message>
         <source>Todo lo demás</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto il resto</translation>
     </message>
     <message>
         <source>(cualquier archivo)</source>
-        <translation type="unfinished"></translation>
+        <translation>(qualsiasi file)</translation>
     </message>
     <message>
         <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni nuovo file del desktop va nel recinto della prima regola che soddisfa, dall&apos;alto verso il basso. «Tutto il resto» riceve ciò che non ne soddisfa nessuna; conviene lasciarla per ultima.</translation>
     </message>
     <message>
         <source>Aplicar las reglas a los archivos nuevos</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica le regole ai file nuovi</translation>
     </message>
     <message>
         <source>Activa</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Condición</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizione</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>Cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Recinto</translation>
     </message>
     <message>
         <source>Agregar</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Quitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Subir</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta su</translation>
     </message>
     <message>
         <source>Bajar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta giù</translation>
     </message>
     <message>
         <source>Ordenar el escritorio ahora</source>
-        <translation type="unfinished"></translation>
+        <translation>Riordina il desktop ora</translation>
     </message>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima crea un recinto: le regole mandano i file nei recinti.</translation>
     </message>
     <message>
         <source>Se ordenaron %1 íconos.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 icone riordinate.</translation>
     </message>
 </context>
 <context>
@@ -1981,127 +1991,129 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>En GNOME, Quenmark Zelvane funciona a través de su extensión de GNOME Shell, que lo abre sola. Actívela con:
 
 gnome-extensions enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In GNOME, Quenmark Zelvane funziona tramite la sua estensione di GNOME Shell, che lo apre da sola. Attivala con:
+
+gnome-extensions enable %1</translation>
     </message>
     <message>
         <source>La plataforma gráfica «%1» no está soportada.</source>
-        <translation type="unfinished"></translation>
+        <translation>La piattaforma grafica «%1» non è supportata.</translation>
     </message>
 </context>
 <context>
     <name>zv::Store</name>
     <message>
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile né leggere né mettere da parte il file %1; non viene sovrascritto</translation>
     </message>
 </context>
 <context>
     <name>zv::WormholeDialog</name>
     <message>
         <source>Crear un Farseek</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un Farseek</translation>
     </message>
     <message>
         <source>Qué muestra el Farseek</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa mostra il Farseek</translation>
     </message>
     <message>
         <source>Farseek: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farseek: una specie di cunicolo spazio-temporale!… Mostra, senza spostarli né copiarli, i file di un tipo che si trovano in qualsiasi cartella della tua cartella home.</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Qué muestra</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa mostra</translation>
     </message>
     <message>
         <source>Archivos de estas categorías:</source>
-        <translation type="unfinished"></translation>
+        <translation>File di queste categorie:</translation>
     </message>
     <message>
         <source>Archivos de estos formatos:</source>
-        <translation type="unfinished"></translation>
+        <translation>File di questi formati:</translation>
     </message>
     <message>
         <source>Buscar un formato</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca un formato</translation>
     </message>
     <message>
         <source>Contando los archivos de su carpeta personal…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteggio dei file della tua cartella home…</translation>
     </message>
     <message>
         <source>Dónde lo busca</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove cerca</translation>
     </message>
     <message>
         <source>En toda mi carpeta personal</source>
-        <translation type="unfinished"></translation>
+        <translation>In tutta la mia cartella home</translation>
     </message>
     <message>
         <source>Solo en estas carpetas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo in queste cartelle:</translation>
     </message>
     <message>
         <source>Agregar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi…</translation>
     </message>
     <message>
         <source>Quitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Incluir las carpetas y los archivos ocultos</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi le cartelle e i file nascosti</translation>
     </message>
     <message>
         <source>Incluir otros discos montados dentro de mi carpeta personal</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi altri dischi montati dentro la mia cartella home</translation>
     </message>
     <message>
         <source>Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Carpetas que no se recorren:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartelle escluse:</translation>
     </message>
     <message>
         <source>Mostrar como máximo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra al massimo:</translation>
     </message>
     <message>
         <source>Crear</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea</translation>
     </message>
     <message>
         <source>Carpeta donde buscar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella in cui cercare</translation>
     </message>
     <message>
         <source>La carpeta tiene que estar dentro de su carpeta personal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella deve trovarsi dentro la tua cartella home.</translation>
     </message>
     <message>
         <source>Archivos encontrados en su carpeta personal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File trovati nella tua cartella home: %1</translation>
     </message>
 </context>
 <context>
     <name>zv::launcher</name>
     <message>
         <source>No se encontró el programa «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma «%1» non trovato.</translation>
     </message>
 </context>
 <context>
     <name>zv::trash</name>
     <message>
         <source>Ningún programa instalado sabe mostrar la papelera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma installato è in grado di mostrare il cestino.</translation>
     </message>
 </context>
 </TS>
