@@ -20,7 +20,7 @@
     <name>QCommandLineParser</name>
     <message>
         <source>Displays version information.</source>
-        <translation>عرض معلومات الإصدار.</translation>
+        <translation>عرض الإصدار.</translation>
     </message>
 </context>
 <context>

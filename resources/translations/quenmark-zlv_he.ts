@@ -20,7 +20,7 @@
     <name>QCommandLineParser</name>
     <message>
         <source>Displays version information.</source>
-        <translation>הצגת פרטי הגרסה.</translation>
+        <translation>הצגת הגרסה.</translation>
     </message>
 </context>
 <context>

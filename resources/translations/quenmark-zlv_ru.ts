@@ -20,7 +20,7 @@
     <name>QCommandLineParser</name>
     <message>
         <source>Displays version information.</source>
-        <translation>Показать сведения о версии.</translation>
+        <translation>Показать версию.</translation>
     </message>
 </context>
 <context>
@@ -1130,7 +1130,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <name>zv::NativeIconsPanel</name>
     <message>
         <source>Listo, ya lo cambié</source>
-        <translation>Готово, я это изменил</translation>
+        <translation>Готово, изменено</translation>
     </message>
     <message>
         <source>Ocultar los íconos de %1 mientras Quenmark Zelvane está abierto</source>

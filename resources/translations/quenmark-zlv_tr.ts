@@ -20,7 +20,7 @@
     <name>QCommandLineParser</name>
     <message>
         <source>Displays version information.</source>
-        <translation>Sürüm bilgisini gösterir.</translation>
+        <translation>Sürümü gösterir.</translation>
     </message>
 </context>
 <context>
@@ -1888,11 +1888,11 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
     </message>
     <message>
         <source>Es del tipo</source>
-        <translation>Türü şu</translation>
+        <translation>Türü şudur</translation>
     </message>
     <message>
         <source>Tiene la extensión</source>
-        <translation>Uzantısı şu</translation>
+        <translation>Uzantısı şudur</translation>
     </message>
     <message>
         <source>El nombre coincide con</source>
@@ -1900,11 +1900,11 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
     </message>
     <message>
         <source>Modificado hace menos de (días)</source>
-        <translation>Şu kadar günden yeni (gün)</translation>
+        <translation>Şu kadar gün içinde değiştirilmiş (gün)</translation>
     </message>
     <message>
         <source>Modificado hace más de (días)</source>
-        <translation>Şu kadar günden eski (gün)</translation>
+        <translation>Şu kadar günden önce değiştirilmiş (gün)</translation>
     </message>
     <message>
         <source>Pesa más de (KiB)</source>
