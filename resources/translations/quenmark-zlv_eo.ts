@@ -169,7 +169,7 @@
     <name>zv</name>
     <message>
         <source>no es un archivo normal, sino una tubería, un socket o un dispositivo</source>
-        <translation>ne estas ordinara dosiero, sed tubo, kontaktoskatolo aŭ aparato</translation>
+        <translation>ne estas ordinara dosiero, sed dukto, kontaktingo aŭ aparato</translation>
     </message>
     <message>
         <source>es una carpeta</source>
@@ -1110,7 +1110,7 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
     </message>
     <message>
         <source>Mostrar pantalla de cierre de sesión</source>
-        <translation>Montri la adiaŭan ekranon</translation>
+        <translation>Montri la elsalutan ekranon</translation>
     </message>
     <message>
         <source>Entrar en el modo de edición</source>
@@ -1702,11 +1702,11 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
     </message>
     <message>
         <source>Ajuste al mover y redimensionar</source>
-        <translation>Kapto dum movado kaj regrandigo</translation>
+        <translation>Alĝustigo dum movado kaj regrandigo</translation>
     </message>
     <message>
         <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
-        <translation>Ĝisrandigi kun la aliaj bariloj kaj kun la randoj de la ekrano</translation>
+        <translation>Alĝustigi al la aliaj bariloj kaj al la randoj de la ekrano</translation>
     </message>
     <message>
         <source>píxeles</source>
@@ -1722,7 +1722,7 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
     </message>
     <message>
         <source>Ajustar a una grilla de</source>
-        <translation>Kapti al krado de</translation>
+        <translation>Alĝustigi al krado de</translation>
     </message>
     <message>
         <source>Páginas de escritorio</source>

@@ -1315,8 +1315,8 @@ Eseguilo solo se sai da dove viene.</translation>
     <message numerus="yes">
         <source>Detenido: %Ln resultado(s).</source>
         <translation>
-            <numerusform>Fermata: %Ln risultato.</numerusform>
-            <numerusform>Fermata: %Ln risultati.</numerusform>
+            <numerusform>Interrotta: %Ln risultato.</numerusform>
+            <numerusform>Interrotta: %Ln risultati.</numerusform>
         </translation>
     </message>
     <message>
