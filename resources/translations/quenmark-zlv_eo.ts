@@ -20,7 +20,7 @@
     <name>QCommandLineParser</name>
     <message>
         <source>Displays version information.</source>
-        <translation>Montras la version.</translation>
+        <translation>Montri la version.</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@
     <name>QCommandLineParser</name>
     <message>
         <source>Displays version information.</source>
-        <translation>Mostra le informazioni sulla versione.</translation>
+        <translation>Mostra la versione.</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@
     <name>QCommandLineParser</name>
     <message>
         <source>Displays version information.</source>
-        <translation>Toont de versie-informatie.</translation>
+        <translation>De versie tonen.</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@
     <name>QCommandLineParser</name>
     <message>
         <source>Displays version information.</source>
-        <translation>Mostra as informações da versão.</translation>
+        <translation>Mostrar a versão.</translation>
     </message>
 </context>
 <context>
