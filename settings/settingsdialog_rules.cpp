@@ -113,7 +113,8 @@ QWidget* RulesPage::valueEditor(const std::shared_ptr<RulesPage>& self, int i)
     if (rule.kind == RuleKind::Extension)
         line->setPlaceholderText(QStringLiteral("pdf; odt; docx"));
     else if (rule.kind == RuleKind::Wildcard)
-        line->setPlaceholderText(QStringLiteral("factura*; *.tmp"));
+        // The example name is a word of the user's language, as the manual's examples are.
+        line->setPlaceholderText(SettingsDialog::tr("factura*; *.tmp"));
     QObject::connect(line, &QLineEdit::editingFinished, line, [self, i, line] {
         const QString value = line->text().trimmed();
         self->edit(i, [&value](Rule& r) { r.value = value; });

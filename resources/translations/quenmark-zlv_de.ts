@@ -5,985 +5,995 @@
     <name>ConfigFile</name>
     <message>
         <source>El archivo no es una configuración exportada de Quenmark Zelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine exportierte Konfiguration von Quenmark Zelvane.</translation>
     </message>
     <message>
         <source>No se pudo escribir «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
         <source>No se pudo leer «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsinformationen anzeigen.</translation>
     </message>
 </context>
 <context>
     <name>Search</name>
     <message>
         <source>La carpeta de búsqueda no existe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zu durchsuchende Ordner existiert nicht: %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en el nombre: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger regulärer Ausdruck im Namen: %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en el contenido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger regulärer Ausdruck im Inhalt: %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en los metadatos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger regulärer Ausdruck in den Metadaten: %1</translation>
     </message>
     <message>
         <source>Lista de extensiones inválida: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Liste von Dateiendungen: %1</translation>
     </message>
     <message>
         <source>El tamaño mínimo es mayor que el máximo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mindestgröße ist größer als die Höchstgröße.</translation>
     </message>
     <message>
         <source>La fecha inicial es posterior a la final.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Anfangsdatum liegt nach dem Enddatum.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Uso: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1</translation>
     </message>
     <message>
         <source>[opciones]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Optionen]</translation>
     </message>
     <message>
         <source>Opciones:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>Argumentos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumente:</translation>
     </message>
     <message>
         <source>Mostrar esta ayuda de las opciones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe zu den Optionen anzeigen.</translation>
     </message>
     <message>
         <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfe anzeigen, einschließlich der allgemeinen Qt-Optionen.</translation>
     </message>
     <message>
         <source>Mostrar la versión.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsinformationen anzeigen.</translation>
     </message>
     <message>
         <source>Opción desconocida: «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Option: „%1“.</translation>
     </message>
     <message>
         <source>Opciones desconocidas: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Optionen: %1.</translation>
     </message>
     <message>
         <source>Falta un valor después de «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach „%1“ fehlt ein Wert.</translation>
     </message>
     <message>
         <source>«%1» no lleva valor.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nimmt keinen Wert an.</translation>
     </message>
     <message>
         <source>Abrir la configuración.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen öffnen.</translation>
     </message>
     <message>
         <source>Ocultar o volver a mostrar los cercos y los íconos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zäune und Symbole ausblenden oder wieder einblenden.</translation>
     </message>
     <message>
         <source>Cerrar Quenmark Zelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenmark Zelvane beenden.</translation>
     </message>
     <message>
         <source>Traer los cercos por encima de las ventanas, o devolverlos (para asignarlo a un atajo del escritorio).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zäune über die Fenster holen oder zurückschicken (zum Zuweisen an ein Tastenkürzel des Desktops).</translation>
     </message>
     <message>
         <source>Exportar la configuración completa a un archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gesamte Konfiguration in eine Datei exportieren.</translation>
     </message>
     <message>
         <source>archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Importar una configuración exportada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine exportierte Konfiguration importieren.</translation>
     </message>
     <message>
         <source>Organizador de íconos del escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnet die Symbole des Desktops.</translation>
     </message>
     <message>
         <source>La configuración guardada no se pudo leer ni apartar; se deja como está y no se sobrescribe. Quenmark Zelvane empieza de cero.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherte Konfiguration konnte weder gelesen noch beiseitegelegt werden; sie bleibt, wie sie ist, und wird nicht überschrieben. Quenmark Zelvane beginnt von vorn.
+%1</translation>
     </message>
     <message>
         <source>La configuración guardada estaba dañada y se apartó; Quenmark Zelvane empieza de cero.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherte Konfiguration war beschädigt und wurde beiseitegelegt; Quenmark Zelvane beginnt von vorn.
+%1</translation>
     </message>
     <message>
         <source>Cierre Quenmark Zelvane para exportar o importar desde la línea de órdenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden Sie Quenmark Zelvane, um über die Befehlszeile zu exportieren oder zu importieren.</translation>
     </message>
     <message>
         <source>No se pudo importar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Quenmark Zelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration importiert. Sie gilt ab dem nächsten Start von Quenmark Zelvane.</translation>
     </message>
     <message>
         <source>No se pudo exportar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>No hay una sesión gráfica: Quenmark Zelvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine grafische Sitzung vorhanden: Quenmark Zelvane läuft auf dem Desktop des Benutzers, nicht über eine Fernverbindung (SSH) oder aus einem Skript.</translation>
     </message>
 </context>
 <context>
     <name>zv</name>
     <message>
         <source>no es un archivo normal, sino una tubería, un socket o un dispositivo</source>
-        <translation type="unfinished"></translation>
+        <translation>keine normale Datei, sondern eine Pipe, ein Socket oder ein Gerät</translation>
     </message>
     <message>
         <source>es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>ist ein Ordner</translation>
     </message>
     <message>
         <source>el contenido no es un objeto JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>der Inhalt ist kein JSON-Objekt</translation>
     </message>
 </context>
 <context>
     <name>zv::AppearanceEditor</name>
     <message>
         <source>Color del fondo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe:</translation>
     </message>
     <message>
         <source>Opacidad del fondo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft des Hintergrunds:</translation>
     </message>
     <message>
         <source>Color del título:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelfarbe:</translation>
     </message>
     <message>
         <source>Color del texto del título:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe des Titeltexts:</translation>
     </message>
     <message>
         <source>Intensidad del color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbintensität:</translation>
     </message>
     <message>
         <source>Saturación del color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbsättigung:</translation>
     </message>
     <message>
         <source>Contorno:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umriss:</translation>
     </message>
     <message>
         <source>Mostrar un contorno fino</source>
-        <translation type="unfinished"></translation>
+        <translation>Dünnen Umriss zeigen</translation>
     </message>
     <message>
         <source>Nombres de los íconos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolnamen:</translation>
     </message>
     <message>
         <source>En varias líneas</source>
-        <translation type="unfinished"></translation>
+        <translation>In mehreren Zeilen</translation>
     </message>
     <message>
         <source>En una línea</source>
-        <translation type="unfinished"></translation>
+        <translation>In einer Zeile</translation>
     </message>
     <message>
         <source>Ocultas (se ven al pasar el mouse)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckt (beim Überfahren mit der Maus sichtbar)</translation>
     </message>
     <message>
         <source>Teñir los íconos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole einfärben:</translation>
     </message>
     <message>
         <source>Sin teñir</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht einfärben</translation>
     </message>
     <message>
         <source>Con un color</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einer Farbe</translation>
     </message>
     <message>
         <source>Automático, según el fondo de pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch, nach dem Hintergrundbild</translation>
     </message>
     <message>
         <source>Color del teñido:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Einfärbung:</translation>
     </message>
     <message>
         <source>Fuerza del teñido:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Einfärbung:</translation>
     </message>
     <message>
         <source>Neón:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neon:</translation>
     </message>
     <message>
         <source>Colores neón, con brillo</source>
-        <translation type="unfinished"></translation>
+        <translation>Neonfarben mit Leuchten</translation>
     </message>
     <message>
         <source>%1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 px</translation>
     </message>
     <message>
         <source>Tamaño de los íconos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolgröße:</translation>
     </message>
     <message>
         <source>La de la interfaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Oberfläche</translation>
     </message>
     <message>
         <source>Tipografía del título:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift des Titels:</translation>
     </message>
     <message>
         <source>Tipografía del título</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift des Titels</translation>
     </message>
     <message>
         <source>Igual que el general</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie allgemein eingestellt</translation>
     </message>
 </context>
 <context>
     <name>zv::ColorButton</name>
     <message>
         <source>Tomar un color de la pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe vom Bildschirm aufnehmen</translation>
     </message>
     <message>
         <source>Elegir un color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen</translation>
     </message>
 </context>
 <context>
     <name>zv::Controller</name>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Fecha de modificación</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsdatum</translation>
     </message>
     <message>
         <source>Tamaño</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Veces usado</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzungshäufigkeit</translation>
     </message>
     <message>
         <source>Antes de importar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Import</translation>
     </message>
     <message>
         <source>Mostrar cercos e íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Zäune und Symbole einblenden</translation>
     </message>
     <message>
         <source>Ocultar cercos e íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Zäune und Symbole ausblenden</translation>
     </message>
     <message>
         <source>Configuración…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen …</translation>
     </message>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Salir de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beenden</translation>
     </message>
     <message>
         <source>No se pudo guardar la configuración: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Automática</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Antes de restaurar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Wiederherstellen</translation>
     </message>
     <message>
         <source>Este escritorio no ofrece atajos globales a las aplicaciones. Asigne, en su configuración de teclado, un atajo al comando «%1 --peek».</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Desktop bietet Anwendungen keine globalen Tastenkürzel. Weisen Sie in seinen Tastatureinstellungen dem Befehl „%1 --peek“ ein Kürzel zu.</translation>
     </message>
     <message>
         <source>Cerco nuevo</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Zaun</translation>
     </message>
     <message>
         <source>sin título</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne Titel</translation>
     </message>
     <message>
         <source>Borrar el portal de carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerportal löschen</translation>
     </message>
     <message>
         <source>¿Borrar el portal de carpeta «%1»?
 La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ordnerportal „%1“ löschen?
+Der Ordner und seine Dateien bleiben, wie sie sind; es wird keine Datei gelöscht.</translation>
     </message>
     <message>
         <source>Borrar el Farseek</source>
-        <translation type="unfinished"></translation>
+        <translation>Farseek löschen</translation>
     </message>
     <message>
         <source>¿Borrar el Farseek «%1»?
 Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Farseek „%1“ löschen?
+Die Dateien, die er zeigt, bleiben in ihren Ordnern; es wird keine Datei gelöscht.</translation>
     </message>
     <message>
         <source>Borrar el cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaun löschen</translation>
     </message>
     <message>
         <source>¿Borrar el cerco «%1»?
 Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Zaun „%1“ löschen?
+Seine Symbole kehren auf den Desktop zurück; es wird keine Datei gelöscht.</translation>
     </message>
     <message>
         <source>El nombre de estos elementos no es texto válido, y el programa no puede actuar sobre ellos sin arriesgarse a tocar otro archivo: %1
 Cámbieles el nombre con una herramienta que trabaje con los bytes del nombre, como una terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen dieser Elemente sind kein gültiger Text, und das Programm kann nicht mit ihnen arbeiten, ohne eine andere Datei zu gefährden: %1
+Benennen Sie sie mit einem Werkzeug um, das mit den Bytes des Namens arbeitet, etwa in einem Terminal.</translation>
     </message>
     <message>
         <source>No se pudo abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen fehlgeschlagen</translation>
     </message>
     <message>
         <source>No se pudo abrir «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültig löschen</translation>
     </message>
     <message>
         <source>¿Eliminar definitivamente «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ endgültig löschen?</translation>
     </message>
     <message>
         <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Elemente (%1) endgültig löschen?</translation>
     </message>
     <message>
         <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Vorgang umgeht den Papierkorb und kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Lanzador no confiable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vertrauenswürdiger Starter</translation>
     </message>
     <message>
         <source>El lanzador «%1» no está marcado como de confianza.
 Ejecútelo solo si sabe de dónde viene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Starter „%1“ ist nicht als vertrauenswürdig markiert.
+Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
     </message>
     <message>
         <source>Confiar y ejecutar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrauen und ausführen</translation>
     </message>
     <message>
         <source>No se pudo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb</translation>
     </message>
     <message>
         <source>Cortar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Carpeta nueva</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Nueva carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>No se pudo renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen fehlgeschlagen</translation>
     </message>
     <message>
         <source>El nombre «%1» no es válido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name „%1“ ist ungültig.</translation>
     </message>
     <message>
         <source>Carpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Documentos</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente</translation>
     </message>
     <message>
         <source>Imágenes y multimedia</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder und Multimedia</translation>
     </message>
     <message>
         <source>Programas</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Vista rápida: traer los cercos al frente</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellansicht: Zäune nach vorn holen</translation>
     </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>
     <message>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie mit der rechten Maustaste auf den Desktop, um das Menü von %1 zu öffnen</translation>
     </message>
     <message>
         <source>Configuración de Quenmark Zelvane…</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenmark Zelvane einrichten …</translation>
     </message>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Salir de Quenmark Zelvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenmark Zelvane beenden</translation>
     </message>
     <message>
         <source>La configuración de Quenmark Zelvane está bloqueada</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen von Quenmark Zelvane sind gesperrt</translation>
     </message>
     <message>
         <source>Ordenar los íconos sueltos</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Symbole sortieren</translation>
     </message>
     <message>
         <source>Ordenar el escritorio con las reglas</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop nach den Regeln aufräumen</translation>
     </message>
     <message>
         <source>Páginas</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>Página %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <source>Agregar una página</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite hinzufügen</translation>
     </message>
     <message>
         <source>Mostrar cercos e íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Zäune und Symbole einblenden</translation>
     </message>
     <message>
         <source>Ocultar cercos e íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Zäune und Symbole ausblenden</translation>
     </message>
     <message>
         <source>Escritorio de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop von %1</translation>
     </message>
     <message>
         <source>Fondo de pantalla…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild …</translation>
     </message>
     <message>
         <source>Menú del escritorio de %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsflächenmenü von %1 …</translation>
     </message>
     <message>
         <source>Crear cerco aquí</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaun hier erstellen</translation>
     </message>
     <message>
         <source>Crear un portal de carpeta…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerportal erstellen …</translation>
     </message>
     <message>
         <source>Carpeta que mostrará el portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner, den das Portal zeigen soll</translation>
     </message>
     <message>
         <source>Crear un Farseek…</source>
-        <translation type="unfinished"></translation>
+        <translation>Farseek erstellen …</translation>
     </message>
 </context>
 <context>
     <name>zv::FenceAppearanceDialog</name>
     <message>
         <source>Apariencia de «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinungsbild von „%1“</translation>
     </message>
     <message>
         <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen sind sofort sichtbar. Was auf „Wie allgemein eingestellt“ steht, folgt den allgemeinen Einstellungen.</translation>
     </message>
     <message>
         <source>Todo igual que el general</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles wie allgemein eingestellt</translation>
     </message>
 </context>
 <context>
     <name>zv::FenceBody</name>
     <message>
         <source>Renombrar separador</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennlinie umbenennen</translation>
     </message>
     <message>
         <source>Separador</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennlinie</translation>
     </message>
     <message>
         <source>Texto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>Quitar separador</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennlinie entfernen</translation>
     </message>
     <message>
         <source>Sacar del cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Zaun nehmen</translation>
     </message>
     <message>
         <source>Actualizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>No hay archivos de este tipo en las carpetas elegidas.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den gewählten Ordnern gibt es keine Dateien dieser Art.</translation>
     </message>
     <message>
         <source>Buscando…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft …</translation>
     </message>
 </context>
 <context>
     <name>zv::FenceWidget</name>
     <message>
         <source>Renombrar el cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaun umbenennen</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>La configuración de Quenmark Zelvane está bloqueada</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen von Quenmark Zelvane sind gesperrt</translation>
     </message>
     <message>
         <source>Ordenar por</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren nach</translation>
     </message>
     <message>
         <source>Ver como</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen als</translation>
     </message>
     <message>
         <source>Íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Lista</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Título</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Usar el ajuste general</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Einstellung verwenden</translation>
     </message>
     <message>
         <source>Siempre visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer sichtbar</translation>
     </message>
     <message>
         <source>Visible al pasar el mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbar beim Überfahren mit der Maus</translation>
     </message>
     <message>
         <source>Oculto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeblendet</translation>
     </message>
     <message>
         <source>Apariencia del cerco…</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinungsbild des Zauns …</translation>
     </message>
     <message>
         <source>Desplegar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausklappen</translation>
     </message>
     <message>
         <source>Plegar</source>
-        <translation type="unfinished"></translation>
+        <translation>Einklappen</translation>
     </message>
     <message>
         <source>Buscar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen …</translation>
     </message>
     <message>
         <source>Bloquear el cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaun sperren</translation>
     </message>
     <message>
         <source>Excluir del ocultado rápido</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Schnellausblenden ausnehmen</translation>
     </message>
     <message>
         <source>Invisible hasta pasar el mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsichtbar bis zum Überfahren mit der Maus</translation>
     </message>
     <message>
         <source>Borrar el cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaun löschen</translation>
     </message>
     <message>
         <source>Borrar esta pestaña</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Tab löschen</translation>
     </message>
     <message>
         <source>Permitir entrar a las subcarpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen von Unterordnern erlauben</translation>
     </message>
     <message>
         <source>Volver a la carpeta del portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Ordner des Portals</translation>
     </message>
     <message>
         <source>Abrir la carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Qué muestra el Farseek…</source>
-        <translation type="unfinished"></translation>
+        <translation>Was der Farseek zeigt …</translation>
     </message>
     <message>
         <source>Actualizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Agregar un separador</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennlinie hinzufügen</translation>
     </message>
     <message>
         <source>Mover a la pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Bildschirm verschieben</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>En todas las páginas</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf allen Seiten</translation>
     </message>
     <message>
         <source>Página %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>Separar esta pestaña</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Tab lösen</translation>
     </message>
     <message>
         <source>sin título</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne Titel</translation>
     </message>
     <message>
         <source>Lo seleccionado en «%1» (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auswahl in „%1“ (%2)</translation>
     </message>
     <message>
         <source>El portal de carpeta «%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ordnerportal „%1“: %2</translation>
     </message>
     <message>
         <source>Los archivos del Farseek «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien des Farseeks „%1“</translation>
     </message>
     <message>
         <source>Los archivos y carpetas del cerco «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien und Ordner des Zauns „%1“</translation>
     </message>
 </context>
 <context>
     <name>zv::FileOps</name>
     <message>
         <source>El nombre «%1» no es válido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name „%1“ ist ungültig.</translation>
     </message>
     <message>
         <source>Ya existe un elemento llamado «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Element namens „%1“ existiert bereits.</translation>
     </message>
     <message>
         <source>No se pudo renombrar «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht umbenannt werden.</translation>
     </message>
     <message>
         <source>No se pudo crear la carpeta «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>No se pudo enviar a la papelera: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb verschieben fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>No se pudo eliminar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>No se pudo crear el enlace «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verknüpfung „%1“ konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde kopiert, aber das Original konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>No se pudo reemplazar «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht ersetzt werden.</translation>
     </message>
     <message>
         <source>Moviendo al escritorio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird auf den Desktop verschoben …</translation>
     </message>
     <message>
         <source>Copiando al escritorio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird auf den Desktop kopiert …</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Hubo problemas</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gab Probleme</translation>
     </message>
     <message>
         <source>El archivo ya existe</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert bereits</translation>
     </message>
     <message>
         <source>Ya existe un elemento llamado «%1» en el escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Desktop existiert bereits ein Element namens „%1“.</translation>
     </message>
     <message>
         <source>¿Qué desea hacer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was möchten Sie tun?</translation>
     </message>
     <message>
         <source>Conservar ambos</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide behalten</translation>
     </message>
     <message>
         <source>Reemplazar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Omitir</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Hacer lo mismo con los demás conflictos</source>
-        <translation type="unfinished"></translation>
+        <translation>Für alle weiteren Konflikte übernehmen</translation>
     </message>
     <message>
         <source>No se puede</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht möglich</translation>
     </message>
     <message>
         <source>No se puede llevar una carpeta dentro de sí misma: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordner kann nicht in sich selbst verschoben werden: %1</translation>
     </message>
     <message>
         <source>No se pudo leer la carpeta «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Name ist kein gültiger Text, und ein Kopieren über diesen Namen könnte eine andere Datei kopieren</translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde nicht kopiert: %2</translation>
     </message>
 </context>
 <context>
     <name>zv::FirstRunWizard</name>
     <message>
         <source>Bienvenida</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen</translation>
     </message>
     <message>
         <source>Bienvenido a Quenmark Zelvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Quenmark Zelvane</translation>
     </message>
     <message>
         <source>Quenmark Zelvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenmark Zelvane ordnet die Symbole des Desktops in Zäunen an: Bereiche mit Titel, die sich verschieben, einklappen und ausblenden lassen. Wählen Sie zuerst Ihre Sprache.</translation>
     </message>
     <message>
         <source>Los íconos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symbole von %1</translation>
     </message>
     <message>
         <source>Desde ahora, Quenmark Zelvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab jetzt zeichnet Quenmark Zelvane alle Symbole des Desktops, innerhalb und außerhalb der Zäune. Zeigt %1 weiterhin seine eigenen, erscheinen sie doppelt.</translation>
     </message>
     <message>
         <source>Crear los cercos sugeridos y ordenar el escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgeschlagene Zäune erstellen und den Desktop aufräumen</translation>
     </message>
     <message>
         <source>Cercos sugeridos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgeschlagene Zäune</translation>
     </message>
     <message>
         <source>Quenmark Zelvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenmark Zelvane kann vier Zäune erstellen – Ordner, Dokumente, Bilder und Multimedia sowie Programme – und darin einordnen, was schon auf dem Desktop liegt. Neue Dateien kommen automatisch in ihren Zaun.</translation>
     </message>
     <message>
         <source>Iniciar Quenmark Zelvane junto con la sesión</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenmark Zelvane mit der Sitzung starten</translation>
     </message>
     <message>
         <source>Todo listo</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles bereit</translation>
     </message>
     <message>
         <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
 • Doble clic en el título pliega el cerco.
 • Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
 • La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Um einen Zaun zu erstellen, ziehen Sie mit der rechten Maustaste über den Desktop.
+• Ein Doppelklick auf den Titel klappt den Zaun ein.
+• Ein Doppelklick auf eine freie Stelle des Desktops blendet Zäune und Symbole aus und wieder ein.
+• Die Einstellungen finden Sie im Desktopmenü und im Symbol im Systemabschnitt der Kontrollleiste.</translation>
     </message>
     <message>
         <source>Atrás</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Terminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigstellen</translation>
     </message>
     <message>
         <source>Siguiente</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>zv::HelpWindow</name>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Atrás</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Adelante</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Principio del manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang des Handbuchs</translation>
     </message>
     <message>
         <source>Buscar en el manual…</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Handbuch suchen …</translation>
     </message>
     <message>
         <source>Índice</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>A–Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A–Z</translation>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>No se encontró «%1» en el manual.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde im Handbuch nicht gefunden.</translation>
     </message>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ergebnis. Mit F3 geht es zum nächsten Treffer auf der Seite.</numerusform>
+            <numerusform>%n Ergebnisse. Mit F3 geht es zum nächsten Treffer auf der Seite.</numerusform>
         </translation>
     </message>
 </context>
@@ -991,58 +1001,58 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <name>zv::ItemView</name>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Abrir con…</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen mit …</translation>
     </message>
     <message>
         <source>Cortar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Mover a la papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb verschieben</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültig löschen</translation>
     </message>
     <message>
         <source>Excluir del ocultado rápido</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Schnellausblenden ausnehmen</translation>
     </message>
     <message>
         <source>Mostrar en la carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner anzeigen</translation>
     </message>
     <message>
         <source>Propiedades</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Nueva carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Pegar</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
 </context>
 <context>
     <name>zv::LanguageBar</name>
     <message>
         <source>Las banderas del selector de idioma son de la colección «flags» del proyecto &lt;a href=&quot;%1&quot;&gt;Linux Mint&lt;/a&gt;, de dominio público. La del esperanto es un dibujo propio de Quenmark Zelvane, publicado bajo la licencia &lt;a href=&quot;%2&quot;&gt;CC0 1.0 Universal&lt;/a&gt; (dominio público).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Flaggen der Sprachauswahl stammen aus der gemeinfreien Sammlung „flags“ des Projekts &lt;a href=&quot;%1&quot;&gt;Linux Mint&lt;/a&gt;. Die Esperanto-Flagge ist eine eigene Zeichnung von Quenmark Zelvane, veröffentlicht unter der Lizenz &lt;a href=&quot;%2&quot;&gt;CC0 1.0 Universal&lt;/a&gt; (gemeinfrei).</translation>
     </message>
 </context>
 <context>
@@ -1064,315 +1074,315 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <name>zv::NativeDesktop</name>
     <message>
         <source>Abrir imagen de fondo del escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild öffnen</translation>
     </message>
     <message>
         <source>Configuración de la pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige einrichten</translation>
     </message>
     <message>
         <source>Mostrar KRunner</source>
-        <translation type="unfinished"></translation>
+        <translation>KRunner anzeigen</translation>
     </message>
     <message>
         <source>Abrir terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal öffnen</translation>
     </message>
     <message>
         <source>Mostrar el escritorio en Archivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop in Dateien anzeigen</translation>
     </message>
     <message>
         <source>Siguiente imagen de fondo del escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Hintergrundbild</translation>
     </message>
     <message>
         <source>Escritorio e imagen de fondo</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsfläche und Hintergrundbild</translation>
     </message>
     <message>
         <source>Fondo de pantalla…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild …</translation>
     </message>
     <message>
         <source>Bloquear pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm sperren</translation>
     </message>
     <message>
         <source>Mostrar pantalla de cierre de sesión</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmeldebildschirm anzeigen</translation>
     </message>
     <message>
         <source>Entrar en el modo de edición</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitungsmodus aufrufen</translation>
     </message>
     <message>
         <source>Agregar o administrar widgets…</source>
-        <translation type="unfinished"></translation>
+        <translation>Widgets hinzufügen oder verwalten …</translation>
     </message>
     <message>
         <source>Actividades…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitäten …</translation>
     </message>
 </context>
 <context>
     <name>zv::NativeIconsPanel</name>
     <message>
         <source>Listo, ya lo cambié</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig, ich habe es geändert</translation>
     </message>
     <message>
         <source>Ocultar los íconos de %1 mientras Quenmark Zelvane está abierto</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole von %1 ausblenden, solange Quenmark Zelvane läuft</translation>
     </message>
     <message>
         <source>Quenmark Zelvane dibuja todos los íconos del escritorio. Los de %1 vuelven solos al cerrar Quenmark Zelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenmark Zelvane zeichnet alle Symbole des Desktops. Die von %1 kehren von selbst zurück, wenn Quenmark Zelvane beendet wird.</translation>
     </message>
     <message>
         <source>%1 muestra sus propios íconos debajo de Quenmark Zelvane: se verán dos veces.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigt seine eigenen Symbole unter Quenmark Zelvane: Sie erscheinen doppelt.</translation>
     </message>
     <message>
         <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Desktop zeichnet keine eigenen Symbole: Es muss nichts geändert werden.</translation>
     </message>
     <message>
         <source>%1 muestra sus propios íconos debajo de Quenmark Zelvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigt seine eigenen Symbole unter Quenmark Zelvane. Blenden Sie sie am besten aus, damit sie nicht doppelt erscheinen.</translation>
     </message>
     <message>
         <source>Ocultar los íconos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole von %1 ausblenden</translation>
     </message>
     <message>
         <source>Los íconos de %1 están ocultos: Quenmark Zelvane los reemplaza.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symbole von %1 sind ausgeblendet: Quenmark Zelvane ersetzt sie.</translation>
     </message>
     <message>
         <source>Volver a mostrar los íconos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole von %1 wieder einblenden</translation>
     </message>
     <message>
         <source>No se pudo consultar si %1 muestra sus propios íconos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ließ sich nicht feststellen, ob %1 eigene Symbole zeigt.</translation>
     </message>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung ist fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
     <name>zv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien suchen</translation>
     </message>
     <message>
         <source>Criterios de búsqueda</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchkriterien</translation>
     </message>
     <message>
         <source>Nombre (comodines):</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (Platzhalter):</translation>
     </message>
     <message>
         <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
-        <translation type="unfinished"></translation>
+        <translation>*.cpp;*.h  /  bild_?.jpg  /  *.{jpg,png}</translation>
     </message>
     <message>
         <source>Extensiones:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiendungen:</translation>
     </message>
     <message>
         <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine oder mehrere Dateiendungen, durch Kommas getrennt, bei Bedarf mit Platzhaltern. Sie ergänzen den Namensfilter.</translation>
     </message>
     <message>
         <source>Contenido:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt:</translation>
     </message>
     <message>
         <source>Texto dentro del archivo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in der Datei …</translation>
     </message>
     <message>
         <source>Metadatos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten:</translation>
     </message>
     <message>
         <source>Autor, título, cámara, artista...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor, Titel, Kamera, Interpret …</translation>
     </message>
     <message>
         <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucht in dem, was die Datei über sich selbst sagt: Autor und Titel von Dokumenten und PDFs, Kamera und Datum von Fotos, Interpret und Album von Musik. Groß- und Kleinschreibung spielt keine Rolle.</translation>
     </message>
     <message>
         <source>Buscar en:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen in:</translation>
     </message>
     <message>
         <source>Tamaño:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe:</translation>
     </message>
     <message>
         <source>sin límite</source>
-        <translation type="unfinished"></translation>
+        <translation>unbegrenzt</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <source>Modificado:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert:</translation>
     </message>
     <message>
         <source>entre</source>
-        <translation type="unfinished"></translation>
+        <translation>zwischen</translation>
     </message>
     <message>
         <source>Buscar en subcarpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>In Unterordnern suchen</translation>
     </message>
     <message>
         <source>Incluir archivos ocultos</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Dateien einbeziehen</translation>
     </message>
     <message>
         <source>Incluir carpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner einbeziehen</translation>
     </message>
     <message>
         <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt auch Ordner, deren Name passt. Gilt nicht bei der Suche nach Inhalt, Größe, Dateiendung oder Metadaten.</translation>
     </message>
     <message>
         <source>Usar expresión regular (nombre, contenido y metadatos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulären Ausdruck verwenden (Name, Inhalt und Metadaten)</translation>
     </message>
     <message>
         <source>Buscar</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Detener</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <source>Nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Ruta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Tamaño</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>Listo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message numerus="yes">
         <source>%Ln resultado(s) encontrado(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Ergebnis gefunden.</numerusform>
+            <numerusform>%Ln Ergebnisse gefunden.</numerusform>
         </translation>
     </message>
     <message>
         <source>No hay nada en qué buscar: este cerco está vacío.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier gibt es nichts zu durchsuchen: Dieser Zaun ist leer.</translation>
     </message>
     <message>
         <source>Buscando...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft …</translation>
     </message>
     <message numerus="yes">
         <source>Buscando... %Ln encontrado(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Suche läuft … %Ln gefunden</numerusform>
+            <numerusform>Suche läuft … %Ln gefunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Detenido: %Ln resultado(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Angehalten: %Ln Ergebnis.</numerusform>
+            <numerusform>Angehalten: %Ln Ergebnisse.</numerusform>
         </translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message numerus="yes">
         <source>¿Abrir %Ln elementos a la vez?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element auf einmal öffnen?</numerusform>
+            <numerusform>%Ln Elemente auf einmal öffnen?</numerusform>
         </translation>
     </message>
     <message>
         <source>Abrir con…</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen mit …</translation>
     </message>
     <message>
         <source>Mostrar en la carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner anzeigen</translation>
     </message>
     <message>
         <source>Cortar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copiar ruta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad kopieren</translation>
     </message>
     <message>
         <source>Copiar nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen kopieren</translation>
     </message>
     <message>
         <source>Mover a la papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb verschieben</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültig löschen</translation>
     </message>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Propiedades</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>¿Mover a la papelera «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ in den Papierkorb verschieben?</translation>
     </message>
     <message numerus="yes">
         <source>¿Mover a la papelera %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element in den Papierkorb verschieben?</numerusform>
+            <numerusform>%Ln Elemente in den Papierkorb verschieben?</numerusform>
         </translation>
     </message>
 </context>
@@ -1380,599 +1390,603 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <name>zv::SettingsDialog</name>
     <message>
         <source>Configuración</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Cercos</source>
-        <translation type="unfinished"></translation>
+        <translation>Zäune</translation>
     </message>
     <message>
         <source>Apariencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinungsbild</translation>
     </message>
     <message>
         <source>Ocultado</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <source>Reglas</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln</translation>
     </message>
     <message>
         <source>Distribuciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Layouts</translation>
     </message>
     <message>
         <source>Despliegue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereitstellung</translation>
     </message>
     <message>
         <source>Íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Acerca de</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Salir de Quenmark Zelvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenmark Zelvane beenden</translation>
     </message>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Organizador de íconos del escritorio para Linux. Ecosistema Quenmark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnet die Symbole des Linux-Desktops. Teil des Quenmark-Ökosystems.</translation>
     </message>
     <message>
         <source>Carpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Documentos</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente</translation>
     </message>
     <message>
         <source>Imágenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Comprimidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>Programas y lanzadores</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme und Starter</translation>
     </message>
     <message>
         <source>Otros</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
-        <translation type="unfinished"></translation>
+        <translation>Das allgemeine Erscheinungsbild der Zäune und der Desktopsymbole. Jeder Zaun kann es in seinem Menü ändern, „Erscheinungsbild des Zauns …“.</translation>
     </message>
     <message>
         <source>Colores, letras e íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben, Schrift und Symbole</translation>
     </message>
     <message>
         <source>Oscurecer un poco la barra de título</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelleiste etwas abdunkeln</translation>
     </message>
     <message>
         <source>Desenfocar el fondo detrás de los cercos</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund hinter den Zäunen weichzeichnen</translation>
     </message>
     <message>
         <source>El desenfoque depende del compositor: funciona en KDE Plasma; en Hyprland se activa con una regla para «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Unschärfe hängt vom Compositor ab: Sie funktioniert unter KDE Plasma; unter Hyprland wird sie mit einer Regel für „%1“ eingeschaltet.</translation>
     </message>
     <message>
         <source>Pestañas</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabs</translation>
     </message>
     <message>
         <source>Clásicas</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassisch</translation>
     </message>
     <message>
         <source>Redondeadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgerundet</translation>
     </message>
     <message>
         <source>Segmentadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentiert</translation>
     </message>
     <message>
         <source>Subrayadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrichen</translation>
     </message>
     <message>
         <source>Estilo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil:</translation>
     </message>
     <message>
         <source>Mostrar el color de cada pestaña aunque no esté activa</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe jedes Tabs auch zeigen, wenn er nicht aktiv ist</translation>
     </message>
     <message>
         <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Tabs zu erstellen, ziehen Sie einen Zaun an seinem Titel auf den Titel eines anderen.</translation>
     </message>
     <message>
         <source>Camaleón</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamäleon</translation>
     </message>
     <message>
         <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole mit dem Hintergrund verschmelzen und bei Annäherung der Maus deutlich zeigen</translation>
     </message>
     <message>
         <source>Visibilidad en reposo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbarkeit in Ruhe:</translation>
     </message>
     <message>
         <source>Configuración de Quenmark Zelvane (*.%1.json *.zelvane.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration von Quenmark Zelvane (*.%1.json *.zelvane.json)</translation>
     </message>
     <message>
         <source>Exportar e importar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren und importieren</translation>
     </message>
     <message>
         <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine einzige Datei mit der gesamten Konfiguration: Zäune, Layouts, Regeln und Erscheinungsbild. So lässt sich dieselbe auf mehreren PCs einrichten.</translation>
     </message>
     <message>
         <source>Exportar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren …</translation>
     </message>
     <message>
         <source>Importar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren …</translation>
     </message>
     <message>
         <source>Configuración central</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrale Einstellungen</translation>
     </message>
     <message>
         <source>(ninguna)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <source>Elegir…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen …</translation>
     </message>
     <message>
         <source>Cargar al iniciar desde:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start laden aus:</translation>
     </message>
     <message>
         <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Quenmark Zelvane lo importa al iniciar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat sich die Datei seit dem letzten Mal geändert (zum Beispiel in einem freigegebenen Netzwerkordner), importiert Quenmark Zelvane sie beim Start.</translation>
     </message>
     <message>
         <source>Plantillas de despliegue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereitstellungsvorlagen</translation>
     </message>
     <message>
         <source>Bloqueada: cercos fijos y configuración bloqueada</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrt: Zäune fest, Einstellungen gesperrt</translation>
     </message>
     <message>
         <source>Flexible: cercos fijos, configuración libre</source>
-        <translation type="unfinished"></translation>
+        <translation>Flexibel: Zäune fest, Einstellungen frei</translation>
     </message>
     <message>
         <source>Libre: nada bloqueado</source>
-        <translation type="unfinished"></translation>
+        <translation>Frei: nichts gesperrt</translation>
     </message>
     <message>
         <source>Aplicar</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Bloqueo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperre</translation>
     </message>
     <message>
         <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen sperren (Zäune können nicht erstellt, geändert oder gelöscht werden)</translation>
     </message>
     <message>
         <source>Exportar la configuración</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen exportieren</translation>
     </message>
     <message>
         <source>Exportar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Importar una configuración</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen importieren</translation>
     </message>
     <message>
         <source>Importar</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Konfiguration wird ersetzt (vorher wird sie als Schnappschuss gespeichert). Fortfahren?</translation>
     </message>
     <message>
         <source>¿Aplicar «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ anwenden?</translation>
     </message>
     <message>
         <source>Idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Inicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Iniciar Quenmark Zelvane junto con la sesión</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenmark Zelvane mit der Sitzung starten</translation>
     </message>
     <message>
         <source>Abrir el asistente de bienvenida</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommensassistenten öffnen</translation>
     </message>
     <message>
         <source>Íconos del escritorio de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktopsymbole von %1</translation>
     </message>
     <message>
         <source>Barra de título</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelleiste</translation>
     </message>
     <message>
         <source>Siempre visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer sichtbar</translation>
     </message>
     <message>
         <source>Visible al pasar el mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbar beim Überfahren mit der Maus</translation>
     </message>
     <message>
         <source>Oculto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeblendet</translation>
     </message>
     <message>
         <source>Título de los cercos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel der Zäune:</translation>
     </message>
     <message>
         <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Titel wird ein Zaun an seinem Hintergrund verschoben. Jeder Zaun kann in seinem Menü eine eigene Einstellung haben.</translation>
     </message>
     <message>
         <source>Cercos plegados</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingeklappte Zäune</translation>
     </message>
     <message>
         <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Doppelklick auf den Titel klappt den Zaun bis auf den Titel ein.</translation>
     </message>
     <message>
         <source>Al pasar el mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Überfahren mit der Maus</translation>
     </message>
     <message>
         <source>Al hacer clic en el título</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Klick auf den Titel</translation>
     </message>
     <message>
         <source>Al detener el mouse encima</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn die Maus darauf verweilt</translation>
     </message>
     <message>
         <source>Desplegar temporalmente:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorübergehend ausklappen:</translation>
     </message>
     <message>
         <source>Espera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit:</translation>
     </message>
     <message>
         <source>Ajuste al mover y redimensionar</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrasten beim Verschieben und Ändern der Größe</translation>
     </message>
     <message>
         <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>An anderen Zäunen und den Bildschirmrändern ausrichten</translation>
     </message>
     <message>
         <source>píxeles</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>tamaños de ícono</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolgrößen</translation>
     </message>
     <message>
         <source>Separación:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand:</translation>
     </message>
     <message>
         <source>Ajustar a una grilla de</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrasten an einem Raster von</translation>
     </message>
     <message>
         <source>Páginas de escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktopseiten</translation>
     </message>
     <message>
         <source>Usar varias páginas de cercos</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Seiten mit Zäunen verwenden</translation>
     </message>
     <message>
         <source>Cantidad de páginas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Seiten:</translation>
     </message>
     <message>
         <source>Espera en el borde:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit am Rand:</translation>
     </message>
     <message>
         <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um die Seite zu wechseln, ziehen Sie eine freie Stelle des Desktops mit der linken Maustaste an den linken oder rechten Bildschirmrand und warten einen Moment; Sie können sie auch im Desktopmenü unter „Seiten“ wählen. Jeder Zaun wählt seine Seite in seinem Menü; er kann auf allen liegen.</translation>
     </message>
     <message>
         <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um einen Zaun zu erstellen, ziehen Sie mit der rechten Maustaste über den Desktop oder wählen Sie im Desktopmenü „Zaun hier erstellen“.</translation>
     </message>
     <message>
         <source>Pequeño</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Mediano</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Grande</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Muy grande</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr groß</translation>
     </message>
     <message>
         <source>Enorme</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesig</translation>
     </message>
     <message>
         <source>%1 (%2 px)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 px)</translation>
     </message>
     <message>
         <source>Tamaño de los íconos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolgröße:</translation>
     </message>
     <message>
         <source>Ocultado rápido</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellausblenden</translation>
     </message>
     <message>
         <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklick auf eine freie Stelle des Desktops blendet Zäune und Symbole aus und wieder ein</translation>
     </message>
     <message>
         <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Zäune ausblenden, freie Symbole sichtbar lassen</translation>
     </message>
     <message>
         <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit ein Zaun oder ein Symbol immer sichtbar bleibt, wählen Sie in seinem Menü „Vom Schnellausblenden ausnehmen“.</translation>
     </message>
     <message>
         <source>Ocultado automático</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Ausblenden</translation>
     </message>
     <message>
         <source>Nunca</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Ocultar cercos e íconos tras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zäune und Symbole ausblenden nach:</translation>
     </message>
     <message>
         <source>Volver a mostrarlos al usar de nuevo el equipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder einblenden, sobald der Computer wieder benutzt wird</translation>
     </message>
     <message>
         <source>Vista rápida</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellansicht</translation>
     </message>
     <message>
         <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
-        <translation type="unfinished"></translation>
+        <translation>Holt die Zäune über die geöffneten Fenster. Zurück geht es mit demselben Kürzel, mit Esc oder mit einem Klick auf eine freie Stelle.</translation>
     </message>
     <message>
         <source>Atajo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzel:</translation>
     </message>
     <message>
         <source>Alternar: una vez la trae, otra vez la devuelve</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalten: einmal drücken holt sie, nochmals drücken schickt sie zurück</translation>
     </message>
     <message>
         <source>Mientras se mantiene apretado</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange gedrückt gehalten</translation>
     </message>
     <message>
         <source>Modo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus:</translation>
     </message>
     <message>
         <source>Activar el atajo</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzel aktivieren</translation>
     </message>
     <message>
         <source>El atajo se registra en el escritorio, que puede pedirle confirmarlo la primera vez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kürzel wird beim Desktop registriert, der Sie beim ersten Mal um eine Bestätigung bitten kann.</translation>
     </message>
     <message>
         <source>Este escritorio no ofrece atajos globales a las aplicaciones. Asigne, en su configuración de teclado, un atajo al comando «%1 --peek».</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Desktop bietet Anwendungen keine globalen Tastenkürzel. Weisen Sie in seinen Tastatureinstellungen dem Befehl „%1 --peek“ ein Kürzel zu.</translation>
     </message>
     <message>
         <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Der Desktop hat für die Schnellansicht eine andere Tastenkombination registriert: „%1“. Ändern lässt sie sich in den Einstellungen des Desktops, auf der Seite „%2“.</translation>
     </message>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Der Desktop verwendet diese Tastenkombination bereits für „%1“: Die Schnellansicht wird nicht darauf reagieren. Wählen Sie eine andere.</translation>
     </message>
     <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Schnappschuss speichert die Zäune, ihren Inhalt, ihre Positionen für jede Bildschirmkombination und die Regeln. Beim Wiederherstellen wird das aktuelle Layout vorher gespeichert, falls Sie zurückwollen.</translation>
     </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich einen automatischen Schnappschuss speichern (die letzten 14 bleiben erhalten)</translation>
     </message>
     <message>
         <source>Guardar una instantánea…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnappschuss speichern …</translation>
     </message>
     <message>
         <source>Restaurar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Instantánea</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnappschuss</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wiederherstellen? Das aktuelle Layout wird vorher als Schnappschuss gespeichert.</translation>
     </message>
     <message>
         <source>¿Borrar la instantánea «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Schnappschuss „%1“ löschen?</translation>
     </message>
     <message>
         <source>(sin título)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ohne Titel)</translation>
     </message>
     <message>
         <source>Es del tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist vom Typ</translation>
     </message>
     <message>
         <source>Tiene la extensión</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat die Dateiendung</translation>
     </message>
     <message>
         <source>El nombre coincide con</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name passt auf</translation>
     </message>
     <message>
         <source>Modificado hace menos de (días)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor weniger als (Tagen) geändert</translation>
     </message>
     <message>
         <source>Modificado hace más de (días)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor mehr als (Tagen) geändert</translation>
     </message>
     <message>
         <source>Pesa más de (KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Größer als (KiB)</translation>
     </message>
     <message>
         <source>Pesa menos de (KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleiner als (KiB)</translation>
     </message>
     <message>
         <source>El destino contiene</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel enthält</translation>
     </message>
     <message>
         <source>Todo lo demás</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles andere</translation>
     </message>
     <message>
         <source>(cualquier archivo)</source>
-        <translation type="unfinished"></translation>
+        <translation>(beliebige Datei)</translation>
     </message>
     <message>
         <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede neue Datei auf dem Desktop kommt in den Zaun der ersten Regel, die sie erfüllt, von oben nach unten. „Alles andere“ erhält, was keine erfüllt; diese Regel steht am besten zuletzt.</translation>
     </message>
     <message>
         <source>Aplicar las reglas a los archivos nuevos</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln auf neue Dateien anwenden</translation>
     </message>
     <message>
         <source>Activa</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Condición</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingung</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaun</translation>
     </message>
     <message>
         <source>Agregar</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Quitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Subir</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Bajar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Ordenar el escritorio ahora</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop jetzt aufräumen</translation>
     </message>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen Sie zuerst einen Zaun: Regeln schicken Dateien in Zäune.</translation>
     </message>
     <message>
         <source>Se ordenaron %1 íconos.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Symbole wurden einsortiert.</translation>
+    </message>
+    <message>
+        <source>factura*; *.tmp</source>
+        <translation>rechnung*; *.tmp</translation>
     </message>
 </context>
 <context>
@@ -1981,127 +1995,129 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>En GNOME, Quenmark Zelvane funciona a través de su extensión de GNOME Shell, que lo abre sola. Actívela con:
 
 gnome-extensions enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter GNOME arbeitet Quenmark Zelvane über seine GNOME-Shell-Erweiterung, die es selbst startet. Aktivieren Sie sie mit:
+
+gnome-extensions enable %1</translation>
     </message>
     <message>
         <source>La plataforma gráfica «%1» no está soportada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Grafikplattform „%1“ wird nicht unterstützt.</translation>
     </message>
 </context>
 <context>
     <name>zv::Store</name>
     <message>
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei %1 konnte weder gelesen noch beiseitegelegt werden; sie wird nicht überschrieben</translation>
     </message>
 </context>
 <context>
     <name>zv::WormholeDialog</name>
     <message>
         <source>Crear un Farseek</source>
-        <translation type="unfinished"></translation>
+        <translation>Farseek erstellen</translation>
     </message>
     <message>
         <source>Qué muestra el Farseek</source>
-        <translation type="unfinished"></translation>
+        <translation>Was der Farseek zeigt</translation>
     </message>
     <message>
         <source>Farseek: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farseek: eine Art Wurmloch im All! … Er zeigt, ohne sie zu verschieben oder zu kopieren, die Dateien einer Art aus jedem Ordner Ihres persönlichen Ordners.</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Qué muestra</source>
-        <translation type="unfinished"></translation>
+        <translation>Was er zeigt</translation>
     </message>
     <message>
         <source>Archivos de estas categorías:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien dieser Kategorien:</translation>
     </message>
     <message>
         <source>Archivos de estos formatos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien dieser Formate:</translation>
     </message>
     <message>
         <source>Buscar un formato</source>
-        <translation type="unfinished"></translation>
+        <translation>Format suchen</translation>
     </message>
     <message>
         <source>Contando los archivos de su carpeta personal…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien in Ihrem persönlichen Ordner werden gezählt …</translation>
     </message>
     <message>
         <source>Dónde lo busca</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo er sucht</translation>
     </message>
     <message>
         <source>En toda mi carpeta personal</source>
-        <translation type="unfinished"></translation>
+        <translation>In meinem ganzen persönlichen Ordner</translation>
     </message>
     <message>
         <source>Solo en estas carpetas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur in diesen Ordnern:</translation>
     </message>
     <message>
         <source>Agregar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen …</translation>
     </message>
     <message>
         <source>Quitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Incluir las carpetas y los archivos ocultos</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Ordner und Dateien einbeziehen</translation>
     </message>
     <message>
         <source>Incluir otros discos montados dentro de mi carpeta personal</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere in meinem persönlichen Ordner eingehängte Laufwerke einbeziehen</translation>
     </message>
     <message>
         <source>Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Carpetas que no se recorren:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht durchsuchte Ordner:</translation>
     </message>
     <message>
         <source>Mostrar como máximo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens anzeigen:</translation>
     </message>
     <message>
         <source>Crear</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>Carpeta donde buscar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu durchsuchender Ordner</translation>
     </message>
     <message>
         <source>La carpeta tiene que estar dentro de su carpeta personal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner muss in Ihrem persönlichen Ordner liegen.</translation>
     </message>
     <message>
         <source>Archivos encontrados en su carpeta personal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ihrem persönlichen Ordner gefundene Dateien: %1</translation>
     </message>
 </context>
 <context>
     <name>zv::launcher</name>
     <message>
         <source>No se encontró el programa «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm „%1“ wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>
     <name>zv::trash</name>
     <message>
         <source>Ningún programa instalado sabe mostrar la papelera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein installiertes Programm kann den Papierkorb anzeigen.</translation>
     </message>
 </context>
 </TS>

@@ -5,53 +5,53 @@
     <name>ConfigFile</name>
     <message>
         <source>El archivo no es una configuración exportada de Quenmark Zelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is not an exported Quenmark Zelvane configuration.</translation>
     </message>
     <message>
         <source>No se pudo escribir «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>No se pudo leer «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not read &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Displays version information.</translation>
     </message>
 </context>
 <context>
     <name>Search</name>
     <message>
         <source>La carpeta de búsqueda no existe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder to search does not exist: %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en el nombre: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid regular expression in the name: %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en el contenido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid regular expression in the content: %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en los metadatos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid regular expression in the metadata: %1</translation>
     </message>
     <message>
         <source>Lista de extensiones inválida: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid list of extensions: %1</translation>
     </message>
     <message>
         <source>El tamaño mínimo es mayor que el máximo.</source>
-        <translation type="unfinished"></translation>
+        <translation>The minimum size is larger than the maximum.</translation>
     </message>
     <message>
         <source>La fecha inicial es posterior a la final.</source>
-        <translation type="unfinished"></translation>
+        <translation>The start date is after the end date.</translation>
     </message>
 </context>
 <context>
@@ -102,888 +102,898 @@
     </message>
     <message>
         <source>Abrir la configuración.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the settings.</translation>
     </message>
     <message>
         <source>Ocultar o volver a mostrar los cercos y los íconos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide the fences and icons, or show them again.</translation>
     </message>
     <message>
         <source>Cerrar Quenmark Zelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit Quenmark Zelvane.</translation>
     </message>
     <message>
         <source>Traer los cercos por encima de las ventanas, o devolverlos (para asignarlo a un atajo del escritorio).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bring the fences above the windows, or send them back (to assign to a desktop shortcut).</translation>
     </message>
     <message>
         <source>Exportar la configuración completa a un archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the whole configuration to a file.</translation>
     </message>
     <message>
         <source>archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>file</translation>
     </message>
     <message>
         <source>Importar una configuración exportada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import an exported configuration.</translation>
     </message>
     <message>
         <source>Organizador de íconos del escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop icon organizer.</translation>
     </message>
     <message>
         <source>La configuración guardada no se pudo leer ni apartar; se deja como está y no se sobrescribe. Quenmark Zelvane empieza de cero.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The saved configuration could not be read or set aside; it is left as it is and will not be overwritten. Quenmark Zelvane starts from scratch.
+%1</translation>
     </message>
     <message>
         <source>La configuración guardada estaba dañada y se apartó; Quenmark Zelvane empieza de cero.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The saved configuration was damaged and has been set aside; Quenmark Zelvane starts from scratch.
+%1</translation>
     </message>
     <message>
         <source>Cierre Quenmark Zelvane para exportar o importar desde la línea de órdenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit Quenmark Zelvane to export or import from the command line.</translation>
     </message>
     <message>
         <source>No se pudo importar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not import: %1</translation>
     </message>
     <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Quenmark Zelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration imported. It takes effect the next time Quenmark Zelvane starts.</translation>
     </message>
     <message>
         <source>No se pudo exportar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not export: %1</translation>
     </message>
     <message>
         <source>No hay una sesión gráfica: Quenmark Zelvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no graphical session: Quenmark Zelvane runs on the user&apos;s desktop, not from a remote connection (SSH) or a script.</translation>
     </message>
 </context>
 <context>
     <name>zv</name>
     <message>
         <source>no es un archivo normal, sino una tubería, un socket o un dispositivo</source>
-        <translation type="unfinished"></translation>
+        <translation>it is not a regular file but a pipe, a socket or a device</translation>
     </message>
     <message>
         <source>es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a folder</translation>
     </message>
     <message>
         <source>el contenido no es un objeto JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>the content is not a JSON object</translation>
     </message>
 </context>
 <context>
     <name>zv::AppearanceEditor</name>
     <message>
         <source>Color del fondo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Background color:</translation>
     </message>
     <message>
         <source>Opacidad del fondo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Background opacity:</translation>
     </message>
     <message>
         <source>Color del título:</source>
-        <translation type="unfinished"></translation>
+        <translation>Title color:</translation>
     </message>
     <message>
         <source>Color del texto del título:</source>
-        <translation type="unfinished"></translation>
+        <translation>Title text color:</translation>
     </message>
     <message>
         <source>Intensidad del color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color brightness:</translation>
     </message>
     <message>
         <source>Saturación del color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color saturation:</translation>
     </message>
     <message>
         <source>Contorno:</source>
-        <translation type="unfinished"></translation>
+        <translation>Outline:</translation>
     </message>
     <message>
         <source>Mostrar un contorno fino</source>
-        <translation type="unfinished"></translation>
+        <translation>Show a thin outline</translation>
     </message>
     <message>
         <source>Nombres de los íconos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Icon names:</translation>
     </message>
     <message>
         <source>En varias líneas</source>
-        <translation type="unfinished"></translation>
+        <translation>On several lines</translation>
     </message>
     <message>
         <source>En una línea</source>
-        <translation type="unfinished"></translation>
+        <translation>On one line</translation>
     </message>
     <message>
         <source>Ocultas (se ven al pasar el mouse)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidden (shown on hover)</translation>
     </message>
     <message>
         <source>Teñir los íconos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tint icons:</translation>
     </message>
     <message>
         <source>Sin teñir</source>
-        <translation type="unfinished"></translation>
+        <translation>No tint</translation>
     </message>
     <message>
         <source>Con un color</source>
-        <translation type="unfinished"></translation>
+        <translation>With a color</translation>
     </message>
     <message>
         <source>Automático, según el fondo de pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic, from the wallpaper</translation>
     </message>
     <message>
         <source>Color del teñido:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tint color:</translation>
     </message>
     <message>
         <source>Fuerza del teñido:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tint strength:</translation>
     </message>
     <message>
         <source>Neón:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neon:</translation>
     </message>
     <message>
         <source>Colores neón, con brillo</source>
-        <translation type="unfinished"></translation>
+        <translation>Neon colors with glow</translation>
     </message>
     <message>
         <source>%1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 px</translation>
     </message>
     <message>
         <source>Tamaño de los íconos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Icon size:</translation>
     </message>
     <message>
         <source>La de la interfaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface font</translation>
     </message>
     <message>
         <source>Tipografía del título:</source>
-        <translation type="unfinished"></translation>
+        <translation>Title font:</translation>
     </message>
     <message>
         <source>Tipografía del título</source>
-        <translation type="unfinished"></translation>
+        <translation>Title Font</translation>
     </message>
     <message>
         <source>Igual que el general</source>
-        <translation type="unfinished"></translation>
+        <translation>Same as general</translation>
     </message>
 </context>
 <context>
     <name>zv::ColorButton</name>
     <message>
         <source>Tomar un color de la pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick a Color from the Screen</translation>
     </message>
     <message>
         <source>Elegir un color</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a Color</translation>
     </message>
 </context>
 <context>
     <name>zv::Controller</name>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Fecha de modificación</source>
-        <translation type="unfinished"></translation>
+        <translation>Date Modified</translation>
     </message>
     <message>
         <source>Tamaño</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Veces usado</source>
-        <translation type="unfinished"></translation>
+        <translation>Times Used</translation>
     </message>
     <message>
         <source>Antes de importar</source>
-        <translation type="unfinished"></translation>
+        <translation>Before Import</translation>
     </message>
     <message>
         <source>Mostrar cercos e íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Show Fences and Icons</translation>
     </message>
     <message>
         <source>Ocultar cercos e íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide Fences and Icons</translation>
     </message>
     <message>
         <source>Configuración…</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings…</translation>
     </message>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Salir de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit %1</translation>
     </message>
     <message>
         <source>No se pudo guardar la configuración: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not save the configuration: %1</translation>
     </message>
     <message>
         <source>Automática</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>Antes de restaurar</source>
-        <translation type="unfinished"></translation>
+        <translation>Before Restore</translation>
     </message>
     <message>
         <source>Este escritorio no ofrece atajos globales a las aplicaciones. Asigne, en su configuración de teclado, un atajo al comando «%1 --peek».</source>
-        <translation type="unfinished"></translation>
+        <translation>This desktop does not offer global shortcuts to applications. In its keyboard settings, assign a shortcut to the command &quot;%1 --peek&quot;.</translation>
     </message>
     <message>
         <source>Cerco nuevo</source>
-        <translation type="unfinished"></translation>
+        <translation>New Fence</translation>
     </message>
     <message>
         <source>sin título</source>
-        <translation type="unfinished"></translation>
+        <translation>untitled</translation>
     </message>
     <message>
         <source>Borrar el portal de carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Folder Portal</translation>
     </message>
     <message>
         <source>¿Borrar el portal de carpeta «%1»?
 La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the folder portal &quot;%1&quot;?
+The folder and its files stay as they are; no file is deleted.</translation>
     </message>
     <message>
         <source>Borrar el Farseek</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Farseek</translation>
     </message>
     <message>
         <source>¿Borrar el Farseek «%1»?
 Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the Farseek &quot;%1&quot;?
+The files it shows stay in their folders; no file is deleted.</translation>
     </message>
     <message>
         <source>Borrar el cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Fence</translation>
     </message>
     <message>
         <source>¿Borrar el cerco «%1»?
 Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the fence &quot;%1&quot;?
+Its icons go back to the desktop; no file is deleted.</translation>
     </message>
     <message>
         <source>El nombre de estos elementos no es texto válido, y el programa no puede actuar sobre ellos sin arriesgarse a tocar otro archivo: %1
 Cámbieles el nombre con una herramienta que trabaje con los bytes del nombre, como una terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>The names of these items are not valid text, and the program cannot act on them without risking touching another file: %1
+Rename them with a tool that works with the bytes of the name, such as a terminal.</translation>
     </message>
     <message>
         <source>No se pudo abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Could Not Open</translation>
     </message>
     <message>
         <source>No se pudo abrir «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not open &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Permanently</translation>
     </message>
     <message>
         <source>¿Eliminar definitivamente «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Permanently delete &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Permanently delete the selected items (%1)?</translation>
     </message>
     <message>
         <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
-        <translation type="unfinished"></translation>
+        <translation>This action does not go through the trash and cannot be undone.</translation>
     </message>
     <message>
         <source>Lanzador no confiable</source>
-        <translation type="unfinished"></translation>
+        <translation>Untrusted Launcher</translation>
     </message>
     <message>
         <source>El lanzador «%1» no está marcado como de confianza.
 Ejecútelo solo si sabe de dónde viene.</source>
-        <translation type="unfinished"></translation>
+        <translation>The launcher &quot;%1&quot; is not marked as trusted.
+Run it only if you know where it comes from.</translation>
     </message>
     <message>
         <source>Confiar y ejecutar</source>
-        <translation type="unfinished"></translation>
+        <translation>Trust and Run</translation>
     </message>
     <message>
         <source>No se pudo</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <source>Papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>Trash</translation>
     </message>
     <message>
         <source>Cortar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut</translation>
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Carpeta nueva</source>
-        <translation type="unfinished"></translation>
+        <translation>New Folder</translation>
     </message>
     <message>
         <source>Nueva carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>New Folder</translation>
     </message>
     <message>
         <source>No se pudo renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Could Not Rename</translation>
     </message>
     <message>
         <source>El nombre «%1» no es válido.</source>
-        <translation type="unfinished"></translation>
+        <translation>The name &quot;%1&quot; is not valid.</translation>
     </message>
     <message>
         <source>Carpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Folders</translation>
     </message>
     <message>
         <source>Documentos</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <source>Imágenes y multimedia</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictures and Media</translation>
     </message>
     <message>
         <source>Programas</source>
-        <translation type="unfinished"></translation>
+        <translation>Programs</translation>
     </message>
     <message>
         <source>Vista rápida: traer los cercos al frente</source>
-        <translation type="unfinished"></translation>
+        <translation>Peek: bring the fences to the front</translation>
     </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>
     <message>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Right-click the desktop to open the %1 menu</translation>
     </message>
     <message>
         <source>Configuración de Quenmark Zelvane…</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenmark Zelvane Settings…</translation>
     </message>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Salir de Quenmark Zelvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit Quenmark Zelvane</translation>
     </message>
     <message>
         <source>La configuración de Quenmark Zelvane está bloqueada</source>
-        <translation type="unfinished"></translation>
+        <translation>The Quenmark Zelvane settings are locked</translation>
     </message>
     <message>
         <source>Ordenar los íconos sueltos</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort Loose Icons</translation>
     </message>
     <message>
         <source>Ordenar el escritorio con las reglas</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidy Up Desktop with Rules</translation>
     </message>
     <message>
         <source>Páginas</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>Página %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
     <message>
         <source>Agregar una página</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Page</translation>
     </message>
     <message>
         <source>Mostrar cercos e íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Show Fences and Icons</translation>
     </message>
     <message>
         <source>Ocultar cercos e íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide Fences and Icons</translation>
     </message>
     <message>
         <source>Escritorio de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Desktop</translation>
     </message>
     <message>
         <source>Fondo de pantalla…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallpaper…</translation>
     </message>
     <message>
         <source>Menú del escritorio de %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Desktop Menu…</translation>
     </message>
     <message>
         <source>Crear cerco aquí</source>
-        <translation type="unfinished"></translation>
+        <translation>Create Fence Here</translation>
     </message>
     <message>
         <source>Crear un portal de carpeta…</source>
-        <translation type="unfinished"></translation>
+        <translation>Create Folder Portal…</translation>
     </message>
     <message>
         <source>Carpeta que mostrará el portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder the Portal Will Show</translation>
     </message>
     <message>
         <source>Crear un Farseek…</source>
-        <translation type="unfinished"></translation>
+        <translation>Create Farseek…</translation>
     </message>
 </context>
 <context>
     <name>zv::FenceAppearanceDialog</name>
     <message>
         <source>Apariencia de «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Appearance of &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes show at once. Whatever is set to &quot;Same as general&quot; follows the general settings.</translation>
     </message>
     <message>
         <source>Todo igual que el general</source>
-        <translation type="unfinished"></translation>
+        <translation>All Same as General</translation>
     </message>
 </context>
 <context>
     <name>zv::FenceBody</name>
     <message>
         <source>Renombrar separador</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename Separator</translation>
     </message>
     <message>
         <source>Separador</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator</translation>
     </message>
     <message>
         <source>Texto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>Quitar separador</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove Separator</translation>
     </message>
     <message>
         <source>Sacar del cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove from Fence</translation>
     </message>
     <message>
         <source>Actualizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>No hay archivos de este tipo en las carpetas elegidas.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no files of this kind in the chosen folders.</translation>
     </message>
     <message>
         <source>Buscando…</source>
-        <translation type="unfinished"></translation>
+        <translation>Searching…</translation>
     </message>
 </context>
 <context>
     <name>zv::FenceWidget</name>
     <message>
         <source>Renombrar el cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename Fence</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>La configuración de Quenmark Zelvane está bloqueada</source>
-        <translation type="unfinished"></translation>
+        <translation>The Quenmark Zelvane settings are locked</translation>
     </message>
     <message>
         <source>Ordenar por</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort By</translation>
     </message>
     <message>
         <source>Ver como</source>
-        <translation type="unfinished"></translation>
+        <translation>View As</translation>
     </message>
     <message>
         <source>Íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Icons</translation>
     </message>
     <message>
         <source>Lista</source>
-        <translation type="unfinished"></translation>
+        <translation>List</translation>
     </message>
     <message>
         <source>Título</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>Usar el ajuste general</source>
-        <translation type="unfinished"></translation>
+        <translation>Use General Setting</translation>
     </message>
     <message>
         <source>Siempre visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Always Visible</translation>
     </message>
     <message>
         <source>Visible al pasar el mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible on Hover</translation>
     </message>
     <message>
         <source>Oculto</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidden</translation>
     </message>
     <message>
         <source>Apariencia del cerco…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fence Appearance…</translation>
     </message>
     <message>
         <source>Desplegar</source>
-        <translation type="unfinished"></translation>
+        <translation>Unroll</translation>
     </message>
     <message>
         <source>Plegar</source>
-        <translation type="unfinished"></translation>
+        <translation>Roll Up</translation>
     </message>
     <message>
         <source>Buscar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Search…</translation>
     </message>
     <message>
         <source>Bloquear el cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Lock Fence</translation>
     </message>
     <message>
         <source>Excluir del ocultado rápido</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclude from Quick-Hide</translation>
     </message>
     <message>
         <source>Invisible hasta pasar el mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Invisible Until Hovered</translation>
     </message>
     <message>
         <source>Borrar el cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Fence</translation>
     </message>
     <message>
         <source>Borrar esta pestaña</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete This Tab</translation>
     </message>
     <message>
         <source>Permitir entrar a las subcarpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Allow Entering Subfolders</translation>
     </message>
     <message>
         <source>Volver a la carpeta del portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Back to Portal Folder</translation>
     </message>
     <message>
         <source>Abrir la carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Folder</translation>
     </message>
     <message>
         <source>Qué muestra el Farseek…</source>
-        <translation type="unfinished"></translation>
+        <translation>What the Farseek Shows…</translation>
     </message>
     <message>
         <source>Actualizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>Agregar un separador</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Separator</translation>
     </message>
     <message>
         <source>Mover a la pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Move to Screen</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>En todas las páginas</source>
-        <translation type="unfinished"></translation>
+        <translation>On All Pages</translation>
     </message>
     <message>
         <source>Página %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>Separar esta pestaña</source>
-        <translation type="unfinished"></translation>
+        <translation>Detach This Tab</translation>
     </message>
     <message>
         <source>sin título</source>
-        <translation type="unfinished"></translation>
+        <translation>untitled</translation>
     </message>
     <message>
         <source>Lo seleccionado en «%1» (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>The selection in &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>El portal de carpeta «%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder portal &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Los archivos del Farseek «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>The files of the Farseek &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Los archivos y carpetas del cerco «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>The files and folders of the fence &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
     <name>zv::FileOps</name>
     <message>
         <source>El nombre «%1» no es válido.</source>
-        <translation type="unfinished"></translation>
+        <translation>The name &quot;%1&quot; is not valid.</translation>
     </message>
     <message>
         <source>Ya existe un elemento llamado «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>An item named &quot;%1&quot; already exists.</translation>
     </message>
     <message>
         <source>No se pudo renombrar «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not rename &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>No se pudo crear la carpeta «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not create the folder &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>No se pudo enviar a la papelera: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not move to the trash: %1</translation>
     </message>
     <message>
         <source>No se pudo eliminar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not delete: %1</translation>
     </message>
     <message>
         <source>No se pudo crear el enlace «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not create the link &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; was copied, but the original could not be deleted.</translation>
     </message>
     <message>
         <source>No se pudo reemplazar «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not replace &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Moviendo al escritorio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Moving to the desktop…</translation>
     </message>
     <message>
         <source>Copiando al escritorio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Copying to the desktop…</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Hubo problemas</source>
-        <translation type="unfinished"></translation>
+        <translation>There Were Problems</translation>
     </message>
     <message>
         <source>El archivo ya existe</source>
-        <translation type="unfinished"></translation>
+        <translation>File Already Exists</translation>
     </message>
     <message>
         <source>Ya existe un elemento llamado «%1» en el escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>An item named &quot;%1&quot; already exists on the desktop.</translation>
     </message>
     <message>
         <source>¿Qué desea hacer?</source>
-        <translation type="unfinished"></translation>
+        <translation>What do you want to do?</translation>
     </message>
     <message>
         <source>Conservar ambos</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep Both</translation>
     </message>
     <message>
         <source>Reemplazar</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace</translation>
     </message>
     <message>
         <source>Omitir</source>
-        <translation type="unfinished"></translation>
+        <translation>Skip</translation>
     </message>
     <message>
         <source>Hacer lo mismo con los demás conflictos</source>
-        <translation type="unfinished"></translation>
+        <translation>Do the same for the other conflicts</translation>
     </message>
     <message>
         <source>No se puede</source>
-        <translation type="unfinished"></translation>
+        <translation>Not Possible</translation>
     </message>
     <message>
         <source>No se puede llevar una carpeta dentro de sí misma: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A folder cannot be moved into itself: %1</translation>
     </message>
     <message>
         <source>No se pudo leer la carpeta «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not read the folder &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>its name is not valid text, and copying it by that name could copy another file</translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; was not copied: %2</translation>
     </message>
 </context>
 <context>
     <name>zv::FirstRunWizard</name>
     <message>
         <source>Bienvenida</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcome</translation>
     </message>
     <message>
         <source>Bienvenido a Quenmark Zelvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcome to Quenmark Zelvane</translation>
     </message>
     <message>
         <source>Quenmark Zelvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenmark Zelvane arranges the desktop icons in fences: titled areas that can be moved, rolled up and hidden. First, choose your language.</translation>
     </message>
     <message>
         <source>Los íconos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The Icons of %1</translation>
     </message>
     <message>
         <source>Desde ahora, Quenmark Zelvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
-        <translation type="unfinished"></translation>
+        <translation>From now on, Quenmark Zelvane draws all the desktop icons, inside and outside the fences. If %1 keeps showing its own, they will appear twice.</translation>
     </message>
     <message>
         <source>Crear los cercos sugeridos y ordenar el escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Create the suggested fences and tidy up the desktop</translation>
     </message>
     <message>
         <source>Cercos sugeridos</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggested Fences</translation>
     </message>
     <message>
         <source>Quenmark Zelvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenmark Zelvane can create four fences, Folders, Documents, Pictures and Media, and Programs, and place what is already on the desktop in them. New files will go to their fence automatically.</translation>
     </message>
     <message>
         <source>Iniciar Quenmark Zelvane junto con la sesión</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Quenmark Zelvane with the session</translation>
     </message>
     <message>
         <source>Todo listo</source>
-        <translation type="unfinished"></translation>
+        <translation>All Set</translation>
     </message>
     <message>
         <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
 • Doble clic en el título pliega el cerco.
 • Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
 • La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
-        <translation type="unfinished"></translation>
+        <translation>• To create a fence, right-click and drag on the desktop.
+• Double-clicking the title rolls the fence up.
+• Double-clicking an empty spot on the desktop hides and shows the fences and icons.
+• The settings are in the desktop menu and in the system tray icon.</translation>
     </message>
     <message>
         <source>Atrás</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Terminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish</translation>
     </message>
     <message>
         <source>Siguiente</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
 </context>
 <context>
     <name>zv::HelpWindow</name>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Atrás</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Adelante</source>
-        <translation type="unfinished"></translation>
+        <translation>Forward</translation>
     </message>
     <message>
         <source>Principio del manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Start of the Manual</translation>
     </message>
     <message>
         <source>Buscar en el manual…</source>
-        <translation type="unfinished"></translation>
+        <translation>Search the manual…</translation>
     </message>
     <message>
         <source>Índice</source>
-        <translation type="unfinished"></translation>
+        <translation>Contents</translation>
     </message>
     <message>
         <source>A–Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A–Z</translation>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <source>No se encontró «%1» en el manual.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; was not found in the manual.</translation>
     </message>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n result. Press F3 to go to the next match on the page.</numerusform>
+            <numerusform>%n results. Press F3 to go to the next match on the page.</numerusform>
         </translation>
     </message>
 </context>
@@ -991,58 +1001,58 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <name>zv::ItemView</name>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Abrir con…</source>
-        <translation type="unfinished"></translation>
+        <translation>Open With…</translation>
     </message>
     <message>
         <source>Cortar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut</translation>
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <source>Mover a la papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>Move to Trash</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Permanently</translation>
     </message>
     <message>
         <source>Excluir del ocultado rápido</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclude from Quick-Hide</translation>
     </message>
     <message>
         <source>Mostrar en la carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Show in Folder</translation>
     </message>
     <message>
         <source>Propiedades</source>
-        <translation type="unfinished"></translation>
+        <translation>Properties</translation>
     </message>
     <message>
         <source>Nueva carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>New Folder</translation>
     </message>
     <message>
         <source>Pegar</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste</translation>
     </message>
 </context>
 <context>
     <name>zv::LanguageBar</name>
     <message>
         <source>Las banderas del selector de idioma son de la colección «flags» del proyecto &lt;a href=&quot;%1&quot;&gt;Linux Mint&lt;/a&gt;, de dominio público. La del esperanto es un dibujo propio de Quenmark Zelvane, publicado bajo la licencia &lt;a href=&quot;%2&quot;&gt;CC0 1.0 Universal&lt;/a&gt; (dominio público).</source>
-        <translation type="unfinished"></translation>
+        <translation>The flags of the language chooser come from the &quot;flags&quot; collection of the &lt;a href=&quot;%1&quot;&gt;Linux Mint&lt;/a&gt; project, in the public domain. The Esperanto flag is Quenmark Zelvane&apos;s own drawing, published under the &lt;a href=&quot;%2&quot;&gt;CC0 1.0 Universal&lt;/a&gt; license (public domain).</translation>
     </message>
 </context>
 <context>
@@ -1064,315 +1074,315 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <name>zv::NativeDesktop</name>
     <message>
         <source>Abrir imagen de fondo del escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Wallpaper Image</translation>
     </message>
     <message>
         <source>Configuración de la pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Display Settings</translation>
     </message>
     <message>
         <source>Mostrar KRunner</source>
-        <translation type="unfinished"></translation>
+        <translation>Show KRunner</translation>
     </message>
     <message>
         <source>Abrir terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Terminal</translation>
     </message>
     <message>
         <source>Mostrar el escritorio en Archivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Show Desktop in Files</translation>
     </message>
     <message>
         <source>Siguiente imagen de fondo del escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Next Wallpaper Image</translation>
     </message>
     <message>
         <source>Escritorio e imagen de fondo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop and Wallpaper</translation>
     </message>
     <message>
         <source>Fondo de pantalla…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallpaper…</translation>
     </message>
     <message>
         <source>Bloquear pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Lock Screen</translation>
     </message>
     <message>
         <source>Mostrar pantalla de cierre de sesión</source>
-        <translation type="unfinished"></translation>
+        <translation>Show Logout Screen</translation>
     </message>
     <message>
         <source>Entrar en el modo de edición</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter Edit Mode</translation>
     </message>
     <message>
         <source>Agregar o administrar widgets…</source>
-        <translation type="unfinished"></translation>
+        <translation>Add or Manage Widgets…</translation>
     </message>
     <message>
         <source>Actividades…</source>
-        <translation type="unfinished"></translation>
+        <translation>Activities…</translation>
     </message>
 </context>
 <context>
     <name>zv::NativeIconsPanel</name>
     <message>
         <source>Listo, ya lo cambié</source>
-        <translation type="unfinished"></translation>
+        <translation>Done, I Changed It</translation>
     </message>
     <message>
         <source>Ocultar los íconos de %1 mientras Quenmark Zelvane está abierto</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide the icons of %1 while Quenmark Zelvane is running</translation>
     </message>
     <message>
         <source>Quenmark Zelvane dibuja todos los íconos del escritorio. Los de %1 vuelven solos al cerrar Quenmark Zelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenmark Zelvane draws all the desktop icons. Those of %1 come back by themselves when Quenmark Zelvane quits.</translation>
     </message>
     <message>
         <source>%1 muestra sus propios íconos debajo de Quenmark Zelvane: se verán dos veces.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 shows its own icons beneath Quenmark Zelvane: they will appear twice.</translation>
     </message>
     <message>
         <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
-        <translation type="unfinished"></translation>
+        <translation>This desktop draws no icons of its own: nothing needs to change.</translation>
     </message>
     <message>
         <source>%1 muestra sus propios íconos debajo de Quenmark Zelvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 shows its own icons beneath Quenmark Zelvane. It is best to hide them so that they do not appear twice.</translation>
     </message>
     <message>
         <source>Ocultar los íconos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide the Icons of %1</translation>
     </message>
     <message>
         <source>Los íconos de %1 están ocultos: Quenmark Zelvane los reemplaza.</source>
-        <translation type="unfinished"></translation>
+        <translation>The icons of %1 are hidden: Quenmark Zelvane replaces them.</translation>
     </message>
     <message>
         <source>Volver a mostrar los íconos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the Icons of %1 Again</translation>
     </message>
     <message>
         <source>No se pudo consultar si %1 muestra sus propios íconos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not find out whether %1 shows its own icons.</translation>
     </message>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not make the change: %1</translation>
     </message>
 </context>
 <context>
     <name>zv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Search Files</translation>
     </message>
     <message>
         <source>Criterios de búsqueda</source>
-        <translation type="unfinished"></translation>
+        <translation>Search Criteria</translation>
     </message>
     <message>
         <source>Nombre (comodines):</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (wildcards):</translation>
     </message>
     <message>
         <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
-        <translation type="unfinished"></translation>
+        <translation>*.cpp;*.h  /  photo_?.jpg  /  *.{jpg,png}</translation>
     </message>
     <message>
         <source>Extensiones:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions:</translation>
     </message>
     <message>
         <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
-        <translation type="unfinished"></translation>
+        <translation>One or more extensions separated by commas, with wildcards if needed. They add to the name filter.</translation>
     </message>
     <message>
         <source>Contenido:</source>
-        <translation type="unfinished"></translation>
+        <translation>Content:</translation>
     </message>
     <message>
         <source>Texto dentro del archivo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Text inside the file...</translation>
     </message>
     <message>
         <source>Metadatos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadata:</translation>
     </message>
     <message>
         <source>Autor, título, cámara, artista...</source>
-        <translation type="unfinished"></translation>
+        <translation>Author, title, camera, artist...</translation>
     </message>
     <message>
         <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Searches what the file says about itself: author and title of documents and PDFs, camera and date of photos, artist and album of music. Not case-sensitive.</translation>
     </message>
     <message>
         <source>Buscar en:</source>
-        <translation type="unfinished"></translation>
+        <translation>Search in:</translation>
     </message>
     <message>
         <source>Tamaño:</source>
-        <translation type="unfinished"></translation>
+        <translation>Size:</translation>
     </message>
     <message>
         <source>sin límite</source>
-        <translation type="unfinished"></translation>
+        <translation>no limit</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes</translation>
     </message>
     <message>
         <source>Modificado:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modified:</translation>
     </message>
     <message>
         <source>entre</source>
-        <translation type="unfinished"></translation>
+        <translation>between</translation>
     </message>
     <message>
         <source>Buscar en subcarpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Search subfolders</translation>
     </message>
     <message>
         <source>Incluir archivos ocultos</source>
-        <translation type="unfinished"></translation>
+        <translation>Include hidden files</translation>
     </message>
     <message>
         <source>Incluir carpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Include folders</translation>
     </message>
     <message>
         <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Also shows the folders whose name matches. Does not apply when searching by content, size, extension or metadata.</translation>
     </message>
     <message>
         <source>Usar expresión regular (nombre, contenido y metadatos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Use regular expressions (name, content and metadata)</translation>
     </message>
     <message>
         <source>Buscar</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Detener</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Ruta</source>
-        <translation type="unfinished"></translation>
+        <translation>Path</translation>
     </message>
     <message>
         <source>Tamaño</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Modified</translation>
     </message>
     <message>
         <source>Listo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready</translation>
     </message>
     <message numerus="yes">
         <source>%Ln resultado(s) encontrado(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln result found.</numerusform>
+            <numerusform>%Ln results found.</numerusform>
         </translation>
     </message>
     <message>
         <source>No hay nada en qué buscar: este cerco está vacío.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is nothing to search: this fence is empty.</translation>
     </message>
     <message>
         <source>Buscando...</source>
-        <translation type="unfinished"></translation>
+        <translation>Searching...</translation>
     </message>
     <message numerus="yes">
         <source>Buscando... %Ln encontrado(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Searching... %Ln found</numerusform>
+            <numerusform>Searching... %Ln found</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Detenido: %Ln resultado(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Stopped: %Ln result.</numerusform>
+            <numerusform>Stopped: %Ln results.</numerusform>
         </translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message numerus="yes">
         <source>¿Abrir %Ln elementos a la vez?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Open %Ln item at once?</numerusform>
+            <numerusform>Open %Ln items at once?</numerusform>
         </translation>
     </message>
     <message>
         <source>Abrir con…</source>
-        <translation type="unfinished"></translation>
+        <translation>Open With…</translation>
     </message>
     <message>
         <source>Mostrar en la carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Show in Folder</translation>
     </message>
     <message>
         <source>Cortar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut</translation>
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Copiar ruta</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy Path</translation>
     </message>
     <message>
         <source>Copiar nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy Name</translation>
     </message>
     <message>
         <source>Mover a la papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>Move to Trash</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Permanently</translation>
     </message>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <source>Propiedades</source>
-        <translation type="unfinished"></translation>
+        <translation>Properties</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>¿Mover a la papelera «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Move &quot;%1&quot; to the trash?</translation>
     </message>
     <message numerus="yes">
         <source>¿Mover a la papelera %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Move %Ln item to the trash?</numerusform>
+            <numerusform>Move %Ln items to the trash?</numerusform>
         </translation>
     </message>
 </context>
@@ -1380,599 +1390,603 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <name>zv::SettingsDialog</name>
     <message>
         <source>Configuración</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Cercos</source>
-        <translation type="unfinished"></translation>
+        <translation>Fences</translation>
     </message>
     <message>
         <source>Apariencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Appearance</translation>
     </message>
     <message>
         <source>Ocultado</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiding</translation>
     </message>
     <message>
         <source>Reglas</source>
-        <translation type="unfinished"></translation>
+        <translation>Rules</translation>
     </message>
     <message>
         <source>Distribuciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Layouts</translation>
     </message>
     <message>
         <source>Despliegue</source>
-        <translation type="unfinished"></translation>
+        <translation>Deployment</translation>
     </message>
     <message>
         <source>Íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Icons</translation>
     </message>
     <message>
         <source>Acerca de</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Salir de Quenmark Zelvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit Quenmark Zelvane</translation>
     </message>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Organizador de íconos del escritorio para Linux. Ecosistema Quenmark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop icon organizer for Linux. Quenmark ecosystem.</translation>
     </message>
     <message>
         <source>Carpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Folders</translation>
     </message>
     <message>
         <source>Documentos</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <source>Imágenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictures</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Comprimidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Archives</translation>
     </message>
     <message>
         <source>Programas y lanzadores</source>
-        <translation type="unfinished"></translation>
+        <translation>Programs and launchers</translation>
     </message>
     <message>
         <source>Otros</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
-        <translation type="unfinished"></translation>
+        <translation>The general appearance of the fences and of the desktop icons. Each fence can change it from its menu, &quot;Fence Appearance…&quot;.</translation>
     </message>
     <message>
         <source>Colores, letras e íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Colors, Fonts and Icons</translation>
     </message>
     <message>
         <source>Oscurecer un poco la barra de título</source>
-        <translation type="unfinished"></translation>
+        <translation>Darken the title bar slightly</translation>
     </message>
     <message>
         <source>Desenfocar el fondo detrás de los cercos</source>
-        <translation type="unfinished"></translation>
+        <translation>Blur the background behind fences</translation>
     </message>
     <message>
         <source>El desenfoque depende del compositor: funciona en KDE Plasma; en Hyprland se activa con una regla para «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Blur depends on the compositor: it works on KDE Plasma; on Hyprland it is turned on with a rule for &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Pestañas</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabs</translation>
     </message>
     <message>
         <source>Clásicas</source>
-        <translation type="unfinished"></translation>
+        <translation>Classic</translation>
     </message>
     <message>
         <source>Redondeadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Rounded</translation>
     </message>
     <message>
         <source>Segmentadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmented</translation>
     </message>
     <message>
         <source>Subrayadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Underlined</translation>
     </message>
     <message>
         <source>Estilo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Style:</translation>
     </message>
     <message>
         <source>Mostrar el color de cada pestaña aunque no esté activa</source>
-        <translation type="unfinished"></translation>
+        <translation>Show each tab&apos;s color even when it is not active</translation>
     </message>
     <message>
         <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
-        <translation type="unfinished"></translation>
+        <translation>To create tabs, drag a fence by its title and drop it on the title of another.</translation>
     </message>
     <message>
         <source>Camaleón</source>
-        <translation type="unfinished"></translation>
+        <translation>Chameleon</translation>
     </message>
     <message>
         <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Blend the icons into the background and show them sharply as the mouse comes near</translation>
     </message>
     <message>
         <source>Visibilidad en reposo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resting visibility:</translation>
     </message>
     <message>
         <source>Configuración de Quenmark Zelvane (*.%1.json *.zelvane.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenmark Zelvane configuration (*.%1.json *.zelvane.json)</translation>
     </message>
     <message>
         <source>Exportar e importar</source>
-        <translation type="unfinished"></translation>
+        <translation>Export and Import</translation>
     </message>
     <message>
         <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>A single file with the whole configuration: fences, layouts, rules and appearance. Use it to set up the same on several PCs.</translation>
     </message>
     <message>
         <source>Exportar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export…</translation>
     </message>
     <message>
         <source>Importar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Import…</translation>
     </message>
     <message>
         <source>Configuración central</source>
-        <translation type="unfinished"></translation>
+        <translation>Central Settings</translation>
     </message>
     <message>
         <source>(ninguna)</source>
-        <translation type="unfinished"></translation>
+        <translation>(none)</translation>
     </message>
     <message>
         <source>Elegir…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose…</translation>
     </message>
     <message>
         <source>Cargar al iniciar desde:</source>
-        <translation type="unfinished"></translation>
+        <translation>Load at startup from:</translation>
     </message>
     <message>
         <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Quenmark Zelvane lo importa al iniciar.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the file has changed since the last time (for example, in a shared network folder), Quenmark Zelvane imports it at startup.</translation>
     </message>
     <message>
         <source>Plantillas de despliegue</source>
-        <translation type="unfinished"></translation>
+        <translation>Deployment Templates</translation>
     </message>
     <message>
         <source>Bloqueada: cercos fijos y configuración bloqueada</source>
-        <translation type="unfinished"></translation>
+        <translation>Locked: fixed fences and locked settings</translation>
     </message>
     <message>
         <source>Flexible: cercos fijos, configuración libre</source>
-        <translation type="unfinished"></translation>
+        <translation>Flexible: fixed fences, free settings</translation>
     </message>
     <message>
         <source>Libre: nada bloqueado</source>
-        <translation type="unfinished"></translation>
+        <translation>Free: nothing locked</translation>
     </message>
     <message>
         <source>Aplicar</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Bloqueo</source>
-        <translation type="unfinished"></translation>
+        <translation>Lock</translation>
     </message>
     <message>
         <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lock the settings (fences cannot be created, changed or deleted)</translation>
     </message>
     <message>
         <source>Exportar la configuración</source>
-        <translation type="unfinished"></translation>
+        <translation>Export Settings</translation>
     </message>
     <message>
         <source>Exportar</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Importar una configuración</source>
-        <translation type="unfinished"></translation>
+        <translation>Import Settings</translation>
     </message>
     <message>
         <source>Importar</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
-        <translation type="unfinished"></translation>
+        <translation>The current configuration will be replaced (it is saved as a snapshot first). Continue?</translation>
     </message>
     <message>
         <source>¿Aplicar «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Inicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Startup</translation>
     </message>
     <message>
         <source>Iniciar Quenmark Zelvane junto con la sesión</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Quenmark Zelvane with the session</translation>
     </message>
     <message>
         <source>Abrir el asistente de bienvenida</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Welcome Wizard</translation>
     </message>
     <message>
         <source>Íconos del escritorio de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Desktop Icons</translation>
     </message>
     <message>
         <source>Barra de título</source>
-        <translation type="unfinished"></translation>
+        <translation>Title Bar</translation>
     </message>
     <message>
         <source>Siempre visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Always Visible</translation>
     </message>
     <message>
         <source>Visible al pasar el mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible on Hover</translation>
     </message>
     <message>
         <source>Oculto</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidden</translation>
     </message>
     <message>
         <source>Título de los cercos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fence titles:</translation>
     </message>
     <message>
         <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
-        <translation type="unfinished"></translation>
+        <translation>Without a title, a fence is moved by dragging its background. Each fence can have its own setting from its menu.</translation>
     </message>
     <message>
         <source>Cercos plegados</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolled-Up Fences</translation>
     </message>
     <message>
         <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-clicking the title rolls the fence up to its title alone.</translation>
     </message>
     <message>
         <source>Al pasar el mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>On hover</translation>
     </message>
     <message>
         <source>Al hacer clic en el título</source>
-        <translation type="unfinished"></translation>
+        <translation>On a click on the title</translation>
     </message>
     <message>
         <source>Al detener el mouse encima</source>
-        <translation type="unfinished"></translation>
+        <translation>When the mouse rests on it</translation>
     </message>
     <message>
         <source>Desplegar temporalmente:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unroll temporarily:</translation>
     </message>
     <message>
         <source>Espera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Delay:</translation>
     </message>
     <message>
         <source>Ajuste al mover y redimensionar</source>
-        <translation type="unfinished"></translation>
+        <translation>Snapping when moving and resizing</translation>
     </message>
     <message>
         <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Snap to other fences and to the screen edges</translation>
     </message>
     <message>
         <source>píxeles</source>
-        <translation type="unfinished"></translation>
+        <translation>pixels</translation>
     </message>
     <message>
         <source>tamaños de ícono</source>
-        <translation type="unfinished"></translation>
+        <translation>icon sizes</translation>
     </message>
     <message>
         <source>Separación:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacing:</translation>
     </message>
     <message>
         <source>Ajustar a una grilla de</source>
-        <translation type="unfinished"></translation>
+        <translation>Snap to a grid of</translation>
     </message>
     <message>
         <source>Páginas de escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop Pages</translation>
     </message>
     <message>
         <source>Usar varias páginas de cercos</source>
-        <translation type="unfinished"></translation>
+        <translation>Use several pages of fences</translation>
     </message>
     <message>
         <source>Cantidad de páginas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of pages:</translation>
     </message>
     <message>
         <source>Espera en el borde:</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge delay:</translation>
     </message>
     <message>
         <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
-        <translation type="unfinished"></translation>
+        <translation>To change pages, drag an empty spot of the desktop with the left button to the left or right edge of the screen and wait a moment; you can also choose the page in the desktop menu, &quot;Pages&quot;. Each fence chooses its page from its menu; it can be on all of them.</translation>
     </message>
     <message>
         <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>To create a fence, right-click and drag on the desktop, or choose &quot;Create Fence Here&quot; in the desktop menu.</translation>
     </message>
     <message>
         <source>Pequeño</source>
-        <translation type="unfinished"></translation>
+        <translation>Small</translation>
     </message>
     <message>
         <source>Mediano</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>Grande</source>
-        <translation type="unfinished"></translation>
+        <translation>Large</translation>
     </message>
     <message>
         <source>Muy grande</source>
-        <translation type="unfinished"></translation>
+        <translation>Very large</translation>
     </message>
     <message>
         <source>Enorme</source>
-        <translation type="unfinished"></translation>
+        <translation>Huge</translation>
     </message>
     <message>
         <source>%1 (%2 px)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 px)</translation>
     </message>
     <message>
         <source>Tamaño de los íconos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Icon size:</translation>
     </message>
     <message>
         <source>Ocultado rápido</source>
-        <translation type="unfinished"></translation>
+        <translation>Quick-Hide</translation>
     </message>
     <message>
         <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-clicking an empty spot on the desktop hides and shows the fences and icons</translation>
     </message>
     <message>
         <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide only the fences and leave the loose icons visible</translation>
     </message>
     <message>
         <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
-        <translation type="unfinished"></translation>
+        <translation>To keep a fence or an icon always visible, choose &quot;Exclude from Quick-Hide&quot; in its menu.</translation>
     </message>
     <message>
         <source>Ocultado automático</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Hide</translation>
     </message>
     <message>
         <source>Nunca</source>
-        <translation type="unfinished"></translation>
+        <translation>Never</translation>
     </message>
     <message>
         <source>Ocultar cercos e íconos tras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide fences and icons after:</translation>
     </message>
     <message>
         <source>Volver a mostrarlos al usar de nuevo el equipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Show them again when the computer is used again</translation>
     </message>
     <message>
         <source>Vista rápida</source>
-        <translation type="unfinished"></translation>
+        <translation>Peek</translation>
     </message>
     <message>
         <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brings the fences above the open windows. To go back, use the same shortcut, Esc or a click on an empty spot.</translation>
     </message>
     <message>
         <source>Atajo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Shortcut:</translation>
     </message>
     <message>
         <source>Alternar: una vez la trae, otra vez la devuelve</source>
-        <translation type="unfinished"></translation>
+        <translation>Toggle: press once to bring them, again to send them back</translation>
     </message>
     <message>
         <source>Mientras se mantiene apretado</source>
-        <translation type="unfinished"></translation>
+        <translation>While held down</translation>
     </message>
     <message>
         <source>Modo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode:</translation>
     </message>
     <message>
         <source>Activar el atajo</source>
-        <translation type="unfinished"></translation>
+        <translation>Activate Shortcut</translation>
     </message>
     <message>
         <source>El atajo se registra en el escritorio, que puede pedirle confirmarlo la primera vez.</source>
-        <translation type="unfinished"></translation>
+        <translation>The shortcut is registered with the desktop, which may ask you to confirm it the first time.</translation>
     </message>
     <message>
         <source>Este escritorio no ofrece atajos globales a las aplicaciones. Asigne, en su configuración de teclado, un atajo al comando «%1 --peek».</source>
-        <translation type="unfinished"></translation>
+        <translation>This desktop does not offer global shortcuts to applications. In its keyboard settings, assign a shortcut to the command &quot;%1 --peek&quot;.</translation>
     </message>
     <message>
         <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ The desktop registered another key combination for Peek: &quot;%1&quot;. It is changed in the desktop&apos;s settings, on the %2 page.</translation>
     </message>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ The desktop already uses this key combination for &quot;%1&quot;: Peek will not respond to it. Choose another.</translation>
     </message>
     <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
-        <translation type="unfinished"></translation>
+        <translation>A snapshot saves the fences, their contents, their positions on each combination of monitors, and the rules. When you restore one, the current layout is saved first, in case you want to go back.</translation>
     </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation type="unfinished"></translation>
+        <translation>Save an automatic snapshot every day (the last 14 are kept)</translation>
     </message>
     <message>
         <source>Guardar una instantánea…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save Snapshot…</translation>
     </message>
     <message>
         <source>Restaurar</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Instantánea</source>
-        <translation type="unfinished"></translation>
+        <translation>Snapshot</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore &quot;%1&quot;? The current layout is saved as a snapshot first.</translation>
     </message>
     <message>
         <source>¿Borrar la instantánea «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the snapshot &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>(sin título)</source>
-        <translation type="unfinished"></translation>
+        <translation>(untitled)</translation>
     </message>
     <message>
         <source>Es del tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Is of type</translation>
     </message>
     <message>
         <source>Tiene la extensión</source>
-        <translation type="unfinished"></translation>
+        <translation>Has extension</translation>
     </message>
     <message>
         <source>El nombre coincide con</source>
-        <translation type="unfinished"></translation>
+        <translation>Name matches</translation>
     </message>
     <message>
         <source>Modificado hace menos de (días)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modified less than (days) ago</translation>
     </message>
     <message>
         <source>Modificado hace más de (días)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modified more than (days) ago</translation>
     </message>
     <message>
         <source>Pesa más de (KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larger than (KiB)</translation>
     </message>
     <message>
         <source>Pesa menos de (KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Smaller than (KiB)</translation>
     </message>
     <message>
         <source>El destino contiene</source>
-        <translation type="unfinished"></translation>
+        <translation>Target contains</translation>
     </message>
     <message>
         <source>Todo lo demás</source>
-        <translation type="unfinished"></translation>
+        <translation>Everything else</translation>
     </message>
     <message>
         <source>(cualquier archivo)</source>
-        <translation type="unfinished"></translation>
+        <translation>(any file)</translation>
     </message>
     <message>
         <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
-        <translation type="unfinished"></translation>
+        <translation>Each new file on the desktop goes to the fence of the first rule it meets, from top to bottom. &quot;Everything else&quot; receives what meets none; it is best kept last.</translation>
     </message>
     <message>
         <source>Aplicar las reglas a los archivos nuevos</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply the rules to new files</translation>
     </message>
     <message>
         <source>Activa</source>
-        <translation type="unfinished"></translation>
+        <translation>Active</translation>
     </message>
     <message>
         <source>Condición</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>Cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Fence</translation>
     </message>
     <message>
         <source>Agregar</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Quitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>Subir</source>
-        <translation type="unfinished"></translation>
+        <translation>Move Up</translation>
     </message>
     <message>
         <source>Bajar</source>
-        <translation type="unfinished"></translation>
+        <translation>Move Down</translation>
     </message>
     <message>
         <source>Ordenar el escritorio ahora</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidy Up Desktop Now</translation>
     </message>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a fence first: rules send files to fences.</translation>
     </message>
     <message>
         <source>Se ordenaron %1 íconos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Icons sorted: %1.</translation>
+    </message>
+    <message>
+        <source>factura*; *.tmp</source>
+        <translation>invoice*; *.tmp</translation>
     </message>
 </context>
 <context>
@@ -1981,127 +1995,129 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>En GNOME, Quenmark Zelvane funciona a través de su extensión de GNOME Shell, que lo abre sola. Actívela con:
 
 gnome-extensions enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>On GNOME, Quenmark Zelvane works through its GNOME Shell extension, which starts it by itself. Turn it on with:
+
+gnome-extensions enable %1</translation>
     </message>
     <message>
         <source>La plataforma gráfica «%1» no está soportada.</source>
-        <translation type="unfinished"></translation>
+        <translation>The graphics platform &quot;%1&quot; is not supported.</translation>
     </message>
 </context>
 <context>
     <name>zv::Store</name>
     <message>
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
-        <translation type="unfinished"></translation>
+        <translation>the file %1 could not be read or set aside; it is not overwritten</translation>
     </message>
 </context>
 <context>
     <name>zv::WormholeDialog</name>
     <message>
         <source>Crear un Farseek</source>
-        <translation type="unfinished"></translation>
+        <translation>Create Farseek</translation>
     </message>
     <message>
         <source>Qué muestra el Farseek</source>
-        <translation type="unfinished"></translation>
+        <translation>What the Farseek Shows</translation>
     </message>
     <message>
         <source>Farseek: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farseek: a kind of space wormhole!… It shows, without moving or copying them, the files of one kind that are in any folder of your home folder.</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Qué muestra</source>
-        <translation type="unfinished"></translation>
+        <translation>What It Shows</translation>
     </message>
     <message>
         <source>Archivos de estas categorías:</source>
-        <translation type="unfinished"></translation>
+        <translation>Files of these categories:</translation>
     </message>
     <message>
         <source>Archivos de estos formatos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Files of these formats:</translation>
     </message>
     <message>
         <source>Buscar un formato</source>
-        <translation type="unfinished"></translation>
+        <translation>Search for a format</translation>
     </message>
     <message>
         <source>Contando los archivos de su carpeta personal…</source>
-        <translation type="unfinished"></translation>
+        <translation>Counting the files of your home folder…</translation>
     </message>
     <message>
         <source>Dónde lo busca</source>
-        <translation type="unfinished"></translation>
+        <translation>Where It Looks</translation>
     </message>
     <message>
         <source>En toda mi carpeta personal</source>
-        <translation type="unfinished"></translation>
+        <translation>In my whole home folder</translation>
     </message>
     <message>
         <source>Solo en estas carpetas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Only in these folders:</translation>
     </message>
     <message>
         <source>Agregar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Add…</translation>
     </message>
     <message>
         <source>Quitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>Incluir las carpetas y los archivos ocultos</source>
-        <translation type="unfinished"></translation>
+        <translation>Include hidden folders and files</translation>
     </message>
     <message>
         <source>Incluir otros discos montados dentro de mi carpeta personal</source>
-        <translation type="unfinished"></translation>
+        <translation>Include other disks mounted inside my home folder</translation>
     </message>
     <message>
         <source>Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>Carpetas que no se recorren:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folders to skip:</translation>
     </message>
     <message>
         <source>Mostrar como máximo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Show at most:</translation>
     </message>
     <message>
         <source>Crear</source>
-        <translation type="unfinished"></translation>
+        <translation>Create</translation>
     </message>
     <message>
         <source>Carpeta donde buscar</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder to Search</translation>
     </message>
     <message>
         <source>La carpeta tiene que estar dentro de su carpeta personal.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder must be inside your home folder.</translation>
     </message>
     <message>
         <source>Archivos encontrados en su carpeta personal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Files found in your home folder: %1</translation>
     </message>
 </context>
 <context>
     <name>zv::launcher</name>
     <message>
         <source>No se encontró el programa «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>The program &quot;%1&quot; was not found.</translation>
     </message>
 </context>
 <context>
     <name>zv::trash</name>
     <message>
         <source>Ningún programa instalado sabe mostrar la papelera.</source>
-        <translation type="unfinished"></translation>
+        <translation>No installed program can show the trash.</translation>
     </message>
 </context>
 </TS>

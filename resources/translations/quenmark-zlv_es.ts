@@ -1974,6 +1974,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Se ordenaron %1 íconos.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>factura*; *.tmp</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zv::ShellBackend</name>

@@ -5,985 +5,995 @@
     <name>ConfigFile</name>
     <message>
         <source>El archivo no es una configuración exportada de Quenmark Zelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas une configuration exportée de Quenmark Zelvane.</translation>
     </message>
     <message>
         <source>No se pudo escribir «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire « %1 » : %2.</translation>
     </message>
     <message>
         <source>No se pudo leer «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire « %1 » : %2.</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version.</translation>
     </message>
 </context>
 <context>
     <name>Search</name>
     <message>
         <source>La carpeta de búsqueda no existe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de recherche n&apos;existe pas : %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en el nombre: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression rationnelle non valide dans le nom : %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en el contenido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression rationnelle non valide dans le contenu : %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en los metadatos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression rationnelle non valide dans les métadonnées : %1</translation>
     </message>
     <message>
         <source>Lista de extensiones inválida: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste d&apos;extensions non valide : %1</translation>
     </message>
     <message>
         <source>El tamaño mínimo es mayor que el máximo.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille minimale est supérieure à la taille maximale.</translation>
     </message>
     <message>
         <source>La fecha inicial es posterior a la final.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de début est postérieure à la date de fin.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Uso: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : %1</translation>
     </message>
     <message>
         <source>[opciones]</source>
-        <translation type="unfinished"></translation>
+        <translation>[options]</translation>
     </message>
     <message>
         <source>Opciones:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>Argumentos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arguments :</translation>
     </message>
     <message>
         <source>Mostrar esta ayuda de las opciones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide sur les options.</translation>
     </message>
     <message>
         <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;aide, y compris les options générales de Qt.</translation>
     </message>
     <message>
         <source>Mostrar la versión.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version.</translation>
     </message>
     <message>
         <source>Opción desconocida: «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Option inconnue : « %1 ».</translation>
     </message>
     <message>
         <source>Opciones desconocidas: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Options inconnues : %1.</translation>
     </message>
     <message>
         <source>Falta un valor después de «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur manquante après « %1 ».</translation>
     </message>
     <message>
         <source>«%1» no lleva valor.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne prend pas de valeur.</translation>
     </message>
     <message>
         <source>Abrir la configuración.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la configuration.</translation>
     </message>
     <message>
         <source>Ocultar o volver a mostrar los cercos y los íconos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer ou réafficher les enclos et les icônes.</translation>
     </message>
     <message>
         <source>Cerrar Quenmark Zelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Quenmark Zelvane.</translation>
     </message>
     <message>
         <source>Traer los cercos por encima de las ventanas, o devolverlos (para asignarlo a un atajo del escritorio).</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire passer les enclos au-dessus des fenêtres, ou les renvoyer (à associer à un raccourci du bureau).</translation>
     </message>
     <message>
         <source>Exportar la configuración completa a un archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter toute la configuration dans un fichier.</translation>
     </message>
     <message>
         <source>archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier</translation>
     </message>
     <message>
         <source>Importar una configuración exportada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une configuration exportée.</translation>
     </message>
     <message>
         <source>Organizador de íconos del escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Organisateur d&apos;icônes du bureau.</translation>
     </message>
     <message>
         <source>La configuración guardada no se pudo leer ni apartar; se deja como está y no se sobrescribe. Quenmark Zelvane empieza de cero.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration enregistrée n&apos;a pu être ni lue ni mise de côté ; elle est laissée telle quelle et ne sera pas écrasée. Quenmark Zelvane repart de zéro.
+%1</translation>
     </message>
     <message>
         <source>La configuración guardada estaba dañada y se apartó; Quenmark Zelvane empieza de cero.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration enregistrée était endommagée et a été mise de côté ; Quenmark Zelvane repart de zéro.
+%1</translation>
     </message>
     <message>
         <source>Cierre Quenmark Zelvane para exportar o importar desde la línea de órdenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quittez Quenmark Zelvane pour exporter ou importer depuis la ligne de commande.</translation>
     </message>
     <message>
         <source>No se pudo importar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer : %1</translation>
     </message>
     <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Quenmark Zelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration importée. Elle s&apos;appliquera au prochain démarrage de Quenmark Zelvane.</translation>
     </message>
     <message>
         <source>No se pudo exportar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter : %1</translation>
     </message>
     <message>
         <source>No hay una sesión gráfica: Quenmark Zelvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune session graphique : Quenmark Zelvane s&apos;ouvre sur le bureau de l&apos;utilisateur, pas depuis une connexion distante (SSH) ni depuis un script.</translation>
     </message>
 </context>
 <context>
     <name>zv</name>
     <message>
         <source>no es un archivo normal, sino una tubería, un socket o un dispositivo</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire, mais un tube, une socket ou un périphérique</translation>
     </message>
     <message>
         <source>es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <source>el contenido no es un objeto JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>le contenu n&apos;est pas un objet JSON</translation>
     </message>
 </context>
 <context>
     <name>zv::AppearanceEditor</name>
     <message>
         <source>Color del fondo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du fond :</translation>
     </message>
     <message>
         <source>Opacidad del fondo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité du fond :</translation>
     </message>
     <message>
         <source>Color del título:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du titre :</translation>
     </message>
     <message>
         <source>Color del texto del título:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du texte du titre :</translation>
     </message>
     <message>
         <source>Intensidad del color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité de la couleur :</translation>
     </message>
     <message>
         <source>Saturación del color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation de la couleur :</translation>
     </message>
     <message>
         <source>Contorno:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour :</translation>
     </message>
     <message>
         <source>Mostrar un contorno fino</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher un contour fin</translation>
     </message>
     <message>
         <source>Nombres de los íconos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des icônes :</translation>
     </message>
     <message>
         <source>En varias líneas</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur plusieurs lignes</translation>
     </message>
     <message>
         <source>En una línea</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur une ligne</translation>
     </message>
     <message>
         <source>Ocultas (se ven al pasar el mouse)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masqués (visibles au survol)</translation>
     </message>
     <message>
         <source>Teñir los íconos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinter les icônes :</translation>
     </message>
     <message>
         <source>Sin teñir</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans teinte</translation>
     </message>
     <message>
         <source>Con un color</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec une couleur</translation>
     </message>
     <message>
         <source>Automático, según el fondo de pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique, d&apos;après le fond d&apos;écran</translation>
     </message>
     <message>
         <source>Color del teñido:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la teinte :</translation>
     </message>
     <message>
         <source>Fuerza del teñido:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de la teinte :</translation>
     </message>
     <message>
         <source>Neón:</source>
-        <translation type="unfinished"></translation>
+        <translation>Néon :</translation>
     </message>
     <message>
         <source>Colores neón, con brillo</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs néon, avec halo</translation>
     </message>
     <message>
         <source>%1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 px</translation>
     </message>
     <message>
         <source>Tamaño de los íconos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des icônes :</translation>
     </message>
     <message>
         <source>La de la interfaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Police de l&apos;interface</translation>
     </message>
     <message>
         <source>Tipografía del título:</source>
-        <translation type="unfinished"></translation>
+        <translation>Police du titre :</translation>
     </message>
     <message>
         <source>Tipografía del título</source>
-        <translation type="unfinished"></translation>
+        <translation>Police du titre</translation>
     </message>
     <message>
         <source>Igual que el general</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme le réglage général</translation>
     </message>
 </context>
 <context>
     <name>zv::ColorButton</name>
     <message>
         <source>Tomar un color de la pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre une couleur à l&apos;écran</translation>
     </message>
     <message>
         <source>Elegir un color</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une couleur</translation>
     </message>
 </context>
 <context>
     <name>zv::Controller</name>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Fecha de modificación</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de modification</translation>
     </message>
     <message>
         <source>Tamaño</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Veces usado</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;utilisations</translation>
     </message>
     <message>
         <source>Antes de importar</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant l&apos;importation</translation>
     </message>
     <message>
         <source>Mostrar cercos e íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les enclos et les icônes</translation>
     </message>
     <message>
         <source>Ocultar cercos e íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les enclos et les icônes</translation>
     </message>
     <message>
         <source>Configuración…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer…</translation>
     </message>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Salir de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter %1</translation>
     </message>
     <message>
         <source>No se pudo guardar la configuración: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la configuration : %1</translation>
     </message>
     <message>
         <source>Automática</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Antes de restaurar</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant la restauration</translation>
     </message>
     <message>
         <source>Este escritorio no ofrece atajos globales a las aplicaciones. Asigne, en su configuración de teclado, un atajo al comando «%1 --peek».</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bureau n&apos;offre pas de raccourcis globaux aux applications. Dans sa configuration du clavier, associez un raccourci à la commande « %1 --peek ».</translation>
     </message>
     <message>
         <source>Cerco nuevo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel enclos</translation>
     </message>
     <message>
         <source>sin título</source>
-        <translation type="unfinished"></translation>
+        <translation>sans titre</translation>
     </message>
     <message>
         <source>Borrar el portal de carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le portail de dossier</translation>
     </message>
     <message>
         <source>¿Borrar el portal de carpeta «%1»?
 La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le portail de dossier « %1 » ?
+Le dossier et ses fichiers restent tels quels ; aucun fichier n&apos;est supprimé.</translation>
     </message>
     <message>
         <source>Borrar el Farseek</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le Farseek</translation>
     </message>
     <message>
         <source>¿Borrar el Farseek «%1»?
 Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le Farseek « %1 » ?
+Les fichiers qu&apos;il affiche restent dans leurs dossiers ; aucun fichier n&apos;est supprimé.</translation>
     </message>
     <message>
         <source>Borrar el cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;enclos</translation>
     </message>
     <message>
         <source>¿Borrar el cerco «%1»?
 Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;enclos « %1 » ?
+Ses icônes retournent sur le bureau ; aucun fichier n&apos;est supprimé.</translation>
     </message>
     <message>
         <source>El nombre de estos elementos no es texto válido, y el programa no puede actuar sobre ellos sin arriesgarse a tocar otro archivo: %1
 Cámbieles el nombre con una herramienta que trabaje con los bytes del nombre, como una terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de ces éléments n&apos;est pas un texte valide, et le programme ne peut pas agir sur eux sans risquer de toucher un autre fichier : %1
+Renommez-les avec un outil qui travaille sur les octets du nom, comme un terminal.</translation>
     </message>
     <message>
         <source>No se pudo abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture impossible</translation>
     </message>
     <message>
         <source>No se pudo abrir «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir « %1 ».</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer définitivement</translation>
     </message>
     <message>
         <source>¿Eliminar definitivamente «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer définitivement « %1 » ?</translation>
     </message>
     <message>
         <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer définitivement les éléments sélectionnés (%1) ?</translation>
     </message>
     <message>
         <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette action ne passe pas par la corbeille et ne peut pas être annulée.</translation>
     </message>
     <message>
         <source>Lanzador no confiable</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanceur non fiable</translation>
     </message>
     <message>
         <source>El lanzador «%1» no está marcado como de confianza.
 Ejecútelo solo si sabe de dónde viene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lanceur « %1 » n&apos;est pas marqué comme fiable.
+Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Confiar y ejecutar</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire confiance et exécuter</translation>
     </message>
     <message>
         <source>No se pudo</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>Corbeille</translation>
     </message>
     <message>
         <source>Cortar</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Carpeta nueva</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier</translation>
     </message>
     <message>
         <source>Nueva carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier</translation>
     </message>
     <message>
         <source>No se pudo renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommage impossible</translation>
     </message>
     <message>
         <source>El nombre «%1» no es válido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom « %1 » n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>Carpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <source>Documentos</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <source>Imágenes y multimedia</source>
-        <translation type="unfinished"></translation>
+        <translation>Images et multimédia</translation>
     </message>
     <message>
         <source>Programas</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes</translation>
     </message>
     <message>
         <source>Vista rápida: traer los cercos al frente</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup d&apos;œil : faire passer les enclos au premier plan</translation>
     </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>
     <message>
         <source>Haga clic derecho en el escritorio para abrir el menú de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites un clic droit sur le bureau pour ouvrir le menu de %1</translation>
     </message>
     <message>
         <source>Configuración de Quenmark Zelvane…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer Quenmark Zelvane…</translation>
     </message>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Salir de Quenmark Zelvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Quenmark Zelvane</translation>
     </message>
     <message>
         <source>La configuración de Quenmark Zelvane está bloqueada</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration de Quenmark Zelvane est verrouillée</translation>
     </message>
     <message>
         <source>Ordenar los íconos sueltos</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les icônes libres</translation>
     </message>
     <message>
         <source>Ordenar el escritorio con las reglas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranger le bureau selon les règles</translation>
     </message>
     <message>
         <source>Páginas</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>Página %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
     <message>
         <source>Agregar una página</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une page</translation>
     </message>
     <message>
         <source>Mostrar cercos e íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les enclos et les icônes</translation>
     </message>
     <message>
         <source>Ocultar cercos e íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les enclos et les icônes</translation>
     </message>
     <message>
         <source>Escritorio de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau %1</translation>
     </message>
     <message>
         <source>Fondo de pantalla…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond d&apos;écran…</translation>
     </message>
     <message>
         <source>Menú del escritorio de %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu du bureau %1…</translation>
     </message>
     <message>
         <source>Crear cerco aquí</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un enclos ici</translation>
     </message>
     <message>
         <source>Crear un portal de carpeta…</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un portail de dossier…</translation>
     </message>
     <message>
         <source>Carpeta que mostrará el portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier que le portail affichera</translation>
     </message>
     <message>
         <source>Crear un Farseek…</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un Farseek…</translation>
     </message>
 </context>
 <context>
     <name>zv::FenceAppearanceDialog</name>
     <message>
         <source>Apariencia de «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence de « %1 »</translation>
     </message>
     <message>
         <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications sont visibles immédiatement. Ce qui est réglé sur « Comme le réglage général » suit la configuration générale.</translation>
     </message>
     <message>
         <source>Todo igual que el general</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout comme le réglage général</translation>
     </message>
 </context>
 <context>
     <name>zv::FenceBody</name>
     <message>
         <source>Renombrar separador</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le séparateur</translation>
     </message>
     <message>
         <source>Separador</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur</translation>
     </message>
     <message>
         <source>Texto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte :</translation>
     </message>
     <message>
         <source>Quitar separador</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le séparateur</translation>
     </message>
     <message>
         <source>Sacar del cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortir de l&apos;enclos</translation>
     </message>
     <message>
         <source>Actualizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>No hay archivos de este tipo en las carpetas elegidas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de ce type dans les dossiers choisis.</translation>
     </message>
     <message>
         <source>Buscando…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche en cours…</translation>
     </message>
 </context>
 <context>
     <name>zv::FenceWidget</name>
     <message>
         <source>Renombrar el cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l&apos;enclos</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>La configuración de Quenmark Zelvane está bloqueada</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration de Quenmark Zelvane est verrouillée</translation>
     </message>
     <message>
         <source>Ordenar por</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par</translation>
     </message>
     <message>
         <source>Ver como</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher comme</translation>
     </message>
     <message>
         <source>Íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes</translation>
     </message>
     <message>
         <source>Lista</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Título</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Usar el ajuste general</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le réglage général</translation>
     </message>
     <message>
         <source>Siempre visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours visible</translation>
     </message>
     <message>
         <source>Visible al pasar el mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible au survol</translation>
     </message>
     <message>
         <source>Oculto</source>
-        <translation type="unfinished"></translation>
+        <translation>Masqué</translation>
     </message>
     <message>
         <source>Apariencia del cerco…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence de l&apos;enclos…</translation>
     </message>
     <message>
         <source>Desplegar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérouler</translation>
     </message>
     <message>
         <source>Plegar</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrouler</translation>
     </message>
     <message>
         <source>Buscar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher…</translation>
     </message>
     <message>
         <source>Bloquear el cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller l&apos;enclos</translation>
     </message>
     <message>
         <source>Excluir del ocultado rápido</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure du masquage rapide</translation>
     </message>
     <message>
         <source>Invisible hasta pasar el mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Invisible jusqu&apos;au survol</translation>
     </message>
     <message>
         <source>Borrar el cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;enclos</translation>
     </message>
     <message>
         <source>Borrar esta pestaña</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cet onglet</translation>
     </message>
     <message>
         <source>Permitir entrar a las subcarpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre d&apos;entrer dans les sous-dossiers</translation>
     </message>
     <message>
         <source>Volver a la carpeta del portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au dossier du portail</translation>
     </message>
     <message>
         <source>Abrir la carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Qué muestra el Farseek…</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu du Farseek…</translation>
     </message>
     <message>
         <source>Actualizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Agregar un separador</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un séparateur</translation>
     </message>
     <message>
         <source>Mover a la pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers l&apos;écran</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>En todas las páginas</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur toutes les pages</translation>
     </message>
     <message>
         <source>Página %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>Separar esta pestaña</source>
-        <translation type="unfinished"></translation>
+        <translation>Détacher cet onglet</translation>
     </message>
     <message>
         <source>sin título</source>
-        <translation type="unfinished"></translation>
+        <translation>sans titre</translation>
     </message>
     <message>
         <source>Lo seleccionado en «%1» (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La sélection dans « %1 » (%2)</translation>
     </message>
     <message>
         <source>El portal de carpeta «%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le portail de dossier « %1 » : %2</translation>
     </message>
     <message>
         <source>Los archivos del Farseek «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers du Farseek « %1 »</translation>
     </message>
     <message>
         <source>Los archivos y carpetas del cerco «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers et dossiers de l&apos;enclos « %1 »</translation>
     </message>
 </context>
 <context>
     <name>zv::FileOps</name>
     <message>
         <source>El nombre «%1» no es válido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom « %1 » n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>Ya existe un elemento llamado «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Un élément nommé « %1 » existe déjà.</translation>
     </message>
     <message>
         <source>No se pudo renombrar «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de renommer « %1 ».</translation>
     </message>
     <message>
         <source>No se pudo crear la carpeta «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier « %1 ».</translation>
     </message>
     <message>
         <source>No se pudo enviar a la papelera: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer vers la corbeille : %1</translation>
     </message>
     <message>
         <source>No se pudo eliminar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer : %1</translation>
     </message>
     <message>
         <source>No se pudo crear el enlace «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le lien « %1 ».</translation>
     </message>
     <message>
         <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » a été copié, mais l&apos;original n&apos;a pas pu être supprimé.</translation>
     </message>
     <message>
         <source>No se pudo reemplazar «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de remplacer « %1 ».</translation>
     </message>
     <message>
         <source>Moviendo al escritorio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement vers le bureau…</translation>
     </message>
     <message>
         <source>Copiando al escritorio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie vers le bureau…</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Hubo problemas</source>
-        <translation type="unfinished"></translation>
+        <translation>Des problèmes sont survenus</translation>
     </message>
     <message>
         <source>El archivo ya existe</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier existe déjà</translation>
     </message>
     <message>
         <source>Ya existe un elemento llamado «%1» en el escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un élément nommé « %1 » existe déjà sur le bureau.</translation>
     </message>
     <message>
         <source>¿Qué desea hacer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Conservar ambos</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les deux</translation>
     </message>
     <message>
         <source>Reemplazar</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Omitir</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Hacer lo mismo con los demás conflictos</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire de même pour les autres conflits</translation>
     </message>
     <message>
         <source>No se puede</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible</translation>
     </message>
     <message>
         <source>No se puede llevar una carpeta dentro de sí misma: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de placer un dossier dans lui-même : %1</translation>
     </message>
     <message>
         <source>No se pudo leer la carpeta «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le dossier « %1 ».</translation>
     </message>
     <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>son nom n&apos;est pas un texte valide, et le copier sous ce nom pourrait copier un autre fichier</translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;a pas été copié : %2</translation>
     </message>
 </context>
 <context>
     <name>zv::FirstRunWizard</name>
     <message>
         <source>Bienvenida</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue</translation>
     </message>
     <message>
         <source>Bienvenido a Quenmark Zelvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Quenmark Zelvane</translation>
     </message>
     <message>
         <source>Quenmark Zelvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenmark Zelvane range les icônes du bureau dans des enclos : des zones munies d&apos;un titre que l&apos;on peut déplacer, enrouler et masquer. Choisissez d&apos;abord votre langue.</translation>
     </message>
     <message>
         <source>Los íconos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les icônes de %1</translation>
     </message>
     <message>
         <source>Desde ahora, Quenmark Zelvane dibuja todos los íconos del escritorio, dentro y fuera de los cercos. Si %1 sigue mostrando los suyos, se verán dos veces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désormais, Quenmark Zelvane dessine toutes les icônes du bureau, dans les enclos et en dehors. Si %1 continue d&apos;afficher les siennes, elles apparaîtront en double.</translation>
     </message>
     <message>
         <source>Crear los cercos sugeridos y ordenar el escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer les enclos suggérés et ranger le bureau</translation>
     </message>
     <message>
         <source>Cercos sugeridos</source>
-        <translation type="unfinished"></translation>
+        <translation>Enclos suggérés</translation>
     </message>
     <message>
         <source>Quenmark Zelvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenmark Zelvane peut créer quatre enclos, Dossiers, Documents, Images et multimédia, et Programmes, et y ranger ce qui se trouve déjà sur le bureau. Les nouveaux fichiers iront automatiquement dans leur enclos.</translation>
     </message>
     <message>
         <source>Iniciar Quenmark Zelvane junto con la sesión</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer Quenmark Zelvane avec la session</translation>
     </message>
     <message>
         <source>Todo listo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est prêt</translation>
     </message>
     <message>
         <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
 • Doble clic en el título pliega el cerco.
 • Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
 • La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Pour créer un enclos, faites un glisser avec le bouton droit sur le bureau.
+• Un double-clic sur le titre enroule l&apos;enclos.
+• Un double-clic sur un espace vide du bureau masque et réaffiche les enclos et les icônes.
+• La configuration se trouve dans le menu du bureau et dans l&apos;icône de la boîte à miniatures.</translation>
     </message>
     <message>
         <source>Atrás</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Terminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Siguiente</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
 </context>
 <context>
     <name>zv::HelpWindow</name>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Atrás</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Adelante</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Principio del manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Début du manuel</translation>
     </message>
     <message>
         <source>Buscar en el manual…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans le manuel…</translation>
     </message>
     <message>
         <source>Índice</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <source>A–Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A–Z</translation>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>No se encontró «%1» en el manual.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est introuvable dans le manuel.</translation>
     </message>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n résultat. F3 passe à l&apos;occurrence suivante de la page.</numerusform>
+            <numerusform>%n résultats. F3 passe à l&apos;occurrence suivante de la page.</numerusform>
         </translation>
     </message>
 </context>
@@ -991,58 +1001,58 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <name>zv::ItemView</name>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Abrir con…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir avec…</translation>
     </message>
     <message>
         <source>Cortar</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Mover a la papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers la corbeille</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer définitivement</translation>
     </message>
     <message>
         <source>Excluir del ocultado rápido</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure du masquage rapide</translation>
     </message>
     <message>
         <source>Mostrar en la carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Propiedades</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Nueva carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier</translation>
     </message>
     <message>
         <source>Pegar</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
 </context>
 <context>
     <name>zv::LanguageBar</name>
     <message>
         <source>Las banderas del selector de idioma son de la colección «flags» del proyecto &lt;a href=&quot;%1&quot;&gt;Linux Mint&lt;/a&gt;, de dominio público. La del esperanto es un dibujo propio de Quenmark Zelvane, publicado bajo la licencia &lt;a href=&quot;%2&quot;&gt;CC0 1.0 Universal&lt;/a&gt; (dominio público).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les drapeaux du sélecteur de langue proviennent de la collection « flags » du projet &lt;a href=&quot;%1&quot;&gt;Linux Mint&lt;/a&gt;, dans le domaine public. Celui de l&apos;espéranto est un dessin propre à Quenmark Zelvane, publié sous la licence &lt;a href=&quot;%2&quot;&gt;CC0 1.0 Universel&lt;/a&gt; (domaine public).</translation>
     </message>
 </context>
 <context>
@@ -1064,315 +1074,315 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <name>zv::NativeDesktop</name>
     <message>
         <source>Abrir imagen de fondo del escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;image de fond d&apos;écran</translation>
     </message>
     <message>
         <source>Configuración de la pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;affichage</translation>
     </message>
     <message>
         <source>Mostrar KRunner</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher KRunner</translation>
     </message>
     <message>
         <source>Abrir terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un terminal</translation>
     </message>
     <message>
         <source>Mostrar el escritorio en Archivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le bureau dans Fichiers</translation>
     </message>
     <message>
         <source>Siguiente imagen de fondo del escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de fond d&apos;écran suivante</translation>
     </message>
     <message>
         <source>Escritorio e imagen de fondo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau et fond d&apos;écran</translation>
     </message>
     <message>
         <source>Fondo de pantalla…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond d&apos;écran…</translation>
     </message>
     <message>
         <source>Bloquear pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller l&apos;écran</translation>
     </message>
     <message>
         <source>Mostrar pantalla de cierre de sesión</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;écran de déconnexion</translation>
     </message>
     <message>
         <source>Entrar en el modo de edición</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en mode édition</translation>
     </message>
     <message>
         <source>Agregar o administrar widgets…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter ou gérer des composants graphiques…</translation>
     </message>
     <message>
         <source>Actividades…</source>
-        <translation type="unfinished"></translation>
+        <translation>Activités…</translation>
     </message>
 </context>
 <context>
     <name>zv::NativeIconsPanel</name>
     <message>
         <source>Listo, ya lo cambié</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est fait, je l&apos;ai changé</translation>
     </message>
     <message>
         <source>Ocultar los íconos de %1 mientras Quenmark Zelvane está abierto</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les icônes de %1 tant que Quenmark Zelvane est ouvert</translation>
     </message>
     <message>
         <source>Quenmark Zelvane dibuja todos los íconos del escritorio. Los de %1 vuelven solos al cerrar Quenmark Zelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenmark Zelvane dessine toutes les icônes du bureau. Celles de %1 reviennent d&apos;elles-mêmes à la fermeture de Quenmark Zelvane.</translation>
     </message>
     <message>
         <source>%1 muestra sus propios íconos debajo de Quenmark Zelvane: se verán dos veces.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 affiche ses propres icônes sous Quenmark Zelvane : elles apparaîtront en double.</translation>
     </message>
     <message>
         <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bureau ne dessine pas d&apos;icônes propres : rien à changer.</translation>
     </message>
     <message>
         <source>%1 muestra sus propios íconos debajo de Quenmark Zelvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 affiche ses propres icônes sous Quenmark Zelvane. Mieux vaut les masquer pour qu&apos;elles n&apos;apparaissent pas en double.</translation>
     </message>
     <message>
         <source>Ocultar los íconos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les icônes de %1</translation>
     </message>
     <message>
         <source>Los íconos de %1 están ocultos: Quenmark Zelvane los reemplaza.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les icônes de %1 sont masquées : Quenmark Zelvane les remplace.</translation>
     </message>
     <message>
         <source>Volver a mostrar los íconos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réafficher les icônes de %1</translation>
     </message>
     <message>
         <source>No se pudo consultar si %1 muestra sus propios íconos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de savoir si %1 affiche ses propres icônes.</translation>
     </message>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;effectuer le changement : %1</translation>
     </message>
 </context>
 <context>
     <name>zv::SearchDialog</name>
     <message>
         <source>Buscar archivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des fichiers</translation>
     </message>
     <message>
         <source>Criterios de búsqueda</source>
-        <translation type="unfinished"></translation>
+        <translation>Critères de recherche</translation>
     </message>
     <message>
         <source>Nombre (comodines):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom (caractères génériques) :</translation>
     </message>
     <message>
         <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
-        <translation type="unfinished"></translation>
+        <translation>*.cpp;*.h  /  photo_?.jpg  /  *.{jpg,png}</translation>
     </message>
     <message>
         <source>Extensiones:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions :</translation>
     </message>
     <message>
         <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ou plusieurs extensions séparées par des virgules, avec des caractères génériques au besoin. Elles s&apos;ajoutent au filtre du nom.</translation>
     </message>
     <message>
         <source>Contenido:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu :</translation>
     </message>
     <message>
         <source>Texto dentro del archivo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte dans le fichier...</translation>
     </message>
     <message>
         <source>Metadatos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Métadonnées :</translation>
     </message>
     <message>
         <source>Autor, título, cámara, artista...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur, titre, appareil photo, artiste...</translation>
     </message>
     <message>
         <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche dans ce que le fichier dit de lui-même : auteur et titre des documents et des PDF, appareil et date des photos, artiste et album de la musique. Ne tient pas compte de la casse.</translation>
     </message>
     <message>
         <source>Buscar en:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans :</translation>
     </message>
     <message>
         <source>Tamaño:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille :</translation>
     </message>
     <message>
         <source>sin límite</source>
-        <translation type="unfinished"></translation>
+        <translation>sans limite</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>octets</translation>
     </message>
     <message>
         <source>Modificado:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié :</translation>
     </message>
     <message>
         <source>entre</source>
-        <translation type="unfinished"></translation>
+        <translation>entre</translation>
     </message>
     <message>
         <source>Buscar en subcarpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans les sous-dossiers</translation>
     </message>
     <message>
         <source>Incluir archivos ocultos</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les fichiers cachés</translation>
     </message>
     <message>
         <source>Incluir carpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les dossiers</translation>
     </message>
     <message>
         <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche aussi les dossiers dont le nom correspond. Ne s&apos;applique pas à la recherche par contenu, taille, extension ou métadonnées.</translation>
     </message>
     <message>
         <source>Usar expresión regular (nombre, contenido y metadatos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser des expressions rationnelles (nom, contenu et métadonnées)</translation>
     </message>
     <message>
         <source>Buscar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Detener</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Ruta</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin</translation>
     </message>
     <message>
         <source>Tamaño</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié</translation>
     </message>
     <message>
         <source>Listo</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message numerus="yes">
         <source>%Ln resultado(s) encontrado(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln résultat trouvé.</numerusform>
+            <numerusform>%Ln résultats trouvés.</numerusform>
         </translation>
     </message>
     <message>
         <source>No hay nada en qué buscar: este cerco está vacío.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à rechercher : cet enclos est vide.</translation>
     </message>
     <message>
         <source>Buscando...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche en cours...</translation>
     </message>
     <message numerus="yes">
         <source>Buscando... %Ln encontrado(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Recherche en cours... %Ln trouvé</numerusform>
+            <numerusform>Recherche en cours... %Ln trouvés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Detenido: %Ln resultado(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Arrêté : %Ln résultat.</numerusform>
+            <numerusform>Arrêté : %Ln résultats.</numerusform>
         </translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message numerus="yes">
         <source>¿Abrir %Ln elementos a la vez?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ouvrir %Ln élément à la fois ?</numerusform>
+            <numerusform>Ouvrir %Ln éléments à la fois ?</numerusform>
         </translation>
     </message>
     <message>
         <source>Abrir con…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir avec…</translation>
     </message>
     <message>
         <source>Mostrar en la carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Cortar</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Copiar ruta</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin</translation>
     </message>
     <message>
         <source>Copiar nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le nom</translation>
     </message>
     <message>
         <source>Mover a la papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers la corbeille</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer définitivement</translation>
     </message>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Propiedades</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>¿Mover a la papelera «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer « %1 » vers la corbeille ?</translation>
     </message>
     <message numerus="yes">
         <source>¿Mover a la papelera %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Déplacer %Ln élément vers la corbeille ?</numerusform>
+            <numerusform>Déplacer %Ln éléments vers la corbeille ?</numerusform>
         </translation>
     </message>
 </context>
@@ -1380,599 +1390,603 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <name>zv::SettingsDialog</name>
     <message>
         <source>Configuración</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Cercos</source>
-        <translation type="unfinished"></translation>
+        <translation>Enclos</translation>
     </message>
     <message>
         <source>Apariencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>Ocultado</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage</translation>
     </message>
     <message>
         <source>Reglas</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles</translation>
     </message>
     <message>
         <source>Distribuciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositions</translation>
     </message>
     <message>
         <source>Despliegue</source>
-        <translation type="unfinished"></translation>
+        <translation>Déploiement</translation>
     </message>
     <message>
         <source>Íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes</translation>
     </message>
     <message>
         <source>Acerca de</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Salir de Quenmark Zelvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Quenmark Zelvane</translation>
     </message>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Organizador de íconos del escritorio para Linux. Ecosistema Quenmark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Organisateur d&apos;icônes du bureau pour Linux. Écosystème Quenmark.</translation>
     </message>
     <message>
         <source>Carpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <source>Documentos</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <source>Imágenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>Comprimidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Archives</translation>
     </message>
     <message>
         <source>Programas y lanzadores</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes et lanceurs</translation>
     </message>
     <message>
         <source>Otros</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;apparence générale des enclos et des icônes du bureau. Chaque enclos peut la modifier depuis son menu, « Apparence de l&apos;enclos… ».</translation>
     </message>
     <message>
         <source>Colores, letras e íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs, polices et icônes</translation>
     </message>
     <message>
         <source>Oscurecer un poco la barra de título</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrir légèrement la barre de titre</translation>
     </message>
     <message>
         <source>Desenfocar el fondo detrás de los cercos</source>
-        <translation type="unfinished"></translation>
+        <translation>Flouter l&apos;arrière-plan derrière les enclos</translation>
     </message>
     <message>
         <source>El desenfoque depende del compositor: funciona en KDE Plasma; en Hyprland se activa con una regla para «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flou dépend du compositeur : il fonctionne sous KDE Plasma ; sous Hyprland, il s&apos;active avec une règle pour « %1 ».</translation>
     </message>
     <message>
         <source>Pestañas</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglets</translation>
     </message>
     <message>
         <source>Clásicas</source>
-        <translation type="unfinished"></translation>
+        <translation>Classiques</translation>
     </message>
     <message>
         <source>Redondeadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondis</translation>
     </message>
     <message>
         <source>Segmentadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentés</translation>
     </message>
     <message>
         <source>Subrayadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Soulignés</translation>
     </message>
     <message>
         <source>Estilo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Style :</translation>
     </message>
     <message>
         <source>Mostrar el color de cada pestaña aunque no esté activa</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la couleur de chaque onglet même inactif</translation>
     </message>
     <message>
         <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour créer des onglets, faites glisser un enclos par son titre et déposez-le sur le titre d&apos;un autre.</translation>
     </message>
     <message>
         <source>Camaleón</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméléon</translation>
     </message>
     <message>
         <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondre les icônes dans le fond et les rendre nettes à l&apos;approche de la souris</translation>
     </message>
     <message>
         <source>Visibilidad en reposo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibilité au repos :</translation>
     </message>
     <message>
         <source>Configuración de Quenmark Zelvane (*.%1.json *.zelvane.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de Quenmark Zelvane (*.%1.json *.zelvane.json)</translation>
     </message>
     <message>
         <source>Exportar e importar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter et importer</translation>
     </message>
     <message>
         <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul fichier avec toute la configuration : enclos, dispositions, règles et apparence. Il permet d&apos;installer la même sur plusieurs PC.</translation>
     </message>
     <message>
         <source>Exportar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter…</translation>
     </message>
     <message>
         <source>Importar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer…</translation>
     </message>
     <message>
         <source>Configuración central</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration centrale</translation>
     </message>
     <message>
         <source>(ninguna)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune)</translation>
     </message>
     <message>
         <source>Elegir…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>Cargar al iniciar desde:</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger au démarrage depuis :</translation>
     </message>
     <message>
         <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Quenmark Zelvane lo importa al iniciar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le fichier a changé depuis la dernière fois (par exemple dans un dossier partagé du réseau), Quenmark Zelvane l&apos;importe au démarrage.</translation>
     </message>
     <message>
         <source>Plantillas de despliegue</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles de déploiement</translation>
     </message>
     <message>
         <source>Bloqueada: cercos fijos y configuración bloqueada</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillé : enclos fixes et configuration verrouillée</translation>
     </message>
     <message>
         <source>Flexible: cercos fijos, configuración libre</source>
-        <translation type="unfinished"></translation>
+        <translation>Flexible : enclos fixes, configuration libre</translation>
     </message>
     <message>
         <source>Libre: nada bloqueado</source>
-        <translation type="unfinished"></translation>
+        <translation>Libre : rien de verrouillé</translation>
     </message>
     <message>
         <source>Aplicar</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Bloqueo</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage</translation>
     </message>
     <message>
         <source>Bloquear la configuración (no se pueden crear, cambiar ni borrar cercos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller la configuration (impossible de créer, modifier ou supprimer des enclos)</translation>
     </message>
     <message>
         <source>Exportar la configuración</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la configuration</translation>
     </message>
     <message>
         <source>Exportar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Importar una configuración</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une configuration</translation>
     </message>
     <message>
         <source>Importar</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration actuelle sera remplacée (elle est d&apos;abord enregistrée comme instantané). Continuer ?</translation>
     </message>
     <message>
         <source>¿Aplicar «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer « %1 » ?</translation>
     </message>
     <message>
         <source>Idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Inicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Iniciar Quenmark Zelvane junto con la sesión</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer Quenmark Zelvane avec la session</translation>
     </message>
     <message>
         <source>Abrir el asistente de bienvenida</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;assistant de bienvenue</translation>
     </message>
     <message>
         <source>Íconos del escritorio de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes du bureau %1</translation>
     </message>
     <message>
         <source>Barra de título</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de titre</translation>
     </message>
     <message>
         <source>Siempre visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours visible</translation>
     </message>
     <message>
         <source>Visible al pasar el mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible au survol</translation>
     </message>
     <message>
         <source>Oculto</source>
-        <translation type="unfinished"></translation>
+        <translation>Masqué</translation>
     </message>
     <message>
         <source>Título de los cercos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre des enclos :</translation>
     </message>
     <message>
         <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre, l&apos;enclos se déplace en faisant glisser son fond. Chaque enclos peut avoir son propre réglage depuis son menu.</translation>
     </message>
     <message>
         <source>Cercos plegados</source>
-        <translation type="unfinished"></translation>
+        <translation>Enclos enroulés</translation>
     </message>
     <message>
         <source>Doble clic en el título pliega el cerco hasta dejar solo el título.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un double-clic sur le titre enroule l&apos;enclos jusqu&apos;à ne laisser que le titre.</translation>
     </message>
     <message>
         <source>Al pasar el mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Au survol</translation>
     </message>
     <message>
         <source>Al hacer clic en el título</source>
-        <translation type="unfinished"></translation>
+        <translation>Au clic sur le titre</translation>
     </message>
     <message>
         <source>Al detener el mouse encima</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand la souris s&apos;arrête dessus</translation>
     </message>
     <message>
         <source>Desplegar temporalmente:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérouler temporairement :</translation>
     </message>
     <message>
         <source>Espera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai :</translation>
     </message>
     <message>
         <source>Ajuste al mover y redimensionar</source>
-        <translation type="unfinished"></translation>
+        <translation>Aimantation lors du déplacement et du redimensionnement</translation>
     </message>
     <message>
         <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Aimanter aux autres enclos et aux bords de l&apos;écran</translation>
     </message>
     <message>
         <source>píxeles</source>
-        <translation type="unfinished"></translation>
+        <translation>pixels</translation>
     </message>
     <message>
         <source>tamaños de ícono</source>
-        <translation type="unfinished"></translation>
+        <translation>tailles d&apos;icône</translation>
     </message>
     <message>
         <source>Separación:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement :</translation>
     </message>
     <message>
         <source>Ajustar a una grilla de</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner sur une grille de</translation>
     </message>
     <message>
         <source>Páginas de escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages de bureau</translation>
     </message>
     <message>
         <source>Usar varias páginas de cercos</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser plusieurs pages d&apos;enclos</translation>
     </message>
     <message>
         <source>Cantidad de páginas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de pages :</translation>
     </message>
     <message>
         <source>Espera en el borde:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai au bord :</translation>
     </message>
     <message>
         <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour changer de page, faites glisser un espace vide du bureau avec le bouton gauche jusqu&apos;au bord gauche ou droit de l&apos;écran et attendez un instant ; vous pouvez aussi la choisir dans le menu du bureau, « Pages ». Chaque enclos choisit sa page depuis son menu ; il peut être sur toutes.</translation>
     </message>
     <message>
         <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour créer un enclos, faites un glisser avec le bouton droit sur le bureau, ou choisissez « Créer un enclos ici » dans le menu du bureau.</translation>
     </message>
     <message>
         <source>Pequeño</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite</translation>
     </message>
     <message>
         <source>Mediano</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Grande</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Muy grande</source>
-        <translation type="unfinished"></translation>
+        <translation>Très grande</translation>
     </message>
     <message>
         <source>Enorme</source>
-        <translation type="unfinished"></translation>
+        <translation>Énorme</translation>
     </message>
     <message>
         <source>%1 (%2 px)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 px)</translation>
     </message>
     <message>
         <source>Tamaño de los íconos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des icônes :</translation>
     </message>
     <message>
         <source>Ocultado rápido</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage rapide</translation>
     </message>
     <message>
         <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Un double-clic sur un espace vide du bureau masque et réaffiche les enclos et les icônes</translation>
     </message>
     <message>
         <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer seulement les enclos et laisser visibles les icônes libres</translation>
     </message>
     <message>
         <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour qu&apos;un enclos ou une icône reste toujours visible, choisissez « Exclure du masquage rapide » dans son menu.</translation>
     </message>
     <message>
         <source>Ocultado automático</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage automatique</translation>
     </message>
     <message>
         <source>Nunca</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais</translation>
     </message>
     <message>
         <source>Ocultar cercos e íconos tras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les enclos et les icônes après :</translation>
     </message>
     <message>
         <source>Volver a mostrarlos al usar de nuevo el equipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réafficher quand l&apos;ordinateur est de nouveau utilisé</translation>
     </message>
     <message>
         <source>Vista rápida</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup d&apos;œil</translation>
     </message>
     <message>
         <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait passer les enclos au-dessus des fenêtres ouvertes. Pour revenir, utilisez le même raccourci, Échap ou un clic sur un espace vide.</translation>
     </message>
     <message>
         <source>Atajo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci :</translation>
     </message>
     <message>
         <source>Alternar: una vez la trae, otra vez la devuelve</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer : une pression les fait venir, une autre les renvoie</translation>
     </message>
     <message>
         <source>Mientras se mantiene apretado</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant que la touche est maintenue</translation>
     </message>
     <message>
         <source>Modo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode :</translation>
     </message>
     <message>
         <source>Activar el atajo</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le raccourci</translation>
     </message>
     <message>
         <source>El atajo se registra en el escritorio, que puede pedirle confirmarlo la primera vez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le raccourci est enregistré auprès du bureau, qui peut vous demander de le confirmer la première fois.</translation>
     </message>
     <message>
         <source>Este escritorio no ofrece atajos globales a las aplicaciones. Asigne, en su configuración de teclado, un atajo al comando «%1 --peek».</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bureau n&apos;offre pas de raccourcis globaux aux applications. Dans sa configuration du clavier, associez un raccourci à la commande « %1 --peek ».</translation>
     </message>
     <message>
         <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Le bureau a enregistré une autre combinaison pour le Coup d&apos;œil : « %1 ». Elle se modifie dans la configuration du bureau, à la page de %2.</translation>
     </message>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Le bureau utilise déjà cette combinaison pour « %1 » : le Coup d&apos;œil n&apos;y répondra pas. Choisissez-en une autre.</translation>
     </message>
     <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un instantané enregistre les enclos, leur contenu, leurs positions pour chaque combinaison d&apos;écrans et les règles. Lorsque vous en restaurez un, la disposition actuelle est d&apos;abord enregistrée, au cas où vous voudriez revenir en arrière.</translation>
     </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer un instantané automatique par jour (les 14 derniers sont conservés)</translation>
     </message>
     <message>
         <source>Guardar una instantánea…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer un instantané…</translation>
     </message>
     <message>
         <source>Restaurar</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Instantánea</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer « %1 » ? La disposition actuelle est d&apos;abord enregistrée comme instantané.</translation>
     </message>
     <message>
         <source>¿Borrar la instantánea «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;instantané « %1 » ?</translation>
     </message>
     <message>
         <source>(sin título)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sans titre)</translation>
     </message>
     <message>
         <source>Es del tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Est du type</translation>
     </message>
     <message>
         <source>Tiene la extensión</source>
-        <translation type="unfinished"></translation>
+        <translation>A l&apos;extension</translation>
     </message>
     <message>
         <source>El nombre coincide con</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom correspond à</translation>
     </message>
     <message>
         <source>Modificado hace menos de (días)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié il y a moins de (jours)</translation>
     </message>
     <message>
         <source>Modificado hace más de (días)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié il y a plus de (jours)</translation>
     </message>
     <message>
         <source>Pesa más de (KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pèse plus de (Kio)</translation>
     </message>
     <message>
         <source>Pesa menos de (KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pèse moins de (Kio)</translation>
     </message>
     <message>
         <source>El destino contiene</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible contient</translation>
     </message>
     <message>
         <source>Todo lo demás</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le reste</translation>
     </message>
     <message>
         <source>(cualquier archivo)</source>
-        <translation type="unfinished"></translation>
+        <translation>(n&apos;importe quel fichier)</translation>
     </message>
     <message>
         <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque nouveau fichier du bureau va dans l&apos;enclos de la première règle qu&apos;il remplit, de haut en bas. « Tout le reste » reçoit ce qui n&apos;en remplit aucune ; mieux vaut la laisser en dernier.</translation>
     </message>
     <message>
         <source>Aplicar las reglas a los archivos nuevos</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les règles aux nouveaux fichiers</translation>
     </message>
     <message>
         <source>Activa</source>
-        <translation type="unfinished"></translation>
+        <translation>Active</translation>
     </message>
     <message>
         <source>Condición</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Cerco</source>
-        <translation type="unfinished"></translation>
+        <translation>Enclos</translation>
     </message>
     <message>
         <source>Agregar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Quitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Subir</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Bajar</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Ordenar el escritorio ahora</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranger le bureau maintenant</translation>
     </message>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez d&apos;abord un enclos : les règles envoient des fichiers dans des enclos.</translation>
     </message>
     <message>
         <source>Se ordenaron %1 íconos.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 icônes rangées.</translation>
+    </message>
+    <message>
+        <source>factura*; *.tmp</source>
+        <translation>facture*; *.tmp</translation>
     </message>
 </context>
 <context>
@@ -1981,127 +1995,129 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>En GNOME, Quenmark Zelvane funciona a través de su extensión de GNOME Shell, que lo abre sola. Actívela con:
 
 gnome-extensions enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous GNOME, Quenmark Zelvane fonctionne au moyen de son extension GNOME Shell, qui le lance d&apos;elle-même. Activez-la avec :
+
+gnome-extensions enable %1</translation>
     </message>
     <message>
         <source>La plataforma gráfica «%1» no está soportada.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plateforme graphique « %1 » n&apos;est pas prise en charge.</translation>
     </message>
 </context>
 <context>
     <name>zv::Store</name>
     <message>
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier %1 n&apos;a pu être ni lu ni mis de côté ; il n&apos;est pas écrasé</translation>
     </message>
 </context>
 <context>
     <name>zv::WormholeDialog</name>
     <message>
         <source>Crear un Farseek</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un Farseek</translation>
     </message>
     <message>
         <source>Qué muestra el Farseek</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu du Farseek</translation>
     </message>
     <message>
         <source>Farseek: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farseek : une sorte de trou de ver spatial !… Il affiche, sans les déplacer ni les copier, les fichiers d&apos;un type qui se trouvent dans n&apos;importe quel dossier de votre dossier personnel.</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Qué muestra</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu&apos;il affiche</translation>
     </message>
     <message>
         <source>Archivos de estas categorías:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de ces catégories :</translation>
     </message>
     <message>
         <source>Archivos de estos formatos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de ces formats :</translation>
     </message>
     <message>
         <source>Buscar un formato</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un format</translation>
     </message>
     <message>
         <source>Contando los archivos de su carpeta personal…</source>
-        <translation type="unfinished"></translation>
+        <translation>Décompte des fichiers de votre dossier personnel…</translation>
     </message>
     <message>
         <source>Dónde lo busca</source>
-        <translation type="unfinished"></translation>
+        <translation>Où il cherche</translation>
     </message>
     <message>
         <source>En toda mi carpeta personal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans tout mon dossier personnel</translation>
     </message>
     <message>
         <source>Solo en estas carpetas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement dans ces dossiers :</translation>
     </message>
     <message>
         <source>Agregar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter…</translation>
     </message>
     <message>
         <source>Quitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Incluir las carpetas y los archivos ocultos</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les dossiers et les fichiers cachés</translation>
     </message>
     <message>
         <source>Incluir otros discos montados dentro de mi carpeta personal</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les autres disques montés dans mon dossier personnel</translation>
     </message>
     <message>
         <source>Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>Carpetas que no se recorren:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers ignorés :</translation>
     </message>
     <message>
         <source>Mostrar como máximo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher au maximum :</translation>
     </message>
     <message>
         <source>Crear</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <source>Carpeta donde buscar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier où chercher</translation>
     </message>
     <message>
         <source>La carpeta tiene que estar dentro de su carpeta personal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier doit se trouver dans votre dossier personnel.</translation>
     </message>
     <message>
         <source>Archivos encontrados en su carpeta personal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers trouvés dans votre dossier personnel : %1</translation>
     </message>
 </context>
 <context>
     <name>zv::launcher</name>
     <message>
         <source>No se encontró el programa «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme « %1 » est introuvable.</translation>
     </message>
 </context>
 <context>
     <name>zv::trash</name>
     <message>
         <source>Ningún programa instalado sabe mostrar la papelera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme installé ne sait afficher la corbeille.</translation>
     </message>
 </context>
 </TS>
