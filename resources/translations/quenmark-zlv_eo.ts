@@ -1984,6 +1984,10 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         <source>Se ordenaron %1 íconos.</source>
         <translation>%1 ikonoj ordigitaj.</translation>
     </message>
+    <message>
+        <source>factura*; *.tmp</source>
+        <translation>fakturo*; *.tmp</translation>
+    </message>
 </context>
 <context>
     <name>zv::ShellBackend</name>

@@ -1984,6 +1984,10 @@ Eseguilo solo se sai da dove viene.</translation>
         <source>Se ordenaron %1 íconos.</source>
         <translation>%1 icone riordinate.</translation>
     </message>
+    <message>
+        <source>factura*; *.tmp</source>
+        <translation>fattura*; *.tmp</translation>
+    </message>
 </context>
 <context>
     <name>zv::ShellBackend</name>

@@ -1984,6 +1984,10 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         <source>Se ordenaron %1 íconos.</source>
         <translation>%1 pictogrammen geordend.</translation>
     </message>
+    <message>
+        <source>factura*; *.tmp</source>
+        <translation>factuur*; *.tmp</translation>
+    </message>
 </context>
 <context>
     <name>zv::ShellBackend</name>

@@ -1984,6 +1984,10 @@ Execute-o somente se souber de onde ele vem.</translation>
         <source>Se ordenaron %1 íconos.</source>
         <translation>%1 ícones foram organizados.</translation>
     </message>
+    <message>
+        <source>factura*; *.tmp</source>
+        <translation>fatura*; *.tmp</translation>
+    </message>
 </context>
 <context>
     <name>zv::ShellBackend</name>

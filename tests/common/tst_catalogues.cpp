@@ -21,7 +21,7 @@ namespace {
 
 // The languages whose catalogue is whole. A language joins this list when its
 // catalogue is translated; at the end it holds all of them but Spanish.
-const QStringList completeLanguages{u"en"_s, u"de"_s, u"fr"_s};
+const QStringList completeLanguages{u"en"_s, u"de"_s, u"fr"_s, u"it"_s, u"pt"_s, u"nl"_s, u"eo"_s};
 
 // Texts that may stay as they are in every language: names, symbols and units.
 const QSet<QString> sameEverywhere{
@@ -35,6 +35,23 @@ const QHash<QString, QSet<QString>> sameInLanguage{
     {u"en"_s, {u"Audio"_s, u"General"_s, u"Manual"_s, u"Video"_s, u"bytes"_s}},
     {u"de"_s, {u"Audio"_s, u"Video"_s}},
     {u"fr"_s, {u"Audio"_s, u"Grande"_s, u"entre"_s}},
+    {u"it"_s,
+     {u"Uso: %1"_s, u"Contorno:"_s, u"Tipo"_s, u"Audio"_s, u"Video"_s, u"Grande"_s, u"Enorme"_s,
+      u"*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}"_s}},
+    {u"pt"_s,
+     {u"Uso: %1"_s, u"Argumentos:"_s, u"Contorno:"_s, u"Manual"_s, u"Tipo"_s,
+      u"Antes de importar"_s, u"Antes de restaurar"_s, u"Copiar"_s, u"Documentos"_s,
+      u"Programas"_s, u"Páginas"_s, u"Página %1"_s, u"Página"_s, u"Separador"_s, u"Texto:"_s,
+      u"Ordenar por"_s, u"Lista"_s, u"Título"_s, u"Oculto"_s, u"Resultados"_s, u"Cancelar"_s,
+      u"Abrir"_s, u"Abrir terminal"_s, u"bytes"_s, u"Modificado:"_s, u"Modificado"_s, u"entre"_s,
+      u"Segmentadas"_s, u"Estilo:"_s, u"Exportar e importar"_s, u"Exportar…"_s, u"Importar…"_s,
+      u"Aplicar"_s, u"Exportar"_s, u"Importar"_s, u"Idioma"_s, u"Barra de título"_s, u"Espera:"_s,
+      u"Grande"_s, u"Enorme"_s, u"Nunca"_s, u"Modo:"_s, u"Restaurar"_s, u"Valor"_s, u"Todos"_s,
+      u"*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}"_s}},
+    {u"nl"_s,
+     {u"bytes"_s, u"Audio"_s, u"Video"_s, u"*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}"_s}},
+    {u"eo"_s,
+     {u"Tipo"_s, u"Video"_s, u"*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}"_s}},
 };
 
 using zvtest::Catalogue;
