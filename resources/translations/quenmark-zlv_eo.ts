@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Ocultas (se ven al pasar el mouse)</source>
-        <translation>Kaŝitaj (videblaj sub la muso)</translation>
+        <translation>Kaŝitaj (videblaj kiam la muso pasas)</translation>
     </message>
     <message>
         <source>Teñir los íconos:</source>
@@ -672,7 +672,7 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
     </message>
     <message>
         <source>Visible al pasar el mouse</source>
-        <translation>Videbla sub la muso</translation>
+        <translation>Videbla kiam la muso pasas</translation>
     </message>
     <message>
         <source>Oculto</source>
@@ -704,7 +704,7 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
     </message>
     <message>
         <source>Invisible hasta pasar el mouse</source>
-        <translation>Nevidebla ĝis la muso venas</translation>
+        <translation>Nevidebla ĝis la muso pasas</translation>
     </message>
     <message>
         <source>Borrar el cerco</source>
@@ -1658,7 +1658,7 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
     </message>
     <message>
         <source>Visible al pasar el mouse</source>
-        <translation>Videbla sub la muso</translation>
+        <translation>Videbla kiam la muso pasas</translation>
     </message>
     <message>
         <source>Oculto</source>

@@ -1822,7 +1822,7 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
     </message>
     <message>
         <source>Alternar: una vez la trae, otra vez la devuelve</source>
-        <translation>Wisselen: één keer haalt ze naar voren, nog een keer zet ze terug</translation>
+        <translation>Wisselen: eenmaal drukken haalt ze naar voren, nogmaals drukken zet ze terug</translation>
     </message>
     <message>
         <source>Mientras se mantiene apretado</source>
