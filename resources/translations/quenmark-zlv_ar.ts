@@ -992,9 +992,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
-            <numerusform>%n نتيجة. اضغط F3 للانتقال إلى التطابق التالي في الصفحة.</numerusform>
-            <numerusform>نتيجة واحدة (%n). اضغط F3 للانتقال إلى التطابق التالي في الصفحة.</numerusform>
-            <numerusform>نتيجتان (%n). اضغط F3 للانتقال إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>لا نتائج. اضغط F3 للانتقال إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>نتيجة واحدة. اضغط F3 للانتقال إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>نتيجتان. اضغط F3 للانتقال إلى التطابق التالي في الصفحة.</numerusform>
             <numerusform>%n نتائج. اضغط F3 للانتقال إلى التطابق التالي في الصفحة.</numerusform>
             <numerusform>%n نتيجة. اضغط F3 للانتقال إلى التطابق التالي في الصفحة.</numerusform>
             <numerusform>%n نتيجة. اضغط F3 للانتقال إلى التطابق التالي في الصفحة.</numerusform>
@@ -1297,9 +1297,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message numerus="yes">
         <source>%Ln resultado(s) encontrado(s).</source>
         <translation>
-            <numerusform>لم يُعثر على أي نتيجة (%Ln).</numerusform>
-            <numerusform>عُثر على نتيجة واحدة (%Ln).</numerusform>
-            <numerusform>عُثر على نتيجتين (%Ln).</numerusform>
+            <numerusform>لم يُعثر على أي نتيجة.</numerusform>
+            <numerusform>عُثر على نتيجة واحدة.</numerusform>
+            <numerusform>عُثر على نتيجتين.</numerusform>
             <numerusform>عُثر على %Ln نتائج.</numerusform>
             <numerusform>عُثر على %Ln نتيجة.</numerusform>
             <numerusform>عُثر على %Ln نتيجة.</numerusform>
@@ -1327,9 +1327,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message numerus="yes">
         <source>Detenido: %Ln resultado(s).</source>
         <translation>
-            <numerusform>توقّف البحث: %Ln نتيجة.</numerusform>
-            <numerusform>توقّف البحث: نتيجة واحدة (%Ln).</numerusform>
-            <numerusform>توقّف البحث: نتيجتان (%Ln).</numerusform>
+            <numerusform>توقّف البحث: لا نتائج.</numerusform>
+            <numerusform>توقّف البحث: نتيجة واحدة.</numerusform>
+            <numerusform>توقّف البحث: نتيجتان.</numerusform>
             <numerusform>توقّف البحث: %Ln نتائج.</numerusform>
             <numerusform>توقّف البحث: %Ln نتيجة.</numerusform>
             <numerusform>توقّف البحث: %Ln نتيجة.</numerusform>
@@ -1343,8 +1343,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>¿Abrir %Ln elementos a la vez?</source>
         <translation>
             <numerusform>أتريد فتح %Ln عنصر دفعة واحدة؟</numerusform>
-            <numerusform>أتريد فتح عنصر واحد (%Ln)؟</numerusform>
-            <numerusform>أتريد فتح عنصرين (%Ln) دفعة واحدة؟</numerusform>
+            <numerusform>أتريد فتح عنصر واحد؟</numerusform>
+            <numerusform>أتريد فتح عنصرين دفعة واحدة؟</numerusform>
             <numerusform>أتريد فتح %Ln عناصر دفعة واحدة؟</numerusform>
             <numerusform>أتريد فتح %Ln عنصرًا دفعة واحدة؟</numerusform>
             <numerusform>أتريد فتح %Ln عنصر دفعة واحدة؟</numerusform>
@@ -1402,8 +1402,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>¿Mover a la papelera %Ln elemento(s)?</source>
         <translation>
             <numerusform>أتريد نقل %Ln عنصر إلى المهملات؟</numerusform>
-            <numerusform>أتريد نقل عنصر واحد (%Ln) إلى المهملات؟</numerusform>
-            <numerusform>أتريد نقل عنصرين (%Ln) إلى المهملات؟</numerusform>
+            <numerusform>أتريد نقل عنصر واحد إلى المهملات؟</numerusform>
+            <numerusform>أتريد نقل عنصرين إلى المهملات؟</numerusform>
             <numerusform>أتريد نقل %Ln عناصر إلى المهملات؟</numerusform>
             <numerusform>أتريد نقل %Ln عنصرًا إلى المهملات؟</numerusform>
             <numerusform>أتريد نقل %Ln عنصر إلى المهملات؟</numerusform>
@@ -2007,6 +2007,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Se ordenaron %1 íconos.</source>
         <translation>رُتِّبت الأيقونات: %1.</translation>
+    </message>
+    <message>
+        <source>factura*; *.tmp</source>
+        <translation>فاتورة*; *.tmp</translation>
     </message>
 </context>
 <context>

@@ -992,7 +992,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
-            <numerusform>תוצאה אחת (%n). F3 עובר להתאמה הבאה בעמוד.</numerusform>
+            <numerusform>תוצאה אחת. F3 עובר להתאמה הבאה בעמוד.</numerusform>
             <numerusform>%n תוצאות. F3 עובר להתאמה הבאה בעמוד.</numerusform>
         </translation>
     </message>
@@ -1293,7 +1293,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message numerus="yes">
         <source>%Ln resultado(s) encontrado(s).</source>
         <translation>
-            <numerusform>נמצאה תוצאה אחת (%Ln).</numerusform>
+            <numerusform>נמצאה תוצאה אחת.</numerusform>
             <numerusform>נמצאו %Ln תוצאות.</numerusform>
         </translation>
     </message>
@@ -1315,7 +1315,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message numerus="yes">
         <source>Detenido: %Ln resultado(s).</source>
         <translation>
-            <numerusform>נעצר: תוצאה אחת (%Ln).</numerusform>
+            <numerusform>נעצר: תוצאה אחת.</numerusform>
             <numerusform>נעצר: %Ln תוצאות.</numerusform>
         </translation>
     </message>
@@ -1326,7 +1326,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message numerus="yes">
         <source>¿Abrir %Ln elementos a la vez?</source>
         <translation>
-            <numerusform>לפתוח פריט אחד (%Ln)?</numerusform>
+            <numerusform>לפתוח פריט אחד?</numerusform>
             <numerusform>לפתוח %Ln פריטים בבת אחת?</numerusform>
         </translation>
     </message>
@@ -1381,7 +1381,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message numerus="yes">
         <source>¿Mover a la papelera %Ln elemento(s)?</source>
         <translation>
-            <numerusform>להעביר פריט אחד (%Ln) לאשפה?</numerusform>
+            <numerusform>להעביר פריט אחד לאשפה?</numerusform>
             <numerusform>להעביר %Ln פריטים לאשפה?</numerusform>
         </translation>
     </message>
@@ -1983,6 +1983,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Se ordenaron %1 íconos.</source>
         <translation>סודרו %1 סמלים.</translation>
+    </message>
+    <message>
+        <source>factura*; *.tmp</source>
+        <translation>חשבונית*; *.tmp</translation>
     </message>
 </context>
 <context>

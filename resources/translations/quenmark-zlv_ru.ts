@@ -1990,6 +1990,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Se ordenaron %1 íconos.</source>
         <translation>Упорядочено значков: %1.</translation>
     </message>
+    <message>
+        <source>factura*; *.tmp</source>
+        <translation>счёт*; *.tmp</translation>
+    </message>
 </context>
 <context>
     <name>zv::ShellBackend</name>

@@ -1978,6 +1978,10 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         <source>Se ordenaron %1 íconos.</source>
         <translation>%1 simge düzenlendi.</translation>
     </message>
+    <message>
+        <source>factura*; *.tmp</source>
+        <translation>fatura*; *.tmp</translation>
+    </message>
 </context>
 <context>
     <name>zv::ShellBackend</name>
