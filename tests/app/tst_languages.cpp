@@ -1,0 +1,230 @@
+// Each interface language as a user meets it: the command-line help of a
+// program started with that locale, and the desktop menu and settings window
+// of a program set to that language, say what the language's catalogue says,
+// from right to left in Arabic and Hebrew. Pictures of the right-to-left
+// languages and of the longest ones are saved for a person to look at.
+
+#include "support/app_launch.h"
+#include "support/common_catalogue.h"
+#include "support/view_menutext.h"
+#include "settings/settingsfixture.h"
+
+#include "common/i18n.h"
+#include "settings/firstrunwizard.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace zv;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The settings window's pages, in the order of its list.
+const QStringList kPageTitles{
+    u"General"_s, u"Cercos"_s,         u"Apariencia"_s, u"Ocultado"_s,  u"Reglas"_s,
+    u"Distribuciones"_s, u"Despliegue"_s, u"Íconos"_s,  u"Acerca de"_s,
+};
+
+bool rightToLeft(const QString& code)
+{
+    return code == "ar"_L1 || code == "he"_L1;
+}
+
+// Right to left, and the longest words, are where a text is cut or overlaps.
+bool picturesWanted(const QString& code)
+{
+    return rightToLeft(code) || code == "de"_L1 || code == "ru"_L1;
+}
+
+QString picturesFolder()
+{
+    return QStringLiteral(ZV_BINARY_DIR "/screenshots/i18n");
+}
+
+bool savePicture(QWidget* widget, const QString& name)
+{
+    QCoreApplication::processEvents();
+    return widget->grab().toImage().save(picturesFolder() + u'/' + name + u".png"_s);
+}
+
+} // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void commandLineHelp_data();
+    void commandLineHelp();
+    void desktopAndSettings_data();
+    void desktopAndSettings();
+
+private:
+    // The text the catalogue of code gives; the Spanish itself for "es".
+    // Skips the test when the catalogue does not translate it yet.
+    bool expect(const QString& code, const QString& context, const QString& spanish, QString* text);
+    void savePictures(const QString& code);
+
+    zvtest::SettingsFixture f;
+};
+
+void LanguagesTest::initTestCase()
+{
+    zvtest::useIconTheme();
+    QVERIFY(QDir().mkpath(picturesFolder()));
+}
+
+void LanguagesTest::cleanup()
+{
+    f.stop();
+}
+
+bool LanguagesTest::expect(const QString& code, const QString& context, const QString& spanish,
+                           QString* text)
+{
+    if (code == "es"_L1) {
+        *text = spanish;
+        return true;
+    }
+    zvtest::Catalogue catalogue;
+    QString error;
+    if (!zvtest::readCatalogue(zvtest::cataloguePath(code), &catalogue, &error)) {
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
+    *text = catalogue.translation(context, spanish);
+    return !text->isEmpty();
+}
+
+void LanguagesTest::commandLineHelp_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const LanguageInfo& info : languages())
+        QTest::newRow(qPrintable(info.code)) << info.code;
+}
+
+void LanguagesTest::commandLineHelp()
+{
+    // The console path takes the language of the locale when none is stored.
+    QFETCH(QString, code);
+    QStringList wanted;
+    for (const QString& spanish : {u"Opciones:"_s, u"Abrir la configuración."_s, u"Mostrar la versión."_s,
+                                   u"Mostrar esta ayuda de las opciones."_s}) {
+        QString text;
+        if (!expect(code, u"main"_s, spanish, &text))
+            QSKIP("the catalogue does not translate the command line yet");
+        wanted.append(text);
+    }
+    QProcessEnvironment environment = zvtest::consoleEnvironment();
+    const QString locale = QLocale(code).name() + u".UTF-8"_s;
+    environment.insert(u"LANG"_s, locale);
+    environment.insert(u"LC_ALL"_s, locale);
+    const zvtest::Finished run =
+        zvtest::runProgram(QStringLiteral(ZV_EXECUTABLE), {u"--help"_s}, environment);
+    QVERIFY(run.ended);
+    QCOMPARE(run.exitCode, 0);
+    const QString help = QString::fromUtf8(run.out);
+    for (const QString& text : std::as_const(wanted))
+        QVERIFY2(help.contains(text), qPrintable(text + u"\n---\n"_s + help));
+}
+
+void LanguagesTest::desktopAndSettings_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const LanguageInfo& info : languages())
+        QTest::newRow(qPrintable(info.code)) << info.code;
+}
+
+void LanguagesTest::desktopAndSettings()
+{
+    QFETCH(QString, code);
+    QString createHere;
+    QString quit;
+    QString settingsTitle;
+    QStringList pageTitles;
+    bool whole = expect(code, u"zv::DesktopSurface"_s, u"Crear cerco aquí"_s, &createHere)
+                 && expect(code, u"zv::DesktopSurface"_s, u"Salir de Quenmark Zelvane"_s, &quit)
+                 && expect(code, u"zv::SettingsDialog"_s, u"Configuración"_s, &settingsTitle);
+    for (const QString& spanish : kPageTitles) {
+        QString title;
+        whole = whole && expect(code, u"zv::SettingsDialog"_s, spanish, &title);
+        pageTitles.append(title);
+    }
+    if (!whole)
+        QSKIP("the catalogue does not translate the desktop menu and settings yet");
+
+    // As start-up does: the stored language is applied before anything shows.
+    QVERIFY(f.run.start({u"informe.pdf"_s, u"foto.png"_s, u"notas.txt"_s},
+                        [&code](Document& doc) { doc.settings.language = code; }));
+    f.run.i18n->apply(f.run.doc().settings.language);
+    const Qt::LayoutDirection direction = rightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight;
+
+    DesktopSurface* surface = f.run.surface();
+    QCOMPARE(surface->layoutDirection(), direction);
+    QMenu menu;
+    surface->fillEmptyMenu(&menu, QPoint(40, 40));
+    QVERIFY2(zvtest::menuAction(&menu, createHere), qPrintable(zvtest::menuLines(&menu).join(u'\n')));
+    QVERIFY2(zvtest::menuAction(&menu, quit), qPrintable(zvtest::menuLines(&menu).join(u'\n')));
+
+    QVERIFY(f.open());
+    QCOMPARE(f.dialog->windowTitle(), settingsTitle);
+    QCOMPARE(f.dialog->layoutDirection(), direction);
+    QStringList shown;
+    for (int row = 0; row < f.list()->count(); ++row)
+        shown.append(f.list()->item(row)->text());
+    QCOMPARE(shown, pageTitles);
+
+    if (picturesWanted(code))
+        savePictures(code);
+}
+
+void LanguagesTest::savePictures(const QString& code)
+{
+    // The desktop with the suggested fences, their titles in the language.
+    DesktopSurface* surface = f.run.surface();
+    f.ctl()->setupSuggestedFences();
+    QTRY_VERIFY(f.run.doc().fences.size() == 4);
+    QVERIFY(savePicture(surface, code + u"-fences"_s));
+
+    bool saved = false;
+    zvtest::whenMenuShows(this, [&](QMenu* shown) {
+        saved = zvtest::saveMenuScreenshot(surface, shown, u"i18n/"_s + code + u"-desktop-menu"_s);
+    });
+    // An empty spot at the side away from the fences.
+    const QPoint empty(surface->width() / 4, surface->height() / 3);
+    QVERIFY(surface->itemAt(empty).isEmpty());
+    QTest::mouseClick(surface, Qt::RightButton, {}, empty);
+    QVERIFY(saved);
+
+    f.dialog->resize(820, 600);
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog));
+    for (int row = 0; row < f.list()->count(); ++row) {
+        f.show(row);
+        QVERIFY(savePicture(f.dialog, QStringLiteral("%1-settings-%2").arg(code).arg(row)));
+    }
+
+    FirstRunWizard wizard(f.ctl());
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    for (int page = 0; page < wizard.pageCount(); ++page) {
+        QCOMPARE(wizard.currentPage(), page);
+        QVERIFY(savePicture(&wizard, QStringLiteral("%1-wizard-%2").arg(code).arg(page)));
+        if (page + 1 < wizard.pageCount()) {
+            QPushButton* next = nullptr;
+            for (QPushButton* button : wizard.findChildren<QPushButton*>()) {
+                if (button->isDefault())
+                    next = button;
+            }
+            QVERIFY(next);
+            next->click();
+        }
+    }
+}
+
+QTEST_MAIN(LanguagesTest)
+#include "tst_languages.moc"
