@@ -105,7 +105,7 @@ QWidget* SettingsDialog::buildFences()
     rollOpen->addItem(tr("Al pasar el mouse"), int(RollOpen::Hover));
     rollOpen->addItem(tr("Al hacer clic en el título"), int(RollOpen::Click));
     rollOpen->addItem(tr("Al detener el mouse encima"), int(RollOpen::Pause));
-    auto* pause = bindNumber(spinBox(100, 5000, 100, QStringLiteral(" ms")), m_controller, this,
+    auto* pause = bindNumber(spinBox(100, 5000, 100, tr(" ms")), m_controller, this,
                              &Settings::rollPauseMs);
     pause->setEnabled(m_controller->document().settings.rollOpen == RollOpen::Pause);
     bindCombo<RollOpen>(rollOpen, m_controller, this, &Settings::rollOpen,
@@ -141,7 +141,7 @@ QWidget* SettingsDialog::buildFences()
     auto* gridRow = new QHBoxLayout;
     gridRow->addWidget(
         switchBox(m_controller, this, tr("Ajustar a una grilla de"), &Settings::snapToGrid));
-    gridRow->addWidget(bindNumber(spinBox(4, 200, 1, QStringLiteral(" px")), m_controller, this,
+    gridRow->addWidget(bindNumber(spinBox(4, 200, 1, tr(" px")), m_controller, this,
                                   &Settings::gridSize));
     gridRow->addStretch(1);
     snapForm->addRow(gridRow);
@@ -154,7 +154,7 @@ QWidget* SettingsDialog::buildFences()
     pagesForm->addRow(tr("Cantidad de páginas:"),
                       bindNumber(spinBox(1, 64, 1, {}), m_controller, this, &Settings::pageCount));
     pagesForm->addRow(tr("Espera en el borde:"),
-                      bindNumber(spinBox(100, 3000, 100, QStringLiteral(" ms")), m_controller, this,
+                      bindNumber(spinBox(100, 3000, 100, tr(" ms")), m_controller, this,
                                  &Settings::edgeDelayMs));
     pagesForm->addRow(note(tr(
         "Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo "

@@ -53,7 +53,7 @@ QWidget* SettingsDialog::buildQuickHide()
     auto* autoForm = new QFormLayout(autoHide);
     auto* minutes = new QSpinBox;
     minutes->setRange(0, 240);
-    minutes->setSuffix(QStringLiteral(" min"));
+    minutes->setSuffix(tr(" min"));
     minutes->setSpecialValueText(tr("Nunca"));
     autoForm->addRow(tr("Ocultar cercos e íconos tras:"),
                      bindNumber(minutes, m_controller, this, &Settings::autoHideMinutes));

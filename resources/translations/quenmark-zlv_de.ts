@@ -1988,6 +1988,18 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
         <source>factura*; *.tmp</source>
         <translation>rechnung*; *.tmp</translation>
     </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
 </context>
 <context>
     <name>zv::ShellBackend</name>

@@ -1978,6 +1978,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>factura*; *.tmp</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zv::ShellBackend</name>

@@ -1988,6 +1988,18 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
         <source>factura*; *.tmp</source>
         <translation>facture*; *.tmp</translation>
     </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
 </context>
 <context>
     <name>zv::ShellBackend</name>

@@ -29,6 +29,9 @@ const QSet<QString> sameEverywhere{
     u"A–Z"_s,
     u"%1 px"_s,
     u"%1 (%2 px)"_s,
+    u" px"_s,
+    u" ms"_s,
+    u" min"_s,
 };
 
 // Texts that a language writes as Spanish does, one list per language.
