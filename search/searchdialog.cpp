@@ -327,6 +327,7 @@ void SearchDialog::onStartSearch()
     }
 
     m_resultList->clear();
+    m_rowOfPath.clear();
     ++m_listGeneration;
     // Each batch is appended unsorted; the list sorts once at the end.
     m_resultList->setSortingEnabled(false);
@@ -390,8 +391,12 @@ void SearchDialog::onResultsReady(int begin, int end)
 {
     QList<QTreeWidgetItem*> rows;
     rows.reserve(end - begin);
-    for (int i = begin; i < end; ++i)
-        rows.append(new ResultItem(m_watcher->resultAt(i)));
+    for (int i = begin; i < end; ++i) {
+        const Search::Hit hit = m_watcher->resultAt(i);
+        auto* row = new ResultItem(hit);
+        m_rowOfPath.insert(hit.path, row);
+        rows.append(row);
+    }
     m_resultList->addTopLevelItems(rows);
     m_found += int(rows.size());
     m_statusLabel->setText(tr("Buscando... %Ln encontrado(s)", nullptr, m_found));

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QFutureWatcher>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -114,6 +115,9 @@ private:
     // Counts the lists begun, so that a late answer about the rows of an
     // earlier list is not applied to a new one.
     int m_listGeneration = 0;
+    // Every row by its path: after a delete the whole list is looked up again,
+    // and walking a hundred thousand rows for their paths held the window.
+    QHash<QString, QTreeWidgetItem*> m_rowOfPath;
 };
 
 } // namespace zv

@@ -282,12 +282,10 @@ void SearchDialog::renamePath(const QString& path)
         Messages::warning(this, tr("Renombrar"), error);
         return;
     }
-    for (int i = 0; i < m_resultList->topLevelItemCount(); ++i) {
-        auto* row = static_cast<ResultItem*>(m_resultList->topLevelItem(i));
-        if (ResultItem::pathOf(row) == path) {
-            row->setPath(QDir(folder).filePath(newName));
-            break;
-        }
+    if (auto* row = static_cast<ResultItem*>(m_rowOfPath.take(path))) {
+        const QString newPath = QDir(folder).filePath(newName);
+        row->setPath(newPath);
+        m_rowOfPath.insert(newPath, row);
     }
 }
 
@@ -326,18 +324,16 @@ void SearchDialog::dropVanishedResults()
     // Every row is looked up on the disk again, which for tens of thousands of
     // rows, or a slow disk, takes a while: on a worker, while the window goes
     // on. The rows that went are taken out when the answer comes.
-    QStringList paths;
-    paths.reserve(m_resultList->topLevelItemCount());
-    for (int i = 0; i < m_resultList->topLevelItemCount(); ++i)
-        paths.append(ResultItem::pathOf(m_resultList->topLevelItem(i)));
+    const QHash<QString, QTreeWidgetItem*> rows = m_rowOfPath;
     auto* lookup = new QFutureWatcher<QSet<QString>>(this);
     connect(lookup, &QFutureWatcherBase::finished, this, [this, lookup, generation = m_listGeneration] {
         lookup->deleteLater();
         removeVanishedRows(lookup->result(), generation);
     });
-    lookup->setFuture(QtConcurrent::run([paths] {
+    lookup->setFuture(QtConcurrent::run([rows] {
         QSet<QString> gone;
-        for (const QString& path : paths) {
+        for (auto it = rows.keyBegin(); it != rows.keyEnd(); ++it) {
+            const QString& path = *it;
             const QFileInfo info(path);
             // A broken link is still there: only its target is missing.
             if (!info.exists() && !info.isSymLink())
@@ -351,12 +347,23 @@ void SearchDialog::removeVanishedRows(const QSet<QString>& gone, int listGenerat
 {
     if (listGeneration != m_listGeneration)
         return;
-    for (int i = m_resultList->topLevelItemCount() - 1; i >= 0; --i) {
-        if (gone.contains(ResultItem::pathOf(m_resultList->topLevelItem(i)))) {
-            delete m_resultList->takeTopLevelItem(i);
-            --m_found;
+    QSet<QTreeWidgetItem*> goneRows;
+    for (const QString& path : gone) {
+        if (QTreeWidgetItem* row = m_rowOfPath.take(path))
+            goneRows.insert(row);
+    }
+    // A few rows are found by their place; many in one pass over the list.
+    constexpr qsizetype kFewRows = 32;
+    if (goneRows.size() <= kFewRows) {
+        for (QTreeWidgetItem* row : std::as_const(goneRows))
+            delete m_resultList->takeTopLevelItem(m_resultList->indexOfTopLevelItem(row));
+    } else {
+        for (int i = m_resultList->topLevelItemCount() - 1; i >= 0; --i) {
+            if (goneRows.contains(m_resultList->topLevelItem(i)))
+                delete m_resultList->takeTopLevelItem(i);
         }
     }
+    m_found -= int(goneRows.size());
     if (!m_running)
         showFound();
 }

@@ -149,6 +149,7 @@ private Q_SLOTS:
     void launchersAskForTrust();
     void rename();
     void trashAndDelete();
+    void trashingAFolderDropsTheRowsInIt();
     void sizeTooltip();
     void dragOut();
 
@@ -471,6 +472,30 @@ void TestSearchActions::trashAndDelete()
     }
     QVERIFY(!QFile::exists(path(QStringLiteral("tres.txt"))));
     QTRY_COMPARE(list()->topLevelItemCount(), 1);
+}
+
+// A folder trashed from the list takes the rows of everything in it along,
+// however many, and leaves the others in their order.
+void TestSearchActions::trashingAFolderDropsTheRowsInIt()
+{
+    QVERIFY(QDir().mkpath(path(QStringLiteral("lote"))));
+    QStringList rels{QStringLiteral("antes.txt"), QStringLiteral("lote")};
+    for (int n = 0; n < 40; ++n)
+        rels.append(QStringLiteral("lote/f%1.txt").arg(n, 2, 10, QLatin1Char('0')));
+    rels.append(QStringLiteral("zeta.txt"));
+    QVERIFY(rowsOf(rels));
+    QCOMPARE(list()->topLevelItemCount(), 43);
+    select({QStringLiteral("lote")});
+    {
+        Modals modals({press(QStringLiteral("Mover a la papelera"))});
+        key(Qt::Key_Delete);
+        QCOMPARE(modals.seen.size(), 1);
+    }
+    QTRY_COMPARE(list()->topLevelItemCount(), 2);
+    QCOMPARE(list()->topLevelItem(0)->text(0), QStringLiteral("antes.txt"));
+    QCOMPARE(list()->topLevelItem(1)->text(0), QStringLiteral("zeta.txt"));
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("statusLabel"))->text(),
+             QStringLiteral("2 resultado(s) encontrado(s)."));
 }
 
 void TestSearchActions::sizeTooltip()
