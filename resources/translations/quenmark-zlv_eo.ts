@@ -1988,6 +1988,18 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         <source>factura*; *.tmp</source>
         <translation>fakturo*; *.tmp</translation>
     </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
 </context>
 <context>
     <name>zv::ShellBackend</name>

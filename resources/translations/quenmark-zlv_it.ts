@@ -1988,6 +1988,18 @@ Eseguilo solo se sai da dove viene.</translation>
         <source>factura*; *.tmp</source>
         <translation>fattura*; *.tmp</translation>
     </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
 </context>
 <context>
     <name>zv::ShellBackend</name>

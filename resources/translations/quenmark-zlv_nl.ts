@@ -1988,6 +1988,18 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         <source>factura*; *.tmp</source>
         <translation>factuur*; *.tmp</translation>
     </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
 </context>
 <context>
     <name>zv::ShellBackend</name>

@@ -1988,6 +1988,18 @@ Execute-o somente se souber de onde ele vem.</translation>
         <source>factura*; *.tmp</source>
         <translation>fatura*; *.tmp</translation>
     </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
 </context>
 <context>
     <name>zv::ShellBackend</name>
