@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace zv::pageparts {
 
@@ -36,6 +37,10 @@ QWidget* page(QLayout* layout)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
+    // Only a page's height scrolls: a long translation widens the page, and so
+    // the window, instead of cutting its labels at the right edge.
+    scroll->setMinimumWidth(content->minimumSizeHint().width()
+                            + scroll->verticalScrollBar()->sizeHint().width());
     return scroll;
 }
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QtTest>
 
 using namespace zv;
@@ -178,6 +179,19 @@ void LanguagesTest::desktopAndSettings()
         shown.append(f.list()->item(row)->text());
     QCOMPARE(shown, pageTitles);
 
+    // Every page fits the window's width: a long label widens the window
+    // rather than being cut at the edge of a page that scrolls sideways.
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog));
+    for (int row = 0; row < f.list()->count(); ++row) {
+        auto* area = qobject_cast<QScrollArea*>(f.show(row));
+        QVERIFY(area);
+        QCoreApplication::processEvents();
+        QVERIFY2(area->widget()->width() <= area->viewport()->width(), qPrintable(shown.at(row)));
+        if (picturesWanted(code))
+            QVERIFY(savePicture(f.dialog, QStringLiteral("%1-settings-%2").arg(code).arg(row)));
+    }
+
     if (picturesWanted(code))
         savePictures(code);
 }
@@ -200,13 +214,6 @@ void LanguagesTest::savePictures(const QString& code)
     QTest::mouseClick(surface, Qt::RightButton, {}, empty);
     QVERIFY(saved);
 
-    f.dialog->resize(820, 600);
-    f.dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.dialog));
-    for (int row = 0; row < f.list()->count(); ++row) {
-        f.show(row);
-        QVERIFY(savePicture(f.dialog, QStringLiteral("%1-settings-%2").arg(code).arg(row)));
-    }
 
     FirstRunWizard wizard(f.ctl());
     wizard.show();
