@@ -2012,6 +2012,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>factura*; *.tmp</source>
         <translation>فاتورة*; *.tmp</translation>
     </message>
+    <message>
+        <source> ms</source>
+        <translation> مللي ثانية</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> بكسل</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> دقيقة</translation>
+    </message>
 </context>
 <context>
     <name>zv::ShellBackend</name>

@@ -1988,6 +1988,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>factura*; *.tmp</source>
         <translation>חשבונית*; *.tmp</translation>
     </message>
+    <message>
+        <source> ms</source>
+        <translation> אלפיות שנייה</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> פיקסלים</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> דקות</translation>
+    </message>
 </context>
 <context>
     <name>zv::ShellBackend</name>

@@ -1994,6 +1994,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>factura*; *.tmp</source>
         <translation>счёт*; *.tmp</translation>
     </message>
+    <message>
+        <source> ms</source>
+        <translation> мс</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> пикс.</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> мин</translation>
+    </message>
 </context>
 <context>
     <name>zv::ShellBackend</name>

@@ -1982,6 +1982,18 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         <source>factura*; *.tmp</source>
         <translation>fatura*; *.tmp</translation>
     </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> piksel</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> dk</translation>
+    </message>
 </context>
 <context>
     <name>zv::ShellBackend</name>
