@@ -6,6 +6,7 @@
 
 #include "app/controller.h"
 #include "common/helpcontext.h"
+#include "common/popupfocus.h"
 #include "fence/fencebody.h"
 #include "fence/titledialog.h"
 #include "model/snapper.h"
@@ -332,7 +333,7 @@ bool FenceWidget::eventFilter(QObject* object, QEvent* event)
                 finishTitleRename(false);
                 return true;
             }
-        } else if (event->type() == QEvent::FocusOut) {
+        } else if (event->type() == QEvent::FocusOut && !focusLentToPopup(event)) {
             finishTitleRename(true);
         }
     }

@@ -3,6 +3,7 @@
 #include "view/itemview.h"
 
 #include "app/controller.h"
+#include "common/popupfocus.h"
 #include "files/desktopfolder.h"
 #include "view/dropdecision.h"
 #include "view/itempainter.h"
@@ -28,23 +29,6 @@
 namespace zv {
 
 // --- rename in place ----------------------------------------------------------
-
-namespace {
-
-// A popup, such as the editor's own menu, borrows the focus and gives it back:
-// the half-typed name is not done yet. Where the platform makes the popup the
-// active window, the editor hears of a window change, which may come only
-// once the popup has closed again.
-bool focusLentToPopup(const QEvent* focusOut)
-{
-    if (static_cast<const QFocusEvent*>(focusOut)->reason() == Qt::PopupFocusReason
-        || QApplication::activePopupWidget() != nullptr)
-        return true;
-    const QWindow* now = QGuiApplication::focusWindow();
-    return now && now->type() == Qt::Popup;
-}
-
-} // namespace
 
 void ItemView::startRename(const QString& name)
 {

@@ -7,6 +7,7 @@
 #include "fence/twoscreens.h"
 
 #include "support/common_modalanswerer.h"
+#include "support/view_menutext.h"
 
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -337,6 +338,34 @@ void FenceMouseTest::renameInPlace()
     QTest::keyClick(w->titleEditor(), Qt::Key_Escape);
     QVERIFY(!w->titleEditor());
     QCOMPARE(m_f.fence(id)->title, QString());
+
+    // The editor's own menu borrows the focus: the half-typed title is not
+    // taken, and the editor stays open for more typing once the menu closed.
+    w->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w->window()));
+    w->startTitleRename(QString());
+    editor = w->titleEditor();
+    QTRY_VERIFY(editor->hasFocus());
+    QTest::keyClicks(editor, QStringLiteral("Med"));
+    bool menuShown = false;
+    zvtest::whenMenuShows(this, [&menuShown](QMenu* menu) {
+        menuShown = true;
+        // Where the platform makes the menu the active window, that has
+        // happened before the user presses a key in it.
+        (void)QTest::qWaitFor([menu] { return QGuiApplication::focusWindow() == menu->windowHandle(); }, 1000);
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    // Through the window, as the pointer's click comes: the toolkit makes the
+    // editor's context menu of it.
+    QTest::mouseClick(w->window()->windowHandle(), Qt::RightButton, {},
+                      editor->mapTo(w->window(), QPoint(4, editor->height() / 2)));
+    QVERIFY(menuShown);
+    QCOMPARE(w->titleEditor(), editor);
+    QCOMPARE(m_f.fence(id)->title, QString());
+    QTRY_VERIFY(editor->hasFocus());
+    QTest::keyClicks(editor, QStringLiteral("ia"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(m_f.fence(id)->title, QStringLiteral("Media"));
 }
 
 void FenceMouseTest::edgeToAnotherScreenStartsDrag()

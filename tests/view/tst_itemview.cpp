@@ -616,7 +616,7 @@ void ItemViewTest::renameEditorKeepsKeysAndItsMenu()
         menuShown = true;
         // Where the platform makes the menu the active window, that has
         // happened before the user presses a key in it.
-        QTest::qWaitFor([menu] { return QGuiApplication::focusWindow() == menu->windowHandle(); }, 1000);
+        (void)QTest::qWaitFor([menu] { return QGuiApplication::focusWindow() == menu->windowHandle(); }, 1000);
         QTest::keyClick(menu, Qt::Key_Escape);
     });
     // Through the window, as the pointer's click comes: the toolkit makes
