@@ -1788,7 +1788,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
-        <translation>Двойной щелчок по пустому месту рабочего стола скрывает и снова показывает ограды и значки</translation>
+        <translation>Двойной щелчок по пустому месту скрывает и показывает ограды и значки</translation>
     </message>
     <message>
         <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
@@ -1980,7 +1980,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Ordenar el escritorio ahora</source>
-        <translation>Навести порядок на рабочем столе сейчас</translation>
+        <translation>Навести порядок сейчас</translation>
     </message>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>

@@ -1776,7 +1776,7 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
     </message>
     <message>
         <source>Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos</source>
-        <translation>Masaüstünde boş bir yere çift tıklamak çitleri ve simgeleri gizler ve yeniden gösterir</translation>
+        <translation>Boş bir yere çift tıklamak çitleri ve simgeleri gizler ve yeniden gösterir</translation>
     </message>
     <message>
         <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
