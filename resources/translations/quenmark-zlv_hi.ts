@@ -20,7 +20,7 @@
     <name>QCommandLineParser</name>
     <message>
         <source>Displays version information.</source>
-        <translation>संस्करण जानकारी दिखाता है।</translation>
+        <translation>संस्करण दिखाएँ।</translation>
     </message>
 </context>
 <context>
@@ -1983,6 +1983,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Se ordenaron %1 íconos.</source>
         <translation>%1 आइकन व्यवस्थित किए गए।</translation>
+    </message>
+    <message>
+        <source>factura*; *.tmp</source>
+        <translation>बिल*; *.tmp</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@
     <name>QCommandLineParser</name>
     <message>
         <source>Displays version information.</source>
-        <translation>バージョン情報を表示します。</translation>
+        <translation>バージョンを表示します。</translation>
     </message>
 </context>
 <context>
@@ -1977,6 +1977,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Se ordenaron %1 íconos.</source>
         <translation>%1 個のアイコンを整理しました。</translation>
+    </message>
+    <message>
+        <source>factura*; *.tmp</source>
+        <translation>請求書*; *.tmp</translation>
     </message>
 </context>
 <context>

@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Mostrar la versión.</source>
-        <translation>버전을 표시합니다.</translation>
+        <translation>버전 정보를 표시합니다.</translation>
     </message>
     <message>
         <source>Opción desconocida: «%1».</source>
@@ -1977,6 +1977,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Se ordenaron %1 íconos.</source>
         <translation>아이콘 %1개를 정리했습니다.</translation>
+    </message>
+    <message>
+        <source>factura*; *.tmp</source>
+        <translation>청구서*; *.tmp</translation>
     </message>
 </context>
 <context>

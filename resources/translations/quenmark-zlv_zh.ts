@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Mostrar la versión.</source>
-        <translation>显示版本。</translation>
+        <translation>显示版本信息。</translation>
     </message>
     <message>
         <source>Opción desconocida: «%1».</source>
@@ -1977,6 +1977,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>Se ordenaron %1 íconos.</source>
         <translation>已整理 %1 个图标。</translation>
+    </message>
+    <message>
+        <source>factura*; *.tmp</source>
+        <translation>发票*; *.tmp</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,8 @@ namespace {
 // The languages whose catalogue is whole. A language joins this list when its
 // catalogue is translated; at the end it holds all of them but Spanish.
 const QStringList completeLanguages{u"en"_s, u"de"_s, u"fr"_s, u"it"_s, u"pt"_s, u"nl"_s,
-                                     u"eo"_s, u"ar"_s, u"he"_s, u"ru"_s, u"tr"_s};
+                                     u"eo"_s, u"ar"_s, u"he"_s, u"ru"_s, u"tr"_s,
+                                     u"ja"_s, u"zh"_s, u"ko"_s, u"hi"_s};
 
 // Texts that may stay as they are in every language: names, symbols and units.
 const QSet<QString> sameEverywhere{
