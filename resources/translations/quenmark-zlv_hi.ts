@@ -1988,6 +1988,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>factura*; *.tmp</source>
         <translation>बिल*; *.tmp</translation>
     </message>
+    <message>
+        <source> ms</source>
+        <translation> मिलीसेकंड</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> पिक्सेल</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> मिनट</translation>
+    </message>
 </context>
 <context>
     <name>zv::ShellBackend</name>

@@ -1528,7 +1528,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Visibilidad en reposo:</source>
-        <translation>待機中の表示:</translation>
+        <translation>通常時の見え方:</translation>
     </message>
     <message>
         <source>Configuración de Quenmark Zelvane (*.%1.json *.zelvane.json)</source>
@@ -1981,6 +1981,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>factura*; *.tmp</source>
         <translation>請求書*; *.tmp</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation>ミリ秒</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation>分</translation>
     </message>
 </context>
 <context>

@@ -1528,7 +1528,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Visibilidad en reposo:</source>
-        <translation>대기 중 표시:</translation>
+        <translation>평소 보이는 정도:</translation>
     </message>
     <message>
         <source>Configuración de Quenmark Zelvane (*.%1.json *.zelvane.json)</source>
@@ -1981,6 +1981,18 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source>factura*; *.tmp</source>
         <translation>청구서*; *.tmp</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation>밀리초</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation>픽셀</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation>분</translation>
     </message>
 </context>
 <context>
