@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>Salir de %1</source>
-        <translation>%1 से बाहर निकलें</translation>
+        <translation>%1 छोड़ें</translation>
     </message>
     <message>
         <source>No se pudo guardar la configuración: %1</source>
@@ -515,7 +515,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Salir de Quenmark Zelvane</source>
-        <translation>Quenmark Zelvane से बाहर निकलें</translation>
+        <translation>Quenmark Zelvane छोड़ें</translation>
     </message>
     <message>
         <source>La configuración de Quenmark Zelvane está bloqueada</source>
@@ -918,7 +918,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Quenmark Zelvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
-        <translation>Quenmark Zelvane चार घेरे बना सकता है, फ़ोल्डर, दस्तावेज़, चित्र और मल्टीमीडिया, और प्रोग्राम, और डेस्कटॉप पर पहले से मौजूद चीज़ें उनमें रख सकता है। नई फ़ाइलें अपने-आप अपने घेरे में जाएँगी।</translation>
+        <translation>Quenmark Zelvane चार घेरे (फ़ोल्डर, दस्तावेज़, चित्र और मल्टीमीडिया, तथा प्रोग्राम) बना सकता है और डेस्कटॉप पर पहले से मौजूद चीज़ें उनमें रख सकता है। नई फ़ाइलें अपने-आप अपने घेरे में जाएँगी।</translation>
     </message>
     <message>
         <source>Iniciar Quenmark Zelvane junto con la sesión</source>
@@ -1430,7 +1430,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Salir de Quenmark Zelvane</source>
-        <translation>Quenmark Zelvane से बाहर निकलें</translation>
+        <translation>Quenmark Zelvane छोड़ें</translation>
     </message>
     <message>
         <source>Ayuda</source>
