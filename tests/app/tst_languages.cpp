@@ -40,6 +40,14 @@ bool picturesWanted(const QString& code)
     return rightToLeft(code) || code == "de"_L1 || code == "ru"_L1;
 }
 
+// One row per interface language, named by its code.
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("code");
+    for (const LanguageInfo& info : languages())
+        QTest::newRow(qPrintable(info.code)) << info.code;
+}
+
 QString picturesFolder()
 {
     return QStringLiteral(ZV_BINARY_DIR "/screenshots/i18n");
@@ -103,9 +111,7 @@ bool LanguagesTest::expect(const QString& code, const QString& context, const QS
 
 void LanguagesTest::commandLineHelp_data()
 {
-    QTest::addColumn<QString>("code");
-    for (const LanguageInfo& info : languages())
-        QTest::newRow(qPrintable(info.code)) << info.code;
+    addLanguageRows();
 }
 
 void LanguagesTest::commandLineHelp()
@@ -135,9 +141,7 @@ void LanguagesTest::commandLineHelp()
 
 void LanguagesTest::desktopAndSettings_data()
 {
-    QTest::addColumn<QString>("code");
-    for (const LanguageInfo& info : languages())
-        QTest::newRow(qPrintable(info.code)) << info.code;
+    addLanguageRows();
 }
 
 void LanguagesTest::desktopAndSettings()
