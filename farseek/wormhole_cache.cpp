@@ -1,7 +1,9 @@
 // The index cache file: an 8-byte header (magic, version) and the index as a
 // Qt data stream compressed in qCompress's form. The file is untrusted input:
 // the reader trusts none of the sizes it announces for allocation and refuses
-// anything damaged, so the worst a bad file costs is one full walk.
+// anything damaged, so the worst a bad file costs is one full walk. It is read
+// at every scan, so it is inflated in one pass by libdeflate, which reads the
+// same zlib format several times faster than zlib's own inflater.
 
 #include "farseek/wormhole.h"
 
@@ -14,11 +16,10 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
-#include <cstring>
-#include <limits>
+#include <memory>
 
 namespace zv::wormhole {
 
@@ -31,134 +32,79 @@ constexpr int kHeaderSize = 8;
 // A body this large would hold an index of some fifty million files; beyond it
 // a file is taken for damaged.
 constexpr quint32 kMaxBodySize = 1u << 30;
-// Output window of the inflater, and the step by which a byte array announced
-// in the body grows while its bytes really arrive.
-constexpr qsizetype kWindowSize = 256 * 1024;
-constexpr qsizetype kByteArrayStep = 1024 * 1024;
+// Deflate never makes more than about 1,032 bytes of one byte of its input.
+constexpr quint64 kMaxRatio = 1032;
 
-// Reads the body's big-endian fields straight out of the zlib stream of
-// qCompress's form (a big-endian length, then the stream), a window at a time,
-// so that the body is never held whole. Nothing is allocated on the strength
-// of a length the file announces: byte arrays grow only as their bytes are
-// inflated. Any fault marks the reader failed; reads then yield zeros.
-class InflatingReader
+// Reads the body's big-endian fields out of the inflated body. The sizes the
+// body announces are checked against the bytes really there before anything
+// is allocated for them; any fault marks the reader failed, and reads then
+// yield zeros.
+class BodyReader
 {
 public:
-    explicit InflatingReader(QByteArrayView data)
-    {
-        std::memset(&m_stream, 0, sizeof m_stream);
-        if (data.size() < 4)
-            return;
-        m_announced = qFromBigEndian<quint32>(data.data());
-        if (m_announced == 0 || m_announced > kMaxBodySize)
-            return;
-        const QByteArrayView input = data.sliced(4);
-        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
-        m_stream.avail_in = uInt(std::min<qsizetype>(input.size(), std::numeric_limits<uInt>::max()));
-        m_open = inflateInit(&m_stream) == Z_OK;
-        m_failed = !m_open;
-        m_window.resize(kWindowSize);
-    }
-    ~InflatingReader()
-    {
-        if (m_open)
-            inflateEnd(&m_stream);
-    }
-    InflatingReader(const InflatingReader&) = delete;
-    InflatingReader& operator=(const InflatingReader&) = delete;
+    explicit BodyReader(QByteArrayView body) : m_pos(body.data()), m_end(body.data() + body.size()) {}
 
-    bool failed() const { return m_failed || !m_open; }
+    bool failed() const { return m_failed; }
 
     template <typename T>
     T number()
     {
-        char raw[sizeof(T)];
-        if (m_end - m_pos >= qsizetype(sizeof(T)) && !m_failed) {
-            const T value = qFromBigEndian<T>(m_window.constData() + m_pos);
-            m_pos += sizeof(T);
-            return value;
+        if (m_failed || m_end - m_pos < qsizetype(sizeof(T))) {
+            m_failed = true;
+            return T(0);
         }
-        return read(raw, sizeof(T)) ? qFromBigEndian<T>(raw) : T(0);
+        const T value = qFromBigEndian<T>(m_pos);
+        m_pos += sizeof(T);
+        return value;
     }
 
     // A 32-bit length and that many bytes; all bits set is a null array.
     QByteArray bytes()
     {
         const quint32 length = number<quint32>();
-        if (failed() || length == 0xFFFFFFFFu)
+        if (m_failed || length == 0xFFFFFFFFu)
             return {};
-        if (length > m_announced) {
+        if (qsizetype(length) > m_end - m_pos) {
             m_failed = true;
             return {};
         }
-        QByteArray out(0, '\0');
-        while (out.size() < qsizetype(length) && !m_failed) {
-            const qsizetype have = out.size();
-            const qsizetype step = std::min<qsizetype>(qsizetype(length) - have, kByteArrayStep);
-            out.resize(have + step);
-            read(out.data() + have, step);
-        }
-        return m_failed ? QByteArray() : out;
-    }
-
-    // Inflates what is left unread; true when the stream ended cleanly and
-    // came out exactly as long as announced.
-    bool finish()
-    {
-        while (!failed() && m_status != Z_STREAM_END) {
-            m_pos = m_end;
-            fill();
-        }
-        return !failed() && m_total == m_announced;
+        QByteArray out(m_pos, qsizetype(length));
+        m_pos += length;
+        return out;
     }
 
 private:
-    bool read(char* out, qsizetype size)
-    {
-        while (size > 0 && !failed()) {
-            if (m_pos == m_end && !fill())
-                break;
-            const qsizetype step = std::min(size, m_end - m_pos);
-            std::memcpy(out, m_window.constData() + m_pos, size_t(step));
-            m_pos += step;
-            out += step;
-            size -= step;
-        }
-        if (size > 0)
-            m_failed = true;
-        return !m_failed;
-    }
-
-    // Inflates the next window; false at the end of the stream or on a fault.
-    bool fill()
-    {
-        m_pos = m_end = 0;
-        while (m_end == 0) {
-            if (m_status == Z_STREAM_END)
-                return false;
-            m_stream.next_out = reinterpret_cast<Bytef*>(m_window.data());
-            m_stream.avail_out = uInt(m_window.size());
-            m_status = inflate(&m_stream, Z_NO_FLUSH);
-            m_end = m_window.size() - m_stream.avail_out;
-            m_total += quint64(m_end);
-            if ((m_status != Z_OK && m_status != Z_STREAM_END) || m_total > m_announced) {
-                m_failed = true;
-                return false;
-            }
-        }
-        return true;
-    }
-
-    z_stream m_stream;
-    bool m_open = false;
+    const char* m_pos;
+    const char* m_end;
     bool m_failed = false;
-    int m_status = Z_OK;
-    quint32 m_announced = 0;
-    quint64 m_total = 0;
-    QByteArray m_window;
-    qsizetype m_pos = 0;
-    qsizetype m_end = 0;
 };
+
+// The body of qCompress's form (a big-endian length, then a zlib stream),
+// inflated in one pass into a buffer of exactly the announced length; empty
+// when the stream is damaged or does not come out at that length. A length
+// that the stream could not reach even at deflate's best ratio is refused
+// before anything is allocated for it.
+QByteArray inflateBody(QByteArrayView data)
+{
+    if (data.size() < 4)
+        return {};
+    const quint32 announced = qFromBigEndian<quint32>(data.data());
+    const QByteArrayView stream = data.sliced(4);
+    if (announced == 0 || announced > kMaxBodySize || quint64(announced) > quint64(stream.size()) * kMaxRatio)
+        return {};
+    const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    if (!inflater)
+        return {};
+    QByteArray body(qsizetype(announced), Qt::Uninitialized);
+    // Without a place for the actual size, anything but exactly the announced
+    // length is an error; the stream's checksum is checked too.
+    if (libdeflate_zlib_decompress(inflater.get(), stream.data(), size_t(stream.size()), body.data(),
+                                   size_t(body.size()), nullptr)
+        != LIBDEFLATE_SUCCESS)
+        return {};
+    return body;
+}
 
 QByteArray serialise(const Index& index)
 {
@@ -172,7 +118,7 @@ QByteArray serialise(const Index& index)
     return body;
 }
 
-std::optional<Index> parse(InflatingReader& in)
+std::optional<Index> parse(BodyReader& in)
 {
     Index index;
     index.root = QString::fromUtf8(in.bytes());
@@ -195,9 +141,8 @@ std::optional<Index> parse(InflatingReader& in)
             index.dirs[dir.parent].children.append(int(i));
         index.dirs.append(std::move(dir));
     }
-    // Bytes after the last record do not matter, but a stream damaged there
-    // is refused as a whole.
-    if (!in.finish())
+    // Bytes after the last record do not matter.
+    if (in.failed())
         return std::nullopt;
     return index;
 }
@@ -221,13 +166,21 @@ std::optional<Index> load(const QString& path)
     QFile file;
     if (!openRegularFile(file, path, nullptr))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    // Mapped rather than copied where the file system allows it.
+    QByteArray copy;
+    const qint64 size = file.size();
+    const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+    if (!mapped)
+        copy = file.readAll();
+    const QByteArrayView bytes = mapped ? QByteArrayView(mapped, size) : QByteArrayView(copy);
     if (bytes.size() < kHeaderSize)
         return std::nullopt;
-    if (qFromBigEndian<qint32>(bytes.constData()) != kMagic
-        || qFromBigEndian<qint32>(bytes.constData() + 4) != kVersion)
+    if (qFromBigEndian<qint32>(bytes.data()) != kMagic || qFromBigEndian<qint32>(bytes.data() + 4) != kVersion)
         return std::nullopt;
-    InflatingReader in(QByteArrayView(bytes).sliced(kHeaderSize));
+    const QByteArray body = inflateBody(bytes.sliced(kHeaderSize));
+    if (body.isEmpty())
+        return std::nullopt;
+    BodyReader in(body);
     return parse(in);
 }
 

@@ -91,12 +91,12 @@ private:
     QDataStream m_stream;
 };
 
-QByteArray cacheFile(const QByteArray& body, qint32 version = 2, qint32 magic = 0x5A4C5657)
+QByteArray cacheFile(const QByteArray& body, qint32 version = 2, qint32 magic = 0x5A4C5657, int level = 6)
 {
     QByteArray out;
     QDataStream header(&out, QIODevice::WriteOnly);
     header << magic << version;
-    return out + qCompress(body, 6);
+    return out + qCompress(body, level);
 }
 
 QByteArray bigEndian(quint32 value)
@@ -137,6 +137,7 @@ private Q_SLOTS:
     void cacheRefused();
     void cacheAccepted_data();
     void cacheAccepted();
+    void cacheOfEarlierBuildLoads();
     void cacheSaveFailureKeepsOldFile();
     void cacheMutations();
 
@@ -375,6 +376,11 @@ void WormholeIndexTest::cacheRefused_data()
     QTest::newRow("damaged stream") << flipped;
     QTest::newRow("stream longer than announced")
         << cacheFile(good).left(8) + bigEndian(quint32(good.size() - 1)) + qCompress(good).mid(4);
+    QTest::newRow("stream shorter than announced")
+        << cacheFile(good).left(8) + bigEndian(quint32(good.size() + 1)) + qCompress(good).mid(4);
+    // More than deflate can make of so few bytes.
+    QTest::newRow("announced length beyond the stream")
+        << cacheFile(good).left(8) + bigEndian(1u << 29) + qCompress(good).mid(4);
     QTest::newRow("fewer folders than announced")
         << cacheFile(Body(3).folder(-1, {}).folder(0, "a").bytes());
     QTest::newRow("folder names itself as parent")
@@ -411,20 +417,27 @@ void WormholeIndexTest::cacheAccepted_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("folders");
-    QTest::newRow("no folders") << Body(0).bytes() << 0;
-    QTest::newRow("root only") << Body(1).folder(-1, {}, "a\0b").bytes() << 1;
+    QTest::addColumn<int>("level");
+    QTest::newRow("no folders") << Body(0).bytes() << 0 << 6;
+    QTest::newRow("root only") << Body(1).folder(-1, {}, "a\0b").bytes() << 1 << 6;
     QTest::newRow("bytes after the last record")
-        << Body(2).folder(-1, {}).folder(0, "a").raw("sobra").bytes() << 2;
+        << Body(2).folder(-1, {}).folder(0, "a").raw("sobra").bytes() << 2 << 6;
+    // Any zlib stream reads, whatever level wrote it.
+    const QByteArray three = Body(3).folder(-1, {}, "x").folder(0, "a", "y\0z").folder(1, "b").bytes();
+    QTest::newRow("stored blocks") << three << 3 << 0;
+    QTest::newRow("fastest level") << three << 3 << 1;
+    QTest::newRow("best level") << three << 3 << 9;
 }
 
 void WormholeIndexTest::cacheAccepted()
 {
     QFETCH(QByteArray, body);
     QFETCH(int, folders);
+    QFETCH(int, level);
     const QString path = m_dir->filePath(QStringLiteral("wormhole.idx"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(cacheFile(body));
+    file.write(cacheFile(body, 2, 0x5A4C5657, level));
     file.close();
     const std::optional<wormhole::Index> index = wormhole::load(path);
     QVERIFY(index.has_value());
@@ -432,6 +445,25 @@ void WormholeIndexTest::cacheAccepted()
     QCOMPARE(index->optionsKey, QString(40, u'a'));
     QCOMPARE(index->dirs.size(), folders);
     QVERIFY(consistent(*index));
+}
+
+void WormholeIndexTest::cacheOfEarlierBuildLoads()
+{
+    // A cache file as the builds before the faster reader wrote it, with a
+    // hidden folder, one on another disk and one with no files.
+    const std::optional<wormhole::Index> index
+        = wormhole::load(QStringLiteral(ZV_SOURCE_DIR "/tests/farseek/fixtures/wormhole.idx"));
+    QVERIFY(index.has_value());
+    QCOMPARE(index->root, QStringLiteral("/home/ana"));
+    QCOMPARE(index->optionsKey, QStringLiteral("0123456789abcdef0123456789abcdef01234567"));
+    QCOMPARE(describe(*index), QStringList({QStringLiteral(".config:ajustes.conf"),
+                                            QStringLiteral(":foto.jpg,notas.txt"),
+                                            QStringLiteral("@disco:copia.tar.gz"),
+                                            QStringLiteral("Documentos/2024:"),
+                                            QStringLiteral("Documentos:informe.pdf,presupuesto.ods")}));
+    QCOMPARE(index->dirs.at(2).mtimeMs, 1700000200789);
+    QCOMPARE(index->dirs.at(0).children, QList<int>({1, 3, 4}));
+    QCOMPARE(index->dirs.at(1).children, QList<int>({2}));
 }
 
 void WormholeIndexTest::cacheSaveFailureKeepsOldFile()
