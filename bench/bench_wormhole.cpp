@@ -1,6 +1,8 @@
-// What the home-folder index costs on a large generated home, next to a plain
-// single-threaded C walk (readdir plus lstat) of the same tree with a warm
-// cache. Prints figures; it checks nothing.
+// What the home-folder index costs on a large generated home, next to walks
+// that do the same work on the same tree with a warm cache: a single-threaded
+// C walk that reads names and entry types and stats nothing (the least any
+// walker of the tree does), find -type f, and plocate's updatedb when it is
+// installed. Prints figures; it checks nothing.
 //
 //     bench/make_home_tree.py /var/tmp/zv-bench-home      (once)
 //     bench_wormhole [/var/tmp/zv-bench-home]
@@ -11,6 +13,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -19,40 +23,56 @@
 #include <limits>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zv;
 
 namespace {
 
-// The reference: what any walker of this tree has to do at the least.
-long cWalk(char* path, size_t length, size_t capacity)
+// The reference: names and entry types, each folder opened relative to its
+// parent, no stat at all unless the file system leaves the type out.
+long namesWalk(int parentFd, const char* name)
 {
-    DIR* dir = opendir(path);
-    if (!dir)
+    const int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
         return 0;
-    long files = 0;
-    struct dirent* entry;
-    while ((entry = readdir(dir))) {
-        if (!strcmp(entry->d_name, ".") || !strcmp(entry->d_name, ".."))
-            continue;
-        const size_t name = strlen(entry->d_name);
-        if (length + 1 + name + 1 > capacity)
-            continue;
-        path[length] = '/';
-        memcpy(path + length + 1, entry->d_name, name + 1);
-        struct stat st;
-        if (lstat(path, &st) == 0) {
-            if (S_ISDIR(st.st_mode))
-                files += cWalk(path, length + 1 + name, capacity);
-            else if (S_ISREG(st.st_mode))
-                ++files;
-        }
-        path[length] = '\0';
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return 0;
     }
-    closedir(dir);
+    long files = 0;
+    while (const struct dirent* entry = ::readdir(dir)) {
+        if (!std::strcmp(entry->d_name, ".") || !std::strcmp(entry->d_name, ".."))
+            continue;
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat st;
+            if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (type == DT_DIR)
+            files += namesWalk(fd, entry->d_name);
+        else if (type == DT_REG)
+            ++files;
+    }
+    ::closedir(dir);
     return files;
+}
+
+// Runs a tool and returns the lines it printed, or -1 when it is missing or failed.
+long tool(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, args);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return -1;
+    return long(process.readAllStandardOutput().count('\n'));
 }
 
 qsizetype fileCount(const wormhole::Index& index)
@@ -77,19 +97,15 @@ int main(int argc, char** argv)
         return 1;
     }
     // Hidden entries included and no folder skipped, so that the index and the
-    // reference walk cover the same tree.
+    // other walks cover the same tree.
     wormhole::ScanOptions options;
     options.includeHidden = true;
-    constexpr int kRounds = 3;
+    constexpr int kRounds = 5;
 
-    std::vector<char> buffer(1 << 16);
     const QByteArray rootBytes = QFile::encodeName(root);
-    long cFiles = 0;
-    auto walkC = [&] {
-        std::memcpy(buffer.data(), rootBytes.constData(), size_t(rootBytes.size()) + 1);
-        cFiles = cWalk(buffer.data(), size_t(rootBytes.size()), buffer.size());
-    };
-    walkC(); // warm the cache
+    long namesFiles = 0;
+    auto walkNames = [&] { namesFiles = namesWalk(AT_FDCWD, rootBytes.constData()); };
+    walkNames(); // warm the cache
 
     wormhole::Index index;
     auto full = [&] {
@@ -98,18 +114,47 @@ int main(int argc, char** argv)
         wormhole::refresh(index, options, false, nullptr);
     };
     // Side by side, alternating, so that both see the same machine load.
-    double cMs = std::numeric_limits<double>::max();
+    double namesMs = std::numeric_limits<double>::max();
     double fullMs = std::numeric_limits<double>::max();
     for (int i = 0; i < kRounds; ++i) {
-        cMs = std::min(cMs, zvbench::fastestMs(1, walkC));
+        namesMs = std::min(namesMs, zvbench::fastestMs(1, walkNames));
         fullMs = std::min(fullMs, zvbench::fastestMs(1, full));
     }
     const qsizetype files = fileCount(index);
-    std::printf("tree: %lld folders, %lld files (C walk saw %ld files)\n",
-                qlonglong(index.dirs.size()), qlonglong(files), cFiles);
-    std::printf("C walk (readdir + lstat):      %9.1f ms\n", cMs);
-    std::printf("full index:                    %9.1f ms  (%.2f x the C walk; at most 1.2)\n",
-                fullMs, fullMs / cMs);
+    std::printf("tree: %lld folders, %lld files (the names-only walk saw %ld files)\n",
+                qlonglong(index.dirs.size()), qlonglong(files), namesFiles);
+    std::printf("names-only C walk (no stat):   %9.1f ms\n", namesMs);
+    std::printf("full index:                    %9.1f ms  (%.2f x the names-only walk; at most 1.2)\n",
+                fullMs, fullMs / namesMs);
+
+    long found = 0;
+    const double findMs = zvbench::fastestMs(3, [&] {
+        found = tool(QStringLiteral("find"), {root, QStringLiteral("-type"), QStringLiteral("f")});
+    });
+    if (found >= 0)
+        std::printf("find -type f:                  %9.1f ms  (%ld files; the index takes %.2f x its time)\n",
+                    findMs, found, fullMs / findMs);
+    // plocate's database builder, with none of its system-wide pruning, so
+    // that it walks the same tree.
+    QTemporaryDir updatedbDir;
+    const QString updatedb = QStandardPaths::findExecutable(QStringLiteral("updatedb"),
+                                                            {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"),
+                                                             QStringLiteral("/sbin")});
+    if (!updatedb.isEmpty()) {
+        long status = -1;
+        const double updatedbMs = zvbench::fastestMs(3, [&] {
+            status = tool(updatedb, {QStringLiteral("--output"), updatedbDir.filePath(QStringLiteral("bench.db")),
+                                     QStringLiteral("--database-root"), root, QStringLiteral("--require-visibility"),
+                                     QStringLiteral("no"), QStringLiteral("--prunefs"), QString(),
+                                     QStringLiteral("--prunenames"), QString(), QStringLiteral("--prunepaths"),
+                                     QString(), QStringLiteral("--prune-bind-mounts"), QStringLiteral("no")});
+        });
+        if (status >= 0)
+            std::printf("plocate updatedb:              %9.1f ms  (the index takes %.2f x its time)\n", updatedbMs,
+                        fullMs / updatedbMs);
+        else
+            std::printf("plocate updatedb:              did not run here\n");
+    }
 
     int listed = 0;
     const double refreshMs = zvbench::fastestMs(kRounds, [&] {
@@ -140,7 +185,8 @@ int main(int argc, char** argv)
                 cacheSize / 1e6, double(cacheSize) / double(files), saveMs);
     std::optional<wormhole::Index> loaded;
     const double loadMs = zvbench::fastestMs(kRounds, [&] { loaded = wormhole::load(cache); });
-    std::printf("cache load:                    %9.1f ms  (at most 100)%s\n", loadMs,
+    std::printf("cache load:                    %9.1f ms  (%.0f ms per million files; at most 60)%s\n", loadMs,
+                loadMs * 1e6 / double(files),
                 loaded && *loaded == index ? "" : "  LOADED INDEX DIFFERS");
 
     WormholeSpec images;

@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -62,18 +63,26 @@ public:
         return std::move(m_dirs);
     }
 
-    // Returns the new folder's position, or -1 when it is not indexed.
-    int walk(const QByteArray& path, const QByteArray& name, int parent, int previousPos)
+    // Returns the new folder's position, or -1 when it is not indexed. A
+    // folder met in the reading of its parent is examined and opened through
+    // the parent's open folder, which spares the system a walk along the
+    // whole path for each; one reused from the last scan goes by its path.
+    int walk(const FolderReader* holder, const QByteArray& path, const QByteArray& name, int parent,
+             int previousPos)
     {
         if (cancelled())
             return -1;
         struct stat st;
-        if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        FolderEntry self;
+        self.raw = name;
+        self.type = DT_DIR;
+        const bool examined = holder ? holder->stat(self, &st, false) : ::lstat(path.constData(), &st) == 0;
+        if (!examined || !S_ISDIR(st.st_mode))
             return -1;
         const bool otherDevice = st.st_dev != m_rootDevice;
         if (otherDevice && !m_options.includeMounts)
             return -1;
-        const int self = int(m_dirs.size());
+        const int position = int(m_dirs.size());
         Dir dir;
         dir.parent = parent;
         dir.name = name;
@@ -85,14 +94,14 @@ public:
                              ? &m_previous.dirs.at(previousPos)
                              : nullptr;
         if (old && !m_force && old->mtimeMs == dir.mtimeMs && old->otherDevice == otherDevice) {
-            m_dirs[self].files = old->files;
+            m_dirs[position].files = old->files;
             for (const int child : old->children) {
                 const QByteArray& childName = m_previous.dirs.at(child).name;
-                const int pos = walk(path + '/' + childName, childName, self, child);
+                const int pos = walk(nullptr, path + '/' + childName, childName, position, child);
                 if (pos >= 0)
-                    m_dirs[self].children.append(pos);
+                    m_dirs[position].children.append(pos);
             }
-            return self;
+            return position;
         }
 
         ++m_listed;
@@ -101,7 +110,9 @@ public:
             for (const int child : old->children)
                 oldByName.insert(m_previous.dirs.at(child).name, child);
         }
-        FolderReader reader(path);
+        const std::unique_ptr<FolderReader> opened = holder ? std::make_unique<FolderReader>(*holder, self)
+                                                            : std::make_unique<FolderReader>(path);
+        FolderReader& reader = *opened;
         m_scratch.clear();
         QList<QByteArray> subdirs;
         FolderEntry entry;
@@ -131,7 +142,7 @@ public:
             // A folder that could not be read, or only in part, proves
             // nothing about what went: it keeps what the last whole reading
             // found, and is read again next time whatever its time says.
-            m_dirs[self].mtimeMs = kUnread;
+            m_dirs[position].mtimeMs = kUnread;
             if (old) {
                 m_scratch = old->files;
                 for (const int child : old->children) {
@@ -144,13 +155,13 @@ public:
         // An exact copy rather than the grown buffer: the index keeps one array
         // per folder for the whole scan.
         if (!m_scratch.isEmpty())
-            m_dirs[self].files = QByteArray(m_scratch.constData(), m_scratch.size());
+            m_dirs[position].files = QByteArray(m_scratch.constData(), m_scratch.size());
         for (const QByteArray& sub : std::as_const(subdirs)) {
-            const int pos = walk(path + '/' + sub, sub, self, oldByName.value(sub, -1));
+            const int pos = walk(&reader, path + '/' + sub, sub, position, oldByName.value(sub, -1));
             if (pos >= 0)
-                m_dirs[self].children.append(pos);
+                m_dirs[position].children.append(pos);
         }
-        return self;
+        return position;
     }
 
 private:
@@ -181,7 +192,7 @@ int refresh(Index& index, const ScanOptions& options, bool force, const std::ato
 
     const Index empty;
     Walker walker(reusable ? index : empty, options, force, cancel, st.st_dev);
-    walker.walk(rootPath, QByteArray(), -1, reusable && !index.dirs.isEmpty() ? 0 : -1);
+    walker.walk(nullptr, rootPath, QByteArray(), -1, reusable && !index.dirs.isEmpty() ? 0 : -1);
     if (!walker.cancelled()) {
         index.optionsKey = key;
         index.dirs = walker.takeDirs();
