@@ -1,6 +1,8 @@
 // The file search next to the usual command-line tools on the same tree, warm
-// cache: a name search against fd and find, a content search against ripgrep
-// (same thread count) and grep. Prints figures and ratios; it checks nothing.
+// cache, each asked for the same work: a name search for files only, hidden
+// entries left out, against fd (one thread, and all) and find with hidden
+// folders pruned; a content search against ripgrep (same thread count) and
+// grep. Prints figures and ratios; it checks nothing.
 //
 //   bench_search [TREE]   TREE defaults to a folder under the temporary folder,
 //                         filled once with about 80,000 real files and kept.
@@ -99,14 +101,15 @@ int engine(const Search::Options& options)
     return hits;
 }
 
-void print(const char* what, const Figure& f, const Figure& reference)
+void print(const char* what, const Figure& f, const Figure& reference, const char* aim = "")
 {
     if (f.hits < 0) {
         std::printf("  %-34s not available\n", what);
         return;
     }
     // The engine's time as a multiple of this one's: below 1 the engine is faster.
-    std::printf("  %-34s %9.1f ms  %7d hits  engine = %5.2f x this\n", what, f.ms, f.hits, reference.ms / f.ms);
+    std::printf("  %-34s %9.1f ms  %7d hits  engine = %5.2f x this%s\n", what, f.ms, f.hits, reference.ms / f.ms,
+                aim);
 }
 
 } // namespace
@@ -129,18 +132,23 @@ int main(int argc, char** argv)
     const QString j = QString::number(threads);
     std::printf("tree: %s, %d files, %d reader threads\n", qPrintable(root), countFiles(root), threads);
 
-    std::printf("name containing \"%s\" (any case):\n", qPrintable(kName));
+    // The engine's name search runs on one thread and, by default, lists
+    // files only and leaves hidden entries and everything below hidden
+    // folders out: each tool is told to do the same.
+    std::printf("files named with \"%s\" (any case), hidden entries left out:\n", qPrintable(kName));
     options.name = kName;
     const Figure names = best([&] { return engine(options); });
     print("search engine (one thread)", names, names);
-    print("fd (all threads)", best([&] { return tool(fd, {QStringLiteral("--no-ignore"), QStringLiteral("-i"), kName, root}); }),
-          names);
-    print("fd -j 1", best([&] {
-              return tool(fd, {QStringLiteral("--no-ignore"), QStringLiteral("-j1"), QStringLiteral("-i"), kName, root});
-          }),
-          names);
-    print("find -iname", best([&] {
-              return tool(QStringLiteral("find"), {root, QStringLiteral("-iname"), u'*' + kName + u'*'});
+    const QStringList fdArgs{QStringLiteral("--no-ignore"), QStringLiteral("-t"), QStringLiteral("f"),
+                             QStringLiteral("-i"), kName, root};
+    print("fd -t f -j1", best([&] { return tool(fd, QStringList{QStringLiteral("-j1")} + fdArgs); }), names,
+          "  (aim: at most 1.2)");
+    print("fd -t f (all threads)", best([&] { return tool(fd, fdArgs); }), names);
+    print("find -type f, hidden pruned", best([&] {
+              return tool(QStringLiteral("find"),
+                          {root, QStringLiteral("-name"), QStringLiteral(".*"), QStringLiteral("-prune"),
+                           QStringLiteral("-o"), QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-iname"),
+                           u'*' + kName + u'*', QStringLiteral("-print")});
           }),
           names);
 
