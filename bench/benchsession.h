@@ -6,7 +6,10 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QFile>
 #include <QThread>
+
+#include <unistd.h>
 
 namespace zvbench {
 
@@ -49,6 +52,22 @@ public:
         }
     }
 
+    // What the program is started with in this session, in a home folder of its own.
+    QProcessEnvironment programEnvironment(const QString& home) const
+    {
+        QProcessEnvironment environment;
+        for (const char* name : {"PATH", "LANG", "USER", "LOGNAME"}) {
+            if (qEnvironmentVariableIsSet(name))
+                environment.insert(QLatin1String(name), qEnvironmentVariable(name));
+        }
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/.runtime"));
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(bus));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return environment;
+    }
+
     QByteArray display;
     QByteArray bus;
 
@@ -57,5 +76,30 @@ private:
     QProcess m_bus;
     QProcess m_windowManager;
 };
+
+// utime + stime of a process in milliseconds.
+inline double cpuMs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble();
+    return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+// Whether a window of the process is shown on the display of that environment.
+inline bool windowMapped(const QProcessEnvironment& environment, qint64 pid)
+{
+    QProcess search;
+    search.setProcessEnvironment(environment);
+    search.setStandardOutputFile(QProcess::nullDevice());
+    search.setStandardErrorFile(QProcess::nullDevice());
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--pid"), QString::number(pid),
+                                             QStringLiteral("--class"), QStringLiteral(".")});
+    return search.waitForFinished(5000) && search.exitStatus() == QProcess::NormalExit && search.exitCode() == 0;
+}
 
 } // namespace zvbench

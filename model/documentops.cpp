@@ -44,24 +44,50 @@ QString Fence::portalDir() const
     return portalSub.isEmpty() ? portalPath : portalPath + QLatin1Char('/') + portalSub;
 }
 
+void Document::indexFences() const
+{
+    FenceIndex& index = m_fenceIndex;
+    index.positions.clear();
+    index.positions.reserve(fences.size());
+    // From the back, so that the first of two equal ids wins, as a walk
+    // from the front would find it.
+    for (qsizetype i = fences.size() - 1; i >= 0; --i)
+        index.positions.insert(fences.at(i).id, i);
+    index.data = fences.constData();
+    index.size = fences.size();
+}
+
+qsizetype Document::fencePosition(const QString& id) const
+{
+    if (m_fenceIndex.data != fences.constData() || m_fenceIndex.size != fences.size())
+        indexFences();
+    const auto found = m_fenceIndex.positions.constFind(id);
+    if (found != m_fenceIndex.positions.cend() && fences.at(*found).id == id)
+        return *found;
+    // Not where the index says: the list may have been changed in place
+    // since it was built, so only a look at every fence can tell.
+    for (qsizetype i = 0; i < fences.size(); ++i) {
+        if (fences.at(i).id == id) {
+            indexFences();
+            return i;
+        }
+    }
+    return -1;
+}
+
 const Fence* Document::fence(const QString& id) const
 {
-    for (const Fence& f : fences) {
-        if (f.id == id)
-            return &f;
-    }
-    return nullptr;
+    const qsizetype at = fencePosition(id);
+    return at < 0 ? nullptr : &fences.at(at);
 }
 
 Fence* Document::fence(const QString& id)
 {
-    // Iterating the list as non-const detaches it, so writes through the
-    // pointer reach this document only.
-    for (Fence& f : fences) {
-        if (f.id == id)
-            return &f;
-    }
-    return nullptr;
+    // Detached first, so that writes through the pointer reach this document
+    // only.
+    fences.detach();
+    const qsizetype at = fencePosition(id);
+    return at < 0 ? nullptr : &fences[at];
 }
 
 QString Document::fenceOf(const QString& name) const
@@ -94,7 +120,15 @@ Fence* Document::addFence(const QString& title)
     Fence f;
     f.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     f.title = title;
+    const bool indexed = m_fenceIndex.data == fences.constData() && m_fenceIndex.size == fences.size();
     fences.append(f);
+    // Kept in step, so that adding fence after fence does not index them all
+    // again each time.
+    if (indexed) {
+        m_fenceIndex.positions.insert(f.id, fences.size() - 1);
+        m_fenceIndex.data = fences.constData();
+        m_fenceIndex.size = fences.size();
+    }
     return &fences.last();
 }
 

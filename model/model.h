@@ -304,6 +304,25 @@ struct Document {
     static Document fromJson(const QJsonObject& root, QString* error);
 
     bool operator==(const Document&) const = default;
+
+private:
+    // Where each fence sits in fences, by id, so that a lookup does not walk
+    // thousands of fences. A cache rather than part of the value: copies
+    // carry it along with the list they share, comparisons ignore it, and it
+    // is built again whenever the list's storage or length is not the one it
+    // was built for. A position it gives is checked against the list, and an
+    // id it does not know is looked for in the whole list, so changes made to
+    // the list in place never give a wrong answer.
+    struct FenceIndex {
+        QHash<QString, qsizetype> positions;
+        const Fence* data = nullptr;
+        qsizetype size = -1;
+
+        bool operator==(const FenceIndex&) const { return true; }
+    };
+    qsizetype fencePosition(const QString& id) const;
+    void indexFences() const;
+    mutable FenceIndex m_fenceIndex;
 };
 
 } // namespace zv

@@ -114,6 +114,7 @@ class TestDocumentOps : public QObject
 private Q_SLOTS:
     void lookups();
     void writingThroughAFenceLeavesCopiesAlone();
+    void lookupsSeeChangesMadeToTheList();
     void addFence();
     void assign_data();
     void assign();
@@ -163,6 +164,40 @@ void TestDocumentOps::writingThroughAFenceLeavesCopiesAlone()
     copy.fence("C")->title = "changed";
     QCOMPARE(original.fence("C")->title, QString());
     QCOMPARE(copy.fence("C")->title, QString("changed"));
+}
+
+void TestDocumentOps::lookupsSeeChangesMadeToTheList()
+{
+    // Lookups go through an index of the fences; changes made to the list
+    // itself, which keep its length and even its storage, must still show.
+    Document doc = tabsFixture();
+    QCOMPARE(doc.fence("C")->id, QString("C"));
+    doc.fences.move(0, doc.fences.size() - 1);
+    QCOMPARE(doc.fence("H")->id, QString("H"));
+    QCOMPARE(doc.fence("C")->id, QString("C"));
+
+    const QString renamed = doc.fences[1].id;
+    doc.fences[1].id = "R";
+    QCOMPARE(std::as_const(doc).fence("R"), &doc.fences.at(1));
+    QVERIFY(!doc.fence(renamed));
+
+    doc.removeFence("C");
+    const QString added = doc.addFence("Nuevo")->id;
+    QVERIFY(!doc.fence("C"));
+    QCOMPARE(doc.fence(added)->title, QString("Nuevo"));
+    doc.fences.removeLast();
+    doc.fences.append(Fence{"D"});
+    QVERIFY(!doc.fence(added));
+    QCOMPARE(doc.fence("D")->id, QString("D"));
+    QCOMPARE(doc.hostOf("A1"), QString("A"));
+
+    // The index takes no part in the value.
+    Document copy = doc;
+    copy.fence("D");
+    QCOMPARE(copy, doc);
+    Document other = tabsFixture();
+    other.fence("H");
+    QVERIFY(!(other == doc));
 }
 
 void TestDocumentOps::addFence()

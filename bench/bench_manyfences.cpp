@@ -1,0 +1,194 @@
+// How the real program copes with a configuration of 5,000 fences, a third of
+// them tabs in chains of five (what a damaged or generated file can hold): it
+// starts a virtual X screen with a window manager and a session bus, writes
+// the configuration into a fresh home folder and runs the program there. The
+// first start has to find every fence a place; the program saves them, and
+// the later starts find them placed. For each start it prints the time to
+// the first surface mapped, to settling (the program used less than a fifth
+// of a core for 500 ms), and from SIGTERM to the end of the process, with
+// the medians of the later starts and the machine's load. Prints figures;
+// checks nothing.
+//
+//   bench_manyfences [--runs N] [--fences N] [--program PATH]
+//
+// The aim: start under 2 s and quit within 1 s of SIGTERM in an optimised
+// build; quit within 30 s in the sanitizer build.
+
+#include "bench/benchdocument.h"
+#include "bench/benchsession.h"
+#include "common/identity.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+
+#include <unistd.h>
+
+using namespace zv;
+
+namespace {
+
+constexpr int kChainLength = 5;
+constexpr qint64 kQuietMs = 500;
+constexpr qint64 kActiveWindowMs = 100;
+constexpr double kActiveCpuMs = 20;
+constexpr int kStartTimeoutMs = 600000;
+constexpr int kQuitTimeoutMs = 300000;
+
+// count fences; the last third of them stand in chains of kChainLength, a
+// host and its tabs.
+Document configuration(int count)
+{
+    Document doc = zvbench::quietDocument();
+    const int chained = count / 3;
+    for (int f = 0; f < count; ++f)
+        doc.addFence(QStringLiteral("Cerco %1").arg(f));
+    for (int f = count - chained; f < count; f += kChainLength) {
+        const QString host = doc.fences.at(f).id;
+        for (int t = f + 1; t < std::min(count, f + kChainLength); ++t)
+            doc.stackFence(doc.fences.at(t).id, host);
+    }
+    return doc;
+}
+
+struct Figures
+{
+    double mapped = -1;
+    double settled = -1;
+    double quit = -1;
+};
+
+Figures runOnce(const QString& program, const QProcessEnvironment& environment)
+{
+    Figures figures;
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, {});
+    if (!process.waitForStarted(10000))
+        return figures;
+
+    struct Sample
+    {
+        qint64 at;
+        double cpu;
+    };
+    QList<Sample> samples;
+    qint64 lastActive = 0;
+    while (clock.elapsed() < kStartTimeoutMs && process.state() == QProcess::Running) {
+        const qint64 now = clock.elapsed();
+        if (figures.mapped < 0 && zvbench::windowMapped(environment, process.processId()))
+            figures.mapped = double(clock.elapsed());
+        samples.append({now, zvbench::cpuMs(process.processId())});
+        // Active: a fifth of a core or more over the last window.
+        for (qsizetype i = samples.size() - 1; i >= 0; --i) {
+            if (now - samples.at(i).at >= kActiveWindowMs) {
+                if (samples.last().cpu - samples.at(i).cpu >= kActiveCpuMs)
+                    lastActive = now;
+                break;
+            }
+        }
+        if (figures.mapped >= 0 && now - lastActive >= kQuietMs) {
+            figures.settled = double(std::max(lastActive, qint64(figures.mapped)));
+            break;
+        }
+        QThread::msleep(20);
+    }
+    if (figures.settled < 0) {
+        process.kill();
+        process.waitForFinished();
+        return figures;
+    }
+    clock.restart();
+    process.terminate();
+    if (process.waitForFinished(kQuitTimeoutMs))
+        figures.quit = double(clock.elapsed());
+    else
+        process.kill();
+    process.waitForFinished();
+    return figures;
+}
+
+double median(QList<double> values)
+{
+    values.removeIf([](double v) { return v < 0; });
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+void print(const char* label, const Figures& f)
+{
+    std::printf("  %-22s mapped %7.0f ms  settled %7.0f ms  quit after SIGTERM %7.0f ms\n", label, f.mapped,
+                f.settled, f.quit);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The program and this benchmark share the fresh home, so that the
+    // configuration lands where the program reads it.
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/zv-manyfences-XXXXXX"));
+    qputenv("HOME", home.path().toLocal8Bit());
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qunsetenv(name);
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QString(identity::kOrganizationName));
+    QCoreApplication::setApplicationName(QString(identity::kAppName));
+    QCommandLineParser parser;
+    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("later starts"), QStringLiteral("n"),
+                                        QStringLiteral("5"));
+    const QCommandLineOption fencesOption(QStringLiteral("fences"), QStringLiteral("fences in the configuration"),
+                                          QStringLiteral("n"), QStringLiteral("5000"));
+    const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("the program"),
+                                           QStringLiteral("path"), QStringLiteral(ZV_EXECUTABLE));
+    parser.addOptions({runsOption, fencesOption, programOption});
+    parser.addHelpOption();
+    parser.process(app);
+    const int runs = std::max(1, parser.value(runsOption).toInt());
+    const int fences = std::max(1, parser.value(fencesOption).toInt());
+
+    zvbench::Session session;
+    if (!session.start()) {
+        std::fprintf(stderr, "no virtual X screen, window manager or session bus\n");
+        return 1;
+    }
+    QDir().mkpath(home.path() + QStringLiteral("/Desktop"));
+    const Document doc = configuration(fences);
+    zvbench::writeDocument(doc);
+    const QProcessEnvironment environment = session.programEnvironment(home.path());
+    const QString program = parser.value(programOption);
+
+    const auto tabs = std::count_if(doc.fences.cbegin(), doc.fences.cend(),
+                                    [](const Fence& f) { return !f.hostId.isEmpty(); });
+    std::printf("%d fences, %lld of them tabs in chains of %d\n", fences, qlonglong(tabs), kChainLength);
+    print("first start (placing)", runOnce(program, environment));
+    QList<double> mapped, settled, quit;
+    for (int run = 0; run < runs; ++run) {
+        const Figures f = runOnce(program, environment);
+        print(qPrintable(QStringLiteral("start %1").arg(run + 2)), f);
+        mapped.append(f.mapped);
+        settled.append(f.settled);
+        quit.append(f.quit);
+    }
+    print("median of later starts", {median(mapped), median(settled), median(quit)});
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly))
+        std::printf("load average: %s", load.readAll().constData());
+    std::printf("(-1: not reached; the aim is a start under 2 s and a quit within 1 s in an optimised build)\n");
+    return 0;
+}
