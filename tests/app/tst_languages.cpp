@@ -73,9 +73,9 @@ private Q_SLOTS:
     void desktopAndSettings();
 
 private:
-    // The text the catalogue of code gives; the Spanish itself for "es".
-    // Skips the test when the catalogue does not translate it yet.
-    bool expect(const QString& code, const QString& context, const QString& spanish, QString* text);
+    // The text the catalogue of code gives; the Spanish itself for "es", and
+    // empty when the catalogue lacks it (the catalogue test names those).
+    QString expect(const QString& code, const QString& context, const QString& spanish);
     void savePictures(const QString& code);
 
     zvtest::SettingsFixture f;
@@ -92,21 +92,15 @@ void LanguagesTest::cleanup()
     f.stop();
 }
 
-bool LanguagesTest::expect(const QString& code, const QString& context, const QString& spanish,
-                           QString* text)
+QString LanguagesTest::expect(const QString& code, const QString& context, const QString& spanish)
 {
-    if (code == "es"_L1) {
-        *text = spanish;
-        return true;
-    }
+    if (code == "es"_L1)
+        return spanish;
     zvtest::Catalogue catalogue;
     QString error;
-    if (!zvtest::readCatalogue(zvtest::cataloguePath(code), &catalogue, &error)) {
+    if (!zvtest::readCatalogue(zvtest::cataloguePath(code), &catalogue, &error))
         qWarning("%s", qPrintable(error));
-        return false;
-    }
-    *text = catalogue.translation(context, spanish);
-    return !text->isEmpty();
+    return catalogue.translation(context, spanish);
 }
 
 void LanguagesTest::commandLineHelp_data()
@@ -121,10 +115,8 @@ void LanguagesTest::commandLineHelp()
     QStringList wanted;
     for (const QString& spanish : {u"Opciones:"_s, u"Abrir la configuración."_s, u"Mostrar la versión."_s,
                                    u"Mostrar esta ayuda de las opciones."_s}) {
-        QString text;
-        if (!expect(code, u"main"_s, spanish, &text))
-            QSKIP("the catalogue does not translate the command line yet");
-        wanted.append(text);
+        wanted.append(expect(code, u"main"_s, spanish));
+        QVERIFY2(!wanted.constLast().isEmpty(), qPrintable(spanish));
     }
     QProcessEnvironment environment = zvtest::consoleEnvironment();
     const QString locale = QLocale(code).name() + u".UTF-8"_s;
@@ -147,20 +139,14 @@ void LanguagesTest::desktopAndSettings_data()
 void LanguagesTest::desktopAndSettings()
 {
     QFETCH(QString, code);
-    QString createHere;
-    QString quit;
-    QString settingsTitle;
+    const QString createHere = expect(code, u"zv::DesktopSurface"_s, u"Crear cerco aquí"_s);
+    const QString quit = expect(code, u"zv::DesktopSurface"_s, u"Salir de Quenmark Zelvane"_s);
+    const QString settingsTitle = expect(code, u"zv::SettingsDialog"_s, u"Configuración"_s);
     QStringList pageTitles;
-    bool whole = expect(code, u"zv::DesktopSurface"_s, u"Crear cerco aquí"_s, &createHere)
-                 && expect(code, u"zv::DesktopSurface"_s, u"Salir de Quenmark Zelvane"_s, &quit)
-                 && expect(code, u"zv::SettingsDialog"_s, u"Configuración"_s, &settingsTitle);
-    for (const QString& spanish : kPageTitles) {
-        QString title;
-        whole = whole && expect(code, u"zv::SettingsDialog"_s, spanish, &title);
-        pageTitles.append(title);
-    }
-    if (!whole)
-        QSKIP("the catalogue does not translate the desktop menu and settings yet");
+    for (const QString& spanish : kPageTitles)
+        pageTitles.append(expect(code, u"zv::SettingsDialog"_s, spanish));
+    QVERIFY(!createHere.isEmpty() && !quit.isEmpty() && !settingsTitle.isEmpty());
+    QVERIFY(!pageTitles.contains(QString()));
 
     // As start-up does: the stored language is applied before anything shows.
     QVERIFY(f.run.start({u"informe.pdf"_s, u"foto.png"_s, u"notas.txt"_s},

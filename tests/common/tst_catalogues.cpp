@@ -1,5 +1,5 @@
 // The interface catalogues against the code: every text the code asks to be
-// translated has a finished translation in every language that is complete,
+// translated has a finished translation in every language,
 // with the same placeholders, plural forms and accelerators as the Spanish.
 #include "common/i18n.h"
 #include "support/common_catalogue.h"
@@ -18,12 +18,6 @@ using namespace zv;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The languages whose catalogue is whole. A language joins this list when its
-// catalogue is translated; at the end it holds all of them but Spanish.
-const QStringList completeLanguages{u"en"_s, u"de"_s, u"fr"_s, u"it"_s, u"pt"_s, u"nl"_s,
-                                     u"eo"_s, u"ar"_s, u"he"_s, u"ru"_s, u"tr"_s,
-                                     u"ja"_s, u"zh"_s, u"ko"_s, u"hi"_s};
 
 // Texts that may stay as they are in every language: names, symbols and units.
 const QSet<QString> sameEverywhere{
@@ -181,8 +175,6 @@ void TestCatalogues::complete_data()
 void TestCatalogues::complete()
 {
     QFETCH(QString, code);
-    if (!completeLanguages.contains(code))
-        QSKIP("this language is not translated yet");
 
     Catalogue committed;
     QString error;
