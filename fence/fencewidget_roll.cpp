@@ -116,8 +116,16 @@ void FenceWidget::updateOpacity(bool animate)
         target = 0.0;
     else if (quickHidden)
         target = 0.0;
-    if (target >= 1.0 && !m_opacityEffect && isVisible())
+    if (target >= 1.0 && !m_opacityEffect && (isVisible() || !animate)) {
+        // Shown at once at full opacity: no effect to make and drop again,
+        // and one update of the surface's effects for all the fences that a
+        // sync shows, rather than one per fence over all of them.
+        if (!isVisible()) {
+            show();
+            m_surface->scheduleEffectsUpdate();
+        }
         return;
+    }
     if (!m_opacityEffect) {
         m_opacityEffect = new QGraphicsOpacityEffect(this);
         m_opacityEffect->setOpacity(isVisible() ? 1.0 : 0.0);

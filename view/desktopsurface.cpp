@@ -137,8 +137,9 @@ void DesktopSurface::relayout()
     if (!m_screen)
         return;
     const QStringList ids = m_controller->fencesOn(screenName());
+    const QSet<QString> shown(ids.cbegin(), ids.cend());
     for (auto it = m_fenceWidgets.begin(); it != m_fenceWidgets.end();) {
-        if (!ids.contains(it.key())) {
+        if (!shown.contains(it.key())) {
             it.value()->deleteLater();
             it = m_fenceWidgets.erase(it);
         } else {
@@ -294,16 +295,27 @@ void DesktopSurface::updateBlur()
     QWindow* window = windowHandle();
     if (!window)
         return;
-    QRegion region;
+    QList<QRegion> parts;
     if (m_controller->document().settings.blur) {
         for (FenceWidget* widget : std::as_const(m_fenceWidgets)) {
             if (!widget->visuallyShown() || widget->isBeingMoved())
                 continue;
             QPainterPath path;
             path.addRoundedRect(QRectF(widget->geometry()), 8, 8);
-            region += QRegion(path.toFillPolygon().toPolygon(), Qt::OddEvenFill);
+            parts.append(QRegion(path.toFillPolygon().toPolygon(), Qt::OddEvenFill));
         }
     }
+    // United pairwise, so that each fence's shape joins regions of its own
+    // size rather than the whole region so far: thousands of fences would
+    // otherwise cost the square of their number.
+    while (parts.size() > 1) {
+        for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+            parts[i / 2] = parts.at(i) + parts.at(i + 1);
+        if (parts.size() % 2)
+            parts[parts.size() / 2] = parts.last();
+        parts.resize((parts.size() + 1) / 2);
+    }
+    const QRegion region = parts.value(0);
     const bool on = !region.isEmpty();
     if (on != m_blurOn || region != m_lastBlur) {
         m_blurOn = on;
