@@ -1,22 +1,37 @@
-// How fast the real program brings a desktop to the screen, and what it costs.
-// It starts a virtual X screen (Xvfb) with a window manager (openbox) and a
-// session bus, writes a desktop folder of 0, 500 and 5,000 entries (documents,
-// pictures, folders and launchers, as on a real desktop) and a configuration
-// with 30 fences of 10 entries into a fresh home folder; a case written as
-// "30x200" instead fills 30 fences with 200 icons each, five of them portals
-// on folders of their own and half of the others sorted, which is where the
-// fences' own painting and layout weigh most. It runs the program there, first
-// on a home it never saw (no thumbnails, no places yet), then once more on the
-// same home. For each start it prints the medians of several runs: start to
-// the first window mapped, to the first complete picture (the screen as it
-// finally stays), to settling (neither the screen changed nor the program
-// used a fifth of a core for 500 ms), the CPU time and the resident memory
-// once settled. Prints figures; checks nothing.
+// How fast the real program brings a desktop to the screen, and what it costs,
+// beside pcmanfm-qt drawing the same desktop in the same run. It starts a
+// virtual X screen (Xvfb, 1920x1080 unless asked otherwise) with a window
+// manager (openbox) and a session bus, writes a desktop folder of 0, 500 and
+// 5,000 entries (documents, pictures, folders and launchers, as on a real
+// desktop) and a configuration with 30 fences of 10 entries into a fresh home
+// folder; a case written as "30x200" instead fills 30 fences with 200 icons
+// each, five of them portals on folders of their own and half of the others
+// sorted, which is where the fences' own painting and layout weigh most.
+//
+// Each run starts both programs on a home they never saw (no previews, no
+// configuration but the one written here), then once more on the same home;
+// which of the two goes first alternates from run to run. pcmanfm-qt
+// (--desktop) gets a fresh configuration of its own in that home that makes
+// its first screen the same kind of screen as ours: folders not sorted first
+// (else its first screen would hold only folders and make no previews), no
+// shortcuts of its own (home, trash, computer), no wallpaper to decode, the
+// same 48-pixel icons and the same icon theme, previews on. Both show the
+// desktop folder in name order from the top left, so both first screens hold
+// photos; the number of previews each wrote tells how much of that work it
+// did.
+//
+// For each start it prints the medians of the runs: start to the first
+// window mapped, to the first complete picture (the screen as it finally
+// stays), to settling (neither the screen changed nor the program used a
+// fifth of a core for 500 ms), the CPU time, the resident memory once settled
+// and its peak, the previews written; then the ratios ours / pcmanfm-qt.
+// Prints figures; checks nothing.
 //
 // Build optimised and run inside the build root:
-//   cmake -S . -B build/bench-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_TESTS=OFF
-//   cmake --build build/bench-release --target quenmark-zlv bench_desktopstart
-//   build/bench-release/bench/bench_desktopstart [--runs N] [--files 0,500,5000,30x200]
+//   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_TESTS=OFF
+//   cmake --build build/release --target quenmark-zlv bench_desktopstart
+//   build/release/bench/bench_desktopstart [--runs N] [--files 0,500,5000,30x200]
+//       [--screen 1920x1080] [--peer pcmanfm-qt|""]
 
 #include "bench/benchdocument.h"
 #include "bench/benchsession.h"
@@ -28,12 +43,14 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -47,8 +64,10 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 using namespace zv;
+using zvbench::cpuMs;
 using zvbench::Session;
 
 namespace {
@@ -252,33 +271,43 @@ struct Figures
     double settled = -1;
     double cpu = -1;
     double rssMiB = -1;
+    double peakMiB = -1;
+    double previews = -1;
 };
 
-// utime + stime of a process in milliseconds.
-double cpuMs(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble();
-    return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
-}
-
-double rssMiB(qint64 pid)
+// A memory figure of /proc/<pid>/status ("VmRSS", "VmHWM") in MiB.
+double statusMiB(qint64 pid, const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(QByteArray(field + ':')))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
 }
 
-Figures runOnce(const QString& program, const QProcessEnvironment& environment, const Screen& screen,
+// The previews written into the shared cache of a home.
+double previewsIn(const QString& home)
+{
+    int count = 0;
+    QDirIterator it(home + QStringLiteral("/.cache/thumbnails"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++count;
+    }
+    return count;
+}
+
+// Who starts: the program's path and arguments.
+struct Contender
+{
+    QString program;
+    QStringList arguments;
+};
+
+Figures runOnce(const Contender& who, const QProcessEnvironment& environment, const Screen& screen,
                 const QString& shot)
 {
     Figures figures;
@@ -290,7 +319,7 @@ Figures runOnce(const QString& program, const QProcessEnvironment& environment, 
     process.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    process.start(program, {});
+    process.start(who.program, who.arguments);
     if (!process.waitForStarted(10000))
         return figures;
 
@@ -325,7 +354,9 @@ Figures runOnce(const QString& program, const QProcessEnvironment& environment, 
         }
     }
     figures.cpu = cpuMs(process.processId());
-    figures.rssMiB = rssMiB(process.processId());
+    figures.rssMiB = statusMiB(process.processId(), "VmRSS");
+    figures.peakMiB = statusMiB(process.processId(), "VmHWM");
+    figures.previews = previewsIn(environment.value(QStringLiteral("HOME")));
     if (!shot.isEmpty())
         screen.picture().save(shot);
     process.terminate();
@@ -351,40 +382,69 @@ double median(QList<double> values)
     return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
 }
 
-void print(const char* label, const QList<Figures>& runs)
+// The medians of several runs.
+Figures medians(const QList<Figures>& runs)
 {
-    QList<double> mapped, complete, settled, cpu, rss;
-    for (const Figures& f : runs) {
-        mapped.append(f.mapped);
-        complete.append(f.complete);
-        settled.append(f.settled);
-        cpu.append(f.cpu);
-        rss.append(f.rssMiB);
-    }
-    std::printf("  %-14s mapped %6.0f ms  complete %6.0f ms  settled %6.0f ms  CPU %6.0f ms  RSS %5.0f MiB\n",
-                label, median(mapped), median(complete), median(settled), median(cpu), median(rss));
+    const auto of = [&runs](double Figures::*field) {
+        QList<double> values;
+        for (const Figures& f : runs)
+            values.append(f.*field);
+        return median(values);
+    };
+    return {of(&Figures::mapped), of(&Figures::complete), of(&Figures::settled), of(&Figures::cpu),
+            of(&Figures::rssMiB),  of(&Figures::peakMiB),  of(&Figures::previews)};
+}
+
+void print(const char* label, const Figures& f)
+{
+    std::printf("  %-24s mapped %6.0f ms  complete %6.0f ms  settled %6.0f ms  CPU %6.0f ms  "
+                "RSS %5.0f MiB  peak %5.0f MiB  previews %4.0f\n",
+                label, f.mapped, f.complete, f.settled, f.cpu, f.rssMiB, f.peakMiB, f.previews);
+    std::fflush(stdout);
+}
+
+double ratio(double ours, double theirs)
+{
+    return ours >= 0 && theirs > 0 ? ours / theirs : -1;
+}
+
+void printRatios(const char* label, const Figures& ours, const Figures& theirs)
+{
+    std::printf("  %-24s mapped %6.2f     complete %6.2f     settled %6.2f     CPU %6.2f     "
+                "RSS %5.2f      peak %5.2f\n",
+                label, ratio(ours.mapped, theirs.mapped), ratio(ours.complete, theirs.complete),
+                ratio(ours.settled, theirs.settled), ratio(ours.cpu, theirs.cpu),
+                ratio(ours.rssMiB, theirs.rssMiB), ratio(ours.peakMiB, theirs.peakMiB));
     std::fflush(stdout);
 }
 
 // --- the session ----------------------------------------------------------------
 
-QProcessEnvironment programEnvironment(const Session& session, const QString& home)
-{
-    QProcessEnvironment environment;
-    for (const char* name : {"PATH", "LANG", "USER", "LOGNAME"}) {
-        if (qEnvironmentVariableIsSet(name))
-            environment.insert(QLatin1String(name), qEnvironmentVariable(name));
-    }
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/.runtime"));
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(session.display));
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(session.bus));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    return environment;
-}
+// pcmanfm-qt's own configuration, its first screen made like ours (see the
+// top of this file).
+const char kPeerSettings[] = R"([System]
+IconThemeName=breeze
+FallbackIconThemeName=Adwaita
 
-// A home folder as the program finds it the very first time: the desktop and
-// the configuration, nothing else.
+[Desktop]
+DesktopShortcuts=
+WallpaperMode=none
+BgColor=#2e3440
+FgColor=#ffffff
+ShowHidden=false
+SortColumn=name
+SortOrder=ascending
+SortFolderFirst=false
+DesktopIconSize=48
+
+[Thumbnail]
+ShowThumbnails=true
+MaxThumbnailFileSize=4096
+ThumbnailLocalFilesOnly=true
+)";
+
+// A home folder as either program finds it the very first time: the desktop
+// and the two configurations, nothing else.
 void resetHome(const QString& home, const QByteArray& config)
 {
     for (const char* folder : {"/.cache", "/.local", "/.config"})
@@ -398,6 +458,11 @@ void resetHome(const QString& home, const QByteArray& config)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(config);
+    const QString peer = home + QStringLiteral("/.config/pcmanfm-qt/default");
+    QDir().mkpath(peer);
+    QFile settings(peer + QStringLiteral("/settings.conf"));
+    if (settings.open(QIODevice::WriteOnly))
+        settings.write(kPeerSettings);
 }
 
 } // namespace
@@ -414,17 +479,33 @@ int main(int argc, char** argv)
                                          QStringLiteral("list"), QStringLiteral("0,500,5000,30x200"));
     const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("the program"),
                                            QStringLiteral("path"), QStringLiteral(ZV_EXECUTABLE));
+    const QCommandLineOption peerOption(QStringLiteral("peer"),
+                                        QStringLiteral("the program run beside it; empty: none"),
+                                        QStringLiteral("path"), QStringLiteral("pcmanfm-qt"));
+    const QCommandLineOption screenOption(QStringLiteral("screen"), QStringLiteral("the screen's size"),
+                                          QStringLiteral("WxH"), QStringLiteral("1920x1080"));
     const QCommandLineOption shotsOption(QStringLiteral("shots"),
                                          QStringLiteral("save the settled screen of each case's first run there"),
                                          QStringLiteral("folder"));
     const QCommandLineOption homeOption(QStringLiteral("prepare"),
                                         QStringLiteral("only write the home folder of the first size there, to run the program by hand"),
                                         QStringLiteral("folder"));
-    parser.addOptions({runsOption, filesOption, programOption, shotsOption, homeOption});
+    parser.addOptions({runsOption, filesOption, programOption, peerOption, screenOption, shotsOption,
+                       homeOption});
     parser.addHelpOption();
     parser.process(app);
     const int runs = std::max(1, parser.value(runsOption).toInt());
-    const QString program = parser.value(programOption);
+    const Contender ours{parser.value(programOption), {}};
+    const std::optional<Contender> peer =
+        parser.value(peerOption).isEmpty()
+            ? std::nullopt
+            : std::optional<Contender>({parser.value(peerOption), {QStringLiteral("--desktop")}});
+    const QStringList size = parser.value(screenOption).split(u'x');
+    const QSize screenSize(size.value(0).toInt(), size.value(1).toInt());
+    if (screenSize.isEmpty()) {
+        std::fprintf(stderr, "the screen's size is written as 1920x1080\n");
+        return 2;
+    }
     if (parser.isSet(homeOption)) {
         const QString home = parser.value(homeOption);
         const Case c = Case::parse(parser.value(filesOption).split(u',').value(0));
@@ -435,7 +516,7 @@ int main(int argc, char** argv)
     }
 
     Session session;
-    if (!session.start()) {
+    if (!session.start(screenSize)) {
         std::fprintf(stderr, "no virtual X screen, window manager or session bus\n");
         return 1;
     }
@@ -444,8 +525,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot reach the virtual X screen\n");
         return 1;
     }
-    std::printf("%s on Xvfb 1280x800 with openbox, %d fences, medians of %d runs\n",
-                qPrintable(QFileInfo(program).fileName()), kFences, runs);
+    std::printf("%s%s on Xvfb %dx%d with openbox, %d fences, medians of %d %sruns\n",
+                qPrintable(QFileInfo(ours.program).fileName()),
+                peer ? qPrintable(QStringLiteral(" beside ") + QFileInfo(peer->program).fileName()) : "",
+                screenSize.width(), screenSize.height(), kFences, runs, peer ? "alternating " : "");
 
     for (const QString& text : parser.value(filesOption).split(u',')) {
         const Case c = Case::parse(text);
@@ -454,22 +537,46 @@ int main(int argc, char** argv)
         writeDesktop(home.path() + QStringLiteral("/Desktop"), c.files);
         writePortals(home.path(), c);
         const QByteArray config = configuration(c, home.path());
-        const QProcessEnvironment environment = programEnvironment(session, home.path());
-        QList<Figures> first, second;
+        const QProcessEnvironment environment = session.programEnvironment(home.path());
         const QString shots = parser.value(shotsOption);
-        const auto shot = [&shots, count](int run, const char* start) {
+        const auto shot = [&shots, count](int run, const char* who, const char* start) {
             return shots.isEmpty() || run > 0
                        ? QString()
-                       : QStringLiteral("%1/%2-%3.png").arg(shots).arg(count).arg(QLatin1String(start));
+                       : QStringLiteral("%1/%2-%3-%4.png")
+                             .arg(shots, count, QLatin1String(who), QLatin1String(start));
         };
-        for (int run = 0; run < runs; ++run) {
+        // A first start on a home it never saw, then a second on the same.
+        const auto runPair = [&](const Contender& who, const char* name, int run,
+                                 QList<Figures>* first, QList<Figures>* second) {
             resetHome(home.path(), config);
-            first.append(runOnce(program, environment, screen, shot(run, "first")));
-            second.append(runOnce(program, environment, screen, shot(run, "second")));
+            first->append(runOnce(who, environment, screen, shot(run, name, "first")));
+            second->append(runOnce(who, environment, screen, shot(run, name, "second")));
+        };
+        QList<Figures> oursFirst, oursSecond, peerFirst, peerSecond;
+        for (int run = 0; run < runs; ++run) {
+            // Alternating who goes first evens out a machine that warms up
+            // or gets busier during the run.
+            const bool peerFirstThisRun = peer && run % 2 == 1;
+            if (peerFirstThisRun)
+                runPair(*peer, "peer", run, &peerFirst, &peerSecond);
+            runPair(ours, "ours", run, &oursFirst, &oursSecond);
+            if (peer && !peerFirstThisRun)
+                runPair(*peer, "peer", run, &peerFirst, &peerSecond);
         }
         std::printf("%s\n", qPrintable(c.label()));
-        print("first start", first);
-        print("second start", second);
+        for (const auto& [start, mine, theirs] :
+             {std::tuple{"first start", &oursFirst, &peerFirst},
+              std::tuple{"second start", &oursSecond, &peerSecond}}) {
+            const Figures a = medians(*mine);
+            print(qPrintable(QStringLiteral("%1, ours").arg(QLatin1String(start))), a);
+            if (!peer)
+                continue;
+            const Figures b = medians(*theirs);
+            print(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(start),
+                                                         QFileInfo(peer->program).fileName())),
+                  b);
+            printRatios("  ours / theirs", a, b);
+        }
     }
     return 0;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 // The session a benchmark runs the program in: a virtual X screen (Xvfb,
-// 1280x800), a window manager (openbox) and a session bus.
+// 1280x800 unless asked otherwise), a window manager (openbox) and a session
+// bus.
 
 #include <QByteArray>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QFile>
+#include <QSize>
 #include <QThread>
 
 #include <unistd.h>
@@ -17,13 +19,13 @@ namespace zvbench {
 class Session
 {
 public:
-    bool start()
+    bool start(QSize screen = QSize(1280, 800))
     {
         m_xvfb.setProcessChannelMode(QProcess::SeparateChannels);
+        const QString mode = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
         m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                               QStringLiteral("-screen"), QStringLiteral("0"),
-                                               QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                                               QStringLiteral("tcp")});
+                                               QStringLiteral("-screen"), QStringLiteral("0"), mode,
+                                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!m_xvfb.waitForStarted(10000) || !m_xvfb.waitForReadyRead(10000))
             return false;
         display = ':' + m_xvfb.readLine().trimmed();
