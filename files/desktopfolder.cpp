@@ -61,14 +61,10 @@ struct DesktopFolder::Listed
     bool isExecutable = false;
 };
 
-namespace {
-
 qint64 stampTime(const struct stat& st)
 {
     return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
 }
-
-} // namespace
 
 // The folder's visible entries - files, folders, broken links, fifos, sockets
 // and devices, but no hidden ones - in plain UTF-16 name order, each with one
@@ -198,7 +194,8 @@ void DesktopFolder::rescanWatched()
             ++it;
             continue;
         }
-        ItemInfo info = entry.exact ? readItemInfo(pathOf(entry.name)) : unreachableItemInfo(entry);
+        ItemInfo info =
+            entry.exact ? readItemInfoByName(pathOf(entry.name)) : unreachableItemInfo(entry);
         if (known) {
             it.value() = std::move(info);
             changed.append(entry.name);
@@ -217,6 +214,7 @@ void DesktopFolder::rescanWatched()
 
     watchTrash();
     announce(removed, added, changed);
+    checkContents(added + changed);
 }
 
 // The record of an entry that no path text reaches: only what the listing

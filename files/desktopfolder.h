@@ -61,7 +61,11 @@ struct ListedFile
 // The live entries of one icon source by key. A watched folder lists its
 // folder, watches it, and lists it again 150 ms after the last change it hears
 // of - also when the folder comes back after it went away; a listed folder
-// holds exactly the files it is handed. Either way the records of unchanged
+// holds exactly the files it is handed. A watched folder first types its new
+// entries by name alone, so that a desktop of thousands of files is on the
+// screen without opening one of them, and then has their contents checked
+// off the GUI thread: an entry whose contents tell another type is reported
+// changed. Either way the records of unchanged
 // entries are kept, only new or changed ones are read again, and the
 // differences are announced as removed, added, changed - in that order, each
 // only when not empty, after items() holds the new state.
@@ -142,6 +146,11 @@ private:
 
     // desktopfolder_listed.cpp: the list mode
     void rescanList();
+
+    // desktopfolder_types.cpp: the types that the contents tell
+    struct Retyped;
+    void checkContents(const QStringList& keys);
+    void retype(const QList<Retyped>& checked);
 
     QString m_dir;
     Kind m_kind;

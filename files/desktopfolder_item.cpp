@@ -126,7 +126,13 @@ QIcon themedIcon(const QString& name, const QString& fallbackName)
     return it.value();
 }
 
-ItemInfo readItemInfo(const QString& path)
+namespace {
+
+// A record read from disk. By name, the type is what the name alone says, so
+// that no file is opened; by contents, it is what name and contents say
+// together (a name that several types claim, or none, is settled by the
+// first bytes).
+ItemInfo readRecord(const QString& path, bool byContents)
 {
     const QFileInfo fi(path);
     ItemInfo info;
@@ -144,9 +150,8 @@ ItemInfo readItemInfo(const QString& path)
         info.target = fi.symLinkTarget();
 
     // Folders name their type: content sniffing a folder only costs time.
-    const QMimeType type = info.isDir
-        ? mimeDatabase().mimeTypeForName(QStringLiteral("inode/directory"))
-        : mimeDatabase().mimeTypeForFile(fi);
+    const QMimeType type = info.isDir || !byContents ? typeFromName(path, info.isDir)
+                                                     : mimeDatabase().mimeTypeForFile(fi);
     info.mimeType = type.name();
     info.mimeComment = mimeComment(type);
     info.icon = info.isDir ? folderIcon(type) : mimeIcon(type);
@@ -157,6 +162,40 @@ ItemInfo readItemInfo(const QString& path)
             applyLauncher(info, entry);
     }
     return info;
+}
+
+} // namespace
+
+ItemInfo readItemInfo(const QString& path)
+{
+    return readRecord(path, true);
+}
+
+ItemInfo readItemInfoByName(const QString& path)
+{
+    return readRecord(path, false);
+}
+
+QString typeByContents(const QString& path)
+{
+    return mimeDatabase().mimeTypeForFile(path).name();
+}
+
+void applyTypeByContents(ItemInfo& info, const QString& typeName)
+{
+    const QMimeType type = mimeDatabase().mimeTypeForName(typeName);
+    if (!type.isValid())
+        return;
+    if (!info.isLauncher && type.inherits(kDesktopEntryType)) {
+        // A launcher whose name does not say so: read whole, as it would
+        // have been at once had its type been known.
+        info = readItemInfo(info.path);
+        return;
+    }
+    info.mimeType = type.name();
+    info.mimeComment = mimeComment(type);
+    if (!info.isLauncher)
+        info.icon = mimeIcon(type);
 }
 
 ItemInfo guessedItemInfo(const QString& path, bool isDir)

@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QBuffer>
 #include <QFile>
 #include <QIcon>
+#include <QImage>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -77,6 +79,7 @@ private Q_SLOTS:
     void directoryIsCleanAndCreated_data();
     void directoryIsCleanAndCreated();
     void burstBecomesOneRescan();
+    void contentsSettleTheTypeLater();
     void changes_data();
     void changes();
     void folderComesBack_data();
@@ -194,7 +197,7 @@ void TestDesktopFolder::burstBecomesOneRescan()
     QElapsedTimer sinceLast;
     QStringList names;
     for (int i = 9; i >= 0; --i) {
-        names.prepend(QStringLiteral("f%1").arg(i));
+        names.prepend(QStringLiteral("f%1.txt").arg(i));
         // Timed from the write itself: its event can be handled during the wait
         // below, and the debounce starts no earlier than that.
         sinceLast.start();
@@ -206,17 +209,55 @@ void TestDesktopFolder::burstBecomesOneRescan()
     QCOMPARE(settle(log), QStringList{QStringLiteral("added:") + names.join(u',')});
 }
 
+void TestDesktopFolder::contentsSettleTheTypeLater()
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QImage(4, 4, QImage::Format_RGB32).save(&buffer, "PNG");
+    writeFile(at(QStringLiteral("foto.png")), png); // a name that more than one type claims
+    writeFile(at(QStringLiteral("nota.txt")), "hola\n");
+    writeFile(at(QStringLiteral("nota")), "hola\n");
+    writeFile(at(QStringLiteral("juego")), "[Desktop Entry]\nType=Application\nName=Juego\nExec=juego\n");
+    DesktopFolder folder(m_dir->path(), false);
+    SignalLog log(&folder);
+    // On the screen before any file was opened: typed by the name alone.
+    QVERIFY(folder.item(QStringLiteral("nota"))->mimeType != u"text/plain");
+    QVERIFY(!folder.item(QStringLiteral("juego"))->isLauncher);
+
+    // Only the entries whose contents tell another type are reported.
+    QCOMPARE(settle(log), QStringList{"changed:juego,nota"});
+    // foto.png, juego, nota, nota.txt
+    const QStringList expected{"image/png", "application/x-desktop", "text/plain", "text/plain"};
+    QStringList types;
+    for (const ItemInfo& info : folder.items())
+        types.append(info.mimeType);
+    QCOMPARE(types, expected);
+    const ItemInfo* launcher = folder.item(QStringLiteral("juego"));
+    QVERIFY(launcher->isLauncher);
+    QCOMPARE(launcher->displayName, QStringLiteral("Juego"));
+    QCOMPARE(folder.item(QStringLiteral("nota"))->icon.cacheKey(),
+             folder.item(QStringLiteral("nota.txt"))->icon.cacheKey());
+
+    // Unchanged entries are not looked at again.
+    log.lines.clear();
+    folder.rescan();
+    QTest::qWait(300);
+    QCOMPARE(log.lines, QStringList{});
+}
+
 void TestDesktopFolder::changes_data()
 {
     QTest::addColumn<Change>("change");
     QTest::addColumn<QStringList>("announced");
     QTest::newRow("hidden file is never an entry") << Change::NewHiddenFile << QStringList{};
-    QTest::newRow("grown file is changed") << Change::GrowFile << QStringList{"changed:uno"};
+    QTest::newRow("grown file is changed") << Change::GrowFile << QStringList{"changed:uno.txt"};
     QTest::newRow("same time and size goes unnoticed") << Change::SameTimeAndSize << QStringList{};
     QTest::newRow("file replaced by a folder is changed")
-        << Change::FileBecomesFolder << QStringList{"changed:uno"};
+        << Change::FileBecomesFolder << QStringList{"changed:uno.txt"};
     QTest::newRow("removed, added, changed in that order")
-        << Change::RemoveAddAndChange << QStringList{"removed:dos", "added:cero,tres", "changed:uno"};
+        << Change::RemoveAddAndChange
+        << QStringList{"removed:dos.txt", "added:cero.txt,tres.txt", "changed:uno.txt"};
     QTest::newRow("broken link is added") << Change::NewBrokenLink << QStringList{"added:roto"};
 }
 
@@ -224,8 +265,8 @@ void TestDesktopFolder::changes()
 {
     QFETCH(Change, change);
     QFETCH(QStringList, announced);
-    writeFile(at(QStringLiteral("uno")), "1");
-    writeFile(at(QStringLiteral("dos")), "2");
+    writeFile(at(QStringLiteral("uno.txt")), "1");
+    writeFile(at(QStringLiteral("dos.txt")), "2");
     DesktopFolder folder(m_dir->path(), false);
     SignalLog log(&folder);
 
@@ -234,11 +275,11 @@ void TestDesktopFolder::changes()
         writeFile(at(QStringLiteral(".nuevo")), "h");
         break;
     case Change::GrowFile:
-        writeFile(at(QStringLiteral("uno")), "11");
+        writeFile(at(QStringLiteral("uno.txt")), "11");
         break;
     case Change::SameTimeAndSize: {
-        const QDateTime before = QFileInfo(at(QStringLiteral("uno"))).lastModified();
-        QFile file(at(QStringLiteral("uno")));
+        const QDateTime before = QFileInfo(at(QStringLiteral("uno.txt"))).lastModified();
+        QFile file(at(QStringLiteral("uno.txt")));
         QVERIFY(file.open(QIODevice::ReadWrite));
         file.write("9");
         QVERIFY(file.flush());
@@ -246,14 +287,14 @@ void TestDesktopFolder::changes()
         break;
     }
     case Change::FileBecomesFolder:
-        QVERIFY(QFile::remove(at(QStringLiteral("uno"))));
-        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("uno")));
+        QVERIFY(QFile::remove(at(QStringLiteral("uno.txt"))));
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("uno.txt")));
         break;
     case Change::RemoveAddAndChange:
-        QVERIFY(QFile::remove(at(QStringLiteral("dos"))));
-        writeFile(at(QStringLiteral("tres")), "3");
-        writeFile(at(QStringLiteral("cero")), "0");
-        writeFile(at(QStringLiteral("uno")), "111");
+        QVERIFY(QFile::remove(at(QStringLiteral("dos.txt"))));
+        writeFile(at(QStringLiteral("tres.txt")), "3");
+        writeFile(at(QStringLiteral("cero.txt")), "0");
+        writeFile(at(QStringLiteral("uno.txt")), "111");
         break;
     case Change::NewBrokenLink:
         QVERIFY(QFile::link(at(QStringLiteral("nada")), at(QStringLiteral("roto"))));
@@ -280,14 +321,14 @@ void TestDesktopFolder::folderComesBack()
     QFETCH(bool, replaced);
     const QString portal = at(QStringLiteral("a/b/portal"));
     QVERIFY(QDir().mkpath(portal));
-    for (const char* name : {"x", "y", "z"})
+    for (const char* name : {"x.txt", "y.txt", "z.txt"})
         writeFile(portal + u'/' + QLatin1StringView(name), "x");
     DesktopFolder folder(portal, false);
     SignalLog log(&folder);
 
     QVERIFY(QDir(at(removed)).removeRecursively());
     if (!replaced) {
-        QCOMPARE(settle(log), QStringList{"removed:x,y,z"});
+        QCOMPARE(settle(log), QStringList{"removed:x.txt,y.txt,z.txt"});
         QVERIFY(!folder.exists());
         log.lines.clear();
         // Each level made while the one above is watched.
@@ -299,14 +340,14 @@ void TestDesktopFolder::folderComesBack()
         QCOMPARE(log.lines, QStringList{});
     }
     QVERIFY(QDir().mkpath(portal));
-    writeFile(portal + QStringLiteral("/w"), "x");
-    const QStringList back{"added:w"};
-    QCOMPARE(settle(log), replaced ? QStringList{"removed:x,y,z"} + back : back);
+    writeFile(portal + QStringLiteral("/w.txt"), "x");
+    const QStringList back{"added:w.txt"};
+    QCOMPARE(settle(log), replaced ? QStringList{"removed:x.txt,y.txt,z.txt"} + back : back);
 
     // Watched as before it went.
     log.lines.clear();
-    writeFile(portal + QStringLiteral("/v"), "x");
-    QCOMPARE(settle(log), QStringList{"added:v"});
+    writeFile(portal + QStringLiteral("/v.txt"), "x");
+    QCOMPARE(settle(log), QStringList{"added:v.txt"});
 }
 
 void TestDesktopFolder::setList()
