@@ -19,6 +19,10 @@
 #include <algorithm>
 #include <array>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace zv {
 
 namespace {
@@ -37,6 +41,10 @@ const QString kUriKey = QStringLiteral("Thumb::URI");
 const QString kMTimeKey = QStringLiteral("Thumb::MTime");
 const QString kSizeKey = QStringLiteral("Thumb::Size");
 const QString kSoftwareKey = QStringLiteral("Software");
+
+// A burst of previews (a first start on a desktop of photos) is over once no
+// job was asked for or finished this long.
+constexpr int kTrimDelayMs = 200;
 
 // Only the owner may see what the user's files look like.
 constexpr QFile::Permissions kFolderPermissions{0x7000};
@@ -128,6 +136,19 @@ Thumbnails::Thumbnails(QObject* parent)
     // few threads keep the screen responsive while a folder of photos is
     // previewed for the first time.
     m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
+    // Decoding full photos leaves the allocator holding many megabytes that
+    // the program never needs again (the previews kept are small); they go
+    // back to the system once the burst is over. Trimming walks the whole
+    // heap, so it runs on the pool.
+    m_trimTimer.setSingleShot(true);
+    m_trimTimer.setInterval(kTrimDelayMs);
+    connect(&m_trimTimer, &QTimer::timeout, this, [this] {
+        if (!m_pending.isEmpty())
+            return;
+#ifdef __GLIBC__
+        (void)QtConcurrent::run(&m_pool, [] { malloc_trim(0); });
+#endif
+    });
 }
 
 Thumbnails::~Thumbnails()
@@ -184,6 +205,7 @@ void Thumbnails::finished(const QString& path, const QDateTime& modified, const 
                           int edge)
 {
     m_pending.remove(path);
+    m_trimTimer.start();
     if (image.isNull()) {
         m_cache.remove(path);
         m_withoutPreview.insert(path, modified);

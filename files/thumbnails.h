@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 #include <QThreadPool>
+#include <QTimer>
 
 namespace zv {
 
@@ -64,6 +65,8 @@ private:
     QCache<QString, Entry> m_cache; // costs in bytes
     QHash<QString, QDateTime> m_withoutPreview;
     QSet<QString> m_pending;
+    // Runs once the pool has been idle a moment after a burst of previews.
+    QTimer m_trimTimer;
     int m_edge = 0; // the largest edge asked for so far; 0: none asked for
     QThreadPool m_pool;
 };
