@@ -5,8 +5,10 @@
 
 #include "app/controller.h"
 
+#include "common/folderreader.h"
 #include "common/helpcontext.h"
 #include "common/messages.h"
+#include "common/oddnames.h"
 #include "files/desktopservices.h"
 #include "files/fileops.h"
 #include "files/launcher.h"
@@ -39,12 +41,17 @@ QStringList pathsOf(const DesktopFolder* folder, const QStringList& keys)
     return paths;
 }
 
-QList<QUrl> localUrls(const QList<QUrl>& urls)
+// The local files among urls. One whose path text does not reach the file it
+// names goes to the transfer, which names it in its refusal, rather than
+// being linked or placed through a text that reaches some other file.
+QList<QUrl> localUrls(const QList<QUrl>& urls, QList<QUrl>* notText = nullptr)
 {
     QList<QUrl> local;
     for (const QUrl& url : urls) {
-        if (url.isLocalFile())
+        if (url.isLocalFile() && textReachesFile(url))
             local.append(url);
+        else if (url.isLocalFile() && notText)
+            notText->append(url);
     }
     return local;
 }
@@ -76,15 +83,8 @@ QStringList reachableOnly(const DesktopFolder* folder, const QStringList& keys,
     QStringList refused;
     for (const QString& key : keys)
         (folder->reachable(key) ? reachable : refused).append(key);
-    if (!refused.isEmpty()) {
-        Messages::warning(parent, title,
-                          Controller::tr("El nombre de estos elementos no es texto válido, y el "
-                                         "programa no puede actuar sobre ellos sin arriesgarse a "
-                                         "tocar otro archivo: %1\nCámbieles el nombre con una "
-                                         "herramienta que trabaje con los bytes del nombre, como "
-                                         "una terminal.")
-                              .arg(refused.join(QLatin1String(", "))));
-    }
+    if (!refused.isEmpty())
+        refuseNotText(parent, title, refused);
     return reachable;
 }
 
@@ -261,8 +261,11 @@ bool Controller::dropUrls(const QList<QUrl>& urls, Qt::DropAction action,
 
     const QString desktopDir = cleanAbsolute(m_desktopFolder->dir());
     QStringList inner;
-    QList<QUrl> outside;
-    for (const QUrl& url : localUrls(urls)) {
+    QList<QUrl> notText;
+    const QList<QUrl> local = localUrls(urls, &notText);
+    // A copy or move names them in its refusal; a link has nothing to say.
+    QList<QUrl> outside = action == Qt::LinkAction ? QList<QUrl>() : notText;
+    for (const QUrl& url : local) {
         // A copy of a desktop file goes beside it; moving or linking one onto
         // the desktop only places it anew.
         const QFileInfo info(cleanAbsolute(url.toLocalFile()));

@@ -112,4 +112,21 @@ bool FolderReader::stat(const FolderEntry& entry, struct stat* st, bool followLi
     return ::fstatat(::dirfd(m_dir), entry.raw.data(), st, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+QUrl fileUrlOf(const QByteArray& nativePath)
+{
+    const QString text = QFile::decodeName(nativePath);
+    if (QFile::encodeName(text) == nativePath)
+        return QUrl::fromLocalFile(text);
+    // QUrl keeps a percent-encoded byte that is not valid UTF-8 as it is given.
+    return QUrl::fromEncoded(QByteArray("file://" + nativePath.toPercentEncoding("/")), QUrl::StrictMode);
+}
+
+bool textReachesFile(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return true;
+    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    return QFile::encodeName(url.path(QUrl::FullyDecoded)) == bytes;
+}
+
 } // namespace zv

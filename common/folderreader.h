@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -64,5 +65,13 @@ private:
     int m_error = 0;
     bool m_atEnd = false;
 };
+
+// A file URL that names the file at nativePath, whatever bytes the path
+// holds: a program that takes the URL reaches that very file.
+QUrl fileUrlOf(const QByteArray& nativePath);
+// Whether the local path text of a file URL names the file the URL names. It
+// does not when the URL's path holds bytes that are not valid text: its text
+// then reaches some other file or none at all.
+bool textReachesFile(const QUrl& url);
 
 } // namespace zv

@@ -200,19 +200,24 @@ int refresh(Index& index, const ScanOptions& options, bool force, const std::ato
     return walker.listed();
 }
 
-QString pathOf(const Index& index, int dir)
+QByteArray nativePathOf(const Index& index, int dir)
 {
-    QStringList parts;
+    QByteArrayList parts;
     // Parents always come first; stopping at one that does not keeps a
     // hand-made index from looping.
     while (dir > 0 && dir < index.dirs.size()) {
-        parts.prepend(QString::fromUtf8(index.dirs.at(dir).name));
+        parts.prepend(index.dirs.at(dir).name);
         const int parent = index.dirs.at(dir).parent;
         if (parent >= dir)
             break;
         dir = parent;
     }
-    return parts.join(u'/');
+    return parts.join('/');
+}
+
+QString pathOf(const Index& index, int dir)
+{
+    return QString::fromUtf8(nativePathOf(index, dir));
 }
 
 } // namespace zv::wormhole

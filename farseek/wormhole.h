@@ -71,6 +71,9 @@ int refresh(Index& index, const ScanOptions& options, bool force,
             const std::atomic<bool>* cancel);
 // The folder's path relative to the root; empty for the root.
 QString pathOf(const Index& index, int dir);
+// The same path as the file system's bytes, which the text above may not
+// reach when a name is not valid UTF-8.
+QByteArray nativePathOf(const Index& index, int dir);
 
 // Writes the index to its cache file, replacing the old one atomically.
 bool save(const Index& index, const QString& path);
@@ -80,6 +83,8 @@ std::optional<Index> load(const QString& path);
 
 // Paths relative to the root of the indexed files that the spec shows.
 QStringList select(const Index& index, const WormholeSpec& spec);
+// The same files by the bytes of their paths, which reach every one of them.
+QList<QByteArray> selectNative(const Index& index, const WormholeSpec& spec);
 bool matches(const WormholeSpec& spec, const QString& fileName, bool executable);
 
 // Whether file names fit a spec, as select() decides it: once per kind of

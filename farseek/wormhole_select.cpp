@@ -366,10 +366,15 @@ bool NameMatcher::matches(const QString& fileName)
     return d->cache.matches(fileName.toUtf8());
 }
 
-QStringList select(const Index& index, const WormholeSpec& spec)
+namespace {
+
+// Calls f(folder, name) for each indexed file that the spec shows, folder by
+// folder.
+template <typename F>
+void forEachSelected(const Index& index, const WormholeSpec& spec, F&& f)
 {
     if (!spec.valid || index.dirs.isEmpty())
-        return {};
+        return;
     QSet<QString> roots;
     for (const QString& root : spec.roots) {
         const QString clean = QDir::cleanPath(root);
@@ -388,7 +393,6 @@ QStringList select(const Index& index, const WormholeSpec& spec)
     QList<bool> open(count, false);
     QList<bool> under(count, false);
     MatchCache cache(spec);
-    QStringList out;
     for (qsizetype i = 0; i < count; ++i) {
         const Dir& dir = index.dirs.at(i);
         const bool hasParent = dir.parent >= 0 && dir.parent < i;
@@ -404,20 +408,45 @@ QStringList select(const Index& index, const WormholeSpec& spec)
                        && ((hasParent && under.at(dir.parent)) || rootFolders.contains(i));
         if (!open.at(i) || !under.at(i))
             continue;
-        QString folderPath;
-        bool pathKnown = false;
         forEachName(dir.files, [&](QByteArrayView name) {
             if (!spec.includeHidden && name.startsWith('.'))
                 return;
-            if (!cache.matches(name))
-                return;
-            if (!pathKnown) {
-                folderPath = i == 0 ? QString() : pathOf(index, int(i)) + u'/';
-                pathKnown = true;
-            }
-            out.append(folderPath + QString::fromUtf8(name));
+            if (cache.matches(name))
+                f(int(i), name);
         });
     }
+}
+
+} // namespace
+
+QStringList select(const Index& index, const WormholeSpec& spec)
+{
+    QStringList out;
+    // Files come folder by folder: each folder's path is built once.
+    int folderOfPrefix = -1;
+    QString prefix;
+    forEachSelected(index, spec, [&](int folder, QByteArrayView name) {
+        if (folder != folderOfPrefix) {
+            folderOfPrefix = folder;
+            prefix = folder == 0 ? QString() : pathOf(index, folder) + u'/';
+        }
+        out.append(prefix + QString::fromUtf8(name));
+    });
+    return out;
+}
+
+QList<QByteArray> selectNative(const Index& index, const WormholeSpec& spec)
+{
+    QList<QByteArray> out;
+    int folderOfPrefix = -1;
+    QByteArray prefix;
+    forEachSelected(index, spec, [&](int folder, QByteArrayView name) {
+        if (folder != folderOfPrefix) {
+            folderOfPrefix = folder;
+            prefix = folder == 0 ? QByteArray() : nativePathOf(index, folder) + '/';
+        }
+        out.append(prefix + name);
+    });
     return out;
 }
 

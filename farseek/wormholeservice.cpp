@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
@@ -86,12 +87,12 @@ struct ScanJob
     std::optional<QList<ListedFile>> listFiles(const wormhole::Index& index, const WormholeSpec& spec) const
     {
         QList<ListedFile> list;
-        for (const QString& rel : wormhole::select(index, spec)) {
+        const QByteArray nativeRoot = QFile::encodeName(root);
+        for (const QByteArray& rel : wormhole::selectNative(index, spec)) {
             if (cancelled())
                 return std::nullopt;
-            const QFileInfo info(root + u'/' + rel);
-            if (info.isFile())
-                list.append(ListedFile{rel, info.lastModified(), info.size()});
+            if (std::optional<ListedFile> file = listedFileAt(nativeRoot, rel))
+                list.append(std::move(*file));
         }
         if (spec.limit > 0 && spec.limit < list.size()) {
             std::sort(list.begin(), list.end(),

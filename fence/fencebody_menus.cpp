@@ -77,7 +77,9 @@ bool FenceBody::openInPlace(const QString& name)
         return false;
     DesktopFolder* folder = source();
     const ItemInfo* info = folder ? folder->item(name) : nullptr;
-    if (!info || !info->isDir)
+    // A folder that its text does not reach is left to the opening, which
+    // says why it cannot.
+    if (!info || !info->isDir || !folder->reachable(name))
         return false;
     m_controller->portalEnter(m_fenceId, name);
     return true;

@@ -7,10 +7,12 @@
 #include "common/folderreader.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 #include <vector>
 
@@ -57,6 +59,8 @@ struct DesktopFolder::Listed
     Stamp stamp;
     // The name decodes back to the entry's bytes, so pathOf reaches it.
     bool exact = true;
+    // The name's bytes, kept only when it is not exact.
+    QByteArray raw;
     bool isSymLink = false;
     bool isExecutable = false;
 };
@@ -76,24 +80,32 @@ DesktopFolder::Listing DesktopFolder::listFolder() const
     Listing listing;
     FolderReader reader(m_dir);
     FolderEntry entry;
+    bool statFailed = false;
     while (reader.next(&entry)) {
         if (entry.hidden())
             continue;
         struct stat st{};
         struct stat link{};
-        if (!reader.stat(entry, &link, false))
-            continue; // gone between the listing and the look
+        if (!reader.stat(entry, &link, false)) {
+            // Gone between the listing and the look is an answer; any other
+            // failure leaves the entry unknown, and a listing that lacks it
+            // proves nothing about the files it held before.
+            statFailed = statFailed || errno != ENOENT;
+            continue;
+        }
         const bool isSymLink = S_ISLNK(link.st_mode);
         if (!isSymLink || !reader.stat(entry, &st, true))
             st = link;
         const bool isDir = S_ISDIR(st.st_mode);
+        const bool exact = entry.exact();
         listing.entries.push_back({entry.name(),
                                    {stampTime(st), isDir ? 0 : qint64(st.st_size), isDir},
-                                   entry.exact(),
+                                   exact,
+                                   exact ? QByteArray() : entry.raw.toByteArray(),
                                    isSymLink,
                                    !isDir && (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0});
     }
-    listing.complete = reader.complete();
+    listing.complete = reader.complete() && !statFailed;
     listing.missing = reader.missing();
     auto& entries = listing.entries;
     std::sort(entries.begin(), entries.end(), [](const Listed& a, const Listed& b) {
@@ -146,6 +158,14 @@ const ItemInfo* DesktopFolder::item(const QString& key) const
     return it == m_items.cend() ? nullptr : &it.value();
 }
 
+QByteArray DesktopFolder::nativePathOf(const QString& key) const
+{
+    const auto odd = m_unreachable.constFind(key);
+    if (odd == m_unreachable.cend())
+        return QFile::encodeName(pathOf(key));
+    return QFile::encodeName(m_dir) + '/' + odd.value();
+}
+
 bool DesktopFolder::exists() const
 {
     return QFileInfo(m_dir).isDir();
@@ -190,7 +210,7 @@ void DesktopFolder::rescanWatched()
         dropUpTo(&entry.name);
         const bool known = it != m_items.end() && it.key() == entry.name;
         if (known && m_stamps.value(entry.name) == entry.stamp
-            && m_unreachable.contains(entry.name) != entry.exact) {
+            && m_unreachable.value(entry.name) == entry.raw) {
             ++it;
             continue;
         }
@@ -207,7 +227,7 @@ void DesktopFolder::rescanWatched()
         if (entry.exact)
             m_unreachable.remove(entry.name);
         else
-            m_unreachable.insert(entry.name);
+            m_unreachable.insert(entry.name, entry.raw);
         ++it;
     }
     dropUpTo(nullptr);

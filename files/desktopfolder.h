@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <optional>
 #include <vector>
 
 namespace zv {
@@ -54,9 +55,16 @@ struct ListedFile
     QString relPath; // relative to the folder's dir, "/"-separated; the item key
     QDateTime modified;
     qint64 size = 0;
+    // The bytes of the path relative to the dir when relPath does not encode
+    // back to them (a name that is not valid text); empty otherwise.
+    QByteArray nativeRelPath;
 
     bool operator==(const ListedFile&) const = default;
 };
+
+// The regular file (links followed) at nativeRoot/nativeRelPath, both as the
+// file system's bytes; nothing when there is none.
+std::optional<ListedFile> listedFileAt(const QByteArray& nativeRoot, const QByteArray& nativeRelPath);
 
 // The live entries of one icon source by key. A watched folder lists its
 // folder, watches it, and lists it again 150 ms after the last change it hears
@@ -96,6 +104,9 @@ public:
     // whose bytes the platform cannot decode: the entry is shown under the
     // decoded text, but nothing may be done to it through that text.
     bool reachable(const QString& key) const { return !m_unreachable.contains(key); }
+    // The entry's path as the file system's bytes, which reach it also where
+    // pathOf does not: for what can hand bytes on, such as a file URL.
+    QByteArray nativePathOf(const QString& key) const;
     // Whether the last listing read the whole folder. Only then is a name
     // that left items known to be gone; a missing, unreadable or half-read
     // folder proves nothing.
@@ -164,7 +175,9 @@ private:
     // launchers that show the trash.
     QHash<QString, Stamp> m_stamps;
     QSet<QString> m_trashLaunchers;
-    QSet<QString> m_unreachable;
+    // The keys that pathOf does not reach, with the bytes of their paths
+    // relative to dir.
+    QHash<QString, QByteArray> m_unreachable;
     // A listed folder is handed its entries whole.
     bool m_complete = true;
 };

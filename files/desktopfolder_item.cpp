@@ -207,7 +207,8 @@ ItemInfo listedItemInfo(const QString& rootDir, const ListedFile& file)
 {
     const QString path = rootDir + u'/' + file.relPath;
     const QMimeType type = typeFromName(path, false);
-    if (type.inherits(kDesktopEntryType))
+    // A path text that does not reach the file may reach another one.
+    if (type.inherits(kDesktopEntryType) && file.nativeRelPath.isEmpty())
         return readItemInfo(path);
     ItemInfo info = namedRecord(path, type, false);
     info.modified = file.modified;

@@ -3,23 +3,47 @@
 #include "files/desktopfolder.h"
 #include "files/desktopfolder_p.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
+#include <sys/stat.h>
+
 namespace zv {
+
+std::optional<ListedFile> listedFileAt(const QByteArray& nativeRoot, const QByteArray& nativeRelPath)
+{
+    // By the bytes, which reach also a file whose name is not valid text.
+    struct stat st{};
+    if (::stat(QByteArray(nativeRoot + '/' + nativeRelPath).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    ListedFile file;
+    file.relPath = QFile::decodeName(nativeRelPath);
+    file.modified = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
+    file.size = qint64(st.st_size);
+    if (QFile::encodeName(file.relPath) != nativeRelPath)
+        file.nativeRelPath = nativeRelPath;
+    return file;
+}
 
 void DesktopFolder::setList(const QList<ListedFile>& files)
 {
     if (m_kind != Kind::Listed)
         return;
     QMap<QString, ItemInfo> next;
+    QHash<QString, QByteArray> unreachable;
     QStringList added;
     QStringList changed;
     QSet<QString> reported;
     for (const ListedFile& file : files) {
         const auto old = m_items.constFind(file.relPath);
         const bool known = old != m_items.cend();
-        if (known && old->modified == file.modified && old->size == file.size) {
+        if (file.nativeRelPath.isEmpty())
+            unreachable.remove(file.relPath);
+        else
+            unreachable.insert(file.relPath, file.nativeRelPath);
+        if (known && old->modified == file.modified && old->size == file.size
+            && m_unreachable.value(file.relPath) == file.nativeRelPath) {
             next.insert(file.relPath, old.value());
             continue;
         }
@@ -36,6 +60,7 @@ void DesktopFolder::setList(const QList<ListedFile>& files)
             removed.append(it.key());
     }
     m_items = std::move(next);
+    m_unreachable = std::move(unreachable);
     announce(removed, added, changed);
 }
 
@@ -43,10 +68,11 @@ void DesktopFolder::rescanList()
 {
     QList<ListedFile> files;
     files.reserve(m_items.size());
+    const QByteArray root = QFile::encodeName(m_dir);
     for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
-        const QFileInfo fi(it->path);
-        if (fi.isFile())
-            files.append({it.key(), fi.lastModified(), fi.size()});
+        const auto odd = m_unreachable.constFind(it.key());
+        if (auto file = listedFileAt(root, odd == m_unreachable.cend() ? QFile::encodeName(it.key()) : odd.value()))
+            files.append(std::move(*file));
     }
     setList(files);
 }

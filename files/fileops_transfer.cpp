@@ -1,8 +1,10 @@
 #include "files/fileops.h"
 #include "files/fileops_p.h"
 
+#include "common/folderreader.h"
 #include "common/helpcontext.h"
 #include "common/messages.h"
+#include "common/oddnames.h"
 #include "common/regularfile.h"
 
 #include <QCheckBox>
@@ -64,6 +66,8 @@ struct Planner
     QList<FileOps::Plan> plans;
     QSet<QString> reserved;
     QStringList intoItself;
+    // Entries named by bytes that no path text reaches.
+    QStringList notText;
     int remembered = FileOps::kKeepBoth;
     bool applyToAll = false;
 
@@ -89,6 +93,11 @@ bool Planner::add(const QUrl& url)
 {
     if (!url.isLocalFile())
         return true;
+    // Its text would name another file, or none.
+    if (!textReachesFile(url)) {
+        notText.append(url.fileName());
+        return true;
+    }
     // A folder URL may end in a slash, which would leave the name empty.
     const QFileInfo info(QDir::cleanPath(url.toLocalFile()));
     if (!info.exists() && !info.isSymLink())
@@ -247,6 +256,8 @@ QStringList FileOps::transfer(const QList<QUrl>& urls, const QString& destinatio
                           tr("No se puede llevar una carpeta dentro de sí misma: %1")
                               .arg(planner.intoItself.join(QLatin1String(", "))));
     }
+    if (!planner.notText.isEmpty())
+        refuseNotText(parent, tr("No se puede"), planner.notText);
     if (planner.plans.isEmpty())
         return {};
 

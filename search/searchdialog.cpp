@@ -60,6 +60,8 @@ ResultItem::ResultItem(const Search::Hit& hit)
     const QFileInfo info(hit.path);
     setText(ResultsTree::NameColumn, info.fileName());
     setData(ResultsTree::NameColumn, Qt::UserRole, hit.path);
+    if (!hit.nativePath.isEmpty())
+        setData(ResultsTree::NameColumn, kOddPathRole, hit.nativePath);
     if (hit.isDir)
         setIcon(ResultsTree::NameColumn, folderIcon);
     setText(ResultsTree::FolderColumn, QDir::toNativeSeparators(info.absolutePath()));
@@ -75,6 +77,11 @@ ResultItem::ResultItem(const Search::Hit& hit)
 QString ResultItem::pathOf(const QTreeWidgetItem* item)
 {
     return item->data(ResultsTree::NameColumn, Qt::UserRole).toString();
+}
+
+QByteArray ResultItem::oddPathOf(const QTreeWidgetItem* item)
+{
+    return item->data(ResultsTree::NameColumn, kOddPathRole).toByteArray();
 }
 
 void ResultItem::setPath(const QString& path)

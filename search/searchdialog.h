@@ -72,10 +72,12 @@ private:
 
     // searchdialog_actions.cpp: what can be done with the rows.
     void addKeyActions();
-    QStringList selectedPaths() const;
+    // The paths of rows whose text reaches their file; the others are named
+    // in a warning under title.
+    QStringList pathsToActOn(const QList<QTreeWidgetItem*>& rows, const QString& title);
     void openPath(const QString& path);
     void openPaths(const QStringList& paths);
-    void putOnClipboard(const QStringList& paths, bool cut);
+    void putOnClipboard(const QList<QTreeWidgetItem*>& rows, bool cut);
     void renamePath(const QString& path);
     void deletePaths(const QStringList& paths);
     void deletePathsPermanently(const QStringList& paths);

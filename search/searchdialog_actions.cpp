@@ -5,7 +5,9 @@
 #include "search/searchdialog_p.h"
 
 #include "app/controller.h"
+#include "common/folderreader.h"
 #include "common/messages.h"
+#include "common/oddnames.h"
 #include "files/desktopservices.h"
 #include "files/fileops.h"
 #include "files/launcher.h"
@@ -15,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -28,6 +31,8 @@
 #include <QUrl>
 #include <QtConcurrentRun>
 
+#include <sys/stat.h>
+
 namespace zv {
 
 namespace {
@@ -40,13 +45,22 @@ QString fileName(const QString& path)
     return QFileInfo(path).fileName();
 }
 
-QList<QUrl> fileUrls(const QStringList& paths)
+// The rows' files as URLs, by the bytes of their paths where the text does
+// not reach them: whatever takes the URLs gets the very files.
+QList<QUrl> fileUrls(const QList<QTreeWidgetItem*>& rows)
 {
     QList<QUrl> urls;
-    urls.reserve(paths.size());
-    for (const QString& path : paths)
-        urls.append(QUrl::fromLocalFile(path));
+    urls.reserve(rows.size());
+    for (const QTreeWidgetItem* row : rows) {
+        const QByteArray odd = ResultItem::oddPathOf(row);
+        urls.append(odd.isEmpty() ? QUrl::fromLocalFile(ResultItem::pathOf(row)) : fileUrlOf(odd));
+    }
     return urls;
+}
+
+QString openFailedTitle()
+{
+    return QCoreApplication::translate("zv::Controller", "No se pudo abrir");
 }
 
 // A readable desktop entry file: it is launched, never handed to an opener
@@ -68,7 +82,8 @@ bool ResultsTree::viewportEvent(QEvent* event)
         const auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = indexAt(help->pos());
         const QTreeWidgetItem* row = itemFromIndex(index);
-        if (row && index.column() == SizeColumn && !row->text(SizeColumn).isEmpty()) {
+        if (row && index.column() == SizeColumn && !row->text(SizeColumn).isEmpty()
+            && ResultItem::oddPathOf(row).isEmpty()) {
             // The size on disk now, in the other unit system than the column's.
             const QFileInfo info(ResultItem::pathOf(row));
             if (info.exists()) {
@@ -89,11 +104,8 @@ QStringList ResultsTree::mimeTypes() const
 
 QMimeData* ResultsTree::mimeData(const QList<QTreeWidgetItem*>& items) const
 {
-    QStringList paths;
-    for (const QTreeWidgetItem* item : items)
-        paths.append(ResultItem::pathOf(item));
     auto* data = new QMimeData;
-    data->setUrls(fileUrls(paths));
+    data->setUrls(fileUrls(items));
     return data;
 }
 
@@ -114,31 +126,48 @@ void SearchDialog::addKeyActions()
         connect(action, &QAction::triggered, this, effect);
         m_resultList->addAction(action);
     };
-    add(QKeySequence::Copy, [this] { putOnClipboard(selectedPaths(), false); });
-    add(QKeySequence::Cut, [this] { putOnClipboard(selectedPaths(), true); });
-    add(QKeySequence::Delete, [this] { deletePaths(selectedPaths()); });
-    add(QKeySequence(Qt::SHIFT | Qt::Key_Delete), [this] { deletePathsPermanently(selectedPaths()); });
-    add(QKeySequence(Qt::Key_F2), [this] {
-        const QStringList paths = selectedPaths();
-        if (paths.size() == 1)
+    const auto selected = [this] { return m_resultList->selectedItems(); };
+    add(QKeySequence::Copy, [this, selected] { putOnClipboard(selected(), false); });
+    add(QKeySequence::Cut, [this, selected] { putOnClipboard(selected(), true); });
+    add(QKeySequence::Delete, [this, selected] { deletePaths(pathsToActOn(selected(), tr("Mover a la papelera"))); });
+    add(QKeySequence(Qt::SHIFT | Qt::Key_Delete), [this, selected] {
+        deletePathsPermanently(pathsToActOn(
+            selected(), QCoreApplication::translate("zv::Controller", "Eliminar definitivamente")));
+    });
+    add(QKeySequence(Qt::Key_F2), [this, selected] {
+        const QList<QTreeWidgetItem*> rows = selected();
+        if (rows.size() != 1)
+            return;
+        const QStringList paths = pathsToActOn(rows, tr("Renombrar"));
+        if (!paths.isEmpty())
             renamePath(paths.first());
     });
-    add(QKeySequence(Qt::Key_Return), [this] { openPaths(selectedPaths()); });
-    add(QKeySequence(Qt::Key_Enter), [this] { openPaths(selectedPaths()); });
+    add(QKeySequence(Qt::Key_Return), [this, selected] { openPaths(pathsToActOn(selected(), openFailedTitle())); });
+    add(QKeySequence(Qt::Key_Enter), [this, selected] { openPaths(pathsToActOn(selected(), openFailedTitle())); });
 }
 
-QStringList SearchDialog::selectedPaths() const
+QStringList SearchDialog::pathsToActOn(const QList<QTreeWidgetItem*>& rows, const QString& title)
 {
     QStringList paths;
-    for (const QTreeWidgetItem* item : m_resultList->selectedItems())
-        paths.append(ResultItem::pathOf(item));
+    QStringList refused;
+    for (const QTreeWidgetItem* row : rows) {
+        if (ResultItem::oddPathOf(row).isEmpty())
+            paths.append(ResultItem::pathOf(row));
+        else
+            refused.append(row->text(ResultsTree::NameColumn));
+    }
+    // Its text names another file, or none.
+    if (!refused.isEmpty())
+        refuseNotText(this, title, refused);
     return paths;
 }
 
 void SearchDialog::onOpenResult(QTreeWidgetItem* item, int column)
 {
     Q_UNUSED(column);
-    openPath(ResultItem::pathOf(item));
+    const QStringList paths = pathsToActOn({item}, openFailedTitle());
+    if (!paths.isEmpty())
+        openPath(paths.first());
 }
 
 void SearchDialog::openPaths(const QStringList& paths)
@@ -177,7 +206,7 @@ void SearchDialog::openPath(const QString& path)
     QString text = QCoreApplication::translate("zv::Controller", "No se pudo abrir «%1».").arg(fileName(path));
     if (!error.isEmpty())
         text += u'\n' + error;
-    Messages::warning(this, QCoreApplication::translate("zv::Controller", "No se pudo abrir"), text);
+    Messages::warning(this, openFailedTitle(), text);
 }
 
 void SearchDialog::onResultsMenu(const QPoint& pos)
@@ -191,69 +220,85 @@ void SearchDialog::onResultsMenu(const QPoint& pos)
     }
     m_resultList->setCurrentItem(row, 0, QItemSelectionModel::NoUpdate);
 
-    const QStringList paths = selectedPaths();
+    // Every entry but cut, copy and copying names asks for its paths when
+    // chosen, and so names the rows whose text does not reach their file.
+    const QList<QTreeWidgetItem*> rows = m_resultList->selectedItems();
+    const auto pathsFor = [this, rows](const QString& title) { return pathsToActOn(rows, title); };
+    const auto onOne = [pathsFor](const QString& title, auto act) {
+        return [pathsFor, title, act] {
+            const QStringList paths = pathsFor(title);
+            if (!paths.isEmpty())
+                act(paths.first());
+        };
+    };
     const QString path = ResultItem::pathOf(row);
-    const bool single = paths.size() == 1;
+    const bool single = rows.size() == 1;
     const bool folder = QFileInfo(path).isDir();
     const bool fileManager = single && desktop::fileManagerAvailable();
 
     QMenu menu(this);
     QAction* open = menu.addAction(QIcon::fromTheme(single && folder ? QStringLiteral("folder-open")
                                                                      : QStringLiteral("document-open")),
-                                   tr("Abrir"), this, [this, paths] { openPaths(paths); });
+                                   tr("Abrir"), this, [this, pathsFor] { openPaths(pathsFor(openFailedTitle())); });
     QFont bold = open->font();
     bold.setWeight(QFont::Bold);
     open->setFont(bold);
     if (single && !folder)
-        menu.addAction(tr("Abrir con…"), this, [path] { desktop::openWith(path); });
+        menu.addAction(tr("Abrir con…"), this, onOne(tr("Abrir con…"), [](const QString& p) { desktop::openWith(p); }));
     if (fileManager) {
         menu.addAction(QIcon::fromTheme(QStringLiteral("folder-open")), tr("Mostrar en la carpeta"), this,
-                       [path] { desktop::showInFolder({path}); });
+                       onOne(tr("Mostrar en la carpeta"), [](const QString& p) { desktop::showInFolder({p}); }));
     }
     menu.addSeparator();
     menu.addAction(QIcon::fromTheme(QStringLiteral("edit-cut")), tr("Cortar"), this,
-                   [this, paths] { putOnClipboard(paths, true); });
+                   [this, rows] { putOnClipboard(rows, true); });
     menu.addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), tr("Copiar"), this,
-                   [this, paths] { putOnClipboard(paths, false); });
-    menu.addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), tr("Copiar ruta"), this, [paths] {
+                   [this, rows] { putOnClipboard(rows, false); });
+    menu.addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), tr("Copiar ruta"), this, [pathsFor, this] {
+        const QStringList paths = pathsFor(tr("Copiar ruta"));
+        if (paths.isEmpty())
+            return;
         QStringList native;
         for (const QString& p : paths)
             native.append(QDir::toNativeSeparators(p));
         QGuiApplication::clipboard()->setText(native.join(u'\n'));
     });
-    menu.addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), tr("Copiar nombre"), this, [paths] {
+    menu.addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), tr("Copiar nombre"), this, [rows] {
         QStringList names;
-        for (const QString& p : paths)
-            names.append(fileName(p));
+        for (const QTreeWidgetItem* r : rows)
+            names.append(r->text(ResultsTree::NameColumn));
         QGuiApplication::clipboard()->setText(names.join(u'\n'));
     });
     menu.addSeparator();
     // The shortcuts are only shown here; the list's own actions take the keys.
     menu.addAction(QIcon::fromTheme(QStringLiteral("user-trash")), tr("Mover a la papelera"), this,
-                   [this, paths] { deletePaths(paths); })
+                   [this, pathsFor] { deletePaths(pathsFor(tr("Mover a la papelera"))); })
         ->setShortcut(QKeySequence::Delete);
     menu.addAction(QIcon::fromTheme(QStringLiteral("edit-delete")), tr("Eliminar definitivamente"), this,
-                   [this, paths] { deletePathsPermanently(paths); })
+                   [this, pathsFor] {
+                       deletePathsPermanently(
+                           pathsFor(QCoreApplication::translate("zv::Controller", "Eliminar definitivamente")));
+                   })
         ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     if (single) {
         menu.addAction(QIcon::fromTheme(QStringLiteral("edit-rename")), tr("Renombrar"), this,
-                       [this, path] { renamePath(path); })
+                       onOne(tr("Renombrar"), [this](const QString& p) { renamePath(p); }))
             ->setShortcut(QKeySequence(Qt::Key_F2));
     }
     if (fileManager) {
         menu.addSeparator();
         menu.addAction(QIcon::fromTheme(QStringLiteral("document-properties")), tr("Propiedades"), this,
-                       [path] { desktop::showProperties({path}); });
+                       onOne(tr("Propiedades"), [](const QString& p) { desktop::showProperties({p}); }));
     }
     menu.exec(m_resultList->viewport()->mapToGlobal(pos));
 }
 
-void SearchDialog::putOnClipboard(const QStringList& paths, bool cut)
+void SearchDialog::putOnClipboard(const QList<QTreeWidgetItem*>& rows, bool cut)
 {
-    if (paths.isEmpty())
+    if (rows.isEmpty())
         return;
     auto* data = new QMimeData;
-    const QList<QUrl> urls = fileUrls(paths);
+    const QList<QUrl> urls = fileUrls(rows);
     data->setUrls(urls);
     // GNOME's file managers read file URIs here, percent-encoded, one a line.
     QStringList uris;
@@ -324,7 +369,11 @@ void SearchDialog::dropVanishedResults()
     // Every row is looked up on the disk again, which for tens of thousands of
     // rows, or a slow disk, takes a while: on a worker, while the window goes
     // on. The rows that went are taken out when the answer comes.
-    const QHash<QString, QTreeWidgetItem*> rows = m_rowOfPath;
+    // With the bytes of each row whose text does not reach its file.
+    QList<std::pair<QString, QByteArray>> rows;
+    rows.reserve(m_rowOfPath.size());
+    for (auto it = m_rowOfPath.cbegin(); it != m_rowOfPath.cend(); ++it)
+        rows.append({it.key(), ResultItem::oddPathOf(it.value())});
     auto* lookup = new QFutureWatcher<QSet<QString>>(this);
     connect(lookup, &QFutureWatcherBase::finished, this, [this, lookup, generation = m_listGeneration] {
         lookup->deleteLater();
@@ -332,11 +381,11 @@ void SearchDialog::dropVanishedResults()
     });
     lookup->setFuture(QtConcurrent::run([rows] {
         QSet<QString> gone;
-        for (auto it = rows.keyBegin(); it != rows.keyEnd(); ++it) {
-            const QString& path = *it;
-            const QFileInfo info(path);
-            // A broken link is still there: only its target is missing.
-            if (!info.exists() && !info.isSymLink())
+        for (const auto& [path, oddPath] : rows) {
+            // By the bytes where the text reaches another file or none; a
+            // broken link is still there: only its target is missing.
+            struct stat st{};
+            if (::lstat((oddPath.isEmpty() ? QFile::encodeName(path) : oddPath).constData(), &st) != 0)
                 gone.insert(path);
         }
         return gone;

@@ -34,10 +34,14 @@ class ResultItem : public QTreeWidgetItem
 {
 public:
     static constexpr int kSortRole = Qt::UserRole + 1;
+    static constexpr int kOddPathRole = Qt::UserRole + 2;
 
     explicit ResultItem(const Search::Hit& hit);
 
     static QString pathOf(const QTreeWidgetItem* item);
+    // The bytes of the row's path when its text does not reach the file;
+    // empty otherwise.
+    static QByteArray oddPathOf(const QTreeWidgetItem* item);
     void setPath(const QString& path);
 
     bool operator<(const QTreeWidgetItem& other) const override;

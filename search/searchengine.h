@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QRegularExpression>
@@ -41,6 +42,9 @@ struct Hit
     qint64 size = 0;     // 0 for a folder
     qint64 modified = 0; // milliseconds since the epoch
     bool isDir = false;
+    // The path's bytes when path, a text, does not reach the file (a name
+    // that is not valid text); empty otherwise.
+    QByteArray nativePath;
 
     bool operator==(const Hit&) const = default;
 };

@@ -34,6 +34,8 @@ public:
     // on the way decode back to their bytes. Otherwise its contents cannot be
     // read through that text.
     bool exact = true;
+    // The path's bytes, kept only when it is not exact.
+    QByteArray nativePath;
 
     // Links are judged by their targets; asked of the file system only when
     // the listing did not tell.

@@ -158,19 +158,20 @@ void run(const Options& options, const std::function<bool()>& stop,
     Batch batch(onBatch);
     qint64 looked = 0;
     const auto stopRequested = [&] { return looked++ % kStopPollEvery == 0 && stop(); };
-    const auto record = [&](const QString& path, bool isFile, qint64 size, qint64 modified, bool isDir) {
+    const auto record = [&](const QString& path, bool isFile, qint64 size, qint64 modified, bool isDir,
+                            const QByteArray& nativePath) {
         if (readers) {
             // Only regular files have contents to read.
             if (!isFile)
                 return;
-            readers->push(Hit{path, size, modified, false});
+            readers->push(Hit{path, size, modified, false, nativePath});
             if (batch.due()) {
                 batch.append(readers->take());
                 batch.flush();
             }
             return;
         }
-        batch.append(Hit{path, size, modified, isDir});
+        batch.append(Hit{path, size, modified, isDir, nativePath});
         if (batch.full())
             batch.flush();
     };
@@ -186,7 +187,7 @@ void run(const Options& options, const std::function<bool()>& stop,
         const qint64 size = isDir ? 0 : fi.size();
         const qint64 modified = fi.lastModified(QTimeZone::UTC).toMSecsSinceEpoch();
         if (filters.sizeMatches(size) && filters.dateMatches(modified))
-            record(path, fi.isFile(), size, modified, isDir);
+            record(path, fi.isFile(), size, modified, isDir, {});
     }
 
     if (!options.root.isEmpty() && !stop()) {
@@ -215,7 +216,7 @@ void run(const Options& options, const std::function<bool()>& stop,
                 return true;
             const qint64 modified = deferred && !filters.dateOn() ? 0 : entry.modified();
             if (filters.dateMatches(modified))
-                record(entry.path, isFile, size, modified, isDir);
+                record(entry.path, isFile, size, modified, isDir, entry.nativePath);
             return true;
         });
     }

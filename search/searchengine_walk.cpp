@@ -4,6 +4,8 @@
 
 #include "common/folderreader.h"
 
+#include <QFile>
+
 #include <memory>
 #include <vector>
 
@@ -23,6 +25,8 @@ struct OpenFolder
     std::unique_ptr<FolderReader> reader;
     QString path;
     bool exact = true;
+    // The path's bytes, kept only when the text does not reach the folder.
+    QByteArray nativePath;
 };
 
 } // namespace
@@ -77,8 +81,8 @@ void walk(const QString& root, bool hidden, bool recursive,
           const std::function<bool(const WalkEntry&)>& visit)
 {
     std::vector<OpenFolder> stack;
-    stack.push_back({std::make_unique<FolderReader>(root), root.endsWith(u'/') ? root.chopped(1) : root,
-                     true});
+    const QString rootPath = root.endsWith(u'/') ? root.chopped(1) : root;
+    stack.push_back({std::make_unique<FolderReader>(root), rootPath, true, {}});
     FolderEntry raw;
     while (!stack.empty()) {
         OpenFolder& top = stack.back();
@@ -95,6 +99,9 @@ void walk(const QString& root, bool hidden, bool recursive,
         entry.name = raw.name();
         entry.path = top.path + u'/' + entry.name;
         entry.exact = top.exact && raw.exact();
+        // Built only for the rare entry that needs it: the walk meets many.
+        if (!entry.exact)
+            entry.nativePath = (top.exact ? QFile::encodeName(top.path) : top.nativePath) + '/' + raw.raw;
         if (!visit(entry))
             return;
         // A link's type is the link's own: linked folders are never entered.
@@ -106,7 +113,8 @@ void walk(const QString& root, bool hidden, bool recursive,
         if (recursive && realFolder) {
             // Opened through its parent by its bytes, so that the walk goes
             // on below a folder whose name no text reaches.
-            OpenFolder child{std::make_unique<FolderReader>(*top.reader, raw), entry.path, entry.exact};
+            OpenFolder child{std::make_unique<FolderReader>(*top.reader, raw), entry.path, entry.exact,
+                             entry.nativePath};
             stack.push_back(std::move(child));
         }
     }

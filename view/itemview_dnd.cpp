@@ -3,6 +3,7 @@
 #include "view/itemview.h"
 
 #include "app/controller.h"
+#include "common/folderreader.h"
 #include "common/popupfocus.h"
 #include "files/desktopfolder.h"
 #include "view/dropdecision.h"
@@ -118,7 +119,7 @@ QMimeData* ItemView::dragMimeData(const QStringList& names) const
         return nullptr;
     QList<QUrl> urls;
     for (const QString& name : names)
-        urls.append(QUrl::fromLocalFile(folder->pathOf(name)));
+        urls.append(fileUrlOf(folder->nativePathOf(name)));
     return itemsDragData({folder->dir(), names, m_pressed, m_pressPos - itemRect(m_pressed).topLeft()},
                          urls);
 }

@@ -3,6 +3,7 @@
 #include "view/itemview.h"
 
 #include "app/controller.h"
+#include "common/oddnames.h"
 #include "files/desktopfolder.h"
 #include "files/desktopservices.h"
 
@@ -18,9 +19,6 @@ void ItemView::buildItemMenu(QMenu* menu, const QString& name)
     if (!folder)
         return;
     const QStringList names = m_selection.contains(name) ? selectedOrdered() : QStringList{name};
-    QStringList paths;
-    for (const QString& n : names)
-        paths.append(folder->pathOf(n));
 
     // The folder may be replaced while the menu is open (a portal that moves
     // to another folder); the entries that work on it ask for it when chosen.
@@ -30,6 +28,24 @@ void ItemView::buildItemMenu(QMenu* menu, const QString& name)
             if (DesktopFolder* f = source())
                 (m_controller->*command)(f, names, this);
         };
+    };
+    // Asked when chosen: the paths of the names whose text reaches their file.
+    // The others are named in a warning, since their text reaches another
+    // file or none.
+    const auto pathsFor = [this, names](const QString& title) {
+        QStringList paths;
+        QStringList refused;
+        if (const DesktopFolder* f = source()) {
+            for (const QString& n : names) {
+                if (f->reachable(n))
+                    paths.append(f->pathOf(n));
+                else
+                    refused.append(n);
+            }
+        }
+        if (!refused.isEmpty())
+            refuseNotText(this, title, refused);
+        return paths;
     };
     const auto onClipboard = [this, names](bool cut) {
         return [this, names, cut] {
@@ -45,8 +61,11 @@ void ItemView::buildItemMenu(QMenu* menu, const QString& name)
     open->setFont(bold);
     const ItemInfo* info = names.size() == 1 ? folder->item(names.first()) : nullptr;
     if (info && !info->isDir && !info->isLauncher) {
-        const QString path = paths.first();
-        menu->addAction(tr("Abrir con…"), this, [path] { desktop::openWith(path); });
+        menu->addAction(tr("Abrir con…"), this, [pathsFor] {
+            const QStringList paths = pathsFor(tr("Abrir con…"));
+            if (!paths.isEmpty())
+                desktop::openWith(paths.first());
+        });
     }
     menu->addSeparator();
     menu->addAction(QIcon::fromTheme(QStringLiteral("edit-cut")), tr("Cortar"), this,
@@ -73,9 +92,15 @@ void ItemView::buildItemMenu(QMenu* menu, const QString& name)
     if (desktop::fileManagerAvailable()) {
         menu->addSeparator();
         menu->addAction(QIcon::fromTheme(QStringLiteral("folder-open")), tr("Mostrar en la carpeta"),
-                        this, [paths] { desktop::showInFolder(paths); });
+                        this, [pathsFor] {
+                            if (const QStringList paths = pathsFor(tr("Mostrar en la carpeta")); !paths.isEmpty())
+                                desktop::showInFolder(paths);
+                        });
         menu->addAction(QIcon::fromTheme(QStringLiteral("document-properties")), tr("Propiedades"),
-                        this, [paths] { desktop::showProperties(paths); });
+                        this, [pathsFor] {
+                            if (const QStringList paths = pathsFor(tr("Propiedades")); !paths.isEmpty())
+                                desktop::showProperties(paths);
+                        });
     }
 }
 

@@ -5,9 +5,12 @@
 #include "support/common_modalanswerer.h"
 #include "support/files_oddnames.h"
 
+#include "common/folderreader.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace zv;
@@ -30,6 +33,8 @@ private Q_SLOTS:
     void arrangementSurvivesStart();
     void commandsRefuseOddName_data();
     void commandsRefuseOddName();
+    void dropOfOddNameTouchesNoOtherFile_data();
+    void dropOfOddNameTouchesNoOtherFile();
 
 private:
     RunningController m_run;
@@ -141,6 +146,45 @@ void ControllerOddNamesTest::commandsRefuseOddName()
     QVERIFY(m_run.controller->cutPaths().isEmpty());
     const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
     QVERIFY(!clip || !clip->hasUrls());
+}
+
+void ControllerOddNamesTest::dropOfOddNameTouchesNoOtherFile_data()
+{
+    QTest::addColumn<bool>("ontoPortal");
+    QTest::newRow("onto the desktop") << false;
+    QTest::newRow("onto a portal's folder") << true;
+}
+
+void ControllerOddNamesTest::dropOfOddNameTouchesNoOtherFile()
+{
+    QFETCH(bool, ontoPortal);
+    const QString desktop = RunningController::desktopDir();
+    test::removeTree(desktop);
+    QVERIFY(QDir().mkpath(desktop));
+    QTemporaryDir elsewhere;
+    const test::TreeRemover remover{elsewhere.path()};
+    const QByteArray odd = test::oddName("raro");
+    QVERIFY(test::makeRawFile(elsewhere.path(), odd, "odd"));
+    // The text the URL decodes to names this other file.
+    const QString shown = test::shownName(odd);
+    QVERIFY(test::writeRaw(QFile::encodeName(elsewhere.filePath(shown)), "other"));
+    const QString portal = elsewhere.filePath(QStringLiteral("portal"));
+    QVERIFY(QDir().mkpath(portal));
+    QVERIFY(m_run.launch());
+
+    // What a file manager sends for the file: its bytes, percent-encoded.
+    const QUrl url = fileUrlOf(test::rawPath(elsewhere.path(), odd));
+    QVERIFY(url.toEncoded().contains("raro%FF.txt"));
+    DropTarget target;
+    target.folder = ontoPortal ? portal : QString();
+    zvtest::Answerer answerer;
+    QVERIFY(!m_run.controller->dropUrls({url}, Qt::CopyAction, target, nullptr));
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY2(answerer.seen.first().text.contains(url.fileName()), qPrintable(answerer.seen.first().text));
+    QTest::qWait(300);
+    const QString into = ontoPortal ? portal : desktop;
+    QCOMPARE(QDir(into).entryList(QDir::Files), QStringList());
+    QVERIFY(test::rawExists(elsewhere.path(), odd));
 }
 
 QTEST_MAIN(ControllerOddNamesTest)

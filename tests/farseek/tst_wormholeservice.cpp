@@ -6,6 +6,8 @@
 #include "farseek/fixtures.h"
 #include "farseek/wormhole.h"
 #include "farseek/wormholeservice.h"
+#include "files/desktopfolder.h"
+#include "support/files_oddnames.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -57,6 +59,7 @@ private Q_SLOTS:
     void listsPerFence();
     void announcesOnlyNewLists();
     void specChangedDuringScanIsDropped();
+    void oddNamesListedByTheirBytes();
     void limitKeepsNewest();
     void droppedFenceLosesList();
     void requestsDuringScanGiveOneMore();
@@ -175,6 +178,48 @@ void WormholeServiceTest::specChangedDuringScanIsDropped()
     QVERIFY(service.filesOf(QStringLiteral("a")).isEmpty());
     scan(service);
     QCOMPARE(relPaths(service.filesOf(QStringLiteral("a"))), QStringList{"notas.txt"});
+}
+
+void WormholeServiceTest::oddNamesListedByTheirBytes()
+{
+    const test::TreeRemover remover{m_root};
+    const QByteArray oddFile = test::oddName("acta", ".pdf");
+    const QByteArray oddFolder = test::oddName("carpeta", "");
+    QVERIFY(test::makeRawFile(m_root + QStringLiteral("/Documentos"), oddFile, "odd"));
+    QVERIFY(::mkdir(test::rawPath(m_root, oddFolder).constData(), 0755) == 0);
+    QVERIFY(test::makeRawFile(m_root, oddFolder + "/dentro.pdf", "inside"));
+    // Shown texts that name other files, which the fence must not describe.
+    makeFile(m_root + QStringLiteral("/Documentos/") + test::shownName(oddFile));
+
+    WormholeService service(m_root, cacheFile());
+    service.setSpecs({{QStringLiteral("a"), byExtension({QStringLiteral("pdf")})}});
+    scan(service);
+    const QList<ListedFile> files = service.filesOf(QStringLiteral("a"));
+    QHash<QString, ListedFile> byPath;
+    for (const ListedFile& file : files)
+        byPath.insert(file.relPath + (file.nativeRelPath.isEmpty() ? QString() : QStringLiteral(" (odd)")), file);
+    const QString oddRel = u"Documentos/" + test::shownName(oddFile);
+    const QString inOdd = test::shownName(oddFolder) + u"/dentro.pdf";
+    QVERIFY2(byPath.contains(oddRel + u" (odd)"), qPrintable(byPath.keys().join(u'|')));
+    QVERIFY(byPath.contains(inOdd + u" (odd)"));
+    QCOMPARE(byPath.value(oddRel + u" (odd)").size, 3);
+    QCOMPARE(byPath.value(oddRel + u" (odd)").nativeRelPath, "Documentos/" + oddFile);
+    QCOMPARE(byPath.value(inOdd + u" (odd)").nativeRelPath, oddFolder + "/dentro.pdf");
+    QCOMPARE(byPath.value(inOdd + u" (odd)").size, 6);
+
+    // The fence's folder shows each under its text, refuses to act through
+    // it, and reaches it by its bytes, also when it looks again.
+    DesktopFolder folder(m_root, DesktopFolder::Kind::Listed);
+    QList<ListedFile> oddOnes{byPath.value(oddRel + u" (odd)"), byPath.value(inOdd + u" (odd)")};
+    folder.setList(oddOnes);
+    folder.rescan();
+    QCOMPARE(folder.items().keys(), (QStringList{oddRel, inOdd}));
+    QVERIFY(!folder.reachable(inOdd));
+    QCOMPARE(folder.item(inOdd)->size, 6);
+    QCOMPARE(folder.nativePathOf(inOdd), test::rawPath(m_root, oddFolder + "/dentro.pdf"));
+    QVERIFY(::unlink(test::rawPath(m_root, oddFolder + "/dentro.pdf").constData()) == 0);
+    folder.rescan();
+    QCOMPARE(folder.items().keys(), QStringList{oddRel});
 }
 
 void WormholeServiceTest::limitKeepsNewest()

@@ -10,12 +10,16 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <linux/capability.h>
+#include <unistd.h>
 
 using namespace zv;
 
@@ -63,6 +67,34 @@ enum class Change {
     NewBrokenLink,
 };
 
+// Takes from the calling thread, while it lives, the right to pass over file
+// modes, so that a folder without search permission refuses even root a look
+// at its entries. Linux keeps these rights per thread.
+class NoAccessOverride
+{
+public:
+    NoAccessOverride()
+    {
+        m_header.version = _LINUX_CAPABILITY_VERSION_3;
+        m_ok = ::syscall(SYS_capget, &m_header, m_saved) == 0;
+        if (!m_ok)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_ok = ::syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~NoAccessOverride()
+    {
+        if (m_ok)
+            ::syscall(SYS_capset, &m_header, m_saved);
+    }
+
+private:
+    __user_cap_header_struct m_header{};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_ok = false;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
@@ -76,6 +108,7 @@ private Q_SLOTS:
     void init();
     void listing();
     void undecodableNames();
+    void failedLookKeepsEntries();
     void directoryIsCleanAndCreated_data();
     void directoryIsCleanAndCreated();
     void burstBecomesOneRescan();
@@ -166,6 +199,28 @@ void TestDesktopFolder::undecodableNames()
     QCOMPARE(::unlink(test::rawPath(m_dir->path(), odd).constData()), 0);
     folder.rescan();
     QCOMPARE(log.lines, QStringList{u"removed:" + shown});
+}
+
+void TestDesktopFolder::failedLookKeepsEntries()
+{
+    writeFile(at(QStringLiteral("f0.txt")), "0");
+    writeFile(at(QStringLiteral("f1.txt")), "1");
+    DesktopFolder folder(m_dir->path(), false);
+    QCOMPARE(folder.items().size(), 2);
+
+    // Readable but not searchable: the names are listed, but each look at an
+    // entry fails with EACCES rather than ENOENT.
+    QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0600), 0);
+    const auto restore = qScopeGuard([&] { ::chmod(QFile::encodeName(m_dir->path()).constData(), 0700); });
+    NoAccessOverride noOverride;
+    struct stat st{};
+    if (::stat(QFile::encodeName(at(QStringLiteral("f0.txt"))).constData(), &st) == 0)
+        QSKIP("the file system lets this process pass over file modes");
+    SignalLog log(&folder);
+    folder.rescan();
+    QVERIFY(!folder.listingComplete());
+    QCOMPARE(log.lines, QStringList());
+    QCOMPARE(folder.items().keys(), QStringList({"f0.txt", "f1.txt"}));
 }
 
 void TestDesktopFolder::directoryIsCleanAndCreated_data()

@@ -1,6 +1,7 @@
 #include "search/searchdialog.h"
 
 #include "support/files_fakes.h"
+#include "support/files_oddnames.h"
 #include "support/files_probe.h"
 #include <algorithm>
 
@@ -152,6 +153,7 @@ private Q_SLOTS:
     void trashingAFolderDropsTheRowsInIt();
     void sizeTooltip();
     void dragOut();
+    void oddNameActions();
 
 private:
     QString path(const QString& rel) const { return m_dir.filePath(rel); }
@@ -534,6 +536,51 @@ void TestSearchActions::dragOut()
     std::sort(urls.begin(), urls.end());
     QCOMPARE(urls, (QList<QUrl>{QUrl::fromLocalFile(path(QStringLiteral("a.txt"))),
                                 QUrl::fromLocalFile(path(QStringLiteral("b.txt")))}));
+}
+
+// A hit whose name is not valid text: every action that would go through its
+// text says why it cannot and touches nothing; dragging and copying hand on
+// the file itself.
+void TestSearchActions::oddNameActions()
+{
+    const QString folder = path(QStringLiteral("raros"));
+    const test::TreeRemover remover{folder};
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray odd = test::oddName("raro");
+    QVERIFY(test::makeRawFile(folder, odd, "odd"));
+    delete m_window.data();
+    m_window = SearchDialog::open(nullptr, {QString(), {folder}, {}}, nullptr);
+    QPushButton* start = m_window->findChild<QPushButton*>(QStringLiteral("startButton"));
+    start->click();
+    QVERIFY(QTest::qWaitFor([start] { return start->isEnabled(); }, 60000));
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    const QString shown = test::shownName(odd);
+    QVERIFY(row(shown));
+    select({shown});
+
+    const QList<std::pair<int, Qt::KeyboardModifiers>> keys{{Qt::Key_Return, Qt::NoModifier},
+                                                             {Qt::Key_Delete, Qt::NoModifier},
+                                                             {Qt::Key_Delete, Qt::ShiftModifier},
+                                                             {Qt::Key_F2, Qt::NoModifier}};
+    for (const auto& [k, modifiers] : keys) {
+        Modals modals;
+        key(k, modifiers);
+        QCOMPARE(modals.seen.size(), 1);
+        QVERIFY2(modals.seen.first().text.contains(shown) && modals.seen.first().text.contains(u"texto válido"),
+                 qPrintable(modals.seen.first().text));
+    }
+    QVERIFY(test::rawExists(folder, odd));
+    QVERIFY(row(shown));
+
+    // What reaches a drop target or a file manager names the file's bytes.
+    const QByteArray encoded = QFile::encodeName(folder).toPercentEncoding("/") + "/raro%FF.txt";
+    const std::unique_ptr<QMimeData> dragged(list()->model()->mimeData({list()->model()->index(0, 0)}));
+    QCOMPARE(dragged->urls().value(0).toEncoded(), "file://" + encoded);
+    key(Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QCOMPARE(copied->urls().value(0).toEncoded(), "file://" + encoded);
+    QVERIFY(copied->data(QStringLiteral("x-special/gnome-copied-files")).endsWith(encoded));
 }
 
 QTEST_MAIN(TestSearchActions)

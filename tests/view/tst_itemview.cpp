@@ -5,6 +5,7 @@
 // and empty space.
 
 #include "support/app_runningcontroller.h"
+#include "support/files_oddnames.h"
 #include "support/common_modalanswerer.h"
 #include "support/view_menutext.h"
 
@@ -166,6 +167,7 @@ private Q_SLOTS:
     void renameRefusesInvalidName();
     void renameEditorKeepsKeysAndItsMenu();
     void dragCarries();
+    void dragOfOddNameNamesItsBytes();
     void dropsFromOutside();
 
 private:
@@ -632,6 +634,30 @@ void ItemViewTest::renameEditorKeepsKeysAndItsMenu()
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_VERIFY(QFile::exists(desktop + QStringLiteral("/carta-1.txt")));
     QCOMPARE(view->selection(), set({"carta-1.txt"}));
+}
+
+// A name that is not valid text goes out as the bytes it is, so that a drop
+// target reaches that very file and not the one its shown text names.
+void ItemViewTest::dragOfOddNameNamesItsBytes()
+{
+    GridView* view = start({QStringLiteral("a.txt")});
+    QVERIFY(view);
+    const QString desktop = RunningController::desktopDir();
+    const QByteArray odd = test::oddName("raro");
+    QVERIFY(test::makeRawFile(desktop, odd));
+    DesktopFolder* folder = m_run.controller->desktopFolder();
+    folder->rescan();
+    const QString shown = test::shownName(odd);
+    QVERIFY(folder->item(shown));
+
+    std::unique_ptr<QMimeData> data(view->dragMimeData({QStringLiteral("a.txt"), shown}));
+    QVERIFY(data);
+    const QByteArray encodedDesktop = QFile::encodeName(desktop).toPercentEncoding("/");
+    const QByteArray uriList = data->data(QStringLiteral("text/uri-list"));
+    QCOMPARE(uriList.split('\n').value(1).trimmed(), "file://" + encodedDesktop + "/raro%FF.txt");
+    QCOMPARE(data->urls().value(0), QUrl::fromLocalFile(desktop + QStringLiteral("/a.txt")));
+    const QByteArray reached = QByteArray::fromPercentEncoding(data->urls().value(1).path(QUrl::FullyEncoded).toLatin1());
+    QCOMPARE(reached, test::rawPath(desktop, odd));
 }
 
 void ItemViewTest::dragCarries()
