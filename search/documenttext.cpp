@@ -2,6 +2,7 @@
 // XML parts, for the content test.
 #include "search/searchengine.h"
 #include "search/searchengine_p.h"
+#include "search/textruns.h"
 #include "search/zip.h"
 
 #include "common/regularfile.h"
@@ -58,7 +59,8 @@ bool endsLine(QStringView element)
 constexpr qint64 kDocumentBytes = 2 * Zip::kMaxEntry; // part bytes read in all
 constexpr qsizetype kDocumentText = 8 * 1024 * 1024;  // code units of text
 constexpr qint64 kLeastPart = 4096;
-// XML tokens read, and bytes parsed, between two looks at the stop request.
+// XML tokens read, and bytes inflated and parsed, between two looks at the
+// stop request.
 constexpr int kTokensPerPoll = 4096;
 constexpr qsizetype kParsedPiece = 262144;
 
@@ -67,50 +69,80 @@ bool stopRequested(const DocumentReading& reading)
     return reading.stop && *reading.stop && (*reading.stop)();
 }
 
-// False when the reading of the document must end: a stop request or the text
-// at its bound.
-bool appendText(const QByteArray& xml, QString& out, const DocumentReading& reading)
+// Gathers the text of one part as its bytes come, so that neither the part
+// nor one of its texts is ever held whole: a text of 16 MiB would otherwise
+// be a single token, held twice over and taking the parser far longer than
+// a stop may wait.
+class PartText
 {
-    // The part is handed to the parser a piece at a time, and the stop request
-    // looked at between pieces: one text of 16 MiB is a single token, which
-    // takes the parser far longer than a stop may wait.
-    QXmlStreamReader reader;
-    qsizetype fed = 0;
-    for (int tokens = 1;; ++tokens) {
-        if (tokens % kTokensPerPoll == 0 && stopRequested(reading))
+public:
+    PartText(QString& out, const DocumentReading& reading) : m_out(out), m_reading(reading) { }
+
+    // False once the part needs no more bytes: its end, an XML error, the
+    // text at its bound or a stop request.
+    bool feed(QByteArrayView piece)
+    {
+        if (m_over)
             return false;
-        switch (reader.readNext()) {
-        case QXmlStreamReader::Invalid:
-            // The end of the part, or an XML error: the text so far remains.
-            if (reader.error() != QXmlStreamReader::PrematureEndOfDocumentError || fed >= xml.size())
-                return true;
-            if (stopRequested(reading))
+        if (stopRequested(m_reading))
+            return endDocument();
+        m_reader.addData(m_splitter.feed(piece));
+        return readTokens();
+    }
+    // The reading of the whole document must end: a stop request or the
+    // text at its bound. An error or the end of a part ends only the part.
+    bool endsDocument() const { return m_endsDocument; }
+
+private:
+    bool endDocument()
+    {
+        m_over = m_endsDocument = true;
+        return false;
+    }
+
+    // The tokens of the bytes fed so far.
+    bool readTokens()
+    {
+        for (;;) {
+            if (++m_tokens % kTokensPerPoll == 0 && stopRequested(m_reading))
+                return endDocument();
+            switch (m_reader.readNext()) {
+            case QXmlStreamReader::Invalid:
+                // Waiting for more bytes, or an XML error: the text so far remains.
+                m_over = m_reader.error() != QXmlStreamReader::PrematureEndOfDocumentError;
+                return !m_over;
+            case QXmlStreamReader::EndDocument:
+                m_over = true;
                 return false;
-            reader.addData(xml.sliced(fed, qMin(kParsedPiece, xml.size() - fed)));
-            fed += kParsedPiece;
-            break;
-        case QXmlStreamReader::EndDocument:
-            return true;
-        case QXmlStreamReader::Characters:
-            out += reader.text().left(kDocumentText - out.size());
-            if (out.size() >= kDocumentText)
-                return false;
-            break;
-        case QXmlStreamReader::StartElement:
-            if (reader.name() == u"tab")
-                out += u'\t';
-            else if (reader.name() == u"s" && reader.namespaceUri().contains(u"opendocument"))
-                out += u' ';
-            break;
-        case QXmlStreamReader::EndElement:
-            if (endsLine(reader.name()))
-                out += u'\n';
-            break;
-        default:
-            break;
+            case QXmlStreamReader::Characters:
+                m_out += m_reader.text().left(kDocumentText - m_out.size());
+                if (m_out.size() >= kDocumentText)
+                    return endDocument();
+                break;
+            case QXmlStreamReader::StartElement:
+                if (m_reader.name() == u"tab")
+                    m_out += u'\t';
+                else if (m_reader.name() == u"s" && m_reader.namespaceUri().contains(u"opendocument"))
+                    m_out += u' ';
+                break;
+            case QXmlStreamReader::EndElement:
+                if (endsLine(m_reader.name()))
+                    m_out += u'\n';
+                break;
+            default:
+                break;
+            }
         }
     }
-}
+
+    QString& m_out;
+    const DocumentReading& m_reading;
+    QXmlStreamReader m_reader;
+    TextRunSplitter m_splitter;
+    int m_tokens = 0;
+    bool m_over = false;
+    bool m_endsDocument = false;
+};
 
 } // namespace
 
@@ -142,15 +174,19 @@ bool documentText(const QString& path, QString* text, const DocumentReading& rea
             continue;
         if (stopRequested(reading))
             break;
-        const QByteArray xml = zip.data(name, budget);
+        const qsizetype partStart = out.size();
+        PartText part(out, reading);
+        qint64 partBytes = 0;
+        zip.read(name, budget, kParsedPiece, [&](QByteArrayView piece) {
+            partBytes += piece.size();
+            return part.feed(piece);
+        });
         // Even an empty part costs its reads: thousands of them spend the
         // budget as large ones do.
-        budget -= qMax<qint64>(xml.size(), kLeastPart);
-        const qsizetype partStart = out.size();
-        const bool more = appendText(xml, out, reading);
+        budget -= qMax<qint64>(partBytes, kLeastPart);
         out += u'\n';
         // The part is looked at even when it ended the reading.
-        if ((reading.found && reading.found(out, partStart)) || !more || budget <= 0)
+        if ((reading.found && reading.found(out, partStart)) || part.endsDocument() || budget <= 0)
             break;
     }
     *text = out;

@@ -60,6 +60,32 @@ QByteArray inflateData(const QByteArray& data, bool raw, qint64 limit)
     return out;
 }
 
+bool inflatePieces(QByteArrayView data, bool raw, qint64 limit, qint64 piece, const PieceSink& sink)
+{
+    z_stream stream{};
+    if (limit <= 0 || piece <= 0 || inflateInit2(&stream, raw ? -15 : 15 + 32) != Z_OK)
+        return true;
+    QByteArray buffer(qMin(piece, limit), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = uInt(qMin<qint64>(data.size(), std::numeric_limits<uInt>::max()));
+    bool going = true;
+    for (qint64 left = limit; going && left > 0;) {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
+        stream.avail_out = uInt(qMin<qint64>(buffer.size(), left));
+        const int status = inflate(&stream, Z_NO_FLUSH);
+        const qint64 got = reinterpret_cast<char*>(stream.next_out) - buffer.data();
+        left -= got;
+        if (got > 0)
+            going = sink(QByteArrayView(buffer.constData(), got));
+        // The end of the stream, damaged data, or cut data that has no more
+        // to give.
+        if (status != Z_OK || (stream.avail_in == 0 && stream.avail_out > 0))
+            break;
+    }
+    inflateEnd(&stream);
+    return going;
+}
+
 Zip::Zip(QFile& file)
     : m_file(file)
 {
@@ -86,27 +112,48 @@ Zip::Zip(QFile& file)
 
 QByteArray Zip::data(const QString& name, qint64 limit) const
 {
+    QByteArray out;
+    read(name, limit, kInflateChunk * 16, [&out](QByteArrayView piece) {
+        out.append(piece);
+        return true;
+    });
+    return out;
+}
+
+bool Zip::read(const QString& name, qint64 limit, qint64 piece, const PieceSink& sink) const
+{
     const auto it = m_entries.constFind(name);
     if (it == m_entries.cend())
-        return {};
+        return false;
     const Entry& entry = it.value();
-    if (entry.size > kMaxEntry || entry.compressedSize > kMaxEntry)
-        return {};
+    if (entry.size > kMaxEntry || entry.compressedSize > kMaxEntry || piece <= 0)
+        return false;
     const QByteArray header = readAt(m_file, entry.offset, kLocalHeader);
     if (!header.startsWith(kLocalSignature))
-        return {};
+        return false;
     qint64 start = entry.offset + kLocalHeader;
     if (header.size() >= 28)
         start += le(header, 26, 2);
     if (header.size() >= kLocalHeader)
         start += le(header, 28, 2);
     switch (entry.method) {
-    case 0:
-        return readAt(m_file, start, qMin(entry.compressedSize, limit));
+    case 0: {
+        const qint64 size = qMin(entry.compressedSize, limit);
+        for (qint64 done = 0; done < size;) {
+            const QByteArray bytes = readAt(m_file, start + done, qMin(piece, size - done));
+            if (bytes.isEmpty())
+                break;
+            done += bytes.size();
+            if (!sink(bytes))
+                return false;
+        }
+        return true;
+    }
     case 8:
-        return inflateData(readAt(m_file, start, entry.compressedSize), true, qMin(entry.size, limit));
+        return inflatePieces(readAt(m_file, start, entry.compressedSize), true, qMin(entry.size, limit), piece,
+                             sink);
     default:
-        return {};
+        return false;
     }
 }
 

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 class QFile;
 
 namespace zv::Search {
@@ -12,6 +14,15 @@ namespace zv::Search {
 // bare stream (ZIP entries); otherwise a zlib or gzip header is expected and
 // recognised. Damaged or cut data gives what was inflated before the fault.
 QByteArray inflateData(const QByteArray& data, bool raw, qint64 limit);
+
+// Receives what a reader hands on a piece at a time; false ends the reading.
+using PieceSink = std::function<bool(QByteArrayView piece)>;
+
+// inflateData a piece of at most `piece` bytes at a time, each handed to sink
+// as soon as it is inflated, so that neither the whole result is held nor a
+// large stream read in one go: sink may end it between any two pieces.
+// False when sink ended it.
+bool inflatePieces(QByteArrayView data, bool raw, qint64 limit, qint64 piece, const PieceSink& sink);
 
 // A read-only view of a ZIP archive's central directory, enough to read the
 // XML parts of office and e-book documents. Archives are outside input: every
@@ -41,6 +52,9 @@ public:
     // The uncompressed bytes of an entry, at most `limit` of them; empty when
     // it is missing, too large, damaged or compressed with an unsupported method.
     QByteArray data(const QString& name, qint64 limit = kMaxEntry) const;
+    // The same bytes handed to sink a piece of at most `piece` bytes at a
+    // time. False when the entry cannot be read (as above) or sink ended it.
+    bool read(const QString& name, qint64 limit, qint64 piece, const PieceSink& sink) const;
 
 private:
     QFile& m_file;

@@ -190,6 +190,21 @@ void TestDocumentText::kinds_data()
                        {QStringLiteral("OEBPS/ch1.HTM"), "<html><body><li>uno</li><![CDATA[x<y]]></body></html>"},
                        {QStringLiteral("OEBPS/toc.ncx"), "<ncx>indice</ncx>"}}
         << QStringLiteral("uno\nx<y\ndos\n\n");
+    // Runs longer than the reader's pieces, with characters of several bytes,
+    // references and CR LF breaks wherever a piece may end: the text comes
+    // whole and unchanged, inflated or stored.
+    const QByteArray run = QByteArray("a\xc3\xb1&amp;b\xe2\x82\xac\r\n").repeated(30000);
+    const QString runText = QStringLiteral("añ&b€\n").repeated(30000);
+    const QByteArray longRuns = xml("w:document", "<w:body><w:p>" + run + "</w:p><!--" + QByteArray("c-d").repeated(60000)
+                                                       + "--><w:p><![CDATA[" + QByteArray("x]y").repeated(60000)
+                                                       + "]]></w:p><w:p>fin</w:p></w:body>");
+    const QString longText = runText + u'\n' + QStringLiteral("x]y").repeated(60000) + QStringLiteral("\nfin\n\n");
+    for (const int method : {8, 0}) {
+        QTest::addRow("long runs, method %d", method)
+            << QList<Part>{{QStringLiteral("[Content_Types].xml"), "<Types/>"},
+                           {QStringLiteral("word/document.xml"), longRuns, method}}
+            << longText;
+    }
     QTest::newRow("epub without chapters")
         << QList<Part>{{QStringLiteral("META-INF/container.xml"), "<container/>"}} << QString();
     QTest::newRow("xml error keeps the text before it")
@@ -277,6 +292,22 @@ void TestDocumentText::inflate()
     const QByteArray cut = Search::inflateData(deflateRaw(text).left(40), true, 1 << 24);
     QVERIFY(!cut.isEmpty());
     QVERIFY(text.startsWith(cut));
+
+    // A piece at a time, up to the limit, and no further once refused.
+    QByteArray pieces;
+    int count = 0;
+    QVERIFY(Search::inflatePieces(deflateRaw(text), true, 1 << 24, 4096, [&](QByteArrayView piece) {
+        pieces += piece;
+        return ++count > 0;
+    }));
+    QCOMPARE(pieces, text);
+    QCOMPARE(count, int((text.size() + 4095) / 4096));
+    pieces.clear();
+    QVERIFY(!Search::inflatePieces(deflateRaw(text), true, 1 << 24, 4096, [&](QByteArrayView piece) {
+        pieces += piece;
+        return false;
+    }));
+    QCOMPARE(pieces, text.left(4096));
 
     QProcess gzip;
     gzip.start(QStringLiteral("gzip"), {QStringLiteral("-c")});
