@@ -119,6 +119,7 @@ void LanguagesTest::commandLineHelp()
         QVERIFY2(!wanted.constLast().isEmpty(), qPrintable(spanish));
     }
     QProcessEnvironment environment = zvtest::consoleEnvironment();
+    environment.remove(u"LANGUAGE"_s);
     const QString locale = QLocale(code).name() + u".UTF-8"_s;
     environment.insert(u"LANG"_s, locale);
     environment.insert(u"LC_ALL"_s, locale);

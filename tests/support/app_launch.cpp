@@ -8,9 +8,18 @@
 
 namespace zvtest {
 
-QProcessEnvironment consoleEnvironment()
+// The harness runs under the C locale, in which the program speaks English; a
+// test reads the program's own texts, in Spanish, unless it chooses a language.
+static QProcessEnvironment spanishEnvironment()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("es"));
+    return environment;
+}
+
+QProcessEnvironment consoleEnvironment()
+{
+    QProcessEnvironment environment = spanishEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "ZELVANE_BACKEND"})
         environment.remove(QLatin1String(name));
     return environment;
@@ -18,7 +27,7 @@ QProcessEnvironment consoleEnvironment()
 
 QProcessEnvironment windowEnvironment()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = spanishEnvironment();
     environment.insert(QStringLiteral("ZELVANE_BACKEND"), QStringLiteral("window"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
