@@ -335,6 +335,7 @@ void SearchDialog::onStartSearch()
 
     m_resultList->clear();
     m_rowOfPath.clear();
+    m_oddPathOf.clear();
     ++m_listGeneration;
     // Each batch is appended unsorted; the list sorts once at the end.
     m_resultList->setSortingEnabled(false);
@@ -402,6 +403,8 @@ void SearchDialog::onResultsReady(int begin, int end)
         const Search::Hit hit = m_watcher->resultAt(i);
         auto* row = new ResultItem(hit);
         m_rowOfPath.insert(hit.path, row);
+        if (!hit.nativePath.isEmpty())
+            m_oddPathOf.insert(hit.path, hit.nativePath);
         rows.append(row);
     }
     m_resultList->addTopLevelItems(rows);

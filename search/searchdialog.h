@@ -120,6 +120,8 @@ private:
     // Every row by its path: after a delete the whole list is looked up again,
     // and walking a hundred thousand rows for their paths held the window.
     QHash<QString, QTreeWidgetItem*> m_rowOfPath;
+    // The bytes of the few rows whose text does not reach their file.
+    QHash<QString, QByteArray> m_oddPathOf;
 };
 
 } // namespace zv

@@ -370,18 +370,18 @@ void SearchDialog::dropVanishedResults()
     // rows, or a slow disk, takes a while: on a worker, while the window goes
     // on. The rows that went are taken out when the answer comes.
     // With the bytes of each row whose text does not reach its file.
-    QList<std::pair<QString, QByteArray>> rows;
-    rows.reserve(m_rowOfPath.size());
-    for (auto it = m_rowOfPath.cbegin(); it != m_rowOfPath.cend(); ++it)
-        rows.append({it.key(), ResultItem::oddPathOf(it.value())});
+    const QHash<QString, QTreeWidgetItem*> rows = m_rowOfPath;
+    const QHash<QString, QByteArray> oddPaths = m_oddPathOf;
     auto* lookup = new QFutureWatcher<QSet<QString>>(this);
     connect(lookup, &QFutureWatcherBase::finished, this, [this, lookup, generation = m_listGeneration] {
         lookup->deleteLater();
         removeVanishedRows(lookup->result(), generation);
     });
-    lookup->setFuture(QtConcurrent::run([rows] {
+    lookup->setFuture(QtConcurrent::run([rows, oddPaths] {
         QSet<QString> gone;
-        for (const auto& [path, oddPath] : rows) {
+        for (auto it = rows.keyBegin(); it != rows.keyEnd(); ++it) {
+            const QString& path = *it;
+            const QByteArray oddPath = oddPaths.value(path);
             // By the bytes where the text reaches another file or none; a
             // broken link is still there: only its target is missing.
             struct stat st{};
@@ -398,6 +398,7 @@ void SearchDialog::removeVanishedRows(const QSet<QString>& gone, int listGenerat
         return;
     QSet<QTreeWidgetItem*> goneRows;
     for (const QString& path : gone) {
+        m_oddPathOf.remove(path);
         if (QTreeWidgetItem* row = m_rowOfPath.take(path))
             goneRows.insert(row);
     }
