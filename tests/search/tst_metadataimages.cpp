@@ -17,6 +17,12 @@ struct Entry
     QByteArray value; // its count is its size
 };
 
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+namespace {
+
 // A TIFF structure built directory by directory; long values follow their directory.
 class TiffWriter
 {
@@ -286,6 +292,5 @@ void TestMetadataImages::pngChunks()
     QTEST(metadataText(m_files.write(png)), "text");
 }
 
-Q_DECLARE_METATYPE(Entry)
 QTEST_GUILESS_MAIN(TestMetadataImages)
 #include "tst_metadataimages.moc"
