@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -84,17 +83,19 @@ QString configuredTheme()
     return QString();
 }
 
+// Both the SVG image reader and the SVG icon engine are there. Looked up by
+// file name: asking the image reader for its formats loads every image
+// plugin with its libraries, a cost paid before the first window shows.
 bool svgIconsAvailable()
 {
-    if (!QImageReader::supportedImageFormats().contains("svg"))
-        return false;
     QStringList folders = QCoreApplication::libraryPaths();
     folders.append(QLibraryInfo::path(QLibraryInfo::PluginsPath));
-    return std::any_of(folders.cbegin(), folders.cend(), [](const QString& folder) {
-        return !QDir(folder + QStringLiteral("/iconengines"))
-                    .entryList({QStringLiteral("*svg*")}, QDir::Files)
-                    .isEmpty();
-    });
+    const auto anyHolds = [&folders](const QString& kind) {
+        return std::any_of(folders.cbegin(), folders.cend(), [&kind](const QString& folder) {
+            return !QDir(folder + u'/' + kind).entryList({QStringLiteral("*svg*")}, QDir::Files).isEmpty();
+        });
+    };
+    return anyHolds(QStringLiteral("imageformats")) && anyHolds(QStringLiteral("iconengines"));
 }
 
 void setup()
