@@ -62,6 +62,7 @@ struct DesktopFolder::Listed
     // The name's bytes, kept only when it is not exact.
     QByteArray raw;
     bool isSymLink = false;
+    // Some execute bit is set; never for a folder.
     bool isExecutable = false;
 };
 
@@ -214,8 +215,11 @@ void DesktopFolder::rescanWatched()
             ++it;
             continue;
         }
-        ItemInfo info =
-            entry.exact ? readItemInfoByName(pathOf(entry.name)) : unreachableItemInfo(entry);
+        ItemInfo info = entry.exact ? readItemInfoByName(pathOf(entry.name),
+                                                         {entry.stamp.modified, entry.stamp.size,
+                                                          entry.stamp.isDir, entry.isSymLink,
+                                                          entry.isExecutable})
+                                    : unreachableItemInfo(entry);
         if (known) {
             it.value() = std::move(info);
             changed.append(entry.name);

@@ -128,10 +128,26 @@ QIcon themedIcon(const QString& name, const QString& fallbackName)
 
 namespace {
 
-// A record read from disk. By name, the type is what the name alone says, so
-// that no file is opened; by contents, it is what name and contents say
-// together (a name that several types claim, or none, is settled by the
-// first bytes).
+// The type of a record and what follows from it: a record typed by name says
+// what the name alone says, so that no file is opened; by contents, what name
+// and contents say together (a name that several types claim, or none, is
+// settled by the first bytes).
+void typeRecord(ItemInfo& info, bool byContents)
+{
+    // Folders name their type: content sniffing a folder only costs time.
+    const QMimeType type = info.isDir || !byContents ? typeFromName(info.path, info.isDir)
+                                                     : mimeDatabase().mimeTypeForFile(info.path);
+    info.mimeType = type.name();
+    info.mimeComment = mimeComment(type);
+    info.icon = info.isDir ? folderIcon(type) : mimeIcon(type);
+
+    if (!info.isDir && type.inherits(kDesktopEntryType)) {
+        const launcher::DesktopEntry entry = launcher::read(info.path);
+        if (entry.valid)
+            applyLauncher(info, entry);
+    }
+}
+
 ItemInfo readRecord(const QString& path, bool byContents)
 {
     const QFileInfo fi(path);
@@ -148,19 +164,7 @@ ItemInfo readRecord(const QString& path, bool byContents)
     }
     if (info.isSymLink)
         info.target = fi.symLinkTarget();
-
-    // Folders name their type: content sniffing a folder only costs time.
-    const QMimeType type = info.isDir || !byContents ? typeFromName(path, info.isDir)
-                                                     : mimeDatabase().mimeTypeForFile(fi);
-    info.mimeType = type.name();
-    info.mimeComment = mimeComment(type);
-    info.icon = info.isDir ? folderIcon(type) : mimeIcon(type);
-
-    if (!info.isDir && type.inherits(kDesktopEntryType)) {
-        const launcher::DesktopEntry entry = launcher::read(info.path);
-        if (entry.valid)
-            applyLauncher(info, entry);
-    }
+    typeRecord(info, byContents);
     return info;
 }
 
@@ -171,9 +175,28 @@ ItemInfo readItemInfo(const QString& path)
     return readRecord(path, true);
 }
 
-ItemInfo readItemInfoByName(const QString& path)
+ItemInfo readItemInfoByName(const QString& path, const ListedStat& stat)
 {
-    return readRecord(path, false);
+    // A link is rare, and what it says depends on its target: read afresh.
+    if (stat.isSymLink)
+        return readRecord(path, false);
+    // The listing has stat'ed every other entry already: a large desktop
+    // folder is read before the first window shows, so asking the system
+    // again for each entry would be paid at every start.
+    ItemInfo info;
+    info.path = path;
+    info.name = path.section(u'/', -1);
+    info.displayName = info.name;
+    info.isDir = stat.isDir;
+    info.modified = QDateTime::fromMSecsSinceEpoch(stat.modified);
+    if (!info.isDir) {
+        info.size = stat.size;
+        // Whether this user may run it, as the toolkit tells it; a file
+        // without any execute bit is not asked.
+        info.isExecutable = stat.anyExecuteBit && QFileInfo(path).isExecutable();
+    }
+    typeRecord(info, false);
+    return info;
 }
 
 QString typeByContents(const QString& path)

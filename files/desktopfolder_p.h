@@ -22,10 +22,21 @@ qint64 stampTime(const struct stat& st);
 // type is guessed from the name, and times, sizes and flags are left empty.
 ItemInfo guessedItemInfo(const QString& path, bool isDir);
 
+// What a folder listing's stat already told of one entry.
+struct ListedStat
+{
+    qint64 modified = 0; // milliseconds since the epoch
+    qint64 size = 0;     // 0 for folders
+    bool isDir = false;
+    bool isSymLink = false;
+    bool anyExecuteBit = false;
+};
+
 // The record readItemInfo makes, with the type told by the name alone, so
-// that no file is opened for it; typeByContents then says whether the
-// contents tell another. GUI thread only.
-ItemInfo readItemInfoByName(const QString& path);
+// that no file is opened for it, and the times, sizes and kinds the listing
+// found; typeByContents then says whether the contents tell another. GUI
+// thread only.
+ItemInfo readItemInfoByName(const QString& path, const ListedStat& stat);
 // The type of a file as its name and contents tell it together, as
 // readItemInfo finds it. Safe on any thread.
 QString typeByContents(const QString& path);

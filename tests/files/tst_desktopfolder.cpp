@@ -107,6 +107,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void listing();
+    void recordsAgreeWithAFreshRead();
     void undecodableNames();
     void failedLookKeepsEntries();
     void directoryIsCleanAndCreated_data();
@@ -164,6 +165,42 @@ void TestDesktopFolder::listing()
     QVERIFY(folder.item(QStringLiteral("roto"))->isSymLink);
     QCOMPARE(folder.item(QStringLiteral(".oculto")), nullptr);
     QCOMPARE(folder.pathOf(QStringLiteral("x/y")), m_dir->path() + QStringLiteral("/x/y"));
+}
+
+// The folder builds its records from the listing's own look at each entry;
+// they must say what a fresh read of the same path says.
+void TestDesktopFolder::recordsAgreeWithAFreshRead()
+{
+    writeFile(at(QStringLiteral("nota.txt")), "hola");
+    writeFile(at(QStringLiteral("run.sh")), "#!/bin/sh\n");
+    QVERIFY(QFile::setPermissions(at(QStringLiteral("run.sh")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    writeFile(at(QStringLiteral("solo-grupo.sh")), "#!/bin/sh\n");
+    QVERIFY(QFile::setPermissions(at(QStringLiteral("solo-grupo.sh")), QFile::ReadGroup | QFile::ExeGroup));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("carpeta")));
+    QVERIFY(QFile::link(at(QStringLiteral("nota.txt")), at(QStringLiteral("enlace"))));
+    QVERIFY(QFile::link(at(QStringLiteral("carpeta")), at(QStringLiteral("enlace-carpeta"))));
+    QVERIFY(QFile::link(at(QStringLiteral("nada")), at(QStringLiteral("roto"))));
+    writeFile(at(QStringLiteral("app.desktop")),
+              "[Desktop Entry]\nType=Application\nName=Editor\nExec=true\nIcon=text-x-generic\n");
+
+    DesktopFolder folder(m_dir->path(), false);
+    QCOMPARE(folder.items().size(), 8);
+    for (const QString& key : folder.items().keys()) {
+        const ItemInfo* listed = folder.item(key);
+        const ItemInfo fresh = readItemInfo(folder.pathOf(key));
+        const auto fields = [](const ItemInfo& i) {
+            // The type by contents comes later (contentsSettleTheTypeLater).
+            return QStringList{i.name, i.path, i.displayName, i.target, i.iconName,
+                               i.modified.toString(Qt::ISODateWithMs), QString::number(i.size),
+                               QString::number(i.isDir), QString::number(i.isLauncher),
+                               QString::number(i.isExecutable), QString::number(i.isSymLink)};
+        };
+        QCOMPARE(fields(*listed), fields(fresh));
+    }
+    QVERIFY(folder.item(QStringLiteral("run.sh"))->isExecutable);
+    QVERIFY(!folder.item(QStringLiteral("roto"))->isExecutable);
+    QCOMPARE(folder.item(QStringLiteral("enlace"))->target, at(QStringLiteral("nota.txt")));
 }
 
 void TestDesktopFolder::undecodableNames()
