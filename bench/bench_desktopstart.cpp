@@ -76,11 +76,6 @@ constexpr int kFences = 30;
 constexpr int kFilesPerFence = 10;
 // Of the fences of a full case, the last ones are portals.
 constexpr int kPortals = 5;
-constexpr qint64 kQuietMs = 500;
-// The program counts as working while it used this much CPU time in the last
-// window (a fifth of a core).
-constexpr qint64 kActiveWindowMs = 100;
-constexpr double kActiveCpuMs = 20;
 constexpr qint64 kTimeoutMs = 90000;
 
 // --- the home folder --------------------------------------------------------
@@ -327,8 +322,7 @@ Figures runOnce(const Contender& who, const QProcessEnvironment& environment, co
     // while. Work that draws nothing new (previews of icons under others,
     // saving) counts as not settled yet.
     QList<Frame> frames{{0, empty}};
-    QList<std::pair<qint64, double>> cpu; // (time, CPU time) samples
-    qint64 lastActive = 0;
+    zvbench::CpuActivity activity(process.processId());
     while (clock.elapsed() < kTimeoutMs) {
         if (figures.mapped < 0 && !(screen.viewable() - before).isEmpty())
             figures.mapped = double(clock.elapsed());
@@ -336,17 +330,12 @@ Figures runOnce(const Contender& who, const QProcessEnvironment& environment, co
         const qint64 now = clock.elapsed();
         if (hash != frames.last().hash)
             frames.append({now, hash});
-        cpu.append({now, cpuMs(process.processId())});
-        while (cpu.size() > 2 && cpu.at(1).first <= now - kActiveWindowMs)
-            cpu.removeFirst();
-        if (cpu.last().second - cpu.first().second >= kActiveCpuMs)
-            lastActive = now;
-        const qint64 settled = std::max(frames.last().ms, lastActive);
-        if (figures.mapped >= 0 && frames.size() > 1 && now - settled >= kQuietMs)
+        const qint64 settled = std::max(frames.last().ms, activity.sample(now));
+        if (figures.mapped >= 0 && frames.size() > 1 && now - settled >= zvbench::CpuActivity::kQuietMs)
             break;
         QThread::msleep(5);
     }
-    figures.settled = double(std::max(frames.last().ms, lastActive));
+    figures.settled = double(std::max(frames.last().ms, activity.lastActive()));
     for (const Frame& frame : std::as_const(frames)) {
         if (frame.hash == frames.last().hash) {
             figures.complete = double(frame.ms);

@@ -37,9 +37,6 @@ using namespace zv;
 namespace {
 
 constexpr int kChainLength = 5;
-constexpr qint64 kQuietMs = 500;
-constexpr qint64 kActiveWindowMs = 100;
-constexpr double kActiveCpuMs = 20;
 constexpr int kStartTimeoutMs = 600000;
 constexpr int kQuitTimeoutMs = 300000;
 
@@ -79,27 +76,13 @@ Figures runOnce(const QString& program, const QProcessEnvironment& environment)
     if (!process.waitForStarted(10000))
         return figures;
 
-    struct Sample
-    {
-        qint64 at;
-        double cpu;
-    };
-    QList<Sample> samples;
-    qint64 lastActive = 0;
+    zvbench::CpuActivity activity(process.processId());
     while (clock.elapsed() < kStartTimeoutMs && process.state() == QProcess::Running) {
         const qint64 now = clock.elapsed();
         if (figures.mapped < 0 && zvbench::windowMapped(environment, process.processId()))
             figures.mapped = double(clock.elapsed());
-        samples.append({now, zvbench::cpuMs(process.processId())});
-        // Active: a fifth of a core or more over the last window.
-        for (qsizetype i = samples.size() - 1; i >= 0; --i) {
-            if (now - samples.at(i).at >= kActiveWindowMs) {
-                if (samples.last().cpu - samples.at(i).cpu >= kActiveCpuMs)
-                    lastActive = now;
-                break;
-            }
-        }
-        if (figures.mapped >= 0 && now - lastActive >= kQuietMs) {
+        const qint64 lastActive = activity.sample(now);
+        if (figures.mapped >= 0 && now - lastActive >= zvbench::CpuActivity::kQuietMs) {
             figures.settled = double(std::max(lastActive, qint64(figures.mapped)));
             break;
         }

@@ -6,12 +6,15 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QThread>
 
 #include <unistd.h>
+
+#include <utility>
 
 namespace zvbench {
 
@@ -90,6 +93,39 @@ inline double cpuMs(qint64 pid)
     const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble();
     return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
+
+// When a process last worked: it counts as working while it used a fifth of a
+// core or more over the last 100 ms. A start has settled once it has been
+// quiet for kQuietMs.
+class CpuActivity
+{
+public:
+    static constexpr qint64 kQuietMs = 500;
+
+    explicit CpuActivity(qint64 pid) : m_pid(pid) {}
+
+    // Takes a sample at now (milliseconds on the caller's clock) and returns
+    // the last time the process was found working.
+    qint64 sample(qint64 now)
+    {
+        m_samples.append({now, cpuMs(m_pid)});
+        while (m_samples.size() > 2 && m_samples.at(1).first <= now - kWindowMs)
+            m_samples.removeFirst();
+        if (m_samples.last().second - m_samples.first().second >= kWindowCpuMs)
+            m_lastActive = now;
+        return m_lastActive;
+    }
+
+    qint64 lastActive() const { return m_lastActive; }
+
+private:
+    static constexpr qint64 kWindowMs = 100;
+    static constexpr double kWindowCpuMs = 20;
+
+    qint64 m_pid;
+    QList<std::pair<qint64, double>> m_samples; // (time, CPU time)
+    qint64 m_lastActive = 0;
+};
 
 // Whether a window of the process is shown on the display of that environment.
 inline bool windowMapped(const QProcessEnvironment& environment, qint64 pid)
