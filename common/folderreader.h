@@ -69,6 +69,13 @@ private:
 // A file URL that names the file at nativePath, whatever bytes the path
 // holds: a program that takes the URL reaches that very file.
 QUrl fileUrlOf(const QByteArray& nativePath);
+
+// A stat's modification time in milliseconds since the epoch, as the
+// toolkit's file times count it.
+inline qint64 modifiedMs(const struct stat& st)
+{
+    return qint64(st.st_mtim.tv_sec) * 1000 + qint64(st.st_mtim.tv_nsec) / 1000000;
+}
 // Whether the local path text of a file URL names the file the URL names. It
 // does not when the URL's path holds bytes that are not valid text: its text
 // then reaches some other file or none at all.

@@ -36,11 +36,6 @@ QString optionsKeyFor(const QString& root, const ScanOptions& options)
 // The time of a folder that must be read again at the next refresh.
 constexpr qint64 kUnread = -1;
 
-qint64 mtimeMsOf(const struct stat& st)
-{
-    return qint64(st.st_mtim.tv_sec) * 1000 + qint64(st.st_mtim.tv_nsec) / 1000000;
-}
-
 // The state of one refresh. Symbolic links are never followed, so the walk
 // cannot loop.
 class Walker
@@ -86,7 +81,7 @@ public:
         Dir dir;
         dir.parent = parent;
         dir.name = name;
-        dir.mtimeMs = mtimeMsOf(st);
+        dir.mtimeMs = modifiedMs(st);
         dir.otherDevice = otherDevice;
         m_dirs.append(dir);
 

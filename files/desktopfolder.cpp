@@ -66,16 +66,17 @@ struct DesktopFolder::Listed
     bool isExecutable = false;
 };
 
-qint64 stampTime(const struct stat& st)
-{
-    return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-}
-
 // The folder's visible entries - files, folders, broken links, fifos, sockets
 // and devices, but no hidden ones - in plain UTF-16 name order, each with one
 // stat that follows links (a broken link is described by the link itself).
 // Two names that decode to the same text are one entry: the one whose name
 // is exact, since only that one can be reached by the text.
+DesktopFolder::Stamp DesktopFolder::Stamp::of(const struct stat& st)
+{
+    const bool isDir = S_ISDIR(st.st_mode);
+    return {modifiedMs(st), isDir ? 0 : qint64(st.st_size), isDir};
+}
+
 DesktopFolder::Listing DesktopFolder::listFolder() const
 {
     Listing listing;
@@ -100,7 +101,7 @@ DesktopFolder::Listing DesktopFolder::listFolder() const
         const bool isDir = S_ISDIR(st.st_mode);
         const bool exact = entry.exact();
         listing.entries.push_back({entry.name(),
-                                   {stampTime(st), isDir ? 0 : qint64(st.st_size), isDir},
+                                   Stamp::of(st),
                                    exact,
                                    exact ? QByteArray() : entry.raw.toByteArray(),
                                    isSymLink,

@@ -18,6 +18,8 @@
 #include <optional>
 #include <vector>
 
+struct stat;
+
 namespace zv {
 
 // One entry shown as an icon: a file, folder, symbolic link or launcher.
@@ -135,6 +137,8 @@ private:
         qint64 size = 0;
         bool isDir = false;
         bool operator==(const Stamp&) const = default;
+        // What a stat (links followed) says; a folder's size never counts.
+        static Stamp of(const struct stat& st);
     };
     struct Listed;
     struct Listing

@@ -3,6 +3,8 @@
 #include "files/desktopfolder.h"
 #include "files/desktopfolder_p.h"
 
+#include "common/folderreader.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -19,7 +21,7 @@ std::optional<ListedFile> listedFileAt(const QByteArray& nativeRoot, const QByte
         return std::nullopt;
     ListedFile file;
     file.relPath = QFile::decodeName(nativeRelPath);
-    file.modified = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
+    file.modified = QDateTime::fromMSecsSinceEpoch(modifiedMs(st));
     file.size = qint64(st.st_size);
     if (QFile::encodeName(file.relPath) != nativeRelPath)
         file.nativeRelPath = nativeRelPath;

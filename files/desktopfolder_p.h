@@ -5,18 +5,12 @@
 #include <QIcon>
 #include <QString>
 
-#include <sys/stat.h>
-
 // Shared by the record reader and the folder model; not for other folders.
 namespace zv {
 
 // The icon of a name that is a theme icon name or an absolute image path,
 // falling back to the theme icon of fallbackName; may be null.
 QIcon themedIcon(const QString& name, const QString& fallbackName);
-
-// A stat's modification time as a rescan compares it: milliseconds since the
-// epoch.
-qint64 stampTime(const struct stat& st);
 
 // The record of a path from its name alone, reading nothing from disk: the
 // type is guessed from the name, and times, sizes and flags are left empty.

@@ -10,6 +10,8 @@
 
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace zv {
 
 // One entry as checked: what the contents say, for the state of the file
@@ -27,8 +29,7 @@ struct DesktopFolder::Retyped
         struct stat st{};
         if (::stat(QFile::encodeName(path).constData(), &st) != 0)
             return;
-        const bool isDir = S_ISDIR(st.st_mode);
-        if (Stamp{stampTime(st), isDir ? 0 : qint64(st.st_size), isDir} == stamp)
+        if (Stamp::of(st) == stamp)
             typeName = typeByContents(path);
     }
 };

@@ -13,11 +13,6 @@ namespace zv::Search {
 
 namespace {
 
-qint64 msOf(const struct stat& st)
-{
-    return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-}
-
 // An open folder on the walk's stack, with the text of its path and whether
 // that text reaches it.
 struct OpenFolder
@@ -74,7 +69,7 @@ qint64 WalkEntry::size() const
 
 qint64 WalkEntry::modified() const
 {
-    return look() ? msOf(m_look->st) : 0;
+    return look() ? modifiedMs(m_look->st) : 0;
 }
 
 void walk(const QString& root, bool hidden, bool recursive,
