@@ -1,10 +1,12 @@
 // The panel for the desktop's own icons: the automatic mode against the real
-// Xfce settings daemon and the stand-in Plasma shell, and, against a scripted
-// desktop, every state, the guided change with its polling, and failures.
+// Xfce settings daemon and the stand-in Plasma shell, the guided change on LXQt
+// through pcmanfm-qt's own settings file, and, against a scripted desktop,
+// every state, the guided change with its polling, and failures.
 
 #include "settingsfixture.h"
 #include "scripteddesktop.h"
 
+#include "desktop/lxqtdesktop.h"
 #include "desktop/xfcedesktop.h"
 #include "settings/nativeiconspanel.h"
 
@@ -16,8 +18,10 @@
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QProcess>
+#include <QSettings>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 using namespace zv;
@@ -82,6 +86,7 @@ private Q_SLOTS:
     void pollingKeepsWindowAnswering();
     void realDesktops_data();
     void realDesktops();
+    void guidedOnLxqt();
     void generalPage();
 
 private:
@@ -401,6 +406,43 @@ void NativeIconsPanelTest::realDesktops()
     f.ctl()->restoreNativeIcons();
     QVERIFY(!hidden());
     f.stop();
+}
+
+// Without pcmanfm-qt at hand the program cannot restart LXQt's desktop, so the
+// user changes the file manager's preferences; the panel sees the change in
+// the file the file manager keeps them in.
+void NativeIconsPanelTest::guidedOnLxqt()
+{
+    QTemporaryDir noTools;
+    const EnvGuard path("PATH", QFile::encodeName(noTools.path()));
+    const auto setHideItems = [](bool hidden) {
+        QSettings settings(LxqtDesktop::settingsPath(), QSettings::IniFormat);
+        settings.setValue("Desktop/HideItems", hidden);
+        settings.sync();
+        return settings.status() == QSettings::NoError;
+    };
+    QVERIFY(setHideItems(false));
+    QVERIFY(f.run.start({}, {}, std::make_unique<LxqtDesktop>()));
+    QVERIFY(!f.ctl()->nativeDesktop()->canChangeAutomatically());
+
+    QVERIFY(f.open());
+    auto* group = groupTitled(f.page(General), QStringLiteral("Íconos del escritorio de LXQt"));
+    QVERIFY(group);
+    auto* panel = group->findChild<NativeIconsPanel*>();
+    QCOMPARE(statusOf(panel)->text(),
+             QStringLiteral("LXQt muestra sus propios íconos debajo de Quenmark Zelvane. Conviene "
+                            "ocultarlos para que no aparezcan dos veces."));
+    withText<QPushButton>(panel, QStringLiteral("Ocultar los íconos de LXQt"))->click();
+    QVERIFY(!surfacesShown());
+
+    QVERIFY(setHideItems(true));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->isGuided(), 5000);
+    QTRY_VERIFY(surfacesShown());
+    QCOMPARE(statusOf(panel)->text(),
+             QStringLiteral("Los íconos de LXQt están ocultos: Quenmark Zelvane los reemplaza."));
+    QVERIFY(withText<QPushButton>(panel, QStringLiteral("Volver a mostrar los íconos de LXQt"))->isVisible());
+    // Nothing was stored: the program changed nothing of LXQt's.
+    QVERIFY(f.settings().nativeIconsBackup.isEmpty());
 }
 
 void NativeIconsPanelTest::generalPage()
