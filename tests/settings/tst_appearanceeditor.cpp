@@ -6,6 +6,7 @@
 #include "settingsfixture.h"
 
 #include "app/iconthemes.h"
+#include "fence/fencebody.h"
 #include "fence/fencewidget.h"
 #include "settings/appearanceeditor.h"
 #include "settings/colorbutton.h"
@@ -13,12 +14,14 @@
 
 #include "support/common_modalanswerer.h"
 #include "support/neighbours_fakeportal.h"
+#include "support/view_menutext.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -78,6 +81,29 @@ QColor swatch(const AppearanceEditor* editor, const QString& label)
     return control<ColorButton>(editor, label)->color();
 }
 
+// Chooses a colour through the swatch's colour dialog, as a user does.
+void chooseColour(ColorButton* button, const QColor& colour)
+{
+    DialogAnswerer<QColorDialog> answer([colour](QColorDialog* dialog) {
+        dialog->setCurrentColor(colour);
+        dialog->accept();
+    });
+    button->findChild<QPushButton*>()->click();
+    QVERIFY(answer.answered);
+}
+
+// The editor that a rebuild of the dialog put in place of first; null when
+// none came, or when another rebuild followed the first.
+AppearanceEditor* editorAfterRebuild(const QDialog* dialog, const QPointer<AppearanceEditor>& first)
+{
+    if (!QTest::qWaitFor([&first] { return first.isNull(); }))
+        return nullptr;
+    const QPointer<AppearanceEditor> second = dialog->findChild<AppearanceEditor*>();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    return second;
+}
+
 Appearance fullLook()
 {
     Appearance look = Appearance::defaults();
@@ -128,6 +154,7 @@ private Q_SLOTS:
     void fenceWindowChangesFence();
     void fenceWindowReset();
     void fenceWindowAfterFenceWent();
+    void fenceWindowFollowsLanguage();
     void appearancePageStoresWholeLook();
     void screenshot();
 
@@ -481,14 +508,19 @@ void AppearanceEditorTest::fenceWindowChangesFence()
     f.ctl()->changeSettings([](Settings& s) { s.look = Appearance::defaults(); });
     FenceWidget* widget = fenceWidget(id);
     QVERIFY(widget);
-    auto* dialog = new FenceAppearanceDialog(f.ctl(), id, widget);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
+    QMenu menu;
+    widget->fillFenceMenu(&menu, QString());
+    menuAction(&menu, QStringLiteral("Apariencia del cerco…"))->trigger();
+    auto* dialog = widget->findChild<FenceAppearanceDialog*>();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Apariencia de «Trabajo»"));
     QCOMPARE(dialog->size(), QSize(620, 640));
+    QCOMPARE(helpctx::topicFor(dialog), QStringLiteral("apariencia-por-valla"));
     auto* editor = dialog->findChild<AppearanceEditor*>();
     QVERIFY(editor);
     QVERIFY(qobject_cast<QScrollArea*>(editor->parentWidget()->parentWidget()));
+    QCOMPARE(rowLabels(editor).size(), 14);
     for (QCheckBox* same : editor->findChildren<QCheckBox*>()) {
         if (same->text() == kSame)
             QVERIFY(same->isChecked());
@@ -504,19 +536,66 @@ void AppearanceEditorTest::fenceWindowChangesFence()
         QCOMPARE(f.run.doc().fence(id)->look.opacity, std::optional<int>(step));
     }
 
-    // The fence on the desktop turns red at once.
+    // A colour from the colour dialog turns the fence red at once.
     const QPoint inside(widget->width() / 2, widget->height() - 20);
     const QColor before = widget->grab().toImage().pixelColor(inside);
     sameBox(editor, "Color del fondo:")->setChecked(false);
-    Q_EMIT control<ColorButton>(editor, "Color del fondo:")->colorChanged(QColor(220, 0, 0));
+    chooseColour(control<ColorButton>(editor, "Color del fondo:"), QColor(220, 0, 0));
     QCOMPARE(f.ctl()->fenceLook(id).background, std::optional<QColor>(QColor(220, 0, 0)));
     QTRY_VERIFY(widget->grab().toImage().pixelColor(inside) != before);
     const QColor after = widget->grab().toImage().pixelColor(inside);
     QVERIFY2(after.red() > 150 && after.green() < 60 && after.blue() < 60, qPrintable(after.name()));
+
+    // A tint colour tints the fence's icons, the mode switching by itself.
+    auto* body = widget->findChild<FenceBody*>();
+    QVERIFY(body);
+    const QRect icon = body->itemRect(QStringLiteral("notas.txt"));
+    QVERIFY(!icon.isEmpty());
+    const QImage untinted = body->grab(icon).toImage();
+    sameBox(editor, "Color del teñido:")->setChecked(false);
+    sameBox(editor, "Fuerza del teñido:")->setChecked(false);
+    control<QSlider>(editor, "Fuerza del teñido:")->setValue(100);
+    chooseColour(control<ColorButton>(editor, "Color del teñido:"), QColor(0, 200, 0));
+    QCOMPARE(f.run.doc().fence(id)->look.tint, std::optional<TintMode>(TintMode::Color));
+    QTRY_VERIFY(body->grab(icon).toImage() != untinted);
+    const QImage tinted = body->grab(icon).toImage();
+    qint64 red = 0, green = 0, blue = 0;
+    for (int y = 0; y < tinted.height(); ++y) {
+        for (int x = 0; x < tinted.width(); ++x) {
+            const QColor now = tinted.pixelColor(x, y);
+            if (now == untinted.pixelColor(x, y))
+                continue;
+            red += now.red();
+            green += now.green();
+            blue += now.blue();
+        }
+    }
+    QVERIFY2(green > 2 * red && green > 2 * blue,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(red).arg(green).arg(blue)));
+
+    // A larger title font makes the fence's title band taller.
+    const int titleBefore = widget->titleHeight();
+    sameBox(editor, "Tipografía del título:")->setChecked(false);
+    {
+        DialogAnswerer<QFontDialog> answer([](QFontDialog* dialog) {
+            dialog->setCurrentFont(QFont(QStringLiteral("DejaVu Sans"), 30));
+            dialog->accept();
+        });
+        control<QPushButton>(editor, "Tipografía del título:")->click();
+        QVERIFY(answer.answered);
+    }
+    QVERIFY(f.run.doc().fence(id)->look.titleFont);
+    QVERIFY2(widget->titleHeight() > titleBefore + 10,
+             qPrintable(QStringLiteral("%1 -> %2").arg(titleBefore).arg(widget->titleHeight())));
+
     // Nothing else of the fence was made its own.
     Appearance expected;
     expected.opacity = 100;
     expected.background = QColor(220, 0, 0);
+    expected.tint = TintMode::Color;
+    expected.tintColor = QColor(0, 200, 0);
+    expected.tintStrength = 100;
+    expected.titleFont = f.run.doc().fence(id)->look.titleFont;
     QCOMPARE(f.run.doc().fence(id)->look, expected);
 
     // The general look does not reach a field the fence has made its own,
@@ -581,14 +660,34 @@ void AppearanceEditorTest::fenceWindowAfterFenceWent()
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(dialog, &change);
     QCoreApplication::sendEvent(dialog, &change);
-    QTRY_VERIFY(!first);
-    QPointer<AppearanceEditor> second = dialog->findChild<AppearanceEditor*>();
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
+    AppearanceEditor* second = editorAfterRebuild(dialog, first);
     QVERIFY(second);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Apariencia de «»"));
     QCOMPARE(second->value(), Appearance());
     QVERIFY(sameBox(second, "Opacidad del fondo:")->isChecked());
+    delete dialog;
+}
+
+void AppearanceEditorTest::fenceWindowFollowsLanguage()
+{
+    const QString id = fence();
+    f.ctl()->updateFence(id, [](Fence& fence) { fence.look.opacity = 90; });
+    auto* dialog = new FenceAppearanceDialog(f.ctl(), id, fenceWidget(id));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    QPointer<AppearanceEditor> first = dialog->findChild<AppearanceEditor*>();
+
+    f.ctl()->setLanguage(QStringLiteral("en"));
+    // The switch sends a burst of change events: one rebuild, after it.
+    AppearanceEditor* second = editorAfterRebuild(dialog, first);
+    QVERIFY(second);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Appearance of \"Trabajo\""));
+    QVERIFY(rowOf(second, QStringLiteral("Background opacity:")));
+    QVERIFY(!withText<QCheckBox>(second, kSame));
+    QVERIFY(withText<QPushButton>(dialog, QStringLiteral("All Same as General")));
+    QCOMPARE(control<QSlider>(second, "Background opacity:")->value(), 90);
+    f.ctl()->setLanguage(QStringLiteral("es"));
+    QTRY_COMPARE(dialog->windowTitle(), QStringLiteral("Apariencia de «Trabajo»"));
     delete dialog;
 }
 
