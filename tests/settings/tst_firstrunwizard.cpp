@@ -277,7 +277,9 @@ void FirstRunWizardTest::newLanguageRebuildsOnce()
     QCOMPARE(unchecked, 2);
     savePage(wizard, QStringLiteral("1-idioma-de"));
 
-    // Two change events in a row, one rebuild.
+    // Two change events in a row, one rebuild, on the page the user is on.
+    button(wizard, QStringLiteral("Weiter"))->click();
+    button(wizard, QStringLiteral("Weiter"))->click();
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(wizard, &change);
     QCoreApplication::sendEvent(wizard, &change);
@@ -286,6 +288,7 @@ void FirstRunWizardTest::newLanguageRebuildsOnce()
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     QVERIFY(third);
+    QCOMPARE(pagesOf(wizard)->currentIndex(), 2);
     f.ctl()->setLanguage(QStringLiteral("es"));
 }
 
