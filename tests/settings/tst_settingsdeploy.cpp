@@ -75,6 +75,16 @@ class SettingsDeployTest : public QObject
 {
     Q_OBJECT
 
+public:
+    // Every function here ends within seconds. One that waits on something
+    // that never comes (a thread or a dialog nobody answers) fails on its own
+    // with a stack trace, instead of holding the run until it is killed.
+    static void initMain()
+    {
+        if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT", "60000");
+    }
+
 private Q_SLOTS:
     void init();
     void cleanup();
@@ -104,6 +114,11 @@ private:
 void SettingsDeployTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
+    // Open to others, so that what an unprivileged user cannot reach is the
+    // file or folder under test, not the temporary folder around it.
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner
+                                                     | QFile::ExeOwner | QFile::ReadOther
+                                                     | QFile::ExeOther));
     QVERIFY(f.start({}, [](Document& doc) { doc.addFence(QStringLiteral("Trabajo")); }));
     f.show(Deploy);
 }
@@ -246,47 +261,44 @@ void SettingsDeployTest::badImport()
 {
     QFETCH(QString, kind);
     QFETCH(QString, message);
-    const QString good = exportFile();
-    QFile goodFile(good);
+    const QString chosen = exportFile();
+    QVERIFY(!chosen.isEmpty());
+    QFile goodFile(chosen);
     QVERIFY(goodFile.open(QIODevice::ReadOnly));
     const QByteArray bytes = goodFile.readAll();
-    const QString path = m_dir->filePath(QStringLiteral("malo.quenmark-zlv.json"));
-    if (kind == u"plain")
-        QVERIFY(writeFile(path, R"({"settings": {"iconSize": 64}})"));
-    else if (kind == u"truncated")
-        QVERIFY(writeFile(path, bytes.left(bytes.size() / 2)));
-    else if (kind == u"text")
-        QVERIFY(writeFile(path, "Hola"));
-    else if (kind == u"folder")
-        QVERIFY(QDir().mkpath(path));
-    else if (kind == u"fifo")
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else
-        QVERIFY(writeFile(path, bytes));
-    if (kind == u"unreadable")
-        QVERIFY(QFile::setPermissions(path, {}));
+    goodFile.close();
 
     f.ctl()->changeSettings([](Settings& s) { s.iconSize = 32; });
     const Document before = f.run.doc();
-    // The dialog enters a folder rather than choosing it, and shows no pipe:
-    // what the user chose becomes one after the dialog closed.
-    const bool swap = kind == u"folder" || kind == u"fifo";
-    const QString chosen = swap ? good : path;
+    // The user chooses a good export; it turns bad while the question is up,
+    // once the file dialog is gone. A dialog still listing the folder would
+    // read a file that became a pipe, and wait for a writer for ever.
     std::optional<AsNobody> nobody;
-    FileAnswer answer(chosen, [&] {
-        if (swap) {
-            QFile::remove(good);
-            QFile::rename(path, good);
-        }
-        if (kind == u"vanished")
-            QFile::remove(path);
-        if (kind == u"unreadable")
+    const auto spoil = [&] {
+        const QByteArray native = QFile::encodeName(chosen);
+        if (kind == u"plain")
+            QVERIFY(writeFile(chosen, R"({"settings": {"iconSize": 64}})"));
+        else if (kind == u"truncated")
+            QVERIFY(writeFile(chosen, bytes.left(bytes.size() / 2)));
+        else if (kind == u"text")
+            QVERIFY(writeFile(chosen, "Hola"));
+        else if (kind == u"folder")
+            QVERIFY(QFile::remove(chosen) && QDir().mkdir(chosen));
+        else if (kind == u"fifo")
+            QVERIFY(QFile::remove(chosen) && ::mkfifo(native.constData(), 0600) == 0);
+        else if (kind == u"vanished")
+            QVERIFY(QFile::remove(chosen));
+        else if (kind == u"unreadable") {
+            QVERIFY(QFile::setPermissions(chosen, {}));
             nobody.emplace();
-    });
-    Answerer boxes({{QStringLiteral("Importar")}});
+        }
+    };
+    FileAnswer answer(chosen);
+    Answerer boxes({{QStringLiteral("Importar"), false, spoil},
+                    {Messages::okText(), false, [&nobody] { nobody.reset(); }}});
     button(QStringLiteral("Importar…"))->click();
     nobody.reset();
-    QVERIFY(answer.answerer.answered);
+    QVERIFY(answer.answerer.answered && !answer.answerer.refused);
     QCOMPARE(boxes.seen.size(), 2);
     QCOMPARE(boxes.seen[1].title, QStringLiteral("Importar"));
     const QString warned = boxes.seen[1].text;
@@ -294,8 +306,6 @@ void SettingsDeployTest::badImport()
     QVERIFY2(warned.startsWith(expected), qPrintable(warned));
     QVERIFY(f.run.doc() == before);
     QCOMPARE(snapshotsNamed(QStringLiteral("Antes de importar")), 0);
-    if (kind == u"folder")
-        QDir(good).removeRecursively();
 }
 
 void SettingsDeployTest::centralFile()

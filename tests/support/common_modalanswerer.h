@@ -9,7 +9,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -32,7 +34,9 @@ struct SeenBox
 };
 
 // Answers the modal boxes that come up, one answer each in order: the text of
-// the button to press and whether to tick the box's check box first.
+// the button to press, whether to tick the box's check box first, and what to
+// do while the box is up, before its button is pressed (the dialogs that came
+// before it are gone by then).
 class Answerer : public QObject
 {
 public:
@@ -40,6 +44,7 @@ public:
     {
         QString button;
         bool tick = false;
+        std::function<void()> before = {};
     };
 
     explicit Answerer(QList<Answer> answers = {}, int delayMs = 0) : m_answers(std::move(answers))
@@ -74,12 +79,16 @@ private:
                                                   : m_answers.takeFirst();
         if (answer.tick && box->checkBox())
             box->checkBox()->setChecked(true);
+        if (answer.before)
+            answer.before();
+        // A box without the expected button is closed all the same: the test
+        // fails on what it saw instead of waiting for ever.
+        QAbstractButton* pressed = box->buttons().last();
         for (QAbstractButton* button : box->buttons()) {
-            if (button->text() == answer.button) {
-                button->click();
-                return;
-            }
+            if (button->text() == answer.button)
+                pressed = button;
         }
+        pressed->click();
     }
 
     QList<Answer> m_answers;
@@ -95,22 +104,53 @@ public:
     explicit DialogAnswerer(std::function<void(T*)> act) : m_act(std::move(act))
     {
         connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (answered) {
+                dismissIfRefused();
+                return;
+            }
             T* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!dialog || answered)
+            if (!dialog)
                 return;
             answered = true;
             topic = zv::helpctx::currentTopic(dialog);
+            m_dialog = dialog;
+            m_since.start();
             m_act(dialog);
         });
         m_timer.start(10);
     }
 
     bool answered = false;
+    // The dialog did not close on the answer and was cancelled instead.
+    bool refused = false;
     // The help topic F1 opened while the dialog was up.
     QString topic;
 
 private:
+    static constexpr int kGraceMs = 3000;
+
+    // A dialog may turn an answer down and stay open (a file dialog asks
+    // whether to replace a file, or reports one it cannot find): what it
+    // asked and then the dialog itself are closed, so that the test goes on
+    // and fails instead of waiting for ever.
+    void dismissIfRefused()
+    {
+        if (!m_dialog || !m_dialog->isVisible() || m_since.elapsed() < kGraceMs)
+            return;
+        refused = true;
+        for (int left = 16; left > 0; --left) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == m_dialog)
+                break;
+            modal->close();
+        }
+        m_dialog->reject();
+        m_dialog = nullptr;
+    }
+
     std::function<void(T*)> m_act;
+    QPointer<T> m_dialog;
+    QElapsedTimer m_since;
     QTimer m_timer;
 };
 
