@@ -146,6 +146,10 @@ void RulesPage::fill(const std::shared_ptr<RulesPage>& self)
             kind->addItem(kinds[k], k);
         selectData(kind, int(rule.kind));
         QObject::connect(kind, &QComboBox::currentIndexChanged, kind, [self, i, kind] {
+            // A value still being typed belongs to the old condition: its field
+            // must not hand it in when the rebuild takes the focus from it.
+            if (QWidget* value = self->table->cellWidget(i, ValueColumn))
+                value->blockSignals(true);
             const auto newKind = RuleKind(kind->currentData().toInt());
             self->edit(i, [newKind](Rule& r) {
                 r.kind = newKind;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 using namespace zv;
 using namespace zvtest;
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void noFenceNoAdding();
     void targetsAreOrdinaryFences();
     void kindChangesRebuildRows();
+    void typedValueDroppedWithKind();
     void valuesAreTrimmed();
     void addRemoveAndMove();
     void switchSendsUnchangedList();
@@ -38,6 +40,15 @@ private:
     {
         QWidget* w = table()->cellWidget(row, column);
         return w ? (qobject_cast<T*>(w) ? qobject_cast<T*>(w) : w->findChild<T*>()) : nullptr;
+    }
+    // One notch of the mouse wheel away from the user, over the combo, which
+    // moves it to the item above without taking the keyboard focus.
+    static void wheelUp(QComboBox* combo)
+    {
+        const QPointF at = combo->rect().center();
+        QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
     }
     QPushButton* button(const QString& text) const
     {
@@ -100,40 +111,75 @@ void SettingsRulesTest::targetsAreOrdinaryFences()
 }
 
 // Each change of condition replaces the row's widgets, the combo that reported
-// it among them, several times over and with two changes waiting at once (run
-// under the address sanitizer like every test).
+// it among them. The combo is turned as a user turns it, by the wheel and the
+// keys, after whose signal it still works on itself; several turns come before
+// the rows are made anew (the test runs under the address sanitizer).
 void SettingsRulesTest::kindChangesRebuildRows()
 {
     QVERIFY(startWith({{RuleKind::Extension, QStringLiteral("pdf"), QStringLiteral("docs"), true},
                        {RuleKind::Everything, QString(), QStringLiteral("pics"), true}}));
+    const auto rule = [this] { return f.run.doc().rules[0]; };
     for (int round = 0; round < 3; ++round) {
-        pick(cell<QComboBox>(0, 1), QStringLiteral("Es del tipo"));
+        // One turn of the wheel up: "Tiene la extensión" to "Es del tipo".
+        wheelUp(cell<QComboBox>(0, 1));
         QTRY_VERIFY(cell<QComboBox>(0, 2));
         QCOMPARE(cell<QComboBox>(0, 2)->currentText(), QStringLiteral("Documentos"));
-        QCOMPARE(f.run.doc().rules[0].kind, RuleKind::Category);
-        QCOMPARE(f.run.doc().rules[0].value, QStringLiteral("document"));
+        QCOMPARE(rule().kind, RuleKind::Category);
+        QCOMPARE(rule().value, QStringLiteral("document"));
 
-        pick(cell<QComboBox>(0, 2), QStringLiteral("Imágenes"));
-        QCOMPARE(f.run.doc().rules[0].value, QStringLiteral("image"));
+        QTest::keyClick(cell<QComboBox>(0, 2), Qt::Key_Down);
+        QCOMPARE(rule().value, QStringLiteral("image"));
 
-        pick(cell<QComboBox>(0, 1), QStringLiteral("Todo lo demás"));
+        QTest::keyClick(cell<QComboBox>(0, 1), Qt::Key_End);
         QTRY_VERIFY(cell<QLabel>(0, 2));
         QCOMPARE(cell<QLabel>(0, 2)->text(), QStringLiteral("(cualquier archivo)"));
-        QCOMPARE(f.run.doc().rules[0].value, QString());
+        QCOMPARE(rule().kind, RuleKind::Everything);
+        QCOMPARE(rule().value, QString());
 
-        pick(cell<QComboBox>(0, 1), QStringLiteral("El nombre coincide con"));
+        // Six steps up to "El nombre coincide con", all before the rebuild.
+        QComboBox* kind = cell<QComboBox>(0, 1);
+        for (int step = 0; step < 6; ++step)
+            QTest::keyClick(kind, Qt::Key_Up);
         QTRY_VERIFY(cell<QLineEdit>(0, 2));
-        cell<QLineEdit>(0, 2)->setText(QStringLiteral("factura*"));
-        Q_EMIT cell<QLineEdit>(0, 2)->editingFinished();
-        QCOMPARE(f.run.doc().rules[0].kind, RuleKind::Wildcard);
-        QCOMPARE(f.run.doc().rules[0].value, QStringLiteral("factura*"));
+        QCOMPARE(cell<QComboBox>(0, 1)->currentText(), QStringLiteral("El nombre coincide con"));
+        QCOMPARE(cell<QLineEdit>(0, 2)->placeholderText(), QStringLiteral("factura*; *.tmp"));
+        QTest::keyClicks(cell<QLineEdit>(0, 2), QStringLiteral("factura*"));
+        QTest::keyClick(cell<QLineEdit>(0, 2), Qt::Key_Return);
+        QCOMPARE(rule().kind, RuleKind::Wildcard);
+        QCOMPARE(rule().value, QStringLiteral("factura*"));
+
+        QTest::keyClick(cell<QComboBox>(0, 1), Qt::Key_Up);
+        QTRY_COMPARE(cell<QComboBox>(0, 1)->currentText(), QStringLiteral("Tiene la extensión"));
     }
-    // Two changes before the queued rebuild runs.
-    pick(cell<QComboBox>(1, 1), QStringLiteral("Pesa más de (KiB)"));
-    pick(cell<QComboBox>(1, 1), QStringLiteral("Es del tipo"));
+    QCOMPARE(f.run.doc().rules.size(), 2);
+    QCOMPARE(f.run.doc().rules[1].kind, RuleKind::Everything);
+}
+
+// What is being typed in a row's value when its condition changes belongs to
+// the old condition: it goes with its field and does not land in the new one.
+void SettingsRulesTest::typedValueDroppedWithKind()
+{
+    QVERIFY(startWith({{RuleKind::Extension, QStringLiteral("pdf"), QStringLiteral("docs"), true},
+                       {RuleKind::Extension, QStringLiteral("odt"), QStringLiteral("docs"), true}}));
+    QVERIFY(QTest::qWaitForWindowActive(f.dialog));
+    f.show(Rules);
+    // Typing in the second row while the first one changes: that text is kept.
+    QLineEdit* second = cell<QLineEdit>(1, 2);
+    second->setFocus();
+    QTest::keyClicks(second, QStringLiteral(" ods"));
+    wheelUp(cell<QComboBox>(0, 1));
+    QTRY_VERIFY(cell<QComboBox>(0, 2));
+    QCOMPARE(f.run.doc().rules[1].value, QStringLiteral("odt ods"));
+
+    // Typing in the row whose condition changes: that text is dropped.
+    QLineEdit* same = cell<QLineEdit>(1, 2);
+    same->setFocus();
+    QTest::keyClicks(same, QStringLiteral("x"));
+    wheelUp(cell<QComboBox>(1, 1));
     QTRY_VERIFY(cell<QComboBox>(1, 2));
     QCOMPARE(f.run.doc().rules[1].kind, RuleKind::Category);
-    QCOMPARE(f.run.doc().rules.size(), 2);
+    QCOMPARE(f.run.doc().rules[1].value, QStringLiteral("document"));
+    QCOMPARE(cell<QComboBox>(1, 2)->currentText(), QStringLiteral("Documentos"));
 }
 
 void SettingsRulesTest::valuesAreTrimmed()
