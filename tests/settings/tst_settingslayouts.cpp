@@ -31,6 +31,32 @@ Document twoScreens(const QString& signature)
     return doc;
 }
 
+bool near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) < 4 && std::abs(a.green() - b.green()) < 4
+           && std::abs(a.blue() - b.blue()) < 4;
+}
+
+using Runs = QList<std::pair<int, int>>;
+
+// The stretches of pixels of that colour along one row (Qt::Horizontal, at
+// y = line) or one column (at x = line): the first and the last of each.
+Runs runs(const QImage& image, const QColor& colour, int line, Qt::Orientation along)
+{
+    Runs found;
+    const int length = along == Qt::Horizontal ? image.width() : image.height();
+    for (int i = 0; i < length; ++i) {
+        const QPoint at = along == Qt::Horizontal ? QPoint(i, line) : QPoint(line, i);
+        if (!near(image.pixelColor(at), colour))
+            continue;
+        if (!found.isEmpty() && found.last().second == i - 1)
+            found.last().second = i;
+        else
+            found.append({i, i});
+    }
+    return found;
+}
+
 QImage paint(const std::optional<Document>& doc)
 {
     LayoutPreview preview;
@@ -105,37 +131,47 @@ QString SettingsLayoutsTest::save(const QString& name)
 }
 
 // The example of two screens, 1920x1080 and 1280x1024, on a 360x200 preview:
-// scale 0.105, screens of 201.6x113.4 at x 8 and 134.4x107.52 at x 217.6.
+// scale 0.105, screens of 201.6x113.4 at x 8 and 134.4x107.52 at x 217.6, both
+// at y 8. The fence on DP-1 at (100, 100), 400x300 becomes (18.5, 18.5),
+// 42x31.5; the one on HDMI-1 at (0, 0), 640x90 becomes (217.6, 8), 67.2x9.45.
 void SettingsLayoutsTest::previewDrawsScreensAndFences()
 {
     const QImage image = paint(twoScreens(QStringLiteral("DP-1:1920x1080|HDMI-1:1280x1024")));
     const QColor screen(40, 70, 110);
-    const auto near = [](const QColor& a, const QColor& b) {
-        return std::abs(a.red() - b.red()) < 4 && std::abs(a.green() - b.green()) < 4
-               && std::abs(a.blue() - b.blue()) < 4;
+    // A grey of that value and alpha laid over a colour.
+    const auto over = [](int value, int alpha, const QColor& under) {
+        const auto mix = [&](int c) { return (value * alpha + c * (255 - alpha) + 127) / 255; };
+        return QColor(mix(under.red()), mix(under.green()), mix(under.blue()));
     };
-    // Inside each screen, outside its fences.
-    QVERIFY(near(image.pixelColor(15, 110), screen));
-    QVERIFY(near(image.pixelColor(340, 110), screen));
-    // The gap between the screens and the space below the shorter one.
-    const QColor base = image.pixelColor(2, 2);
-    QVERIFY(near(image.pixelColor(213, 60), base));
-    QVERIFY(near(image.pixelColor(300, 120), base));
-    QVERIFY(near(image.pixelColor(100, 125), base));
-    // The fence on DP-1 at (8 + 10.5, 8 + 10.5), 42x31.5: black of alpha 110 over the screen.
-    const QColor fenceFill = image.pixelColor(18 + 30, 18 + 25);
-    QVERIFY(fenceFill.blue() < screen.blue() - 30);
-    QVERIFY(near(image.pixelColor(16, 16), screen));
-    // The fence on HDMI-1 fills the top of that screen, too low for a title.
-    const QColor top = image.pixelColor(250, 12);
-    QVERIFY(top.blue() < screen.blue() - 30);
-    // The tall fence has its title drawn in white.
-    bool white = false;
-    for (int x = 20; x < 60; ++x) {
-        for (int y = 19; y < 30; ++y)
-            white |= image.pixelColor(x, y).lightness() > 180;
-    }
-    QVERIFY(white);
+    const QColor fence = over(0, 110, screen);
+    const QColor base = image.pixelColor(0, 0);
+
+    // Fully covered pixels only: the outlines' half pixels blend.
+    QCOMPARE(runs(image, screen, 60, Qt::Horizontal), (Runs{{9, 208}, {219, 350}}));
+    QCOMPARE(runs(image, screen, 40, Qt::Vertical), (Runs{{9, 17}, {51, 119}}));
+    QCOMPARE(runs(image, screen, 250, Qt::Vertical), (Runs{{18, 114}}));
+    QCOMPARE(runs(image, fence, 45, Qt::Horizontal), (Runs{{19, 59}}));
+    QCOMPARE(runs(image, fence, 12, Qt::Horizontal), (Runs{{219, 283}}));
+    QCOMPARE(runs(image, base, 60, Qt::Horizontal), (Runs{{0, 6}, {211, 216}, {353, 359}}));
+    // The fence's left outline, white of alpha 140, covers the pixel column 18
+    // whole, over a fill that covers half of it.
+    const QColor halfFence((fence.red() + screen.red()) / 2, (fence.green() + screen.green()) / 2,
+                           (fence.blue() + screen.blue()) / 2);
+    QVERIFY2(near(image.pixelColor(18, 40), over(255, 140, halfFence)),
+             qPrintable(image.pixelColor(18, 40).name()));
+
+    // The tall fence has its title in white; the low one has none.
+    const auto whiteIn = [&image](const QRect& area) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (image.pixelColor(x, y).lightness() > 200)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(whiteIn(QRect(21, 19, 37, 14)));
+    QVERIFY(!whiteIn(QRect(219, 9, 64, 8)));
 }
 
 void SettingsLayoutsTest::previewOfNothing_data()
