@@ -380,7 +380,11 @@ void SettingsDeployTest::lockToggleRebuildsOnDeployPage()
     QVERIFY(f.settings().configLocked);
     QTRY_VERIFY(!f.page(Fences)->isEnabled());
     QCOMPARE(f.list()->currentRow(), int(Deploy));
-    QVERIFY(f.page(About)->isEnabled());
+    // Every page stays in the list; only Deployment and About can be used.
+    QVERIFY(f.list()->isEnabled());
+    QCOMPARE(f.list()->count(), 9);
+    for (int row = 0; row < 9; ++row)
+        QCOMPARE(f.page(row)->isEnabled(), row == Deploy || row == About);
     QVERIFY(withText<QCheckBox>(deploy(), text)->isChecked());
     withText<QCheckBox>(deploy(), text)->click();
     QVERIFY(!f.settings().configLocked);

@@ -140,6 +140,9 @@ void SettingsRulesTest::kindChangesRebuildRows()
         QComboBox* kind = cell<QComboBox>(0, 1);
         for (int step = 0; step < 6; ++step)
             QTest::keyClick(kind, Qt::Key_Up);
+        // The rule changed at once; its row is made anew on a later turn.
+        QCOMPARE(rule().kind, RuleKind::Wildcard);
+        QCOMPARE(table()->cellWidget(0, 1), static_cast<QWidget*>(kind));
         QTRY_VERIFY(cell<QLineEdit>(0, 2));
         QCOMPARE(cell<QComboBox>(0, 1)->currentText(), QStringLiteral("El nombre coincide con"));
         QCOMPARE(cell<QLineEdit>(0, 2)->placeholderText(), QStringLiteral("factura*; *.tmp"));
