@@ -30,6 +30,8 @@ QWidget* SettingsDialog::buildAppearance()
 
     auto* colours = new QGroupBox(tr("Colores, letras e íconos"));
     auto* coloursLayout = new QVBoxLayout(colours);
+    // The editor's own form keeps the margins, lined up with the other groups.
+    coloursLayout->setContentsMargins(0, 0, 0, 0);
     auto* editor = new AppearanceEditor(m_controller, false);
     editor->setValue(settings.look, settings.look);
     connect(editor, &AppearanceEditor::changed, this, [this, editor] {

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -128,7 +129,12 @@ QWidget* SettingsDialog::buildFences()
     connect(unit, &QComboBox::currentIndexChanged, this, [this, unit, spacing] {
         const bool inIcons = unit->currentData().toBool();
         const int value = inIcons ? kSpacingIcons : kSpacingPixels;
-        spacing->setValue(value);
+        {
+            // The unit and its distance go in one edit: on their own, the
+            // distance would be applied for a moment in the old unit.
+            const QSignalBlocker quiet(spacing);
+            spacing->setValue(value);
+        }
         m_controller->changeSettings([inIcons, value](Settings& settings) {
             settings.snapSpacingInIcons = inIcons;
             settings.snapSpacing = value;

@@ -10,12 +10,14 @@
 #include "fence/fencewidget.h"
 #include "help/helpwindow.h"
 #include "settings/firstrunwizard.h"
+#include "settings/languagebar.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -32,7 +34,7 @@ private Q_SLOTS:
     void cleanup();
 
     void pagesAndTopics();
-    void helpButtonOpensShownPage();
+    void helpFollowsShownPage();
     void lockGreysAllButDeployAndAbout();
     void languageChangeRebuildsOnceOnSamePage();
     void secondRequestShowsSameWindow();
@@ -48,15 +50,18 @@ private Q_SLOTS:
     void welcomeWizardOpensBeside();
     void aboutPage();
     void screenshots();
+    void nothingCutInAnyLanguage();
 
 private:
     SettingsFixture f;
+    QStringList m_askedHelp;
 };
 
 void SettingsDialogTest::initTestCase()
 {
     // As at start-up: theme icons for the page list and the buttons.
     iconthemes::setup();
+    helpctx::install([this](const QString& topic) { m_askedHelp.append(topic); });
 }
 
 void SettingsDialogTest::init()
@@ -95,9 +100,15 @@ void SettingsDialogTest::pagesAndTopics()
     }
 }
 
-void SettingsDialogTest::helpButtonOpensShownPage()
+void SettingsDialogTest::helpFollowsShownPage()
 {
     f.show(Rules);
+    // F1 in the page list asks for the page shown, on a control of another
+    // page for that control's page.
+    m_askedHelp.clear();
+    QTest::keyClick(f.list(), Qt::Key_F1);
+    QTest::keyClick(comboWith(f.page(Icons), QStringLiteral("Enorme (128 px)")), Qt::Key_F1);
+    QCOMPARE(m_askedHelp, QStringList({"configuracion-reglas", "configuracion-iconos"}));
     withText<QPushButton>(f.dialog, QStringLiteral("Ayuda"))->click();
     QTRY_VERIFY(HelpWindow::s_instance);
     QCOMPARE(HelpWindow::s_instance->topic(), QStringLiteral("configuracion-reglas"));
@@ -127,8 +138,25 @@ void SettingsDialogTest::languageChangeRebuildsOnceOnSamePage()
         QCoreApplication::processEvents();
     QVERIFY(after);
     QCOMPARE(f.list()->currentRow(), int(Rules));
+    QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(f.settings().language, QStringLiteral("en"));
-    f.ctl()->setLanguage(QStringLiteral("es"));
+
+    // Back through the language chooser of the General page, whose own
+    // badge goes with the rebuild it asks for.
+    f.show(General);
+    auto* bar = f.page(General)->findChild<LanguageBar*>();
+    QVERIFY(bar);
+    QCOMPARE(bar->current(), QStringLiteral("en"));
+    QTRY_VERIFY(bar->buttons().first()->isVisible());
+    LanguageButton* spanish = bar->buttons().first();
+    QCOMPARE(spanish->code(), QStringLiteral("es"));
+    QPointer<LanguageBar> oldBar = bar;
+    QTest::mouseClick(spanish, Qt::LeftButton, {}, spanish->rect().center());
+    QTRY_VERIFY(!oldBar);
+    QCOMPARE(f.list()->currentRow(), int(General));
+    QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Configuración"));
+    QCOMPARE(f.settings().language, QStringLiteral("es"));
+    QVERIFY(f.savedSettings([](const Settings& s) { return s.language == QStringLiteral("es"); }));
 }
 
 void SettingsDialogTest::secondRequestShowsSameWindow()
@@ -294,20 +322,28 @@ void SettingsDialogTest::spacingUnitResetsSpacing()
 {
     QWidget* page = f.page(Fences);
     QComboBox* unit = comboWith(page, QStringLiteral("tamaños de ícono"));
-    auto* spacing = unit->parentWidget()->findChildren<QSpinBox*>().first();
-    for (QSpinBox* spin : unit->parentWidget()->findChildren<QSpinBox*>()) {
+    QSpinBox* spacing = nullptr;
+    for (QSpinBox* spin : page->findChildren<QSpinBox*>()) {
         if (spin->maximum() == 200 && spin->suffix().isEmpty())
             spacing = spin;
     }
+    QVERIFY(spacing);
     spacing->setValue(37);
     QCOMPARE(f.settings().snapSpacing, 37);
+    // The distance is never applied in the unit it was not meant for: each
+    // switch is one change.
+    QSignalSpy changed(f.ctl(), &Controller::settingsChanged);
     pick(unit, QStringLiteral("tamaños de ícono"));
+    QCOMPARE(changed.size(), 1);
     QCOMPARE(f.settings().snapSpacingInIcons, true);
     QCOMPARE(f.settings().snapSpacing, 1);
     QCOMPARE(spacing->value(), 1);
+    QVERIFY(f.savedSettings([](const Settings& s) { return s.snapSpacingInIcons && s.snapSpacing == 1; }));
     pick(unit, QStringLiteral("píxeles"));
+    QCOMPARE(changed.size(), 2);
     QCOMPARE(f.settings().snapSpacingInIcons, false);
     QCOMPARE(f.settings().snapSpacing, 10);
+    QCOMPARE(spacing->value(), 10);
 }
 
 void SettingsDialogTest::unknownIconSizeWritesNothing()
@@ -356,8 +392,17 @@ void SettingsDialogTest::changesReachDesktop()
     pick(comboWith(f.page(Icons), QStringLiteral("Enorme (128 px)")), QStringLiteral("Enorme (128 px)"));
     QTRY_VERIFY(f.run.surface()->cellRect(QPoint(0, 0)).width() > cell.width());
 
+    // On the grid of 16 pixels, a fence let go between lines lands on the
+    // nearest ones (37, 23 away from (40, 400), clear of any neighbour).
     withText<QCheckBox>(f.page(Fences), QStringLiteral("Ajustar a una grilla de"))->click();
-    QVERIFY(f.ctl()->snapParams().toGrid);
+    QWidget* surface = f.run.surface();
+    const QPoint start = plain->mapTo(surface, QPoint(60, plain->titleHeight() / 2));
+    const QPoint end = start + QPoint(37, 23);
+    QTest::mousePress(plain, Qt::LeftButton, {}, plain->mapFrom(surface, start));
+    for (int i = 1; i <= 4; ++i)
+        QTest::mouseMove(plain, plain->mapFrom(surface, start + (end - start) * i / 4));
+    QTest::mouseRelease(plain, Qt::LeftButton, {}, plain->mapFrom(surface, end));
+    QCOMPARE(f.ctl()->fenceGeometry(single)->rect.topLeft(), QPoint(80, 416));
 
     const QImage classic = fence->grab().toImage();
     pick(comboWith(f.page(AppearancePage), QStringLiteral("Subrayadas")), QStringLiteral("Subrayadas"));
@@ -429,7 +474,77 @@ void SettingsDialogTest::screenshots()
         const QImage image = f.dialog->grab().toImage();
         QCOMPARE(image.size() / image.devicePixelRatio(), QSize(820, 600));
         QVERIFY(image.save(QStringLiteral("%1/page-%2.png").arg(folder).arg(row)));
+        // A page taller than the window scrolls; its whole length too.
+        auto* scroll = qobject_cast<QScrollArea*>(f.page(row));
+        QVERIFY(scroll);
+        if (scroll->widget()->height() > scroll->viewport()->height()) {
+            QVERIFY(scroll->widget()->grab().toImage().save(
+                QStringLiteral("%1/page-%2-whole.png").arg(folder).arg(row)));
+        }
     }
+}
+
+namespace {
+
+// What on the page shown is cut short or stands alone: a page that scrolls
+// sideways, a line of text narrower than its words, a wrapped text shorter
+// than its lines, a group with nothing in it.
+QStringList cutOrEmpty(const QScrollArea* page, const QWidget* window)
+{
+    QStringList faults;
+    if (page->widget()->width() > page->viewport()->width()
+        || page->mapTo(window, QPoint(page->width(), 0)).x() > window->width())
+        faults.append(QStringLiteral("wider than the window"));
+    for (const QLabel* label : page->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(page) || label->text().isEmpty())
+            continue;
+        const bool cut = label->wordWrap()
+                             ? label->height() < label->heightForWidth(label->width())
+                             : label->width() < label->sizeHint().width();
+        if (cut)
+            faults.append(label->text());
+    }
+    for (const QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(page) && !button->text().isEmpty()
+            && button->width() < button->sizeHint().width())
+            faults.append(button->text());
+    }
+    for (const QGroupBox* group : page->findChildren<QGroupBox*>()) {
+        bool filled = false;
+        for (const QWidget* child : group->findChildren<QWidget*>())
+            filled |= child->isVisibleTo(group);
+        if (!filled)
+            faults.append(group->title());
+    }
+    return faults;
+}
+
+} // namespace
+
+// Every page in every language at the window's size: a translation longer
+// than the Spanish widens the window rather than cutting a text.
+void SettingsDialogTest::nothingCutInAnyLanguage()
+{
+    f.ctl()->changeSettings([](Settings& s) { s.peekShortcut = QStringLiteral("Meta+Space"); });
+    f.dialog->resize(820, 600);
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog));
+    for (const LanguageInfo& language : languages()) {
+        QPointer<QListWidget> before = f.list();
+        if (language.code != f.ctl()->i18n()->code()) {
+            f.ctl()->setLanguage(language.code);
+            QTRY_VERIFY(!before);
+        }
+        for (int row = 0; row < 9; ++row) {
+            f.show(row);
+            QCoreApplication::processEvents();
+            const QStringList faults = cutOrEmpty(qobject_cast<QScrollArea*>(f.page(row)), f.dialog);
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1, page %2: %3")
+                                                      .arg(language.code)
+                                                      .arg(row)
+                                                      .arg(faults.join(QStringLiteral(" | ")))));
+        }
+    }
+    f.ctl()->setLanguage(QStringLiteral("es"));
 }
 
 QTEST_MAIN(SettingsDialogTest)
