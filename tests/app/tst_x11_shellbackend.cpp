@@ -319,7 +319,7 @@ void TestX11ShellBackend::translucencyFollowsTheCompositor()
     KSelectionOwner compositor("_NET_WM_CM_S0");
     QSignalSpy claimed(&compositor, &KSelectionOwner::claimedOwnership);
     compositor.claim(false);
-    QVERIFY(claimed.wait(5000));
+    QVERIFY(claimed.count() > 0 || claimed.wait(20000));
     // The news travels through the X server's selection events, which a loaded
     // machine may deliver late.
     QTRY_VERIFY_WITH_TIMEOUT(backend.supportsTranslucency(), 20000);
