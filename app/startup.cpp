@@ -11,6 +11,7 @@
 #include "common/i18n.h"
 #include "common/identity.h"
 #include "common/messages.h"
+#include "files/desktopfolder.h"
 #include "help/helpwindow.h"
 #include "model/configfile.h"
 #include "model/migration.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -92,6 +94,16 @@ void applyLanguage(I18n& i18n, Store& store)
 {
     const QString stored = store.document().settings.language;
     i18n.apply(stored.isEmpty() ? systemLanguage() : stored);
+}
+
+// The portals' folders are read while the rest of the start goes on, as the
+// desktop folder is.
+void readPortalsAhead(const Document& document)
+{
+    for (const Fence& fence : document.fences) {
+        if (fence.isPortal() && !fence.isFarseek())
+            DesktopFolder::readAhead(fence.portalDir());
+    }
 }
 
 QString closeToExportText()
@@ -178,6 +190,11 @@ int runConsole(int argc, char** argv)
 
 int runGraphical(int argc, char** argv)
 {
+    // A large desktop folder takes as long to read as the toolkit takes to
+    // set itself up: both at once. What no folder took is dropped once the
+    // start is over, or when this returns early.
+    DesktopFolder::readAhead(DesktopFolder::defaultDir());
+    const auto dropReads = qScopeGuard(&DesktopFolder::dropReadsAhead);
     QApplication app(argc, argv);
     setIdentity();
     QGuiApplication::setApplicationDisplayName(QString(identity::kDisplayName));
@@ -191,6 +208,7 @@ int runGraphical(int argc, char** argv)
     Store store(Store::defaultPath());
     QString loadError;
     const bool loaded = store.load(&loadError);
+    readPortalsAhead(store.document());
     I18n i18n;
     applyLanguage(i18n, store);
     helpctx::install([languages = &i18n](const QString& topic) {
@@ -228,6 +246,7 @@ int runGraphical(int argc, char** argv)
     QObject::connect(&instance, &SingleInstance::peekRequested, &controller,
                      &Controller::togglePeek);
     controller.start();
+    DesktopFolder::dropReadsAhead();
 
     if (cli.parser.isSet(cli.importFrom)) {
         QString error;

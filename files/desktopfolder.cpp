@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,11 +26,6 @@ namespace {
 constexpr int kRescanDelayMs = 150;
 // The trash changes in bursts too (emptying it removes every file).
 constexpr int kTrashDelayMs = 300;
-
-QString cleanAbsolute(const QString& path)
-{
-    return QDir::cleanPath(QDir(path).absolutePath());
-}
 
 // The path itself when it is a folder, else its nearest ancestor that is.
 QString nearestFolder(QString path)
@@ -50,37 +46,27 @@ bool isTrashLauncher(const ItemInfo& info)
 
 } // namespace
 
-// One entry of a listing with what a rescan compares. A content change that
-// keeps both modification time and size goes unnoticed: telling it apart would
-// mean reading every file on every rescan.
-struct DesktopFolder::Listed
+QString cleanAbsolute(const QString& path)
 {
-    QString name;
-    Stamp stamp;
-    // The name decodes back to the entry's bytes, so pathOf reaches it.
-    bool exact = true;
-    // The name's bytes, kept only when it is not exact.
-    QByteArray raw;
-    bool isSymLink = false;
-    // Some execute bit is set; never for a folder.
-    bool isExecutable = false;
-};
+    return QDir::cleanPath(QDir(path).absolutePath());
+}
 
-// The folder's visible entries - files, folders, broken links, fifos, sockets
-// and devices, but no hidden ones - in plain UTF-16 name order, each with one
-// stat that follows links (a broken link is described by the link itself).
-// Two names that decode to the same text are one entry: the one whose name
-// is exact, since only that one can be reached by the text.
 DesktopFolder::Stamp DesktopFolder::Stamp::of(const struct stat& st)
 {
     const bool isDir = S_ISDIR(st.st_mode);
     return {modifiedMs(st), isDir ? 0 : qint64(st.st_size), isDir};
 }
 
-DesktopFolder::Listing DesktopFolder::listFolder() const
+// The folder's visible entries - files, folders, broken links, fifos, sockets
+// and devices, but no hidden ones - in plain UTF-16 name order, each with one
+// stat that follows links (a broken link is described by the link itself).
+// Two names that decode to the same text are one entry: the one whose name
+// is exact, since only that one can be reached by the text. Safe on any
+// thread.
+DesktopFolder::Listing DesktopFolder::listFolder(const QString& dir)
 {
     Listing listing;
-    FolderReader reader(m_dir);
+    FolderReader reader(dir);
     FolderEntry entry;
     bool statFailed = false;
     while (reader.next(&entry)) {
@@ -105,7 +91,8 @@ DesktopFolder::Listing DesktopFolder::listFolder() const
                                    exact,
                                    exact ? QByteArray() : entry.raw.toByteArray(),
                                    isSymLink,
-                                   !isDir && (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0});
+                                   !isDir && (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0,
+                                   {}});
     }
     listing.complete = reader.complete() && !statFailed;
     listing.missing = reader.missing();
@@ -124,7 +111,11 @@ DesktopFolder::DesktopFolder(const QString& path, bool create, QObject* parent)
 {
     if (create)
         QDir().mkpath(m_dir);
-    rescan();
+    // Watching before the read is taken: whatever changes after this is heard
+    // of, and a read ahead tells whether anything changed before.
+    watchFolder();
+    std::optional<Listing> ahead = takeReadAhead(m_dir);
+    merge(ahead ? std::move(*ahead) : listFolder(m_dir));
 }
 
 DesktopFolder::DesktopFolder(const QString& rootPath, Kind kind, QObject* parent)
@@ -185,7 +176,11 @@ void DesktopFolder::rescanWatched()
 {
     // Watching before listing: whatever changes after this is heard of.
     watchFolder();
-    const Listing listing = listFolder();
+    merge(listFolder(m_dir));
+}
+
+void DesktopFolder::merge(Listing listing)
+{
     m_complete = listing.complete;
     // A listing that failed part way proves nothing about the names it did
     // not reach: they stay until a whole listing lacks them. A folder that is
@@ -208,7 +203,7 @@ void DesktopFolder::rescanWatched()
             it = m_items.erase(it);
         }
     };
-    for (const Listed& entry : listing.entries) {
+    for (Listed& entry : listing.entries) {
         dropUpTo(&entry.name);
         const bool known = it != m_items.end() && it.key() == entry.name;
         if (known && m_stamps.value(entry.name) == entry.stamp
@@ -216,11 +211,9 @@ void DesktopFolder::rescanWatched()
             ++it;
             continue;
         }
-        ItemInfo info = entry.exact ? readItemInfoByName(pathOf(entry.name),
-                                                         {entry.stamp.modified, entry.stamp.size,
-                                                          entry.stamp.isDir, entry.isSymLink,
-                                                          entry.isExecutable})
-                                    : unreachableItemInfo(entry);
+        ItemInfo info = entry.typed   ? dressed(std::move(*entry.typed))
+                        : entry.exact ? readItemInfoByName(pathOf(entry.name), entry.listedStat())
+                                      : unreachableItemInfo(entry);
         if (known) {
             it.value() = std::move(info);
             changed.append(entry.name);

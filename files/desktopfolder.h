@@ -96,6 +96,16 @@ public:
 
     static QString defaultDir();
 
+    // Starts reading the folder at path on a worker thread - its listing and
+    // the types its names tell - so that the first watched folder made on
+    // that path takes the read instead of making it on the GUI thread, or
+    // reads afresh if anything in the folder changed since the read began.
+    // Meant for the start, while the GUI thread sets itself up; a folder that
+    // cannot be watched is not read ahead. GUI thread only.
+    static void readAhead(const QString& path);
+    // Waits for the reads ahead that no folder took and drops them.
+    static void dropReadsAhead();
+
     const QString& dir() const { return m_dir; }
     Kind kind() const { return m_kind; }
     const QMap<QString, ItemInfo>& items() const { return m_items; }
@@ -149,15 +159,23 @@ private:
     };
 
     // desktopfolder.cpp: listing and watching a folder
-    Listing listFolder() const;
+    static Listing listFolder(const QString& dir);
     ItemInfo unreachableItemInfo(const Listed& entry) const;
     void rescanWatched();
+    void merge(Listing listing);
     void onFolderEvent(const QString& path);
     void watchFolder();
     void remember(const QString& key, const ItemInfo& info, const Stamp& stamp);
     void forget(const QString& key);
     void announce(const QStringList& removed, const QStringList& added,
                   const QStringList& changed);
+
+    // desktopfolder_ahead.cpp: reading ahead
+    struct ReadsAhead;
+    static ReadsAhead& readsAhead();
+    static Listing listTyped(const QString& dir);
+    // The read ahead of dir, if one was started and nothing changed since.
+    static std::optional<Listing> takeReadAhead(const QString& dir);
 
     // desktopfolder_listed.cpp: the list mode
     void rescanList();

@@ -19,7 +19,7 @@ namespace {
 const QString kDesktopEntryType = QStringLiteral("application/x-desktop");
 
 // Building the database parses the shared MIME cache; one per process is
-// plenty, and every caller is on the GUI thread.
+// plenty, and it answers any thread.
 QMimeDatabase& mimeDatabase()
 {
     static QMimeDatabase db;
@@ -128,27 +128,27 @@ QIcon themedIcon(const QString& name, const QString& fallbackName)
 
 namespace {
 
-// The type of a record and what follows from it: a record typed by name says
-// what the name alone says, so that no file is opened; by contents, what name
-// and contents say together (a name that several types claim, or none, is
-// settled by the first bytes).
-void typeRecord(ItemInfo& info, bool byContents)
+// The type of a record: a record typed by name says what the name alone says,
+// so that no file is opened; by contents, what name and contents say together
+// (a name that several types claim, or none, is settled by the first bytes).
+// Safe on any thread.
+TypedRecord typeRecord(ItemInfo info, bool byContents)
 {
     // Folders name their type: content sniffing a folder only costs time.
-    const QMimeType type = info.isDir || !byContents ? typeFromName(info.path, info.isDir)
-                                                     : mimeDatabase().mimeTypeForFile(info.path);
-    info.mimeType = type.name();
-    info.mimeComment = mimeComment(type);
-    info.icon = info.isDir ? folderIcon(type) : mimeIcon(type);
-
-    if (!info.isDir && type.inherits(kDesktopEntryType)) {
-        const launcher::DesktopEntry entry = launcher::read(info.path);
-        if (entry.valid)
-            applyLauncher(info, entry);
-    }
+    TypedRecord record{std::move(info), {}, false, {}};
+    ItemInfo& typed = record.info;
+    record.type = typed.isDir || !byContents ? typeFromName(typed.path, typed.isDir)
+                                             : mimeDatabase().mimeTypeForFile(typed.path);
+    typed.mimeType = record.type.name();
+    record.launcher = !typed.isDir && record.type.inherits(kDesktopEntryType);
+    if (record.launcher)
+        record.entry = launcher::readAnyThread(typed.path);
+    return record;
 }
 
-ItemInfo readRecord(const QString& path, bool byContents)
+// A path's record as the file system describes it, before it is typed. Safe
+// on any thread.
+ItemInfo statRecord(const QString& path)
 {
     const QFileInfo fi(path);
     ItemInfo info;
@@ -164,22 +164,40 @@ ItemInfo readRecord(const QString& path, bool byContents)
     }
     if (info.isSymLink)
         info.target = fi.symLinkTarget();
-    typeRecord(info, byContents);
     return info;
 }
 
 } // namespace
 
+ItemInfo dressed(TypedRecord record)
+{
+    ItemInfo& info = record.info;
+    info.mimeComment = mimeComment(record.type);
+    info.icon = info.isDir ? folderIcon(record.type) : mimeIcon(record.type);
+    if (record.launcher) {
+        const launcher::DesktopEntry entry =
+            record.entry ? std::move(*record.entry) : launcher::read(info.path);
+        if (entry.valid)
+            applyLauncher(info, entry);
+    }
+    return std::move(info);
+}
+
 ItemInfo readItemInfo(const QString& path)
 {
-    return readRecord(path, true);
+    return dressed(typeRecord(statRecord(path), true));
 }
 
 ItemInfo readItemInfoByName(const QString& path, const ListedStat& stat)
 {
+    return dressed(typedByName(path, stat));
+}
+
+TypedRecord typedByName(const QString& path, const ListedStat& stat)
+{
     // A link is rare, and what it says depends on its target: read afresh.
     if (stat.isSymLink)
-        return readRecord(path, false);
+        return typeRecord(statRecord(path), false);
     // The listing has stat'ed every other entry already: a large desktop
     // folder is read before the first window shows, so asking the system
     // again for each entry would be paid at every start.
@@ -195,8 +213,7 @@ ItemInfo readItemInfoByName(const QString& path, const ListedStat& stat)
         // without any execute bit is not asked.
         info.isExecutable = stat.anyExecuteBit && QFileInfo(path).isExecutable();
     }
-    typeRecord(info, false);
-    return info;
+    return typeRecord(std::move(info), false);
 }
 
 QString typeByContents(const QString& path)

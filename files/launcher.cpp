@@ -204,17 +204,23 @@ bool startApplication(const QString& path, const DesktopEntry& entry, QString* e
 
 } // namespace
 
-DesktopEntry read(const QString& path)
+std::optional<DesktopEntry> readAnyThread(const QString& path)
 {
     // Only a regular file is read: a launcher named after a fifo or a device
     // would hold the reader for ever.
     QFile file;
     if (!openRegularFile(file, path, nullptr))
-        return {};
+        return DesktopEntry{};
     DesktopEntry entry;
     if (readWithGLib(file.readAll(), &entry))
         return entry;
-    return readWithKde(path);
+    return std::nullopt;
+}
+
+DesktopEntry read(const QString& path)
+{
+    std::optional<DesktopEntry> entry = readAnyThread(path);
+    return entry ? std::move(*entry) : readWithKde(path);
 }
 
 bool launch(const QString& path, QString* error)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Desktop entry files (the ".desktop" launchers on the desktop) and starting
 // programs through GIO. Every program started here is moved into a systemd
 // scope of its own as soon as GIO reports its process id.
@@ -21,6 +23,12 @@ struct DesktopEntry
 };
 
 DesktopEntry read(const QString& path);
+// What read gives as far as it depends on nothing the program sets (GLib's
+// reader takes its languages from the environment), so that a launcher can be
+// read on any thread; nothing for a file that only KDE's reader, which
+// follows the program's language, accepts: read must then be asked on the
+// GUI thread.
+std::optional<DesktopEntry> readAnyThread(const QString& path);
 
 // Starts or opens what the launcher names. The error argument receives a short
 // detail (not a sentence) for the caller's own message; it may be null.

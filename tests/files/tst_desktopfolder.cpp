@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -95,6 +96,22 @@ private:
     bool m_ok = false;
 };
 
+// What a folder holds, record by record.
+QStringList stateOf(const DesktopFolder& folder)
+{
+    QStringList state;
+    for (const ItemInfo& item : folder.items()) {
+        state.append(QStringList{item.name, item.path, item.displayName, item.target,
+                                 item.modified.toString(Qt::ISODateWithMs),
+                                 QString::number(item.size), QString::number(item.isDir),
+                                 QString::number(item.isSymLink), QString::number(item.isLauncher),
+                                 QString::number(item.isExecutable), item.mimeType,
+                                 item.mimeComment, item.iconName, item.icon.name()}
+                         .join(u'|'));
+    }
+    return state;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
@@ -116,6 +133,10 @@ private Q_SLOTS:
     void contentsSettleTheTypeLater();
     void changes_data();
     void changes();
+    void readAheadMissesNoChange_data();
+    void readAheadMissesNoChange();
+    void readAheadIsTakenOnce();
+    void readAheadOfMissingFolder();
     void folderComesBack_data();
     void folderComesBack();
     void setList();
@@ -128,6 +149,7 @@ private Q_SLOTS:
 
 private:
     QString at(const QString& name) const { return m_dir->path() + u'/' + name; }
+    void makeChange(Change change);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -201,6 +223,12 @@ void TestDesktopFolder::recordsAgreeWithAFreshRead()
     QVERIFY(folder.item(QStringLiteral("run.sh"))->isExecutable);
     QVERIFY(!folder.item(QStringLiteral("roto"))->isExecutable);
     QCOMPARE(folder.item(QStringLiteral("enlace"))->target, at(QStringLiteral("nota.txt")));
+
+    // Read on a worker thread while nothing changes, the same records.
+    DesktopFolder::readAhead(m_dir->path());
+    QThreadPool::globalInstance()->waitForDone();
+    const DesktopFolder ahead(m_dir->path(), false);
+    QCOMPARE(stateOf(ahead), stateOf(folder));
 }
 
 void TestDesktopFolder::undecodableNames()
@@ -361,7 +389,17 @@ void TestDesktopFolder::changes()
     writeFile(at(QStringLiteral("dos.txt")), "2");
     DesktopFolder folder(m_dir->path(), false);
     SignalLog log(&folder);
+    makeChange(change);
+    if (QTest::currentTestFailed())
+        return;
+    // The folder's watch does not see writes into its files; something that
+    // changes the folder itself makes every row rescan.
+    writeFile(at(QStringLiteral(".toque")), "t");
+    QCOMPARE(settle(log), announced);
+}
 
+void TestDesktopFolder::makeChange(Change change)
+{
     switch (change) {
     case Change::NewHiddenFile:
         writeFile(at(QStringLiteral(".nuevo")), "h");
@@ -392,10 +430,74 @@ void TestDesktopFolder::changes()
         QVERIFY(QFile::link(at(QStringLiteral("nada")), at(QStringLiteral("roto"))));
         break;
     }
-    // The folder's watch does not see writes into its files; something that
-    // changes the folder itself makes every row rescan.
-    writeFile(at(QStringLiteral(".toque")), "t");
-    QCOMPARE(settle(log), announced);
+}
+
+void TestDesktopFolder::readAheadMissesNoChange_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::newRow("file grows") << Change::GrowFile;
+    QTest::newRow("file becomes a folder") << Change::FileBecomesFolder;
+    QTest::newRow("removed, added and changed") << Change::RemoveAddAndChange;
+    QTest::newRow("new broken link") << Change::NewBrokenLink;
+}
+
+// A change made after the read ahead and before a folder takes it: the folder
+// must hold what a fresh read holds, also for a write into a file, which the
+// folder's own watch does not hear.
+void TestDesktopFolder::readAheadMissesNoChange()
+{
+    QFETCH(Change, change);
+    writeFile(at(QStringLiteral("uno.txt")), "1");
+    writeFile(at(QStringLiteral("dos.txt")), "2");
+    DesktopFolder::readAhead(m_dir->path());
+    QThreadPool::globalInstance()->waitForDone();
+    makeChange(change);
+    if (QTest::currentTestFailed())
+        return;
+    DesktopFolder folder(m_dir->path(), false);
+    DesktopFolder fresh(m_dir->path(), false);
+    QCOMPARE(stateOf(folder), stateOf(fresh));
+    QVERIFY(folder.listingComplete());
+}
+
+// A change no watch on the folder hears - a file's time set through a hard
+// link elsewhere - tells which read a folder took: the one made ahead, once.
+void TestDesktopFolder::readAheadIsTakenOnce()
+{
+    const QString elsewhere = at(QStringLiteral("fuera"));
+    const QString portal = at(QStringLiteral("portal"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QDir().mkpath(portal));
+    writeFile(portal + QStringLiteral("/nota.txt"), "hola");
+    QCOMPARE(::link(QFile::encodeName(portal + QStringLiteral("/nota.txt")).constData(),
+                    QFile::encodeName(elsewhere + QStringLiteral("/nota.txt")).constData()),
+             0);
+    const QDateTime before = QFileInfo(portal + QStringLiteral("/nota.txt")).lastModified();
+
+    DesktopFolder::readAhead(portal + QStringLiteral("/."));
+    QThreadPool::globalInstance()->waitForDone();
+    QFile other(elsewhere + QStringLiteral("/nota.txt"));
+    QVERIFY(other.open(QIODevice::ReadWrite));
+    QVERIFY(other.setFileTime(before.addSecs(-3600), QFileDevice::FileModificationTime));
+    other.close();
+
+    DesktopFolder folder(portal, false);
+    QCOMPARE(folder.item(QStringLiteral("nota.txt"))->modified, before);
+    DesktopFolder again(portal, false);
+    QCOMPARE(again.item(QStringLiteral("nota.txt"))->modified, before.addSecs(-3600));
+}
+
+// A folder that is missing when the read ahead is asked for is read afresh
+// once it is there.
+void TestDesktopFolder::readAheadOfMissingFolder()
+{
+    const QString desktop = at(QStringLiteral("Escritorio"));
+    DesktopFolder::readAhead(desktop);
+    QVERIFY(QDir().mkpath(desktop));
+    writeFile(desktop + QStringLiteral("/nota.txt"), "hola");
+    DesktopFolder folder(desktop, true);
+    QCOMPARE(folder.items().keys(), QStringList{"nota.txt"});
+    DesktopFolder::dropReadsAhead();
 }
 
 void TestDesktopFolder::folderComesBack_data()
