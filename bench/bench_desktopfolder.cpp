@@ -13,7 +13,9 @@
 #include <QMimeDatabase>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace zv;
@@ -140,6 +142,21 @@ int main(int argc, char** argv)
     const double walk = zvbench::fastestMs(7, [&] { sink = sink + bareWalk(dir); });
     const double walkMime = zvbench::fastestMs(3, [&] { sink = sink + mimeWalk(dir); });
     const double firstWarm = zvbench::fastestMs(3, [&] { folder = std::make_unique<DesktopFolder>(dir, false); });
+    // A read ahead: the worker's part, then what is left for the GUI thread
+    // when the read is done by the time the folder is made.
+    double aheadWorker = 1e9;
+    double aheadTaken = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        QThreadPool::globalInstance()->waitForDone();
+        QElapsedTimer timer;
+        timer.start();
+        DesktopFolder::readAhead(dir);
+        QThreadPool::globalInstance()->waitForDone();
+        aheadWorker = std::min(aheadWorker, timer.nsecsElapsed() / 1e6);
+        timer.start();
+        folder = std::make_unique<DesktopFolder>(dir, false);
+        aheadTaken = std::min(aheadTaken, timer.nsecsElapsed() / 1e6);
+    }
     const double unchanged = zvbench::fastestMs(9, [&] { folder->rescan(); });
     int touched = 0;
     const double oneChanged = zvbench::fastestMs(9, [&] {
@@ -155,6 +172,8 @@ int main(int argc, char** argv)
     std::printf("%-34s %9.2f ms\n", "icon theme loaded", themeLoad);
     print("first scan (cold process)", firstCold, walkMimeCold, "of the cold MIME walk");
     print("first scan (warm)", firstWarm, walkMime, "of the MIME walk");
+    print("read ahead, on a worker thread", aheadWorker, walkMime, "of the MIME walk");
+    print("read ahead, left to the GUI thread", aheadTaken, firstWarm, "of the warm first scan");
     print("rescan, nothing changed", unchanged, walk, "of the bare walk");
     print("rescan, one file changed", oneChanged, walk, "of the bare walk");
     std::printf("\nentries held: %lld\n", static_cast<long long>(folder->items().size()));
