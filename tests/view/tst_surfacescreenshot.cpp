@@ -1,6 +1,7 @@
 // A desktop of 30 icons as the user sees it, saved for inspection under the
-// build folder: a selection, a hovered icon, a rename editor and the drop cell
-// of a drag. Every icon shows a picture of its type (or its preview).
+// build folder: a selection, a hovered icon, a rename editor, the drop cell of
+// a drag and labels broken across lines. Every icon shows a picture of its
+// type (or its preview).
 
 #include "support/app_runningcontroller.h"
 #include "view/view_fixtures.h"
@@ -26,6 +27,9 @@ QStringList desktopNames()
     QStringList names;
     for (int i = 0; i < kinds.size(); ++i)
         names.append(QStringLiteral("documento %1.%2").arg(i + 1).arg(kinds.at(i)));
+    // Names without a space, which break between their parts.
+    names[12] = QStringLiteral("carta-01-diciembre.docx");
+    names[13] = QStringLiteral("informe_trimestral_2024.xlsx");
     for (int i = 0; i < 4; ++i)
         names.append(QStringLiteral("foto de las vacaciones %1.png").arg(i + 1));
     return names;
