@@ -634,6 +634,21 @@ void ItemViewTest::renameEditorKeepsKeysAndItsMenu()
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_VERIFY(QFile::exists(desktop + QStringLiteral("/carta-1.txt")));
     QCOMPARE(view->selection(), set({"carta-1.txt"}));
+
+    // Another window taking the focus is a real change: what was typed is
+    // the new name.
+    view->row({QStringLiteral("carta-1.txt"), QStringLiteral("otra.txt")});
+    QTest::keyClick(view, Qt::Key_F2);
+    editor = editorOf(view);
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->hasFocus());
+    QTest::keyClicks(editor, QStringLiteral("informe"));
+    QLineEdit elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    QTRY_VERIFY(QFile::exists(desktop + QStringLiteral("/informe.txt")));
+    QVERIFY(!view->isRenaming());
 }
 
 // A name that is not valid text goes out as the bytes it is, so that a drop
