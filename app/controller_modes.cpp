@@ -16,6 +16,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -36,6 +38,18 @@ struct Tr {
 QString peekDescription()
 {
     return Tr::tr("Vista rápida: traer los cercos al frente");
+}
+
+// KGlobalAccel waits up to 25 s for each answer of KDE's global shortcut
+// service, on the GUI thread, while the settings window or the start waits
+// with it: the service is asked first, with a short wait.
+bool globalAccelAnswers()
+{
+    const QDBusMessage ping = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.kglobalaccel"), QStringLiteral("/kglobalaccel"),
+        QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
+    return QDBusConnection::sessionBus().call(ping, QDBus::Block, 2000).type()
+           == QDBusMessage::ReplyMessage;
 }
 
 } // namespace
@@ -114,6 +128,13 @@ void Controller::bindPeekShortcut(bool fromSettings)
     if (keys.isEmpty())
         return;
     if (nativePeekShortcut()) {
+        if (!globalAccelAnswers()) {
+            // Kept in the settings: bound at the next change or start.
+            qWarning("%s: el servicio de atajos globales de KDE no responde; la Vista rápida queda "
+                     "sin atajo por ahora",
+                     identity::kAppName.data());
+            return;
+        }
         if (!m_peekAction) {
             m_peekAction = new QAction(peekDescription(), this);
             m_peekAction->setObjectName(QStringLiteral("peek"));

@@ -12,6 +12,7 @@
 #include "support/desktop_gsettings.h"
 #include "support/neighbours_fakeportal.h"
 
+#include <QElapsedTimer>
 #include <QKeySequenceEdit>
 #include <QPushButton>
 
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void cleanup();
 
     void kdeWarnsOfUsedCombination();
+    void hungDaemonNeverFreezesWindow();
     void clearedEditorPutsStoredBack();
     void gnomeWarnsOfKeybinding();
     void portalBindsAndReportsTrigger();
@@ -50,10 +52,15 @@ private:
     bool open(const QString& shortcut);
     QKeySequenceEdit* editor() const { return f.page(Hiding)->findChild<QKeySequenceEdit*>(); }
     QLabel* clash() const { return f.page(Hiding)->findChild<QLabel*>(QStringLiteral("peekShortcutClash")); }
+    // Types the combination into the editor, which ends the edit on the
+    // key's release, as its one combination is complete.
     void choose(const QString& keys)
     {
-        editor()->setKeySequence(QKeySequence(keys));
-        Q_EMIT editor()->editingFinished();
+        const QKeyCombination combination = QKeySequence(keys)[0];
+        QSignalSpy finished(editor(), &QKeySequenceEdit::editingFinished);
+        QTest::keyClick(editor(), combination.key(), combination.keyboardModifiers());
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(editor()->keySequence(), QKeySequence(keys));
     }
     bool hasNote(const QString& text) const { return withText<QLabel>(f.page(Hiding), text); }
 
@@ -109,6 +116,28 @@ void SettingsPeekTest::kdeWarnsOfUsedCombination()
     choose(QStringLiteral("Meta+D"));
     QCOMPARE(f.settings().peekShortcut, QStringLiteral("Meta+D"));
     QVERIFY(!clash()->isHidden());
+}
+
+void SettingsPeekTest::hungDaemonNeverFreezesWindow()
+{
+    EnvGuard desktop("XDG_CURRENT_DESKTOP", "KDE");
+    QVERIFY(open(QStringLiteral("Ctrl+Alt+F10")));
+    m_daemon.setAnswering(false);
+    QElapsedTimer waited;
+    waited.start();
+    f.dialog->buildUi();
+    f.show(Hiding);
+    const qint64 built = waited.restart();
+    choose(QStringLiteral("Ctrl+Alt+F11"));
+    const qint64 edited = waited.elapsed();
+    m_daemon.setAnswering(true);
+    QCOMPARE(f.settings().peekShortcut, QStringLiteral("Ctrl+Alt+F11"));
+    // Short waits on a service that stays silent, not the bus's 25 s.
+    QVERIFY2(built < 10000 && edited < 10000,
+             qPrintable(QStringLiteral("built in %1 ms, edited in %2 ms").arg(built).arg(edited)));
+    // Once it answers again, the next change is registered.
+    choose(QStringLiteral("Ctrl+Alt+F12"));
+    QTRY_COMPARE(KGlobalAccel::globalShortcutsByKey(QKeySequence(QStringLiteral("Ctrl+Alt+F12"))).size(), 1);
 }
 
 void SettingsPeekTest::clearedEditorPutsStoredBack()
