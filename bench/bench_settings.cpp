@@ -5,8 +5,9 @@
 //   open:    from the request (the tray's "Configuración…") to the window
 //            mapped and painted, with every page built;
 //   rebuild: from the language switch to the rebuilt window painted.
-// Prints the fastest and the median of the runs and the machine's load;
-// checks nothing.
+// Prints the fastest and the median of the runs, of the time that passed and
+// of the processor time the GUI thread spent in it (which a loaded machine
+// stretches less), and the machine's load; checks nothing.
 //
 // Build optimised and run inside the build root:
 //   cmake -S . -B build/bench-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=ON
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 using namespace zv;
@@ -109,6 +111,14 @@ Spread spread(QList<double> times)
     return {times.first(), times[times.size() / 2]};
 }
 
+// The processor time the calling thread has spent, in milliseconds.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 QByteArray loadAverage()
 {
     QFile file(QStringLiteral("/proc/loadavg"));
@@ -153,18 +163,23 @@ int main(int argc, char** argv)
     PaintWatch paint;
     QList<double> opens;
     QList<double> rebuilds;
+    QList<double> openCpu;
+    QList<double> rebuildCpu;
     QElapsedTimer timer;
     for (int run = 0; run < runs; ++run) {
         timer.start();
+        double cpu = threadCpuMs();
         controller.showSettings();
         QPointer<SettingsDialog> dialog = openDialog();
         paint.watch(dialog->findChild<QListWidget*>());
         if (!zvbench::waitFor([&] { return dialog->windowHandle()->isExposed() && paint.painted; }, 30000))
             return 1;
         opens.append(timer.nsecsElapsed() / 1e6);
+        openCpu.append(threadCpuMs() - cpu);
 
         QPointer<QListWidget> before = dialog->findChild<QListWidget*>();
         timer.start();
+        cpu = threadCpuMs();
         controller.setLanguage(run % 2 == 0 ? QStringLiteral("en") : QStringLiteral("es"));
         if (!zvbench::waitFor([&] { return !before; }, 30000))
             return 1;
@@ -172,6 +187,7 @@ int main(int argc, char** argv)
         if (!zvbench::waitFor([&] { return paint.painted; }, 30000))
             return 1;
         rebuilds.append(timer.nsecsElapsed() / 1e6);
+        rebuildCpu.append(threadCpuMs() - cpu);
 
         dialog->close();
         zvbench::waitFor([&] { return !dialog; }, 30000);
@@ -180,11 +196,17 @@ int main(int argc, char** argv)
 
     const Spread open = spread(opens);
     const Spread rebuild = spread(rebuilds);
+    const Spread openThread = spread(openCpu);
+    const Spread rebuildThread = spread(rebuildCpu);
     std::printf("settings window on Xvfb 1280x800 with openbox: %d fences, %d rules, %d snapshots, "
                 "%d runs, load average %s\n",
                 kFences, kRules, kSnapshots, runs, loadAverage().constData());
     std::printf("  open to painted:     fastest %6.1f ms  median %6.1f ms\n", open.fastest, open.median);
     std::printf("  language rebuild:    fastest %6.1f ms  median %6.1f ms\n", rebuild.fastest,
                 rebuild.median);
+    std::printf("  GUI thread, open:    least   %6.1f ms  median %6.1f ms\n", openThread.fastest,
+                openThread.median);
+    std::printf("  GUI thread, rebuild: least   %6.1f ms  median %6.1f ms\n", rebuildThread.fastest,
+                rebuildThread.median);
     return 0;
 }

@@ -4,6 +4,15 @@
 
 namespace zv {
 
+bool RebuildingDialog::event(QEvent* event)
+{
+    if (event->type() != QEvent::LanguageChange)
+        return QDialog::event(event);
+    // A window opened from this one hears of the change as a window of its own.
+    changeEvent(event);
+    return true;
+}
+
 void RebuildingDialog::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);

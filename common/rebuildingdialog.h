@@ -18,6 +18,9 @@ public:
 protected:
     // Keeps what the user has chosen so far, then builds the contents again.
     virtual void rebuild() = 0;
+    // The contents to be built anew are not told of the change: retranslating
+    // them first, once per translator swapped, would be work thrown away.
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

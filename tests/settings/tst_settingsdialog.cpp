@@ -426,6 +426,13 @@ void SettingsDialogTest::welcomeWizardOpensBeside()
     QTRY_VERIFY(wizard->isVisible());
     QVERIFY(!wizard->isModal());
     QVERIFY(f.dialog->isEnabled());
+    // The wizard, a window of its own, follows a language switch as well.
+    QCOMPARE(wizard->windowTitle(), QStringLiteral("Bienvenida"));
+    f.ctl()->setLanguage(QStringLiteral("en"));
+    QTRY_COMPARE(wizard->windowTitle(), QStringLiteral("Welcome"));
+    QTRY_COMPARE(f.dialog->windowTitle(), QStringLiteral("Settings"));
+    f.ctl()->setLanguage(QStringLiteral("es"));
+    QTRY_COMPARE(wizard->windowTitle(), QStringLiteral("Bienvenida"));
     QPointer<FirstRunWizard> guard = wizard;
     f.dialog->close();
     QTRY_VERIFY(!guard);
