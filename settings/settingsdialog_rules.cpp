@@ -8,6 +8,7 @@
 #include "model/rules.h"
 #include "settings/pageparts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -124,6 +125,11 @@ QWidget* RulesPage::valueEditor(const std::shared_ptr<RulesPage>& self, int i)
 
 void RulesPage::fill(const std::shared_ptr<RulesPage>& self)
 {
+    // The table deletes its cell widgets only later, without moving the focus
+    // first: a field being typed in would keep it to the end and never hand its
+    // text in. One whose condition just changed has its signals blocked.
+    if (QWidget* focused = QApplication::focusWidget(); focused && table->isAncestorOf(focused))
+        focused->clearFocus();
     table->setRowCount(0);
     const QStringList kinds = kindTexts();
     for (int i = 0; i < rules.size(); ++i) {

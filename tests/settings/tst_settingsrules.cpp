@@ -169,6 +169,7 @@ void SettingsRulesTest::typedValueDroppedWithKind()
     // Typing in the second row while the first one changes: that text is kept.
     QLineEdit* second = cell<QLineEdit>(1, 2);
     second->setFocus();
+    QTRY_VERIFY(second->hasFocus());
     QTest::keyClicks(second, QStringLiteral(" ods"));
     wheelUp(cell<QComboBox>(0, 1));
     QTRY_VERIFY(cell<QComboBox>(0, 2));
@@ -177,6 +178,7 @@ void SettingsRulesTest::typedValueDroppedWithKind()
     // Typing in the row whose condition changes: that text is dropped.
     QLineEdit* same = cell<QLineEdit>(1, 2);
     same->setFocus();
+    QTRY_VERIFY(same->hasFocus());
     QTest::keyClicks(same, QStringLiteral("x"));
     wheelUp(cell<QComboBox>(1, 1));
     QTRY_VERIFY(cell<QComboBox>(1, 2));
