@@ -25,7 +25,9 @@
 // stays), to settling (neither the screen changed nor the program used a
 // fifth of a core for 500 ms), the CPU time, the resident memory once settled
 // and its peak, the previews written; then the ratios ours / pcmanfm-qt.
-// Prints figures; checks nothing.
+// The screen is read back only after the X server reported drawing on it, so
+// the measuring does not keep the server busy while either program waits on
+// it. Prints figures; checks nothing.
 //
 // Build optimised and run inside the build root:
 //   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_TESTS=OFF
@@ -54,6 +56,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <csignal>
@@ -196,9 +199,34 @@ public:
         if (xcb_connection_has_error(m_connection))
             return;
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        watchDamage();
     }
     ~Screen() { xcb_disconnect(m_connection); }
     bool ok() const { return m_root != nullptr; }
+
+    // Whether anything was drawn on the screen since the last call. Reading
+    // the whole screen back is a large request that keeps the X server busy
+    // for milliseconds: done every few milliseconds it delays every round trip
+    // of the program being measured, so the screen is read only after the
+    // server reported a change. Without the damage extension: always.
+    bool drawnSince()
+    {
+        if (!m_damage)
+            return true;
+        bool drawn = false;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            if ((event->response_type & 0x7f) == m_damageEvent + XCB_DAMAGE_NOTIFY)
+                drawn = true;
+            std::free(event);
+        }
+        // Emptied before the screen is read: whatever is drawn while it is
+        // read reports itself again.
+        if (drawn) {
+            xcb_damage_subtract(m_connection, m_damage, XCB_NONE, XCB_NONE);
+            xcb_flush(m_connection);
+        }
+        return drawn;
+    }
 
     // The top-level windows that are viewable now.
     QSet<xcb_window_t> viewable() const
@@ -244,6 +272,22 @@ public:
     }
 
 private:
+    void watchDamage()
+    {
+        const xcb_query_extension_reply_t* extension = xcb_get_extension_data(m_connection, &xcb_damage_id);
+        if (!extension || !extension->present)
+            return;
+        auto* version = xcb_damage_query_version_reply(
+            m_connection, xcb_damage_query_version(m_connection, 1, 1), nullptr);
+        if (!version)
+            return;
+        std::free(version);
+        m_damageEvent = extension->first_event;
+        m_damage = xcb_generate_id(m_connection);
+        xcb_damage_create(m_connection, m_damage, m_root->root, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        xcb_flush(m_connection);
+    }
+
     xcb_get_image_reply_t* grab() const
     {
         return xcb_get_image_reply(
@@ -255,6 +299,8 @@ private:
 
     xcb_connection_t* m_connection = nullptr;
     xcb_screen_t* m_root = nullptr;
+    xcb_damage_damage_t m_damage = 0;
+    uint8_t m_damageEvent = 0;
 };
 
 // --- one start ----------------------------------------------------------------
@@ -302,11 +348,12 @@ struct Contender
     QStringList arguments;
 };
 
-Figures runOnce(const Contender& who, const QProcessEnvironment& environment, const Screen& screen,
+Figures runOnce(const Contender& who, const QProcessEnvironment& environment, Screen& screen,
                 const QString& shot)
 {
     Figures figures;
     const QSet<xcb_window_t> before = screen.viewable();
+    screen.drawnSince();
     const size_t empty = screen.pictureHash();
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -326,10 +373,12 @@ Figures runOnce(const Contender& who, const QProcessEnvironment& environment, co
     while (clock.elapsed() < kTimeoutMs) {
         if (figures.mapped < 0 && !(screen.viewable() - before).isEmpty())
             figures.mapped = double(clock.elapsed());
-        const size_t hash = screen.pictureHash();
         const qint64 now = clock.elapsed();
-        if (hash != frames.last().hash)
-            frames.append({now, hash});
+        if (screen.drawnSince()) {
+            const size_t hash = screen.pictureHash();
+            if (hash != frames.last().hash)
+                frames.append({now, hash});
+        }
         const qint64 settled = std::max(frames.last().ms, activity.sample(now));
         if (figures.mapped >= 0 && frames.size() > 1 && now - settled >= zvbench::CpuActivity::kQuietMs)
             break;
@@ -509,7 +558,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no virtual X screen, window manager or session bus\n");
         return 1;
     }
-    const Screen screen(session.display);
+    Screen screen(session.display);
     if (!screen.ok()) {
         std::fprintf(stderr, "cannot reach the virtual X screen\n");
         return 1;
