@@ -103,7 +103,8 @@ public:
     // Meant for the start, while the GUI thread sets itself up; a folder that
     // cannot be watched is not read ahead. GUI thread only.
     static void readAhead(const QString& path);
-    // Waits for the reads ahead that no folder took and drops them.
+    // Drops the reads ahead that no folder took, without waiting for those
+    // still running.
     static void dropReadsAhead();
 
     const QString& dir() const { return m_dir; }

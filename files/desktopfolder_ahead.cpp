@@ -140,11 +140,12 @@ std::optional<DesktopFolder::Listing> DesktopFolder::takeReadAhead(const QString
     return listing;
 }
 
+// A read held by a slow or hung mount must not hold the start: dropped, it
+// ends on its worker and its result goes with it. The worker knows nothing of
+// the watches, so they may end at once.
 void DesktopFolder::dropReadsAhead()
 {
     ReadsAhead& all = readsAhead();
-    for (ReadsAhead::Read& read : all.reads)
-        read.listing.waitForFinished();
     all.reads.clear();
     all.closeWhenIdle();
 }

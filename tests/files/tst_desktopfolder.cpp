@@ -13,10 +13,16 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/fanotify.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <linux/capability.h>
@@ -96,6 +102,61 @@ private:
     bool m_ok = false;
 };
 
+// Holds every opening of one folder until let go, as a mount that answers
+// slowly or not at all does: the kernel asks this test before each opening
+// goes ahead.
+class HeldFolder
+{
+public:
+    explicit HeldFolder(const QString& dir)
+    {
+        m_fd = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY);
+        if (m_fd >= 0
+            && ::fanotify_mark(m_fd, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_ONDIR, AT_FDCWD,
+                               QFile::encodeName(dir).constData())
+                   != 0)
+            letGo();
+    }
+    ~HeldFolder() { letGo(); }
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+
+    bool holding() const { return m_fd >= 0; }
+
+    // Whether an opening came and is now held, within ms.
+    bool waitForOpening(int ms)
+    {
+        pollfd ready{m_fd, POLLIN, 0};
+        if (::poll(&ready, 1, ms) != 1)
+            return false;
+        alignas(fanotify_event_metadata) char buffer[4096];
+        const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
+        const auto* event = reinterpret_cast<const fanotify_event_metadata*>(buffer);
+        for (ssize_t left = got; FAN_EVENT_OK(event, left); event = FAN_EVENT_NEXT(event, left))
+            m_held.append(event->fd);
+        return !m_held.isEmpty();
+    }
+
+    // Lets the held openings and all later ones go ahead.
+    void letGo()
+    {
+        if (m_fd < 0)
+            return;
+        for (const int held : std::as_const(m_held)) {
+            const fanotify_response allow{held, FAN_ALLOW};
+            (void)!::write(m_fd, &allow, sizeof allow);
+            ::close(held);
+        }
+        m_held.clear();
+        ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+    QList<int> m_held;
+};
+
 // What a folder holds, record by record.
 QStringList stateOf(const DesktopFolder& folder)
 {
@@ -137,6 +198,7 @@ private Q_SLOTS:
     void readAheadMissesNoChange();
     void readAheadIsTakenOnce();
     void readAheadOfMissingFolder();
+    void droppingHeldReadAheadWaitsForNothing();
     void folderComesBack_data();
     void folderComesBack();
     void setList();
@@ -498,6 +560,37 @@ void TestDesktopFolder::readAheadOfMissingFolder()
     DesktopFolder folder(desktop, true);
     QCOMPARE(folder.items().keys(), QStringList{"nota.txt"});
     DesktopFolder::dropReadsAhead();
+}
+
+// A read ahead of a folder that does not answer is dropped at once and ends
+// harmlessly once the folder answers.
+void TestDesktopFolder::droppingHeldReadAheadWaitsForNothing()
+{
+    writeFile(at(QStringLiteral("nota.txt")), "hola");
+    HeldFolder held(m_dir->path());
+    if (!held.holding())
+        QSKIP("holding a folder's openings needs CAP_SYS_ADMIN");
+    DesktopFolder::readAhead(m_dir->path());
+    QVERIFY(held.waitForOpening(5000));
+
+    // A drop that waited would wait for ever: the folder is let go after a
+    // while all the same, so that such a drop fails the test instead.
+    QSemaphore dropped;
+    std::thread letGo([&] {
+        dropped.tryAcquire(1, 3000);
+        held.letGo();
+    });
+    QElapsedTimer dropping;
+    dropping.start();
+    DesktopFolder::dropReadsAhead();
+    const qint64 took = dropping.elapsed();
+    dropped.release();
+    letGo.join();
+    QVERIFY2(took < 1000, qPrintable(QStringLiteral("dropped in %1 ms").arg(took)));
+
+    QThreadPool::globalInstance()->waitForDone();
+    const DesktopFolder folder(m_dir->path(), false);
+    QCOMPARE(folder.items().keys(), QStringList{"nota.txt"});
 }
 
 void TestDesktopFolder::folderComesBack_data()
