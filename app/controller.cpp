@@ -270,7 +270,9 @@ void Controller::refreshWormholes()
 
 void Controller::setupTray()
 {
-    m_trayIcon = new QSystemTrayIcon(logoIcon(), this);
+    // The logo the start already read for the windows, where there is one.
+    const QIcon appIcon = QGuiApplication::windowIcon();
+    m_trayIcon = new QSystemTrayIcon(appIcon.isNull() ? logoIcon() : appIcon, this);
     m_trayMenu = new QMenu;
     m_hideAction = m_trayMenu->addAction(QString());
     m_settingsAction =

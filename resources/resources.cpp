@@ -1,6 +1,8 @@
 #include "resources/resources.h"
 
 #include <QtCore/qglobal.h>
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 // Q_INIT_RESOURCE declares the bundle's registration function in the scope it is
@@ -22,8 +24,14 @@ QIcon logoIcon()
 {
     initResources();
     QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/logo-%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        // Read as what it is: a reader left to find the format out asks every
+        // image plugin in turn, loading each with its libraries, and the logo
+        // is read before the desktop's first window shows.
+        QImageReader reader(QStringLiteral(":/icons/logo-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
