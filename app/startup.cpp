@@ -24,6 +24,9 @@
 #include <QProcessEnvironment>
 #include <QScopeGuard>
 #include <QSocketNotifier>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <fontconfig/fontconfig.h>
 
 #include <csignal>
 #include <cstdio>
@@ -195,6 +198,10 @@ int runGraphical(int argc, char** argv)
     // start is over, or when this returns early.
     DesktopFolder::readAhead(DesktopFolder::defaultDir());
     const auto dropReads = qScopeGuard(&DesktopFolder::dropReadsAhead);
+    // The first font asked for makes fontconfig read its configuration files
+    // and caches, an eighth of the GUI thread's work before the first window;
+    // read here instead, on a worker, the toolkit finds them read.
+    (void)QtConcurrent::run([] { FcInit(); });
     QApplication app(argc, argv);
     setIdentity();
     QGuiApplication::setApplicationDisplayName(QString(identity::kDisplayName));
