@@ -4,6 +4,7 @@
 #include "fence/fencewidget.h"
 
 #include "app/controller.h"
+#include "fence/fenceframe.h"
 #include "model/colors.h"
 
 #include <QCursor>
@@ -85,18 +86,23 @@ void FenceWidget::paintEvent(QPaintEvent*)
     const Appearance& look = t.look;
     const Settings& settings = m_controller->document().settings;
     const int opacity = look.opacity.value_or(33);
+    const bool band = t.height != 0 && titleShown(t);
 
-    QPainterPath frame;
-    frame.addRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 8, 8);
-    painter.fillPath(frame, withAlpha(adjusted(look.background, Qt::black, look), alphaOf(opacity)));
-
-    if (t.height != 0 && titleShown(t)) {
-        QPainterPath band;
-        band.addRect(QRectF(0.5, 0.5, w - 1, std::min(t.height, h - 1)));
+    FenceFrameLook frameLook;
+    frameLook.size = QSize(w, h);
+    frameLook.devicePixelRatio = devicePixelRatioF();
+    frameLook.body = withAlpha(adjusted(look.background, Qt::black, look), alphaOf(opacity));
+    if (band) {
         const int bandPercent = std::min(settings.darkenTitle ? opacity + 15 : opacity, 100);
-        painter.fillPath(frame.intersected(band),
-                         withAlpha(adjusted(look.titleBackground, Qt::black, look),
-                                   alphaOf(bandPercent)));
+        frameLook.band = withAlpha(adjusted(look.titleBackground, Qt::black, look), alphaOf(bandPercent));
+        frameLook.bandHeight = std::min(t.height, h - 1);
+    }
+    frameLook.outline = look.outline.value_or(true);
+    // The outline lies on the outermost pixels, where nothing drawn below
+    // reaches: it can come with the frame, before them.
+    painter.drawImage(QPoint(0, 0), fenceFramePicture(frameLook));
+
+    if (band) {
         if (t.hasTabs())
             paintTabs(painter, t);
         else
@@ -109,12 +115,10 @@ void FenceWidget::paintEvent(QPaintEvent*)
     else
         m_crumbs.clear();
 
-    painter.setBrush(Qt::NoBrush);
-    if (look.outline.value_or(true)) {
-        painter.setPen(QPen(QColor(255, 255, 255, 30), 1));
-        painter.drawPath(frame);
-    }
     if (m_stackHighlight) {
+        QPainterPath frame;
+        frame.addRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 8, 8);
+        painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
         painter.drawPath(frame);
     }

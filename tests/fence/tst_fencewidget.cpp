@@ -28,6 +28,7 @@ private Q_SLOTS:
     void crumbClickShowsFolder();
     void paintedPixels_data();
     void paintedPixels();
+    void frameFollowsLookAndSize();
     void closeBoxFollowsPointer();
     void lockInTitleColour();
     void tabTitlesWhole_data();
@@ -292,6 +293,32 @@ void FenceWidgetTest::paintedPixels()
     w->setStackHighlight(true);
     const QColor highlight = w->grab().toImage().pixelColor(1, 80);
     QCOMPARE(highlight.rgb(), w->palette().color(QPalette::Highlight).rgb());
+}
+
+// Fences of one size and look share the picture of their frame: a fence
+// recoloured or resized must not keep the one it had.
+void FenceWidgetTest::frameFollowsLookAndSize()
+{
+    QVERIFY(m_f.start({}));
+    const auto red = [](Fence& f) {
+        f.look.background = QColor(200, 0, 0);
+        f.look.opacity = 100;
+    };
+    const QString id = m_f.add(QRect(40, 40, 200, 160), red);
+    const QString twin = m_f.add(QRect(300, 40, 200, 160), red);
+    FenceWidget* w = m_f.widget(id);
+    QVERIFY(w && m_f.widget(twin));
+    QCOMPARE(w->grab().toImage().pixelColor(100, 120).rgb(), QColor(200, 0, 0).rgb());
+    QCOMPARE(m_f.widget(twin)->grab().toImage().pixelColor(100, 120).rgb(), QColor(200, 0, 0).rgb());
+
+    m_f.ctl()->updateFence(id, [](Fence& f) { f.look.background = QColor(0, 160, 0); });
+    QCOMPARE(w->grab().toImage().pixelColor(100, 120).rgb(), QColor(0, 160, 0).rgb());
+    QCOMPARE(m_f.widget(twin)->grab().toImage().pixelColor(100, 120).rgb(), QColor(200, 0, 0).rgb());
+
+    m_f.ctl()->setFenceGeometry(id, m_f.surface()->screenName(), QRect(40, 40, 240, 220));
+    const QImage larger = w->grab().toImage();
+    QCOMPARE(larger.size(), QSize(240, 220) * larger.devicePixelRatio());
+    QCOMPARE(larger.pixelColor(230, 200).rgb(), QColor(0, 160, 0).rgb());
 }
 
 void FenceWidgetTest::closeBoxFollowsPointer()
