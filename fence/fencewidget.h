@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointer>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -221,6 +222,17 @@ private:
     QString m_renamingId;
     mutable QList<std::pair<QString, QRect>> m_tabRects;
     QList<std::pair<QString, QRect>> m_crumbs;
+    // The title as the last paint laid it out, for as long as the text, the
+    // font and the room for it stay the same: shaping it again at every paint
+    // of thousands of fences was a good part of their first picture.
+    struct TitleText
+    {
+        QString source;
+        QFont font;
+        int room = -1;
+        QStaticText text;
+    };
+    TitleText m_titleText;
 };
 
 } // namespace zv

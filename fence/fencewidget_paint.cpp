@@ -142,15 +142,22 @@ void FenceWidget::paintTitle(QPainter& painter, const TitleFrame& t)
     QFont font = t.font;
     if (!namesFont(t.look))
         font.setWeight(QFont::DemiBold);
+    const QString source = t.active ? t.active->title : QString();
+    const int room = std::max(0, right - 2 * left + 10);
+    if (room != m_titleText.room || font != m_titleText.font || source != m_titleText.source) {
+        m_titleText = {source, font, room,
+                       QStaticText(QFontMetrics(font).elidedText(source, Qt::ElideRight, room))};
+        m_titleText.text.setTextFormat(Qt::PlainText);
+        m_titleText.text.prepare(QTransform(), font);
+    }
     painter.setFont(font);
-    const QString title = QFontMetrics(font).elidedText(t.active ? t.active->title : QString(),
-                                                        Qt::ElideRight,
-                                                        std::max(0, right - 2 * left + 10));
     const QRect r(left, 0, w - 2 * left, th);
+    const QSizeF size = m_titleText.text.size();
+    const QPointF at(r.x() + (r.width() - size.width()) / 2, r.y() + (r.height() - size.height()) / 2);
     painter.setPen(QColor(0, 0, 0, 160));
-    painter.drawText(r.translated(1, 1), Qt::AlignCenter, title);
+    painter.drawStaticText(at + QPointF(1, 1), m_titleText.text);
     painter.setPen(text);
-    painter.drawText(r, Qt::AlignCenter, title);
+    painter.drawStaticText(at, m_titleText.text);
 }
 
 void FenceWidget::paintCloseBox(QPainter& painter, const QRect& r)

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void paintedPixels_data();
     void paintedPixels();
     void frameFollowsLookAndSize();
+    void titleFollowsRename();
     void closeBoxFollowsPointer();
     void lockInTitleColour();
     void tabTitlesWhole_data();
@@ -319,6 +320,21 @@ void FenceWidgetTest::frameFollowsLookAndSize()
     const QImage larger = w->grab().toImage();
     QCOMPARE(larger.size(), QSize(240, 220) * larger.devicePixelRatio());
     QCOMPARE(larger.pixelColor(230, 200).rgb(), QColor(0, 160, 0).rgb());
+}
+
+// The title keeps its layout from paint to paint, but not past a rename.
+void FenceWidgetTest::titleFollowsRename()
+{
+    QVERIFY(m_f.start({}));
+    const QString id = m_f.add(QRect(40, 40, 200, 160), {}, QStringLiteral("Fotos"));
+    FenceWidget* w = m_f.widget(id);
+    QVERIFY(w);
+    const auto band = [w] { return w->grab(QRect(0, 0, w->width(), w->titleHeight())).toImage(); };
+    const QImage photos = band();
+    m_f.ctl()->updateFence(id, [](Fence& f) { f.title = QStringLiteral("Música"); });
+    QVERIFY(band() != photos);
+    m_f.ctl()->updateFence(id, [](Fence& f) { f.title = QStringLiteral("Fotos"); });
+    QCOMPARE(band(), photos);
 }
 
 void FenceWidgetTest::closeBoxFollowsPointer()
