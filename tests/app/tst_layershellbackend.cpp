@@ -6,6 +6,7 @@
 #include "app/shellbackend.h"
 #include "support/app_envguard.h"
 #include "support/app_headlesssway.h"
+#include "support/common_tool.h"
 
 #include <LayerShellQt/Window>
 
@@ -13,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -34,12 +34,11 @@ bool g_swayRuns = false;
 // layer surfaces never appear there.
 bool swayListsAViewOfOurs()
 {
-    QProcess swaymsg;
-    swaymsg.start(QStringLiteral("swaymsg"), {QStringLiteral("-r"), QStringLiteral("-t"),
-                                              QStringLiteral("get_tree")});
-    if (!swaymsg.waitForFinished(5000))
+    const zvtest::Finished swaymsg = zvtest::runTool(
+        QStringLiteral("swaymsg"), {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")}, 5000);
+    if (!swaymsg.ended)
         return false;
-    const QJsonObject tree = QJsonDocument::fromJson(swaymsg.readAllStandardOutput()).object();
+    const QJsonObject tree = QJsonDocument::fromJson(swaymsg.out).object();
     const qint64 ours = QCoreApplication::applicationPid();
     std::function<bool(const QJsonObject&)> visit = [&](const QJsonObject& node) {
         if (node.value(QLatin1String("pid")).toInteger() == ours)

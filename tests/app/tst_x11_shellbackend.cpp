@@ -3,6 +3,7 @@
 
 #include "app/shellbackend.h"
 #include "app/x11backend.h"
+#include "support/common_tool.h"
 
 #include <KSelectionOwner>
 #include <KX11Extras>
@@ -23,11 +24,7 @@ namespace {
 
 QString xprop(const QStringList& args)
 {
-    QProcess process;
-    process.start(QStringLiteral("xprop"), args);
-    if (!process.waitForFinished(5000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(zvtest::runTool(QStringLiteral("xprop"), args, 5000).out);
 }
 
 QString windowProperty(WId window, const QString& property)

@@ -4,10 +4,10 @@
 #include "app/x11backend.h"
 #include "support/app_resolutionchange.h"
 #include "support/app_vncoutputs.h"
+#include "support/common_tool.h"
 #include "support/view_windowmanager.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QtTest>
 
 using namespace zv;
@@ -63,11 +63,11 @@ void ScreenModesTest::resolutionChangedAndBack()
     QVERIFY(running.start(zvtest::edgeLayoutFiles(), {}, nullptr, std::make_unique<X11Backend>()));
     // xrandr keeps the monitor's name, as a real change of resolution does.
     zvtest::changeResolutionAndBack(running, changing, smaller, [&changing](const QSize& size) {
-        QProcess xrandr;
-        xrandr.start(QStringLiteral("xrandr"),
-                     {QStringLiteral("--output"), changing, QStringLiteral("--mode"),
-                      QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
-        return xrandr.waitForFinished(10000) && xrandr.exitCode() == 0;
+        return zvtest::runTool(QStringLiteral("xrandr"),
+                               {QStringLiteral("--output"), changing, QStringLiteral("--mode"),
+                                QStringLiteral("%1x%2").arg(size.width()).arg(size.height())},
+                               10000)
+            .succeeded();
     });
     running.stop();
 }

@@ -4,11 +4,11 @@
 
 #include "desktop/gsettings.h"
 
+#include "support/common_tool.h"
 #include "support/desktop_gsettings.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,10 +55,8 @@ void GSettingsSchemasTest::initTestCase()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(kSchemas);
     file.close();
-    QProcess compile;
-    compile.start("glib-compile-schemas", {m_schemas.path()});
-    QVERIFY(compile.waitForFinished(60000));
-    QCOMPARE(compile.exitCode(), 0);
+    const Finished compiled = runTool(QStringLiteral("glib-compile-schemas"), {m_schemas.path()}, 60000);
+    QVERIFY2(compiled.succeeded(), compiled.err.constData());
     // These schemas alone, none of the system's.
     useKeyfileBackend();
     qputenv("GSETTINGS_SCHEMA_DIR", QFile::encodeName(m_schemas.path()));

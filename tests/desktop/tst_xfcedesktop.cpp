@@ -6,10 +6,10 @@
 
 #include "support/desktop_fakeservice.h"
 #include "support/desktop_toolstubs.h"
+#include "support/desktop_xfconf.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,25 +18,6 @@ using namespace zv;
 using namespace zvtest;
 
 namespace {
-
-// xfconf-query on this bus: the real daemon as another Xfce client sees it.
-// Its value when it succeeds, "unset" for a property that does not exist, and
-// anything else (the tool missing, the daemon unreachable) as "failed: " with
-// its error, so a failure never passes for a value.
-QString xfconfQuery(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xfconf-query"),
-                  QStringList{"--channel", "xfce4-desktop"} + arguments);
-    if (!process.waitForFinished(30000))
-        return QStringLiteral("failed: no answer");
-    const QString error = QString::fromUtf8(process.readAllStandardError()).trimmed();
-    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    if (process.exitCode() == 1 && error.contains("does not exist"))
-        return QStringLiteral("unset");
-    return "failed: " + error;
-}
 
 QString style()
 {

@@ -2,12 +2,12 @@
 
 // Small builders of binary structures for the metadata reader tests.
 
+#include "support/common_tool.h"
 #include "support/files_probe.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QList>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -62,10 +62,7 @@ inline bool zipTool(const QString& archive, const QList<std::pair<QString, QByte
     }
     // The tool adds to an archive that is already there.
     QFile::remove(archive);
-    QProcess zip;
-    zip.setWorkingDirectory(tree.path());
-    zip.start(QStringLiteral("zip"), args);
-    return zip.waitForFinished(60000) && zip.exitCode() == 0;
+    return zvtest::runTool(QStringLiteral("zip"), args, 60000, tree.path()).succeeded();
 }
 
 // Files written one after another into a temporary folder.

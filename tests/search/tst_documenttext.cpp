@@ -2,6 +2,7 @@
 #include "search/zip.h"
 
 #include "search/metadatabytes.h"
+#include "support/common_tool.h"
 #include "support/files_probe.h"
 
 #include <QFile>
@@ -70,16 +71,12 @@ QByteArray xml(const char* root, const QByteArray& inner)
         + "</" + root + ">";
 }
 
-bool runTool(const QString& program, const QStringList& args, const QString& dir)
+bool toolSucceeds(const QString& program, const QStringList& args, const QString& dir)
 {
-    QProcess p;
-    p.setWorkingDirectory(dir);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    const bool ok = p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    if (!ok)
-        qWarning("%s failed: %s", qPrintable(program), p.readAll().constData());
-    return ok;
+    const zvtest::Finished run = zvtest::runTool(program, args, 180000, dir);
+    if (!run.succeeded())
+        qWarning("%s failed: %s%s", qPrintable(program), run.out.constData(), run.err.constData());
+    return run.succeeded();
 }
 
 } // namespace
@@ -124,23 +121,23 @@ void TestDocumentText::initTestCase()
     QVERIFY(writeText(src + QStringLiteral("/ruso.md"), "Слово морковь здесь.\n"));
     QVERIFY(writeText(src + QStringLiteral("/hoja.csv"), "nombre,cantidad\nzanahoria,3\n"));
     for (const char* format : {"docx", "odt", "pptx", "epub"}) {
-        QVERIFY(runTool(QStringLiteral("pandoc"),
-                        {QStringLiteral("texto.md"), QStringLiteral("-o"),
-                         m_real + QStringLiteral("/texto.") + QLatin1String(format)},
-                        src));
+        QVERIFY(toolSucceeds(QStringLiteral("pandoc"),
+                             {QStringLiteral("texto.md"), QStringLiteral("-o"),
+                              m_real + QStringLiteral("/texto.") + QLatin1String(format)},
+                             src));
     }
-    QVERIFY(runTool(QStringLiteral("pandoc"), {QStringLiteral("ruso.md"), QStringLiteral("-o"), QStringLiteral("ruso.odt")},
-                    src));
-    QVERIFY(runTool(QStringLiteral("cp"), {m_real + QStringLiteral("/texto.pptx"), QStringLiteral("presentacion.pptx")},
-                    src));
+    QVERIFY(toolSucceeds(QStringLiteral("pandoc"), {QStringLiteral("ruso.md"), QStringLiteral("-o"), QStringLiteral("ruso.odt")},
+                         src));
+    QVERIFY(toolSucceeds(QStringLiteral("cp"), {m_real + QStringLiteral("/texto.pptx"), QStringLiteral("presentacion.pptx")},
+                         src));
 
     const QString profile = QStringLiteral("-env:UserInstallation=file://") + m_dir.filePath(QStringLiteral("lo"));
     const auto office = [&](const char* format, const QStringList& inputs) {
-        return runTool(QStringLiteral("soffice"),
-                       QStringList{profile, QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                                   QLatin1String(format), QStringLiteral("--outdir"), m_real}
-                           + inputs,
-                       src);
+        return toolSucceeds(QStringLiteral("soffice"),
+                            QStringList{profile, QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                        QLatin1String(format), QStringLiteral("--outdir"), m_real}
+                                + inputs,
+                            src);
     };
     QVERIFY(office("xlsx", {QStringLiteral("hoja.csv")}));
     QVERIFY(office("ods", {QStringLiteral("hoja.csv")}));

@@ -2,12 +2,12 @@
 // fixtures that real tools wrote: every value exiftool finds for a text field
 // we report must be among ours, under our name for that field.
 #include "search/metadata.h"
+#include "support/common_tool.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -86,13 +86,12 @@ QString scalar(const QJsonValue& value)
 // exiftool's report on the fixtures, by file name, with the given options.
 QHash<QString, QJsonObject> runExiftool(const QStringList& options, const QStringList& files)
 {
-    QProcess exiftool;
-    exiftool.setWorkingDirectory(kFixtures);
-    exiftool.start(QStringLiteral("exiftool"), QStringList{"-j", "-G1", "-q"} + options + files);
+    const zvtest::Finished exiftool = zvtest::runTool(
+        QStringLiteral("exiftool"), QStringList{"-j", "-G1", "-q"} + options + files, 120000, kFixtures);
     QHash<QString, QJsonObject> report;
-    if (!exiftool.waitForFinished(120000))
+    if (!exiftool.ended)
         return report;
-    const QJsonArray all = QJsonDocument::fromJson(exiftool.readAllStandardOutput()).array();
+    const QJsonArray all = QJsonDocument::fromJson(exiftool.out).array();
     for (const QJsonValue& file : all)
         report.insert(file[QLatin1String("SourceFile")].toString(), file.toObject());
     return report;

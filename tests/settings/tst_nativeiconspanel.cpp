@@ -12,12 +12,12 @@
 
 #include "support/app_envguard.h"
 #include "support/desktop_fakeplasmashell.h"
+#include "support/desktop_xfconf.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QJsonArray>
-#include <QProcess>
 #include <QSettings>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -33,19 +33,10 @@ const QString kHideText = QStringLiteral("Ocultar los íconos de Guion");
 const QString kShowText = QStringLiteral("Volver a mostrar los íconos de Guion");
 const QString kDone = QStringLiteral("Listo, ya lo cambié");
 
-// The Xfce desktop's icon style as another Xfce client reads it; "unset"
-// when never set, "failed: " and why when the daemon could not be asked.
+// The Xfce desktop's icon style as another Xfce client reads it.
 QString xfceStyle()
 {
-    QProcess process;
-    process.start(QStringLiteral("xfconf-query"),
-                  {"--channel", "xfce4-desktop", "--property", "/desktop-icons/style"});
-    if (!process.waitForFinished(30000))
-        return QStringLiteral("failed: no answer");
-    const QString error = QString::fromUtf8(process.readAllStandardError()).trimmed();
-    if (process.exitCode() == 0)
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    return error.contains("does not exist") ? QStringLiteral("unset") : "failed: " + error;
+    return xfconfQuery({"--property", "/desktop-icons/style"});
 }
 
 QGroupBox* groupTitled(const QWidget* root, const QString& title)

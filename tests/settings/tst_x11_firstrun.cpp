@@ -23,11 +23,7 @@ namespace {
 
 QByteArray xdotool(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForFinished(10000))
-        return {};
-    return process.readAllStandardOutput().trimmed();
+    return runTool(QStringLiteral("xdotool"), arguments, 10000).out.trimmed();
 }
 
 // The wizard's window, found by its title as the window manager shows it.

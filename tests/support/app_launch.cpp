@@ -33,29 +33,10 @@ QProcessEnvironment windowEnvironment()
     return environment;
 }
 
-static Finished collect(QProcess& process, bool ended)
-{
-    Finished result;
-    result.ended = ended;
-    result.status = process.exitStatus();
-    result.exitCode = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
-
 Finished runProgram(const QString& program, const QStringList& arguments,
                     const QProcessEnvironment& environment, int timeoutMs)
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    const bool ended = process.waitForFinished(timeoutMs);
-    if (!ended) {
-        process.kill();
-        process.waitForFinished();
-    }
-    return collect(process, ended);
+    return runTool(program, arguments, timeoutMs, {}, environment);
 }
 
 std::unique_ptr<QProcess> startProgram(const QString& program, const QStringList& arguments,

@@ -3,7 +3,8 @@
 // Running the real program as a child process, the way a user's session or a
 // script starts it.
 
-#include <QByteArray>
+#include "support/common_tool.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -13,15 +14,6 @@
 #include <memory>
 
 namespace zvtest {
-
-struct Finished
-{
-    bool ended = false; // false: still running at the time-out, then killed
-    QProcess::ExitStatus status = QProcess::NormalExit;
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 // The environment of a console start: no display named at all.
 QProcessEnvironment consoleEnvironment();

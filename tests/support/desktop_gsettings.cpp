@@ -1,6 +1,7 @@
 #include "desktop_gsettings.h"
 
-#include <QProcess>
+#include "support/common_tool.h"
+
 
 #include <gio/gio.h>
 
@@ -44,11 +45,8 @@ bool setRelocatableString(const QString& schema, const QString& path, const QStr
 
 QString gsettingsTool(const QString& schema, const QString& key)
 {
-    QProcess process;
-    process.start(QStringLiteral("gsettings"), {QStringLiteral("get"), schema, key});
-    if (!process.waitForFinished(30000))
-        return QStringLiteral("(no answer)");
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    const Finished run = runTool(QStringLiteral("gsettings"), {QStringLiteral("get"), schema, key});
+    return run.ended ? QString::fromUtf8(run.out).trimmed() : QStringLiteral("(no answer)");
 }
 
 } // namespace zvtest

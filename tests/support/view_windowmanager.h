@@ -4,6 +4,8 @@
 // must be managed as in a session: started, asked whether it has taken the
 // screen yet, and stopped.
 
+#include "support/common_tool.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -25,10 +27,9 @@ public:
     // Whether a window manager has announced itself on the root window.
     static bool runs()
     {
-        QProcess xprop;
-        xprop.start(QStringLiteral("xprop"),
-                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-        return xprop.waitForFinished(5000) && xprop.readAllStandardOutput().contains("window id");
+        return runTool(QStringLiteral("xprop"),
+                       {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, 5000)
+            .out.contains("window id");
     }
 
     void stop()
