@@ -34,6 +34,7 @@
 #include <optional>
 
 class QAction;
+class QDBusPendingCallWatcher;
 class QMenu;
 class QMimeData;
 class QScreen;
@@ -319,6 +320,8 @@ private:
     void onEdgeTimeout();
     void onNativePoll();
     void onPortalShortcutFailed(const QString& message);
+    void registerPeekWhenKdeAnswers();
+    void registerPeekWithKde();
     void showFirstRunWizard();
     void placeSurface(DesktopSurface* surface, QScreen* screen);
 
@@ -378,6 +381,8 @@ private:
     QString m_portalPeekTrigger;
     GlobalShortcuts m_globalShortcuts;
     QAction* m_peekAction = nullptr;
+    // The question to KDE's shortcut service that has not been answered yet.
+    QDBusPendingCallWatcher* m_kdeQuestion = nullptr;
     QTimer m_dailyTimer;
     QTimer m_nativePollTimer;
     bool m_nativeHidden = false;

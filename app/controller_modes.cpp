@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -40,17 +41,7 @@ QString peekDescription()
     return Tr::tr("Vista rápida: traer los cercos al frente");
 }
 
-// KGlobalAccel waits up to 25 s for each answer of KDE's global shortcut
-// service, on the GUI thread, while the settings window or the start waits
-// with it: the service is asked first, with a short wait.
-bool globalAccelAnswers()
-{
-    const QDBusMessage ping = QDBusMessage::createMethodCall(
-        QStringLiteral("org.kde.kglobalaccel"), QStringLiteral("/kglobalaccel"),
-        QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
-    return QDBusConnection::sessionBus().call(ping, QDBus::Block, 2000).type()
-           == QDBusMessage::ReplyMessage;
-}
+constexpr int kKdeAnswerMs = 2000;
 
 } // namespace
 
@@ -128,31 +119,7 @@ void Controller::bindPeekShortcut(bool fromSettings)
     if (keys.isEmpty())
         return;
     if (nativePeekShortcut()) {
-        if (!globalAccelAnswers()) {
-            // Kept in the settings: bound at the next change or start.
-            qWarning("%s: el servicio de atajos globales de KDE no responde; la Vista rápida queda "
-                     "sin atajo por ahora",
-                     identity::kAppName.data());
-            return;
-        }
-        if (!m_peekAction) {
-            m_peekAction = new QAction(peekDescription(), this);
-            m_peekAction->setObjectName(QStringLiteral("peek"));
-            m_peekAction->setProperty("componentDisplayName", QString(identity::kProductName));
-            connect(KGlobalAccel::self(), &KGlobalAccel::globalShortcutActiveChanged, this,
-                    [this](QAction* action, bool active) {
-                        if (action != m_peekAction)
-                            return;
-                        const bool hold = document().settings.peekHold;
-                        if (active)
-                            hold ? setPeek(true) : togglePeek();
-                        else if (hold)
-                            setPeek(false);
-                    });
-        }
-        const QList<QKeySequence> sequence{QKeySequence(keys, QKeySequence::NativeText)};
-        KGlobalAccel::self()->setDefaultShortcut(m_peekAction, sequence, KGlobalAccel::NoAutoloading);
-        KGlobalAccel::self()->setShortcut(m_peekAction, sequence, KGlobalAccel::NoAutoloading);
+        registerPeekWhenKdeAnswers();
         return;
     }
     if (!GlobalShortcuts::available())
@@ -163,6 +130,58 @@ void Controller::bindPeekShortcut(bool fromSettings)
     state.setValue(kPeekPortalBoundKey, true);
     m_peekBindFromSettings = fromSettings;
     m_globalShortcuts.bind(keys, peekDescription());
+}
+
+// KGlobalAccel waits up to 25 s for each answer of KDE's global shortcut
+// service, on the GUI thread, while the settings window or the start waits
+// with it: the service is asked first, without waiting. A question still
+// open is dropped for the new one, so that only one answer registers, and
+// the shortcut chosen last.
+void Controller::registerPeekWhenKdeAnswers()
+{
+    delete m_kdeQuestion;
+    const QDBusMessage ping = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.kglobalaccel"), QStringLiteral("/kglobalaccel"),
+        QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
+    m_kdeQuestion =
+        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(ping, kKdeAnswerMs), this);
+    connect(m_kdeQuestion, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* answer) {
+        answer->deleteLater();
+        m_kdeQuestion = nullptr;
+        if (answer->isError()) {
+            // Kept in the settings: bound at the next change or start.
+            qWarning("%s: el servicio de atajos globales de KDE no responde; la Vista rápida queda "
+                     "sin atajo por ahora",
+                     identity::kAppName.data());
+            return;
+        }
+        registerPeekWithKde();
+    });
+}
+
+void Controller::registerPeekWithKde()
+{
+    const QString keys = document().settings.peekShortcut;
+    if (keys.isEmpty())
+        return;
+    if (!m_peekAction) {
+        m_peekAction = new QAction(peekDescription(), this);
+        m_peekAction->setObjectName(QStringLiteral("peek"));
+        m_peekAction->setProperty("componentDisplayName", QString(identity::kProductName));
+        connect(KGlobalAccel::self(), &KGlobalAccel::globalShortcutActiveChanged, this,
+                [this](QAction* action, bool active) {
+                    if (action != m_peekAction)
+                        return;
+                    const bool hold = document().settings.peekHold;
+                    if (active)
+                        hold ? setPeek(true) : togglePeek();
+                    else if (hold)
+                        setPeek(false);
+                });
+    }
+    const QList<QKeySequence> sequence{QKeySequence(keys, QKeySequence::NativeText)};
+    KGlobalAccel::self()->setDefaultShortcut(m_peekAction, sequence, KGlobalAccel::NoAutoloading);
+    KGlobalAccel::self()->setShortcut(m_peekAction, sequence, KGlobalAccel::NoAutoloading);
 }
 
 void Controller::onPortalShortcutFailed(const QString& message)

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QKeySequenceEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace zv;
 using namespace zvtest;
@@ -122,6 +123,9 @@ void SettingsPeekTest::hungDaemonNeverFreezesWindow()
 {
     EnvGuard desktop("XDG_CURRENT_DESKTOP", "KDE");
     QVERIFY(open(QStringLiteral("Ctrl+Alt+F10")));
+    // Registered at the start: the service stops only after, not between the
+    // answer to the question and the registration, which would wait for it.
+    QTRY_COMPARE(KGlobalAccel::globalShortcutsByKey(QKeySequence(QStringLiteral("Ctrl+Alt+F10"))).size(), 1);
     m_daemon.setAnswering(false);
     QElapsedTimer waited;
     waited.start();
@@ -138,6 +142,30 @@ void SettingsPeekTest::hungDaemonNeverFreezesWindow()
     // Once it answers again, the next change is registered.
     choose(QStringLiteral("Ctrl+Alt+F12"));
     QTRY_COMPARE(KGlobalAccel::globalShortcutsByKey(QKeySequence(QStringLiteral("Ctrl+Alt+F12"))).size(), 1);
+
+    // The service is asked without waiting: the GUI thread goes on while it
+    // is silent, and of two changes made meanwhile only the last is
+    // registered, once it answers.
+    m_daemon.setAnswering(false);
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    QTimer tick;
+    tick.setInterval(20);
+    connect(&tick, &QTimer::timeout, &tick,
+            [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+    tick.start();
+    sinceTick.start();
+    const auto setShortcut = [this](const char* keys) {
+        f.ctl()->changeSettings([keys](Settings& s) { s.peekShortcut = QString::fromLatin1(keys); });
+    };
+    setShortcut("Ctrl+Alt+F7");
+    setShortcut("Ctrl+Alt+F8");
+    QTest::qWait(700);
+    m_daemon.setAnswering(true);
+    QTRY_COMPARE(KGlobalAccel::globalShortcutsByKey(QKeySequence(QStringLiteral("Ctrl+Alt+F8"))).size(), 1);
+    tick.stop();
+    QVERIFY(KGlobalAccel::globalShortcutsByKey(QKeySequence(QStringLiteral("Ctrl+Alt+F7"))).isEmpty());
+    QVERIFY2(longestGap < 1000, qPrintable(QStringLiteral("the GUI thread stood still for %1 ms").arg(longestGap)));
 }
 
 void SettingsPeekTest::clearedEditorPutsStoredBack()

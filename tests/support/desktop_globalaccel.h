@@ -9,8 +9,12 @@
 #include <QAction>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
 
@@ -41,11 +45,26 @@ public:
     }
 
     // A stopped daemon keeps its name on the bus but answers nothing, as a
-    // hung desktop service does.
+    // hung desktop service does. A thread busy in the kernel stops only once
+    // its call returns: the stop is waited for, so that nothing said after
+    // it is answered.
     void setAnswering(bool answering)
     {
-        if (m_process.state() == QProcess::Running)
-            ::kill(pid_t(m_process.processId()), answering ? SIGCONT : SIGSTOP);
+        if (m_process.state() != QProcess::Running)
+            return;
+        const pid_t pid = pid_t(m_process.processId());
+        ::kill(pid, answering ? SIGCONT : SIGSTOP);
+        if (answering)
+            return;
+        // Without the event loop: the program sees the service stop at once.
+        const QDeadlineTimer deadline(5000);
+        while (!allThreadsStopped(pid)) {
+            if (deadline.hasExpired()) {
+                qWarning("the shortcut daemon did not stop");
+                return;
+            }
+            QThread::msleep(5);
+        }
     }
 
     // Registers keys for an action of another component; the action, owned
@@ -65,6 +84,22 @@ public:
     }
 
 private:
+    static bool allThreadsStopped(pid_t pid)
+    {
+        const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+        const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& thread : threads) {
+            QFile stat(tasks + u'/' + thread + QStringLiteral("/stat"));
+            if (!stat.open(QIODevice::ReadOnly))
+                return false;
+            // "pid (name) state ...": the name may hold anything, even ")".
+            const QByteArray line = stat.readAll();
+            if (line.mid(line.lastIndexOf(')') + 2, 1) != "T")
+                return false;
+        }
+        return !threads.isEmpty();
+    }
+
     QProcess m_process;
 };
 
