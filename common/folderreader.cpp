@@ -34,50 +34,77 @@ bool FolderEntry::exact() const
     return isAscii(raw) || QFile::encodeName(name()) == raw;
 }
 
+namespace {
+
+// As large as the C library's own folder buffer, which holds a typical
+// folder in one call.
+constexpr int kBufferSize = 32 * 1024;
+
+// The buffer of the last folder closed on this thread, for the next one. A
+// walk closes a folder before it opens the one beside it, so it reuses one
+// buffer instead of asking the allocator for 32 KiB per folder: freeing such a
+// block at the top of the heap hands memory back to the system, and the next
+// folder's block takes it back, two system calls and fresh pages per folder.
+thread_local std::unique_ptr<char[]> t_spareBuffer;
+
+} // namespace
+
 FolderReader::FolderReader(const QString& path) : FolderReader(QFile::encodeName(path)) {}
 
 FolderReader::FolderReader(const QByteArray& nativePath)
 {
-    m_dir = ::opendir(nativePath.constData());
-    if (!m_dir)
-        m_error = errno;
+    open(::open(nativePath.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
 }
 
 FolderReader::FolderReader(const FolderReader& parent, const FolderEntry& entry)
 {
-    const int fd = parent.m_dir ? ::openat(::dirfd(parent.m_dir), entry.raw.data(),
-                                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
-                                : -1;
-    if (fd < 0) {
-        m_error = parent.m_dir ? errno : EBADF;
+    if (!parent.isOpen()) {
+        m_error = EBADF;
         return;
     }
-    m_dir = ::fdopendir(fd);
-    if (!m_dir) {
+    // raw points into the parent's record, which ends with a zero byte.
+    open(::openat(parent.m_fd, entry.raw.data(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+// The folder is read with getdents64 itself rather than through a DIR stream:
+// opening a stream costs three more system calls per folder (a stat of the
+// folder and two fcntl), which a walk of a whole home pays tens of thousands
+// of times.
+void FolderReader::open(int fd)
+{
+    if (fd < 0) {
         m_error = errno;
-        ::close(fd);
+        return;
     }
+    m_fd = fd;
+    m_buffer = t_spareBuffer ? std::move(t_spareBuffer) : std::make_unique_for_overwrite<char[]>(kBufferSize);
 }
 
 FolderReader::~FolderReader()
 {
-    if (m_dir)
-        ::closedir(m_dir);
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (m_buffer && !t_spareBuffer)
+        t_spareBuffer = std::move(m_buffer);
 }
 
 bool FolderReader::next(FolderEntry* entry)
 {
-    if (!m_dir || m_atEnd || m_error)
+    if (m_fd < 0 || m_atEnd || m_error)
         return false;
     for (;;) {
-        // readdir tells its end from a failure only through errno.
-        errno = 0;
-        const dirent* d = ::readdir(m_dir);
-        if (!d) {
-            m_error = errno;
-            m_atEnd = m_error == 0;
-            return false;
+        if (m_offset >= m_filled) {
+            const ssize_t got = ::getdents64(m_fd, m_buffer.get(), kBufferSize);
+            if (got <= 0) {
+                m_error = got < 0 ? errno : 0;
+                m_atEnd = got == 0;
+                return false;
+            }
+            m_filled = int(got);
+            m_offset = 0;
         }
+        const auto* d = reinterpret_cast<const dirent64*>(m_buffer.get() + m_offset);
+        m_offset += d->d_reclen;
         const char* n = d->d_name;
         if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0')))
             continue;
@@ -89,7 +116,7 @@ bool FolderReader::next(FolderEntry* entry)
 
 bool FolderReader::missing() const
 {
-    return !m_dir && (m_error == ENOENT || m_error == ENOTDIR);
+    return m_fd < 0 && (m_error == ENOENT || m_error == ENOTDIR);
 }
 
 unsigned char FolderReader::targetType(const FolderEntry& entry) const
@@ -106,10 +133,10 @@ unsigned char FolderReader::targetType(const FolderEntry& entry) const
 
 bool FolderReader::stat(const FolderEntry& entry, struct stat* st, bool followLinks) const
 {
-    if (!m_dir)
+    if (m_fd < 0)
         return false;
-    // raw points into the dirent, which ends with a zero byte.
-    return ::fstatat(::dirfd(m_dir), entry.raw.data(), st, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) == 0;
+    // raw points into the record, which ends with a zero byte.
+    return ::fstatat(m_fd, entry.raw.data(), st, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 QUrl fileUrlOf(const QByteArray& nativePath)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -42,14 +44,14 @@ public:
     FolderReader(const FolderReader&) = delete;
     FolderReader& operator=(const FolderReader&) = delete;
 
-    bool isOpen() const { return m_dir != nullptr; }
+    bool isOpen() const { return m_fd >= 0; }
     // False at the end of the folder or when reading it failed.
     bool next(FolderEntry* entry);
     // The errno of the failed open or read; 0 while nothing failed.
     int error() const { return m_error; }
     // Every entry was read: the folder opened and its end was reached
     // without an error. Only then does a missing name mean a missing file.
-    bool complete() const { return m_dir && m_atEnd && m_error == 0; }
+    bool complete() const { return isOpen() && m_atEnd && m_error == 0; }
     // The folder is not there (or is not a folder), as opposed to unreadable.
     bool missing() const;
 
@@ -61,9 +63,16 @@ public:
     unsigned char targetType(const FolderEntry& entry) const;
 
 private:
-    DIR* m_dir = nullptr;
+    void open(int fd);
+
+    int m_fd = -1;
     int m_error = 0;
     bool m_atEnd = false;
+    // Raw directory records as the kernel hands them over, and the part of
+    // them not yet returned.
+    std::unique_ptr<char[]> m_buffer;
+    int m_filled = 0;
+    int m_offset = 0;
 };
 
 // A file URL that names the file at nativePath, whatever bytes the path

@@ -116,3 +116,7 @@ QMap<QString, int> categoryCounts(const Index& index);
 
 } // namespace wormhole
 } // namespace zv
+
+// Its members all move by their bytes, so the index's list of tens of
+// thousands of folders grows by reallocation rather than element by element.
+Q_DECLARE_TYPEINFO(zv::wormhole::Dir, Q_RELOCATABLE_TYPE);

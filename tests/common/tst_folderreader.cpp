@@ -1,12 +1,16 @@
 // Reading folders whose names are not all valid UTF-8: every entry comes, in
 // whatever order the file system keeps them, and the reader tells a whole
-// listing from a missing folder.
+// listing from a missing folder. A folder too large for one read of the
+// system, read while its sub-folders are read, still gives each entry once.
 #include "common/folderreader.h"
 #include "support/files_oddnames.h"
 
+#include <QDir>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace zv;
 
@@ -18,6 +22,7 @@ private Q_SLOTS:
     void everyEntryWhateverItsName_data();
     void everyEntryWhateverItsName();
     void missingFolder();
+    void largeFolderReadWhileDescending();
 };
 
 void TestFolderReader::everyEntryWhateverItsName_data()
@@ -69,6 +74,54 @@ void TestFolderReader::missingFolder()
     QVERIFY(!reader.next(&entry));
     QVERIFY(!reader.complete());
     QVERIFY(reader.missing());
+}
+
+// Collects every path below reader, entering each sub-folder as soon as it is
+// met, so that several readers are open at once and the outer one goes on
+// after the inner ones are gone.
+static void readTree(FolderReader& reader, const QByteArray& prefix, QByteArrayList* seen, bool* whole)
+{
+    FolderEntry entry;
+    while (reader.next(&entry)) {
+        const QByteArray path = prefix + entry.raw.toByteArray();
+        seen->append(path);
+        if (reader.targetType(entry) == DT_DIR) {
+            FolderReader sub(reader, entry);
+            readTree(sub, path + '/', seen, whole);
+        }
+    }
+    *whole = *whole && reader.complete();
+}
+
+void TestFolderReader::largeFolderReadWhileDescending()
+{
+    QTemporaryDir dir;
+    QByteArrayList expected;
+    // Some 200 KB of directory records: several reads of the system each.
+    const QByteArray stem(120, 'n');
+    for (int i = 0; i < 1500; ++i) {
+        const QByteArray name = stem + QByteArray::number(i);
+        QVERIFY(test::makeRawFile(dir.path(), name));
+        expected.append(name);
+        if (i % 100 == 0) {
+            const QByteArray sub = "sub" + QByteArray::number(i);
+            QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(sub)));
+            expected.append(sub);
+            for (int j = 0; j < 3; ++j) {
+                QVERIFY(test::makeRawFile(dir.path() + u'/' + QString::fromLatin1(sub), QByteArray::number(j)));
+                expected.append(sub + '/' + QByteArray::number(j));
+            }
+        }
+    }
+
+    FolderReader reader(dir.path());
+    QByteArrayList seen;
+    bool whole = true;
+    readTree(reader, QByteArray(), &seen, &whole);
+    QVERIFY(whole);
+    std::sort(seen.begin(), seen.end());
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(seen, expected);
 }
 
 QTEST_GUILESS_MAIN(TestFolderReader)
