@@ -1,8 +1,9 @@
 // What the home-folder index costs on a large generated home, next to walks
 // that do the same work on the same tree with a warm cache: a single-threaded
-// C walk that reads names and entry types and stats nothing (the least any
-// walker of the tree does), find -type f, and plocate's updatedb when it is
-// installed. Prints figures; it checks nothing.
+// C walk through the C library's readdir that reads names and entry types and
+// stats no file (the index stats each folder once more, for its time, and
+// reads folders with getdents64 itself), find -type f, and plocate's updatedb
+// when it is installed. Prints figures; it checks nothing.
 //
 //     bench/make_home_tree.py /var/tmp/zv-bench-home      (once)
 //     bench_wormhole [/var/tmp/zv-bench-home]
@@ -108,16 +109,16 @@ int main(int argc, char** argv)
     walkNames(); // warm the cache
 
     wormhole::Index index;
-    auto full = [&] {
-        index = wormhole::Index();
-        index.root = root;
-        wormhole::refresh(index, options, false, nullptr);
-    };
-    // Side by side, alternating, so that both see the same machine load.
+    auto full = [&] { wormhole::refresh(index, options, false, nullptr); };
+    // Side by side, alternating, so that both see the same machine load. The
+    // last round's index is freed before the clock starts: the names-only
+    // walk frees nothing either.
     double namesMs = std::numeric_limits<double>::max();
     double fullMs = std::numeric_limits<double>::max();
     for (int i = 0; i < kRounds; ++i) {
         namesMs = std::min(namesMs, zvbench::fastestMs(1, walkNames));
+        index = wormhole::Index();
+        index.root = root;
         fullMs = std::min(fullMs, zvbench::fastestMs(1, full));
     }
     const qsizetype files = fileCount(index);
@@ -183,8 +184,13 @@ int main(int argc, char** argv)
     const qint64 cacheSize = QFileInfo(cache).size();
     std::printf("cache file:                    %9.1f MB  (%.1f bytes per file; at most 21), saved in %.1f ms\n",
                 cacheSize / 1e6, double(cacheSize) / double(files), saveMs);
+    // Each load into an empty place, so that freeing the last one is not timed.
     std::optional<wormhole::Index> loaded;
-    const double loadMs = zvbench::fastestMs(kRounds, [&] { loaded = wormhole::load(cache); });
+    double loadMs = std::numeric_limits<double>::max();
+    for (int i = 0; i < kRounds; ++i) {
+        loaded.reset();
+        loadMs = std::min(loadMs, zvbench::fastestMs(1, [&] { loaded = wormhole::load(cache); }));
+    }
     std::printf("cache load:                    %9.1f ms  (%.0f ms per million files; at most 60)%s\n", loadMs,
                 loadMs * 1e6 / double(files),
                 loaded && *loaded == index ? "" : "  LOADED INDEX DIFFERS");
