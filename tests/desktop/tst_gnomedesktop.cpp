@@ -181,7 +181,10 @@ void GnomeDesktopTest::withoutShell()
 
 void GnomeDesktopTest::wallpaper()
 {
-    // The schema's default names a file this system does not have.
+    // A picture that is not there is no wallpaper (the schema's default may name
+    // a real file, as Debian's desktop-base does).
+    QVERIFY(gsettings::setString("org.gnome.desktop.background", "picture-uri",
+                                 QStringLiteral("file:///nonexistent/fondo.png")));
     QVERIFY(m_gnome.wallpapers().isEmpty());
     QTemporaryDir dir;
     const QString image = dir.filePath("fondo.png");

@@ -51,7 +51,8 @@ void ShortcutConflictsTest::kde_data()
     QTest::newRow("another program's action") << "Meta+D" << "Mostrar el escritorio (KWin)";
     QTest::newRow("named once") << "Alt+F2" << "KRunner";
     QTest::newRow("our own shortcut") << "Meta+Space" << "";
-    QTest::newRow("free") << "Ctrl+Alt+F11" << "";
+    // Ctrl+Alt+F1 to F12 switch virtual terminals under GNOME.
+    QTest::newRow("free") << "Ctrl+Shift+Alt+F11" << "";
     QTest::newRow("empty") << "" << "";
 }
 
@@ -85,7 +86,8 @@ void ShortcutConflictsTest::gnome_data()
     QTest::addColumn<QString>("owner");
     QTest::newRow("window manager key") << "Meta+Alt+F7" << "Hide all normal windows";
     QTest::newRow("custom shortcut") << "Ctrl+Shift+F9" << "Abrir notas";
-    QTest::newRow("free") << "Ctrl+Alt+F11" << "";
+    // Ctrl+Alt+F1 to F12 switch virtual terminals under GNOME.
+    QTest::newRow("free") << "Ctrl+Shift+Alt+F11" << "";
 }
 
 void ShortcutConflictsTest::gnome()

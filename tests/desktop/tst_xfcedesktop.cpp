@@ -107,6 +107,9 @@ void XfceDesktopTest::hideAndRestore()
 
 void XfceDesktopTest::wallpapers()
 {
+    // The distribution's own defaults (Debian's desktop-base names its picture
+    // for monitor0) come first: the keys are walked in order.
+    const QStringList defaults = m_xfce.wallpapers();
     QTemporaryDir dir;
     for (const char* name : {"one.png", "two.jpg"}) {
         QFile file(dir.filePath(name));
@@ -120,7 +123,8 @@ void XfceDesktopTest::wallpapers()
     QVERIFY(set("monitorVirtual-1/workspace1/last-image", dir.filePath("one.png")));
     QVERIFY(set("monitorVirtual-1/workspace0/image-path", dir.filePath("two.jpg")));
     QVERIFY(set("monitorVirtual-3/workspace0/last-image", dir.filePath("gone.png")));
-    QCOMPARE(m_xfce.wallpapers(), (QStringList{dir.filePath("one.png"), dir.filePath("two.jpg")}));
+    QCOMPARE(m_xfce.wallpapers(),
+             (defaults + QStringList{dir.filePath("one.png"), dir.filePath("two.jpg")}));
 }
 
 void XfceDesktopTest::tools()

@@ -216,9 +216,10 @@ void SettingsPeekTest::portalBindsAndReportsTrigger()
     QCOMPARE(clash()->text(), kOtherBinding.arg(bound) + u'\n'
                                   + kUsedBy.arg(QStringLiteral("Hide all normal windows")));
 
-    // The desktop reports the chosen combination: the warnings go.
-    portal.setTriggerDescription(QStringLiteral("Pulse <Primary><Alt>F9"));
-    choose(QStringLiteral("Ctrl+Alt+F9"));
+    // The desktop reports the chosen combination, which nothing else owns (GNOME
+    // binds Ctrl+Alt+F1 to F12 to its virtual terminals): the warnings go.
+    portal.setTriggerDescription(QStringLiteral("Pulse <Primary><Shift><Alt>F9"));
+    choose(QStringLiteral("Ctrl+Shift+Alt+F9"));
     QVERIFY(reported.wait(5000));
     QTRY_VERIFY(clash()->isHidden());
 }
