@@ -648,7 +648,7 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
     </message>
     <message>
         <source>Ver como</source>
-        <translation>Görünüm</translation>
+        <translation>Görüntüleme Biçimi</translation>
     </message>
     <message>
         <source>Íconos</source>
@@ -855,7 +855,7 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
     </message>
     <message>
         <source>Reemplazar</source>
-        <translation>Üzerine Yaz</translation>
+        <translation>Değiştir</translation>
     </message>
     <message>
         <source>Omitir</source>
@@ -1448,7 +1448,7 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation>Ses</translation>
+        <translation>Ses dosyaları</translation>
     </message>
     <message>
         <source>Video</source>
@@ -1900,11 +1900,11 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
     </message>
     <message>
         <source>Modificado hace menos de (días)</source>
-        <translation>Şu kadar gün içinde değiştirilmiş (gün)</translation>
+        <translation>Değiştirileli şundan az zaman oldu (gün)</translation>
     </message>
     <message>
         <source>Modificado hace más de (días)</source>
-        <translation>Şu kadar günden önce değiştirilmiş (gün)</translation>
+        <translation>Değiştirileli şundan çok zaman oldu (gün)</translation>
     </message>
     <message>
         <source>Pesa más de (KiB)</source>
