@@ -1394,7 +1394,7 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation>Ĝenerale</translation>
+        <translation>Ĝenerala</translation>
     </message>
     <message>
         <source>Cercos</source>
@@ -1438,7 +1438,7 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
     </message>
     <message>
         <source>Organizador de íconos del escritorio para Linux. Ecosistema Quenmark.</source>
-        <translation>Organizilo de labortablaj ikonoj por Linukso. Ekosistemo Quenmark.</translation>
+        <translation>Organizilo de labortablaj ikonoj por Linux. Ekosistemo Quenmark.</translation>
     </message>
     <message>
         <source>Carpetas</source>
@@ -1814,7 +1814,7 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
     </message>
     <message>
         <source>Trae los cercos por encima de las ventanas abiertas. Para volver, use el mismo atajo, Esc o un clic en un espacio vacío.</source>
-        <translation>Alportas la barilojn super la malfermitajn fenestrojn. Por reveni, uzu la saman klavkombinon, Esk aŭ alklakon sur malplena loko.</translation>
+        <translation>Alportas la barilojn super la malfermitajn fenestrojn. Por reveni, uzu la saman klavkombinon, Esc aŭ alklakon sur malplena loko.</translation>
     </message>
     <message>
         <source>Atajo:</source>
