@@ -648,7 +648,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Ver como</source>
-        <translation>العرض كـ</translation>
+        <translation>طريقة العرض</translation>
     </message>
     <message>
         <source>Íconos</source>
