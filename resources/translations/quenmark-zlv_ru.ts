@@ -434,12 +434,12 @@ Cámbieles el nombre con una herramienta que trabaje con los bytes del nombre, c
     </message>
     <message>
         <source>Lanzador no confiable</source>
-        <translation>Ненадёжный ярлык</translation>
+        <translation>Недоверенный ярлык</translation>
     </message>
     <message>
         <source>El lanzador «%1» no está marcado como de confianza.
 Ejecútelo solo si sabe de dónde viene.</source>
-        <translation>Ярлык «%1» не отмечен как надёжный.
+        <translation>Ярлык «%1» не отмечен как доверенный.
 Запускайте его, только если знаете, откуда он взялся.</translation>
     </message>
     <message>
@@ -1812,7 +1812,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Volver a mostrarlos al usar de nuevo el equipo</source>
-        <translation>Снова показывать их, когда компьютером снова пользуются</translation>
+        <translation>Снова показывать их, когда пользователь вернётся к компьютеру</translation>
     </message>
     <message>
         <source>Vista rápida</source>
@@ -2085,7 +2085,7 @@ gnome-extensions enable %1</translation>
     </message>
     <message>
         <source>Quitar</source>
-        <translation>Удалить</translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Incluir las carpetas y los archivos ocultos</source>
