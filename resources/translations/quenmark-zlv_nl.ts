@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Automático, según el fondo de pantalla</source>
-        <translation>Automatisch, volgens de achtergrond</translation>
+        <translation>Automatisch, volgens de bureaubladachtergrond</translation>
     </message>
     <message>
         <source>Color del teñido:</source>
@@ -291,7 +291,7 @@
     <name>zv::ColorButton</name>
     <message>
         <source>Tomar un color de la pantalla</source>
-        <translation>Een kleur van het scherm kiezen</translation>
+        <translation>Een kleur op het scherm oppikken</translation>
     </message>
     <message>
         <source>Elegir un color</source>
