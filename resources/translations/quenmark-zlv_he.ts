@@ -444,7 +444,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Confiar y ejecutar</source>
-        <translation>לסמוך ולהפעיל</translation>
+        <translation>מתן אמון והפעלה</translation>
     </message>
     <message>
         <source>No se pudo</source>
@@ -716,7 +716,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Permitir entrar a las subcarpetas</source>
-        <translation>לאפשר כניסה לתיקיות משנה</translation>
+        <translation>אפשור כניסה לתיקיות משנה</translation>
     </message>
     <message>
         <source>Volver a la carpeta del portal</source>
@@ -815,7 +815,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation>«%1» הועתק, אבל לא ניתן היה למחוק את המקור.</translation>
+        <translation>העתקת «%1» הצליחה, אבל לא ניתן היה למחוק את המקור.</translation>
     </message>
     <message>
         <source>No se pudo reemplazar «%1».</source>
@@ -863,7 +863,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Hacer lo mismo con los demás conflictos</source>
-        <translation>לעשות אותו דבר בשאר ההתנגשויות</translation>
+        <translation>החלת אותה בחירה על שאר ההתנגשויות</translation>
     </message>
     <message>
         <source>No se puede</source>
@@ -883,7 +883,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
-        <translation>«%1» לא הועתק: %2</translation>
+        <translation>העתקת «%1» נכשלה: %2</translation>
     </message>
 </context>
 <context>
@@ -922,7 +922,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Iniciar Quenmark Zelvane junto con la sesión</source>
-        <translation>הפעלת Quenmark Zelvane עם תחילת ההפעלה</translation>
+        <translation>הפעלת Quenmark Zelvane עם הכניסה למערכת</translation>
     </message>
     <message>
         <source>Todo listo</source>
@@ -1248,11 +1248,11 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Incluir archivos ocultos</source>
-        <translation>לכלול קבצים מוסתרים</translation>
+        <translation>הכללת קבצים מוסתרים</translation>
     </message>
     <message>
         <source>Incluir carpetas</source>
-        <translation>לכלול תיקיות</translation>
+        <translation>הכללת תיקיות</translation>
     </message>
     <message>
         <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
@@ -1482,11 +1482,11 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Oscurecer un poco la barra de título</source>
-        <translation>להכהות מעט את שורת הכותרת</translation>
+        <translation>הכהיית שורת הכותרת מעט</translation>
     </message>
     <message>
         <source>Desenfocar el fondo detrás de los cercos</source>
-        <translation>לטשטש את הרקע שמאחורי המתחמים</translation>
+        <translation>טשטוש הרקע שמאחורי המתחמים</translation>
     </message>
     <message>
         <source>El desenfoque depende del compositor: funciona en KDE Plasma; en Hyprland se activa con una regla para «%1».</source>
@@ -1518,7 +1518,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Mostrar el color de cada pestaña aunque no esté activa</source>
-        <translation>להציג את הצבע של כל לשונית גם כשאינה פעילה</translation>
+        <translation>הצגת הצבע של כל לשונית גם כשאינה פעילה</translation>
     </message>
     <message>
         <source>Para crear pestañas, arrastre un cerco por su título y suéltelo sobre el título de otro.</source>
@@ -1530,7 +1530,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Fundir los íconos con el fondo y mostrarlos nítidos al acercar el mouse</source>
-        <translation>למזג את הסמלים ברקע ולהציג אותם בחדות כשהעכבר מתקרב</translation>
+        <translation>מיזוג הסמלים ברקע והצגה חדה שלהם כשהעכבר מתקרב</translation>
     </message>
     <message>
         <source>Visibilidad en reposo:</source>
@@ -1638,7 +1638,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Iniciar Quenmark Zelvane junto con la sesión</source>
-        <translation>הפעלת Quenmark Zelvane עם תחילת ההפעלה</translation>
+        <translation>הפעלת Quenmark Zelvane עם הכניסה למערכת</translation>
     </message>
     <message>
         <source>Abrir el asistente de bienvenida</source>
@@ -1786,7 +1786,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Ocultar solo los cercos y dejar visibles los íconos sueltos</source>
-        <translation>להסתיר רק את המתחמים ולהשאיר את הסמלים החופשיים גלויים</translation>
+        <translation>הסתרת המתחמים בלבד והשארת הסמלים החופשיים גלויים</translation>
     </message>
     <message>
         <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
@@ -1806,7 +1806,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Volver a mostrarlos al usar de nuevo el equipo</source>
-        <translation>להציג אותם שוב כשחוזרים להשתמש במחשב</translation>
+        <translation>הצגה מחדש כשחוזרים להשתמש במחשב</translation>
     </message>
     <message>
         <source>Vista rápida</source>
@@ -1854,7 +1854,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
-        <translation>תמונת מצב שומרת את המתחמים, את התוכן שלהם, את המיקומים שלהם בכל צירוף של צגים ואת הכללים. בשחזור תמונת מצב, הפריסה הנוכחית נשמרת קודם, למקרה שתרצו לחזור אליה.</translation>
+        <translation>תמונת מצב שומרת את המתחמים, את התוכן שלהם, את המיקומים שלהם בכל צירוף של צגים ואת הכללים. בשחזור תמונת מצב, הפריסה הנוכחית נשמרת קודם, למקרה שיהיה צורך לחזור אליה.</translation>
     </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
@@ -1966,11 +1966,11 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Subir</source>
-        <translation>העלאה</translation>
+        <translation>הזזה למעלה</translation>
     </message>
     <message>
         <source>Bajar</source>
-        <translation>הורדה</translation>
+        <translation>הזזה למטה</translation>
     </message>
     <message>
         <source>Ordenar el escritorio ahora</source>
@@ -2059,7 +2059,7 @@ gnome-extensions enable %1</translation>
     </message>
     <message>
         <source>Contando los archivos de su carpeta personal…</source>
-        <translation>סופר את הקבצים בתיקיית הבית…</translation>
+        <translation>ספירת הקבצים בתיקיית הבית…</translation>
     </message>
     <message>
         <source>Dónde lo busca</source>
@@ -2083,11 +2083,11 @@ gnome-extensions enable %1</translation>
     </message>
     <message>
         <source>Incluir las carpetas y los archivos ocultos</source>
-        <translation>לכלול תיקיות וקבצים מוסתרים</translation>
+        <translation>הכללת תיקיות וקבצים מוסתרים</translation>
     </message>
     <message>
         <source>Incluir otros discos montados dentro de mi carpeta personal</source>
-        <translation>לכלול כוננים אחרים שמעוגנים בתוך תיקיית הבית שלי</translation>
+        <translation>הכללת כוננים אחרים שמעוגנים בתוך תיקיית הבית שלי</translation>
     </message>
     <message>
         <source>Todos</source>
