@@ -959,7 +959,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Atrás</source>
-        <translation>上一步</translation>
+        <translation>后退</translation>
     </message>
     <message>
         <source>Adelante</source>
@@ -1203,7 +1203,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Texto dentro del archivo...</source>
-        <translation>文件中的文字...</translation>
+        <translation>文件中的文字…</translation>
     </message>
     <message>
         <source>Metadatos:</source>
@@ -1211,7 +1211,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Autor, título, cámara, artista...</source>
-        <translation>作者、标题、相机、艺术家...</translation>
+        <translation>作者、标题、相机、艺术家…</translation>
     </message>
     <message>
         <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
@@ -1301,12 +1301,12 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Buscando...</source>
-        <translation>正在搜索...</translation>
+        <translation>正在搜索…</translation>
     </message>
     <message numerus="yes">
         <source>Buscando... %Ln encontrado(s)</source>
         <translation>
-            <numerusform>正在搜索... 已找到 %Ln 个</numerusform>
+            <numerusform>正在搜索… 已找到 %Ln 个</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1796,7 +1796,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Ocultar cercos e íconos tras:</source>
-        <translation>在此时间后隐藏围栏和图标：</translation>
+        <translation>空闲多久后隐藏围栏和图标：</translation>
     </message>
     <message>
         <source>Volver a mostrarlos al usar de nuevo el equipo</source>
@@ -1900,11 +1900,11 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Modificado hace menos de (días)</source>
-        <translation>修改时间少于（天）</translation>
+        <translation>修改距今少于（天）</translation>
     </message>
     <message>
         <source>Modificado hace más de (días)</source>
-        <translation>修改时间多于（天）</translation>
+        <translation>修改距今多于（天）</translation>
     </message>
     <message>
         <source>Pesa más de (KiB)</source>
