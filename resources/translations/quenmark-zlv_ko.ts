@@ -488,7 +488,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Imágenes y multimedia</source>
-        <translation>사진과 멀티미디어</translation>
+        <translation>이미지와 멀티미디어</translation>
     </message>
     <message>
         <source>Programas</source>
@@ -918,7 +918,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Quenmark Zelvane puede crear cuatro cercos, Carpetas, Documentos, Imágenes y multimedia, y Programas, y ubicar en ellos lo que ya hay en el escritorio. Los archivos nuevos irán a su cerco automáticamente.</source>
-        <translation>Quenmark Zelvane는 폴더, 문서, 사진과 멀티미디어, 프로그램의 네 가지 펜스를 만들고 바탕 화면에 있는 항목을 그 안에 배치할 수 있습니다. 새 파일은 자동으로 해당 펜스에 들어갑니다.</translation>
+        <translation>Quenmark Zelvane는 폴더, 문서, 이미지와 멀티미디어, 프로그램의 네 가지 펜스를 만들고 바탕 화면에 있는 항목을 그 안에 배치할 수 있습니다. 새 파일은 자동으로 해당 펜스에 들어갑니다.</translation>
     </message>
     <message>
         <source>Iniciar Quenmark Zelvane junto con la sesión</source>
@@ -1444,7 +1444,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Imágenes</source>
-        <translation>사진</translation>
+        <translation>이미지</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -1900,11 +1900,11 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Modificado hace menos de (días)</source>
-        <translation>수정한 지 다음보다 적음(일)</translation>
+        <translation>수정 후 경과 일수가 다음보다 적음</translation>
     </message>
     <message>
         <source>Modificado hace más de (días)</source>
-        <translation>수정한 지 다음보다 많음(일)</translation>
+        <translation>수정 후 경과 일수가 다음보다 많음</translation>
     </message>
     <message>
         <source>Pesa más de (KiB)</source>
