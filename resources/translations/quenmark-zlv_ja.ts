@@ -1032,7 +1032,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Mostrar en la carpeta</source>
-        <translation>フォルダーで表示</translation>
+        <translation>フォルダー内に表示</translation>
     </message>
     <message>
         <source>Propiedades</source>
@@ -1203,7 +1203,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Texto dentro del archivo...</source>
-        <translation>ファイル内のテキスト...</translation>
+        <translation>ファイル内のテキスト…</translation>
     </message>
     <message>
         <source>Metadatos:</source>
@@ -1211,7 +1211,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Autor, título, cámara, artista...</source>
-        <translation>作成者、タイトル、カメラ、アーティスト...</translation>
+        <translation>作成者、タイトル、カメラ、アーティスト…</translation>
     </message>
     <message>
         <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
@@ -1301,12 +1301,12 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Buscando...</source>
-        <translation>検索中...</translation>
+        <translation>検索中…</translation>
     </message>
     <message numerus="yes">
         <source>Buscando... %Ln encontrado(s)</source>
         <translation>
-            <numerusform>検索中... %Ln 件見つかりました</numerusform>
+            <numerusform>検索中… %Ln 件見つかりました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1331,7 +1331,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Mostrar en la carpeta</source>
-        <translation>フォルダーで表示</translation>
+        <translation>フォルダー内に表示</translation>
     </message>
     <message>
         <source>Cortar</source>
@@ -1896,7 +1896,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>El nombre coincide con</source>
-        <translation>名前が次に一致</translation>
+        <translation>名前が次と一致</translation>
     </message>
     <message>
         <source>Modificado hace menos de (días)</source>
@@ -1984,7 +1984,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source> ms</source>
-        <translation>ミリ秒</translation>
+        <translation> ミリ秒</translation>
     </message>
     <message>
         <source> px</source>
@@ -1992,7 +1992,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source> min</source>
-        <translation>分</translation>
+        <translation> 分</translation>
     </message>
 </context>
 <context>
@@ -2029,7 +2029,7 @@ gnome-extensions enable %1</translation>
     </message>
     <message>
         <source>Farseek: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
-        <translation>Farseek: 宇宙のワームホールのようなもの!… ホームフォルダー内のどのフォルダーにあっても、指定した種類のファイルを、移動もコピーもせずに表示します。</translation>
+        <translation>Farseek: 宇宙のワームホールのようなもの！… ホームフォルダー内のどのフォルダーにあっても、指定した種類のファイルを、移動もコピーもせずに表示します。</translation>
     </message>
     <message>
         <source>Nombre:</source>

@@ -92,6 +92,16 @@ void HelpIndexTest::order_data()
     QTest::newRow("zh: by reading, the term shown")
         << "zh" << QStringList{"图标|tubiao", "窗口|chuangkou", "cerco"}
         << QStringList{"C cerco", "C 窗口", "T 图标"};
+    // Kana sort before kanji, so a term whose kanji has no reading would
+    // leave its row's order: the readings keep 位置 (いち) before 名前 (なまえ)
+    // and 名前 beside 名前の変更, whatever the script of the rest.
+    QTest::newRow("ja: by reading inside a row, kana and readings alike")
+        << "ja"
+        << QStringList{"フェンスの名前の変更|ふぇんすのなまえのへんこう", "フェンスのメニュー", "フェンスの位置|ふぇんすのいち",
+                       "クイックビュー", "Farseek の更新|Farseek のこうしん", "画面|がめん",
+                       "フェンスの名前|ふぇんすのなまえ", "フェンスの作成|ふぇんすのさくせい"}
+        << QStringList{"か 画面", "か クイックビュー", "は フェンスの位置", "は フェンスの作成", "は フェンスの名前",
+                       "は フェンスの名前の変更", "は フェンスのメニュー", "F Farseek の更新"};
     QTest::newRow("the same term twice stays twice, in manual order")
         << "de" << QStringList{"Zaun", "Zaun"} << QStringList{"Z Zaun", "Z Zaun"};
 }

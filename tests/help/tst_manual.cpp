@@ -2,11 +2,11 @@
 // language present: every page parses under its own name, every language holds
 // the same pages with the same places and titles every section, orders do not
 // collide, links and the help topics that the program attaches name pages of
-// the same language, index terms file under the language's own letters, a
-// translated page keeps the Spanish page's structure and control labels and no
-// longer reads as Spanish, and no line trips the list rule. Spanish is the
-// reference; a translator only adds a folder. Each fault is reported with its
-// file.
+// the same language, index terms file under the language's own letters (and
+// Japanese ones carry their readings), a translated page keeps the Spanish
+// page's structure and control labels and no longer reads as Spanish, and no
+// line trips the list rule. Spanish is the reference; a translator only adds
+// a folder. Each fault is reported with its file.
 
 #include "common/helpcontext.h"
 #include "help/helpcontent.h"
@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +36,7 @@ private Q_SLOTS:
     void linksNameExistingPages();
     void programTopicsExist();
     void indexTermsFileUnderTheLanguagesLetters();
+    void japaneseIndexTermsCarryTheirReading();
     void translationsKeepStructureAndLabels();
     void translatedPagesAreNotSpanish();
     void noDeepListLinesOutsideItems();
@@ -397,6 +400,52 @@ void ManualTest::indexTermsFileUnderTheLanguagesLetters()
                     faults.append(it->file + QStringLiteral(": index term \"%1\" files under \"%2\", outside the "
                                                             "alphabet of %3").arg(term, letter, lang));
             }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faultsText(faults)));
+}
+
+// The A to Z index files and sorts a Japanese term by its reading. A term with
+// a kanji anywhere and no reading sorts by the kanji's code, after every kana
+// term that shares its beginning ("フェンスの位置" after "フェンスの名前の変更"),
+// so every such term carries one. A reading is hiragana and spells the term's
+// own kana in order (kanji and Latin words read freely), so a reading left
+// over from an earlier wording of the term shows.
+void ManualTest::japaneseIndexTermsCarryTheirReading()
+{
+    const auto isHan = [](QChar c) { return c.script() == QChar::Script_Han; };
+    const auto isKatakana = [](QChar c) { return c.unicode() >= 0x30A1 && c.unicode() <= 0x30F6; };
+    QStringList faults;
+    for (const Page& page : std::as_const(m_pages[QStringLiteral("ja")])) {
+        for (const QString& term : page.topic.indexTerms) {
+            const QString text = HelpContent::termText(term);
+            const qsizetype bar = term.indexOf(u'|');
+            if (bar < 0) {
+                if (std::any_of(text.cbegin(), text.cend(), isHan))
+                    faults.append(page.file + QStringLiteral(": index term \"%1\" has kanji and no reading").arg(term));
+                continue;
+            }
+            const QString reading = term.mid(bar + 1).trimmed().remove(u' ');
+            if (std::any_of(reading.cbegin(), reading.cend(), [&](QChar c) { return isHan(c) || isKatakana(c); })) {
+                faults.append(page.file + QStringLiteral(": the reading of \"%1\" is not hiragana").arg(term));
+                continue;
+            }
+            const QString spelledText = QString(text).remove(u' ');
+            QString pattern = QStringLiteral("^");
+            bool free = false;
+            for (const QChar c : spelledText) {
+                if (isHan(c) || (c.isLetterOrNumber() && c.unicode() < 0x3000)) {
+                    if (!free)
+                        pattern += QStringLiteral(".+");
+                    free = true;
+                    continue;
+                }
+                free = false;
+                pattern += QRegularExpression::escape(QString(isKatakana(c) ? QChar(c.unicode() - 0x60) : c));
+            }
+            const QRegularExpression spelled(pattern + u'$', QRegularExpression::CaseInsensitiveOption);
+            if (!spelled.match(reading).hasMatch())
+                faults.append(page.file + QStringLiteral(": the reading of \"%1\" does not spell its kana").arg(term));
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faultsText(faults)));
