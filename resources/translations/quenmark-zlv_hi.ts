@@ -644,7 +644,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Ordenar por</source>
-        <translation>क्रमबद्ध करें</translation>
+        <translation>इसके अनुसार क्रमबद्ध करें</translation>
     </message>
     <message>
         <source>Ver como</source>
@@ -979,7 +979,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>A–Z</source>
-        <translation>अनुक्रमणिका</translation>
+        <translation>वर्णानुक्रम</translation>
     </message>
     <message>
         <source>Resultados</source>
@@ -1534,7 +1534,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Visibilidad en reposo:</source>
-        <translation>विश्राम में दृश्यता:</translation>
+        <translation>सामान्य अवस्था में दृश्यता:</translation>
     </message>
     <message>
         <source>Configuración de Quenmark Zelvane (*.%1.json *.zelvane.json)</source>
@@ -1634,7 +1634,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Inicio</source>
-        <translation>शुरुआत</translation>
+        <translation>स्टार्टअप</translation>
     </message>
     <message>
         <source>Iniciar Quenmark Zelvane junto con la sesión</source>
@@ -1858,7 +1858,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>हर दिन एक स्वचालित स्नैपशॉट सहेजें (आख़िरी 14 रखे जाते हैं)</translation>
+        <translation>हर दिन एक स्वचालित स्नैपशॉट सहेजें (आखिरी 14 रखे जाते हैं)</translation>
     </message>
     <message>
         <source>Guardar una instantánea…</source>
@@ -1934,7 +1934,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message>
         <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
-        <translation>डेस्कटॉप की हर नई फ़ाइल, ऊपर से नीचे, पहले पूरे होने वाले नियम के घेरे में जाती है। “बाकी सब” उन्हें लेता है जो किसी नियम को पूरा नहीं करतीं; इसे आख़िर में रखना बेहतर है।</translation>
+        <translation>डेस्कटॉप की हर नई फ़ाइल, ऊपर से नीचे, पहले पूरे होने वाले नियम के घेरे में जाती है। “बाकी सब” उन्हें लेता है जो किसी नियम को पूरा नहीं करतीं; इसे आखिर में रखना बेहतर है।</translation>
     </message>
     <message>
         <source>Aplicar las reglas a los archivos nuevos</source>
