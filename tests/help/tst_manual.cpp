@@ -4,14 +4,18 @@
 // collide, links and the help topics that the program attaches name pages of
 // the same language, index terms file under the language's own letters (and
 // Japanese ones carry their readings), a translated page keeps the Spanish
-// page's structure and control labels and no longer reads as Spanish, and no
-// line trips the list rule. Spanish is the reference; a translator only adds
-// a folder. Each fault is reported with its file.
+// page's structure and control labels, quotes each label as the interface of
+// its language shows it and no longer reads as Spanish, and no line trips the
+// list rule. Spanish is the reference; a translator only adds a folder. Each
+// fault is reported with its file.
 
 #include "common/helpcontext.h"
+#include "common/i18n.h"
 #include "help/helpcontent.h"
 #include "resources/resources.h"
+#include "support/common_catalogue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -38,6 +42,7 @@ private Q_SLOTS:
     void indexTermsFileUnderTheLanguagesLetters();
     void japaneseIndexTermsCarryTheirReading();
     void translationsKeepStructureAndLabels();
+    void translatedLabelsQuoteTheInterface();
     void translatedPagesAreNotSpanish();
     void noDeepListLinesOutsideItems();
 
@@ -505,6 +510,51 @@ void ManualTest::translationsKeepStructureAndLabels()
                 faults.append(it->file + QStringLiteral(": the label \"%1\" of the Spanish page is missing").arg(label));
         }
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faultsText(faults)));
+}
+
+// A translated label quotes what the interface of its language shows: one of
+// the catalogue's translations of its Spanish text, in any context. The OK and
+// Cancel buttons of the toolkit's own dialogs (colour chooser, name prompts)
+// speak the toolkit's catalogue instead, and the toolkit has none for some
+// languages, whose users see its English words there. Labels the catalogue
+// does not hold (numbered names, the file chooser's buttons) are not checked.
+void ManualTest::translatedLabelsQuoteTheInterface()
+{
+    static const QRegularExpression label(QStringLiteral("<span class=\"ui\" data-src=\"([^\"]+)\">([^<]*)</span>"));
+    const QHash<QString, const char*> toolkitButtons = {{QStringLiteral("Aceptar"), "OK"},
+                                                        {QStringLiteral("Cancelar"), "Cancel"}};
+    const auto plain = [](const QString& html) {
+        return QString(html).replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s).replace(u"&quot;"_s, u"\""_s)
+            .replace(u"&amp;"_s, u"&"_s);
+    };
+    zv::I18n i18n;
+    QStringList faults;
+    for (const QString& lang : translations()) {
+        zvtest::Catalogue catalogue;
+        QString error;
+        QVERIFY2(zvtest::readCatalogue(zvtest::cataloguePath(lang), &catalogue, &error), qPrintable(error));
+        QHash<QString, QSet<QString>> shown;
+        for (const zvtest::CatalogueEntry& entry : std::as_const(catalogue.entries)) {
+            for (const QString& form : entry.forms)
+                shown[entry.source].insert(form);
+        }
+        i18n.apply(lang);
+        for (auto it = toolkitButtons.cbegin(); it != toolkitButtons.cend(); ++it) {
+            if (shown.contains(it.key()))
+                shown[it.key()].insert(QCoreApplication::translate("QPlatformTheme", it.value()));
+        }
+        for (const Page& page : std::as_const(m_pages[lang])) {
+            for (const QRegularExpressionMatch& m : label.globalMatch(page.topic.body)) {
+                const QString source = plain(m.captured(1));
+                const QString text = plain(m.captured(2));
+                if (shown.contains(source) && !shown.value(source).contains(text))
+                    faults.append(page.file + QStringLiteral(": \"%1\" quotes \"%2\", the interface shows \"%3\"")
+                                                  .arg(source, text, shown.value(source).values().join(u" / ")));
+            }
+        }
+    }
+    i18n.apply(QStringLiteral("es"));
     QVERIFY2(faults.isEmpty(), qPrintable(faultsText(faults)));
 }
 
