@@ -153,4 +153,7 @@ if ! root_ready; then
     flock -u 7
 fi
 exec 7>&-
-in_root "$@"
+# This shell holds the shared lock until the command ends; the command itself does
+# not get the lock's descriptor, so a daemon it leaves behind (a test's bus or X
+# server) cannot keep the root locked after the run.
+in_root "$@" 9>&-
