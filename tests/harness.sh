@@ -16,6 +16,15 @@ export XDG_DATA_DIRS=/usr/local/share:/usr/share XDG_CONFIG_DIRS=/etc/xdg
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$HOME/Desktop"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY XDG_CURRENT_DESKTOP ZELVANE_BACKEND ZELVANE_GNOME_SHELL APPIMAGE
+# GNOME's extensions service is started on demand from the system's service files
+# when nobody owns its name; outside a GNOME session it only fails after a while.
+# The tests stand it up themselves, so a call that finds no stand-in must fail at
+# once rather than start the real one (the user's own service folder wins).
+if [ "$mode" != gnome ]; then
+    mkdir -p "$XDG_DATA_HOME/dbus-1/services"
+    printf '[D-BUS Service]\nName=org.gnome.Shell.Extensions\nExec=/bin/false\n' \
+        >"$XDG_DATA_HOME/dbus-1/services/org.gnome.Shell.Extensions.service"
+fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
