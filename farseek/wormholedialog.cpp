@@ -298,13 +298,17 @@ WormholeSpec WormholeDialog::spec() const
 
 QString WormholeDialog::suggestedTitle() const
 {
+    // A name is read in the interface's language, whose lists may not use a
+    // comma (Chinese and Japanese write "、", Arabic "،").
+    //: Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).
+    const QString separator = tr(", ");
     const WormholeSpec current = spec();
     if (current.byExtension)
-        return current.extensions.join(QStringLiteral(", "));
+        return current.extensions.join(separator);
     QStringList names;
     for (const QString& key : current.categories)
         names.append(categoryName(categoryFromKey(key)));
-    return names.join(QStringLiteral(", "));
+    return names.join(separator);
 }
 
 void WormholeDialog::updateState()

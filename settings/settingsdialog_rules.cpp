@@ -258,7 +258,7 @@ QWidget* SettingsDialog::buildRules()
     connect(down, &QPushButton::clicked, this, [move] { move(1); });
     connect(tidy, &QPushButton::clicked, this, [this] {
         const int moved = m_controller->applyRulesNow();
-        Messages::warning(this, tr("Reglas"), tr("Se ordenaron %1 íconos.").arg(moved));
+        Messages::warning(this, tr("Reglas"), tr("Se ordenaron %n íconos.", nullptr, moved));
     });
 
     state->fill(state);

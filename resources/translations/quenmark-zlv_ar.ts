@@ -2005,10 +2005,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>أنشئ سياجًا أولًا: القواعد ترسل الملفات إلى الأسيجة.</translation>
     </message>
     <message>
-        <source>Se ordenaron %1 íconos.</source>
-        <translation>رُتِّبت الأيقونات: %1.</translation>
-    </message>
-    <message>
         <source>factura*; *.tmp</source>
         <translation>فاتورة*; *.tmp</translation>
     </message>
@@ -2023,6 +2019,17 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source> min</source>
         <translation> دقيقة</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %n íconos.</source>
+        <translation>
+            <numerusform>لم تُرتَّب أي أيقونة.</numerusform>
+            <numerusform>رُتِّبت أيقونة واحدة.</numerusform>
+            <numerusform>رُتِّبت أيقونتان.</numerusform>
+            <numerusform>رُتِّبت %n أيقونات.</numerusform>
+            <numerusform>رُتِّبت %n أيقونة.</numerusform>
+            <numerusform>رُتِّبت %n أيقونة.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2140,6 +2147,11 @@ gnome-extensions enable %1</translation>
     <message>
         <source>Archivos encontrados en su carpeta personal: %1</source>
         <translation>الملفات الموجودة في مجلد المنزل: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
+        <translation>، </translation>
     </message>
 </context>
 <context>

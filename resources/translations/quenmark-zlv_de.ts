@@ -1981,10 +1981,6 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
         <translation>Erstellen Sie zuerst einen Zaun: Regeln schicken Dateien in Zäune.</translation>
     </message>
     <message>
-        <source>Se ordenaron %1 íconos.</source>
-        <translation>%1 Symbole wurden einsortiert.</translation>
-    </message>
-    <message>
         <source>factura*; *.tmp</source>
         <translation>rechnung*; *.tmp</translation>
     </message>
@@ -1999,6 +1995,13 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
     <message>
         <source> min</source>
         <translation> min</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %n íconos.</source>
+        <translation>
+            <numerusform>%n Symbol wurde einsortiert.</numerusform>
+            <numerusform>%n Symbole wurden einsortiert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2116,6 +2119,11 @@ gnome-extensions enable %1</translation>
     <message>
         <source>Archivos encontrados en su carpeta personal: %1</source>
         <translation>In Ihrem persönlichen Ordner gefundene Dateien: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -1981,10 +1981,6 @@ Run it only if you know where it comes from.</translation>
         <translation>Create a fence first: rules send files to fences.</translation>
     </message>
     <message>
-        <source>Se ordenaron %1 íconos.</source>
-        <translation>Icons sorted: %1.</translation>
-    </message>
-    <message>
         <source>factura*; *.tmp</source>
         <translation>invoice*; *.tmp</translation>
     </message>
@@ -1999,6 +1995,13 @@ Run it only if you know where it comes from.</translation>
     <message>
         <source> min</source>
         <translation> min</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %n íconos.</source>
+        <translation>
+            <numerusform>%n icon was sorted.</numerusform>
+            <numerusform>%n icons were sorted.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2116,6 +2119,11 @@ gnome-extensions enable %1</translation>
     <message>
         <source>Archivos encontrados en su carpeta personal: %1</source>
         <translation>Files found in your home folder: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

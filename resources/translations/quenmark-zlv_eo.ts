@@ -1981,10 +1981,6 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         <translation>Unue kreu barilon: la reguloj sendas dosierojn al bariloj.</translation>
     </message>
     <message>
-        <source>Se ordenaron %1 íconos.</source>
-        <translation>%1 ikonoj ordigitaj.</translation>
-    </message>
-    <message>
         <source>factura*; *.tmp</source>
         <translation>fakturo*; *.tmp</translation>
     </message>
@@ -1999,6 +1995,13 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
     <message>
         <source> min</source>
         <translation> min</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %n íconos.</source>
+        <translation>
+            <numerusform>%n ikono ordigita.</numerusform>
+            <numerusform>%n ikonoj ordigitaj.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2116,6 +2119,11 @@ gnome-extensions enable %1</translation>
     <message>
         <source>Archivos encontrados en su carpeta personal: %1</source>
         <translation>Dosieroj trovitaj en via hejma dosierujo: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

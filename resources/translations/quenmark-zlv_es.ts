@@ -1971,10 +1971,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Se ordenaron %1 íconos.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>factura*; *.tmp</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1989,6 +1985,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source> min</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %n íconos.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2103,6 +2106,11 @@ gnome-extensions enable %1</source>
     </message>
     <message>
         <source>Archivos encontrados en su carpeta personal: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1978,11 +1978,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Primero cree un cerco: las reglas mandan archivos a cercos.</source>
-        <translation>Créez d&apos;abord un enclos : les règles envoient des fichiers dans des enclos.</translation>
-    </message>
-    <message>
-        <source>Se ordenaron %1 íconos.</source>
-        <translation>%1 icônes rangées.</translation>
+        <translation>Créez d&apos;abord un enclos&#xa0;: les règles envoient des fichiers dans des enclos.</translation>
     </message>
     <message>
         <source>factura*; *.tmp</source>
@@ -1999,6 +1995,13 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     <message>
         <source> min</source>
         <translation> min</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %n íconos.</source>
+        <translation>
+            <numerusform>%n icône rangée.</numerusform>
+            <numerusform>%n icônes rangées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2115,14 +2118,19 @@ gnome-extensions enable %1</translation>
     </message>
     <message>
         <source>Archivos encontrados en su carpeta personal: %1</source>
-        <translation>Fichiers trouvés dans votre dossier personnel : %1</translation>
+        <translation>Fichiers trouvés dans votre dossier personnel&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>zv::launcher</name>
     <message>
         <source>No se encontró el programa «%1».</source>
-        <translation>Le programme « %1 » est introuvable.</translation>
+        <translation>Le programme «&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
 </context>
 <context>

@@ -1981,10 +1981,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>קודם יש ליצור מתחם: הכללים שולחים קבצים למתחמים.</translation>
     </message>
     <message>
-        <source>Se ordenaron %1 íconos.</source>
-        <translation>סודרו %1 סמלים.</translation>
-    </message>
-    <message>
         <source>factura*; *.tmp</source>
         <translation>חשבונית*; *.tmp</translation>
     </message>
@@ -1999,6 +1995,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source> min</source>
         <translation> דקות</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %n íconos.</source>
+        <translation>
+            <numerusform>סודר סמל אחד.</numerusform>
+            <numerusform>סודרו %n סמלים.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2116,6 +2119,11 @@ gnome-extensions enable %1</translation>
     <message>
         <source>Archivos encontrados en su carpeta personal: %1</source>
         <translation>קבצים שנמצאו בתיקיית הבית: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

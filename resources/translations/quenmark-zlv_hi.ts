@@ -1981,10 +1981,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>पहले एक घेरा बनाएँ: नियम फ़ाइलों को घेरों में भेजते हैं।</translation>
     </message>
     <message>
-        <source>Se ordenaron %1 íconos.</source>
-        <translation>%1 आइकन व्यवस्थित किए गए।</translation>
-    </message>
-    <message>
         <source>factura*; *.tmp</source>
         <translation>बिल*; *.tmp</translation>
     </message>
@@ -1999,6 +1995,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source> min</source>
         <translation> मिनट</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %n íconos.</source>
+        <translation>
+            <numerusform>%n आइकन व्यवस्थित किया गया।</numerusform>
+            <numerusform>%n आइकन व्यवस्थित किए गए।</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2116,6 +2119,11 @@ gnome-extensions enable %1</translation>
     <message>
         <source>Archivos encontrados en su carpeta personal: %1</source>
         <translation>आपके होम फ़ोल्डर में मिली फ़ाइलें: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

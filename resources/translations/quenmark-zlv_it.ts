@@ -1981,10 +1981,6 @@ Eseguilo solo se sai da dove viene.</translation>
         <translation>Prima crea un recinto: le regole mandano i file nei recinti.</translation>
     </message>
     <message>
-        <source>Se ordenaron %1 íconos.</source>
-        <translation>%1 icone riordinate.</translation>
-    </message>
-    <message>
         <source>factura*; *.tmp</source>
         <translation>fattura*; *.tmp</translation>
     </message>
@@ -1999,6 +1995,13 @@ Eseguilo solo se sai da dove viene.</translation>
     <message>
         <source> min</source>
         <translation> min</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %n íconos.</source>
+        <translation>
+            <numerusform>%n icona riordinata.</numerusform>
+            <numerusform>%n icone riordinate.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2116,6 +2119,11 @@ gnome-extensions enable %1</translation>
     <message>
         <source>Archivos encontrados en su carpeta personal: %1</source>
         <translation>File trovati nella tua cartella home: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

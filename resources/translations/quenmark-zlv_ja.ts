@@ -1975,10 +1975,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>先にフェンスを作成してください: ルールはファイルをフェンスに振り分けるものです。</translation>
     </message>
     <message>
-        <source>Se ordenaron %1 íconos.</source>
-        <translation>%1 個のアイコンを整理しました。</translation>
-    </message>
-    <message>
         <source>factura*; *.tmp</source>
         <translation>請求書*; *.tmp</translation>
     </message>
@@ -1993,6 +1989,12 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source> min</source>
         <translation> 分</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %n íconos.</source>
+        <translation>
+            <numerusform>%n 個のアイコンを整理しました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2110,6 +2112,11 @@ gnome-extensions enable %1</translation>
     <message>
         <source>Archivos encontrados en su carpeta personal: %1</source>
         <translation>ホームフォルダーで見つかったファイル: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
+        <translation>、</translation>
     </message>
 </context>
 <context>

@@ -1975,10 +1975,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>먼저 펜스를 만드십시오. 규칙은 파일을 펜스로 보냅니다.</translation>
     </message>
     <message>
-        <source>Se ordenaron %1 íconos.</source>
-        <translation>아이콘 %1개를 정리했습니다.</translation>
-    </message>
-    <message>
         <source>factura*; *.tmp</source>
         <translation>청구서*; *.tmp</translation>
     </message>
@@ -1993,6 +1989,12 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source> min</source>
         <translation>분</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %n íconos.</source>
+        <translation>
+            <numerusform>아이콘 %n개를 정리했습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2110,6 +2112,11 @@ gnome-extensions enable %1</translation>
     <message>
         <source>Archivos encontrados en su carpeta personal: %1</source>
         <translation>홈 폴더에서 찾은 파일: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -1981,10 +1981,6 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         <translation>Maak eerst een omheining: de regels sturen bestanden naar omheiningen.</translation>
     </message>
     <message>
-        <source>Se ordenaron %1 íconos.</source>
-        <translation>%1 pictogrammen geordend.</translation>
-    </message>
-    <message>
         <source>factura*; *.tmp</source>
         <translation>factuur*; *.tmp</translation>
     </message>
@@ -1999,6 +1995,13 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
     <message>
         <source> min</source>
         <translation> min</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %n íconos.</source>
+        <translation>
+            <numerusform>%n pictogram geordend.</numerusform>
+            <numerusform>%n pictogrammen geordend.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2116,6 +2119,11 @@ gnome-extensions enable %1</translation>
     <message>
         <source>Archivos encontrados en su carpeta personal: %1</source>
         <translation>Bestanden gevonden in uw persoonlijke map: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

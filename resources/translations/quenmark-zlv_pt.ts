@@ -1981,10 +1981,6 @@ Execute-o somente se souber de onde ele vem.</translation>
         <translation>Primeiro crie uma cerca: as regras mandam arquivos para cercas.</translation>
     </message>
     <message>
-        <source>Se ordenaron %1 íconos.</source>
-        <translation>%1 ícones foram organizados.</translation>
-    </message>
-    <message>
         <source>factura*; *.tmp</source>
         <translation>fatura*; *.tmp</translation>
     </message>
@@ -1999,6 +1995,13 @@ Execute-o somente se souber de onde ele vem.</translation>
     <message>
         <source> min</source>
         <translation> min</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %n íconos.</source>
+        <translation>
+            <numerusform>%n ícone foi organizado.</numerusform>
+            <numerusform>%n ícones foram organizados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2116,6 +2119,11 @@ gnome-extensions enable %1</translation>
     <message>
         <source>Archivos encontrados en su carpeta personal: %1</source>
         <translation>Arquivos encontrados na sua pasta pessoal: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -1987,10 +1987,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>Сначала создайте ограду: правила отправляют файлы в ограды.</translation>
     </message>
     <message>
-        <source>Se ordenaron %1 íconos.</source>
-        <translation>Упорядочено значков: %1.</translation>
-    </message>
-    <message>
         <source>factura*; *.tmp</source>
         <translation>счёт*; *.tmp</translation>
     </message>
@@ -2005,6 +2001,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source> min</source>
         <translation> мин</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %n íconos.</source>
+        <translation>
+            <numerusform>Упорядочен %n значок.</numerusform>
+            <numerusform>Упорядочено %n значка.</numerusform>
+            <numerusform>Упорядочено %n значков.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2122,6 +2126,11 @@ gnome-extensions enable %1</translation>
     <message>
         <source>Archivos encontrados en su carpeta personal: %1</source>
         <translation>Файлов найдено в домашней папке: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -1975,10 +1975,6 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         <translation>Önce bir çit oluşturun: kurallar dosyaları çitlere gönderir.</translation>
     </message>
     <message>
-        <source>Se ordenaron %1 íconos.</source>
-        <translation>%1 simge düzenlendi.</translation>
-    </message>
-    <message>
         <source>factura*; *.tmp</source>
         <translation>fatura*; *.tmp</translation>
     </message>
@@ -1993,6 +1989,12 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
     <message>
         <source> min</source>
         <translation> dk</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %n íconos.</source>
+        <translation>
+            <numerusform>%n simge düzenlendi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2110,6 +2112,11 @@ gnome-extensions enable %1</translation>
     <message>
         <source>Archivos encontrados en su carpeta personal: %1</source>
         <translation>Ana klasörünüzde bulunan dosyalar: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

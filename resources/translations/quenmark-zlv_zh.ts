@@ -1975,10 +1975,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>请先创建一个围栏：规则会将文件送入围栏。</translation>
     </message>
     <message>
-        <source>Se ordenaron %1 íconos.</source>
-        <translation>已整理 %1 个图标。</translation>
-    </message>
-    <message>
         <source>factura*; *.tmp</source>
         <translation>发票*; *.tmp</translation>
     </message>
@@ -1993,6 +1989,12 @@ Ejecútelo solo si sabe de dónde viene.</source>
     <message>
         <source> min</source>
         <translation> 分钟</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %n íconos.</source>
+        <translation>
+            <numerusform>已整理 %n 个图标。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2110,6 +2112,11 @@ gnome-extensions enable %1</translation>
     <message>
         <source>Archivos encontrados en su carpeta personal: %1</source>
         <translation>在主文件夹中找到的文件：%1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
+        <translation>、</translation>
     </message>
 </context>
 <context>

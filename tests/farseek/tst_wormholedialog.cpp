@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -102,6 +103,8 @@ private Q_SLOTS:
     void cleanup();
     void createShowsDefaults();
     void suggestedNameFollowsChoices();
+    void suggestedNameListsInTheLanguage_data();
+    void suggestedNameListsInTheLanguage();
     void editShowsTheFence();
     void formatsAndTheirFilter();
     void countsArrive();
@@ -212,6 +215,37 @@ void WormholeDialogTest::suggestedNameFollowsChoices()
     check(dialog, "formats", QStringLiteral("jpg"));
     QCOMPARE(nameOf(dialog), QStringLiteral("docx, pdf mio"));
     QCOMPARE(dialog->spec().extensions, (QStringList{"docx", "pdf", "jpg"}));
+}
+
+// The name is read in the interface's language, whose lists are not always
+// written with a comma.
+void WormholeDialogTest::suggestedNameListsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("categories");
+    QTest::addColumn<QString>("formats");
+    QTest::newRow("en") << "en" << QStringLiteral("Documents, Pictures") << QStringLiteral("pdf, docx");
+    QTest::newRow("zh") << "zh" << QStringLiteral("文档、图片") << QStringLiteral("pdf、docx");
+    QTest::newRow("ja") << "ja" << QStringLiteral("ドキュメント、画像") << QStringLiteral("pdf、docx");
+    QTest::newRow("ar") << "ar" << QStringLiteral("مستندات، صور") << QStringLiteral("pdf، docx");
+}
+
+void WormholeDialogTest::suggestedNameListsInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, categories);
+    QFETCH(QString, formats);
+    m_i18n->apply(code);
+    const auto spanishAgain = qScopeGuard([this] { m_i18n->apply(QStringLiteral("es")); });
+    WormholeDialog* dialog = createDialog();
+    check(dialog, "categories", QStringLiteral("image"));
+    check(dialog, "categories", QStringLiteral("document"));
+    QCOMPARE(nameOf(dialog), categories);
+    part<QRadioButton>(dialog, "byFormat")->setChecked(true);
+    QTRY_VERIFY_WITH_TIMEOUT(itemOf(dialog, "formats", QStringLiteral("docx")), 60000);
+    check(dialog, "formats", QStringLiteral("pdf"));
+    check(dialog, "formats", QStringLiteral("docx"));
+    QCOMPARE(nameOf(dialog), formats);
 }
 
 void WormholeDialogTest::editShowsTheFence()

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void switchSendsUnchangedList();
     void missingTargetKeptUntilPicked();
     void sortNowReportsCount();
+    void sortNowCountsInTheLanguage_data();
+    void sortNowCountsInTheLanguage();
 
 private:
     bool startWith(const QList<Rule>& rules, bool enabled = true, const QStringList& files = {});
@@ -278,6 +280,33 @@ void SettingsRulesTest::sortNowReportsCount()
     button(QStringLiteral("Ordenar el escritorio ahora"))->click();
     QCOMPARE(answers.seen.size(), 2);
     QCOMPARE(answers.seen[1].text, QStringLiteral("Se ordenaron 0 íconos."));
+}
+
+// The count takes the plural form of the interface's language.
+void SettingsRulesTest::sortNowCountsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("fr one") << "fr" << QStringList{QStringLiteral("a.pdf")} << QStringLiteral("1 icône rangée.");
+    QTest::newRow("ru two") << "ru" << QStringList{QStringLiteral("a.pdf"), QStringLiteral("b.pdf")}
+                            << QStringLiteral("Упорядочено 2 значка.");
+}
+
+void SettingsRulesTest::sortNowCountsInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, files);
+    QFETCH(QString, text);
+    QVERIFY(startWith({{RuleKind::Extension, QStringLiteral("pdf"), QStringLiteral("docs"), true}}, true, files));
+    f.ctl()->setLanguage(code);
+    const QString tidy = QCoreApplication::translate("zv::SettingsDialog", "Ordenar el escritorio ahora");
+    QVERIFY(tidy != QStringLiteral("Ordenar el escritorio ahora"));
+    QTRY_VERIFY(button(tidy));
+    Answerer answers;
+    button(tidy)->click();
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].text, text);
 }
 
 QTEST_MAIN(SettingsRulesTest)
