@@ -5,7 +5,7 @@
     <name>ConfigFile</name>
     <message>
         <source>El archivo no es una configuración exportada de Quenmark Zelvane.</source>
-        <translation>The file is not an exported Quenmark Zelvane configuration.</translation>
+        <translation>The file is not a Quenmark Zelvane settings export.</translation>
     </message>
     <message>
         <source>No se pudo escribir «%1»: %2.</source>
@@ -20,7 +20,7 @@
     <name>QCommandLineParser</name>
     <message>
         <source>Displays version information.</source>
-        <translation>Displays version information.</translation>
+        <translation>Show the version.</translation>
     </message>
 </context>
 <context>
@@ -74,19 +74,19 @@
     </message>
     <message>
         <source>Mostrar esta ayuda de las opciones.</source>
-        <translation>Displays help on commandline options.</translation>
+        <translation>Show this help on the options.</translation>
     </message>
     <message>
         <source>Mostrar la ayuda, con las opciones generales de Qt.</source>
-        <translation>Displays help, including generic Qt options.</translation>
+        <translation>Show the help, including Qt&apos;s general options.</translation>
     </message>
     <message>
         <source>Mostrar la versión.</source>
-        <translation>Displays version information.</translation>
+        <translation>Show the version.</translation>
     </message>
     <message>
         <source>Opción desconocida: «%1».</source>
-        <translation>Unknown option &apos;%1&apos;.</translation>
+        <translation>Unknown option &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Opciones desconocidas: %1.</source>
@@ -94,11 +94,11 @@
     </message>
     <message>
         <source>Falta un valor después de «%1».</source>
-        <translation>Missing value after &apos;%1&apos;.</translation>
+        <translation>Missing value after &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>«%1» no lleva valor.</source>
-        <translation>Unexpected value after &apos;%1&apos;.</translation>
+        <translation>Unexpected value after &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Abrir la configuración.</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Exportar la configuración completa a un archivo.</source>
-        <translation>Export the whole configuration to a file.</translation>
+        <translation>Export all the settings to a file.</translation>
     </message>
     <message>
         <source>archivo</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Importar una configuración exportada.</source>
-        <translation>Import an exported configuration.</translation>
+        <translation>Import exported settings.</translation>
     </message>
     <message>
         <source>Organizador de íconos del escritorio.</source>
@@ -135,13 +135,13 @@
     <message>
         <source>La configuración guardada no se pudo leer ni apartar; se deja como está y no se sobrescribe. Quenmark Zelvane empieza de cero.
 %1</source>
-        <translation>The saved configuration could not be read or set aside; it is left as it is and will not be overwritten. Quenmark Zelvane starts from scratch.
+        <translation>The saved settings could not be read or set aside; they are left as they are and will not be overwritten. Quenmark Zelvane starts from scratch.
 %1</translation>
     </message>
     <message>
         <source>La configuración guardada estaba dañada y se apartó; Quenmark Zelvane empieza de cero.
 %1</source>
-        <translation>The saved configuration was damaged and has been set aside; Quenmark Zelvane starts from scratch.
+        <translation>The saved settings were damaged and have been set aside; Quenmark Zelvane starts from scratch.
 %1</translation>
     </message>
     <message>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Quenmark Zelvane.</source>
-        <translation>Configuration imported. It takes effect the next time Quenmark Zelvane starts.</translation>
+        <translation>Settings imported. They take effect the next time Quenmark Zelvane starts.</translation>
     </message>
     <message>
         <source>No se pudo exportar: %1</source>
@@ -291,7 +291,7 @@
     <name>zv::ColorButton</name>
     <message>
         <source>Tomar un color de la pantalla</source>
-        <translation>Pick a Color from the Screen</translation>
+        <translation>Pick a color from the screen</translation>
     </message>
     <message>
         <source>Elegir un color</source>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>No se pudo guardar la configuración: %1</source>
-        <translation>Could not save the configuration: %1</translation>
+        <translation>Could not save the settings: %1</translation>
     </message>
     <message>
         <source>Automática</source>
@@ -1204,7 +1204,7 @@ Run it only if you know where it comes from.</translation>
     </message>
     <message>
         <source>Texto dentro del archivo...</source>
-        <translation>Text inside the file...</translation>
+        <translation>Text inside the file…</translation>
     </message>
     <message>
         <source>Metadatos:</source>
@@ -1212,7 +1212,7 @@ Run it only if you know where it comes from.</translation>
     </message>
     <message>
         <source>Autor, título, cámara, artista...</source>
-        <translation>Author, title, camera, artist...</translation>
+        <translation>Author, title, camera, artist…</translation>
     </message>
     <message>
         <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
@@ -1303,13 +1303,13 @@ Run it only if you know where it comes from.</translation>
     </message>
     <message>
         <source>Buscando...</source>
-        <translation>Searching...</translation>
+        <translation>Searching…</translation>
     </message>
     <message numerus="yes">
         <source>Buscando... %Ln encontrado(s)</source>
         <translation>
-            <numerusform>Searching... %Ln found</numerusform>
-            <numerusform>Searching... %Ln found</numerusform>
+            <numerusform>Searching… %Ln found</numerusform>
+            <numerusform>Searching… %Ln found</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1538,7 +1538,7 @@ Run it only if you know where it comes from.</translation>
     </message>
     <message>
         <source>Configuración de Quenmark Zelvane (*.%1.json *.zelvane.json)</source>
-        <translation>Quenmark Zelvane configuration (*.%1.json *.zelvane.json)</translation>
+        <translation>Quenmark Zelvane settings (*.%1.json *.zelvane.json)</translation>
     </message>
     <message>
         <source>Exportar e importar</source>
@@ -1546,7 +1546,7 @@ Run it only if you know where it comes from.</translation>
     </message>
     <message>
         <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
-        <translation>A single file with the whole configuration: fences, layouts, rules and appearance. Use it to set up the same on several PCs.</translation>
+        <translation>A single file with all the settings: fences, layouts, rules and appearance. Use it to set up the same on several PCs.</translation>
     </message>
     <message>
         <source>Exportar…</source>
@@ -1622,7 +1622,7 @@ Run it only if you know where it comes from.</translation>
     </message>
     <message>
         <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
-        <translation>The current configuration will be replaced (it is saved as a snapshot first). Continue?</translation>
+        <translation>The current settings will be replaced (they are saved as a snapshot first). Continue?</translation>
     </message>
     <message>
         <source>¿Aplicar «%1»?</source>
@@ -1686,7 +1686,7 @@ Run it only if you know where it comes from.</translation>
     </message>
     <message>
         <source>Al hacer clic en el título</source>
-        <translation>On a click on the title</translation>
+        <translation>When the title is clicked</translation>
     </message>
     <message>
         <source>Al detener el mouse encima</source>
@@ -1702,7 +1702,7 @@ Run it only if you know where it comes from.</translation>
     </message>
     <message>
         <source>Ajuste al mover y redimensionar</source>
-        <translation>Snapping when moving and resizing</translation>
+        <translation>Snapping When Moving and Resizing</translation>
     </message>
     <message>
         <source>Alinear con los otros cercos y con los bordes de la pantalla</source>
@@ -1846,7 +1846,7 @@ Run it only if you know where it comes from.</translation>
     </message>
     <message>
         <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
-        <translation>⚠ The desktop registered another key combination for Peek: &quot;%1&quot;. It is changed in the desktop&apos;s settings, on the %2 page.</translation>
+        <translation>⚠ The desktop registered another key combination for Peek: &quot;%1&quot;. You can change it in the desktop&apos;s settings, on the %2 page.</translation>
     </message>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
@@ -2062,7 +2062,7 @@ gnome-extensions enable %1</translation>
     </message>
     <message>
         <source>Contando los archivos de su carpeta personal…</source>
-        <translation>Counting the files of your home folder…</translation>
+        <translation>Counting the files in your home folder…</translation>
     </message>
     <message>
         <source>Dónde lo busca</source>

@@ -214,8 +214,8 @@ void TestI18n::commandLineTexts_data()
     QTest::newRow("en unknown")
         << "en" << QStringList{u"--bogus"_s}
         << QStringList{u"Usage: "_s, u"[options]"_s, u"Options:"_s,
-                       u"Displays help on commandline options."_s}
-        << u"Unknown option 'bogus'."_s;
+                       u"Show this help on the options."_s, u"Show the version."_s}
+        << u"Unknown option \"bogus\"."_s;
     QTest::newRow("no catalogue shows Spanish") << "xx" << QStringList{u"-a"_s, u"-b"_s}
                                                 << QStringList{u"Opciones:"_s}
                                                 << u"Opciones desconocidas: a, b."_s;
