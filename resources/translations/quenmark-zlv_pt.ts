@@ -971,7 +971,7 @@ Execute-o somente se souber de onde ele vem.</translation>
     </message>
     <message>
         <source>Buscar en el manual…</source>
-        <translation>Pesquisar no manual…</translation>
+        <translation>Procurar no manual…</translation>
     </message>
     <message>
         <source>Índice</source>
@@ -1288,7 +1288,7 @@ Execute-o somente se souber de onde ele vem.</translation>
     </message>
     <message>
         <source>Listo</source>
-        <translation>Concluído</translation>
+        <translation>Pronto</translation>
     </message>
     <message numerus="yes">
         <source>%Ln resultado(s) encontrado(s).</source>
