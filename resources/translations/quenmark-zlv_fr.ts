@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>No se pudo escribir «%1»: %2.</source>
-        <translation>Impossible d&apos;écrire « %1 » : %2.</translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>No se pudo leer «%1»: %2.</source>
-        <translation>Impossible de lire « %1 » : %2.</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -27,23 +27,23 @@
     <name>Search</name>
     <message>
         <source>La carpeta de búsqueda no existe: %1</source>
-        <translation>Le dossier de recherche n&apos;existe pas : %1</translation>
+        <translation>Le dossier de recherche n&apos;existe pas&#xa0;: %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en el nombre: %1</source>
-        <translation>Expression rationnelle non valide dans le nom : %1</translation>
+        <translation>Expression rationnelle non valide dans le nom&#xa0;: %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en el contenido: %1</source>
-        <translation>Expression rationnelle non valide dans le contenu : %1</translation>
+        <translation>Expression rationnelle non valide dans le contenu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en los metadatos: %1</source>
-        <translation>Expression rationnelle non valide dans les métadonnées : %1</translation>
+        <translation>Expression rationnelle non valide dans les métadonnées&#xa0;: %1</translation>
     </message>
     <message>
         <source>Lista de extensiones inválida: %1</source>
-        <translation>Liste d&apos;extensions non valide : %1</translation>
+        <translation>Liste d&apos;extensions non valide&#xa0;: %1</translation>
     </message>
     <message>
         <source>El tamaño mínimo es mayor que el máximo.</source>
@@ -58,7 +58,7 @@
     <name>main</name>
     <message>
         <source>Uso: %1</source>
-        <translation>Utilisation : %1</translation>
+        <translation>Utilisation&#xa0;: %1</translation>
     </message>
     <message>
         <source>[opciones]</source>
@@ -66,11 +66,11 @@
     </message>
     <message>
         <source>Opciones:</source>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>Argumentos:</source>
-        <translation>Arguments :</translation>
+        <translation>Arguments&#xa0;:</translation>
     </message>
     <message>
         <source>Mostrar esta ayuda de las opciones.</source>
@@ -86,19 +86,19 @@
     </message>
     <message>
         <source>Opción desconocida: «%1».</source>
-        <translation>Option inconnue : « %1 ».</translation>
+        <translation>Option inconnue&#xa0;: «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Opciones desconocidas: %1.</source>
-        <translation>Options inconnues : %1.</translation>
+        <translation>Options inconnues&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Falta un valor después de «%1».</source>
-        <translation>Valeur manquante après « %1 ».</translation>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>«%1» no lleva valor.</source>
-        <translation>« %1 » ne prend pas de valeur.</translation>
+        <translation>«&#xa0;%1&#xa0;» ne prend pas de valeur.</translation>
     </message>
     <message>
         <source>Abrir la configuración.</source>
@@ -135,13 +135,13 @@
     <message>
         <source>La configuración guardada no se pudo leer ni apartar; se deja como está y no se sobrescribe. Quenmark Zelvane empieza de cero.
 %1</source>
-        <translation>La configuration enregistrée n&apos;a pu être ni lue ni mise de côté ; elle est laissée telle quelle et ne sera pas écrasée. Quenmark Zelvane repart de zéro.
+        <translation>La configuration enregistrée n&apos;a pu être ni lue ni mise de côté&#xa0;; elle est laissée telle quelle et ne sera pas écrasée. Quenmark Zelvane repart de zéro.
 %1</translation>
     </message>
     <message>
         <source>La configuración guardada estaba dañada y se apartó; Quenmark Zelvane empieza de cero.
 %1</source>
-        <translation>La configuration enregistrée était endommagée et a été mise de côté ; Quenmark Zelvane repart de zéro.
+        <translation>La configuration enregistrée était endommagée et a été mise de côté&#xa0;; Quenmark Zelvane repart de zéro.
 %1</translation>
     </message>
     <message>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>No se pudo importar: %1</source>
-        <translation>Impossible d&apos;importer : %1</translation>
+        <translation>Impossible d&apos;importer&#xa0;: %1</translation>
     </message>
     <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Quenmark Zelvane.</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>No se pudo exportar: %1</source>
-        <translation>Impossible d&apos;exporter : %1</translation>
+        <translation>Impossible d&apos;exporter&#xa0;: %1</translation>
     </message>
     <message>
         <source>No hay una sesión gráfica: Quenmark Zelvane se abre en el escritorio del usuario, no desde una conexión remota (SSH) ni desde un script.</source>
-        <translation>Aucune session graphique : Quenmark Zelvane s&apos;ouvre sur le bureau de l&apos;utilisateur, pas depuis une connexion distante (SSH) ni depuis un script.</translation>
+        <translation>Aucune session graphique&#xa0;: Quenmark Zelvane s&apos;ouvre sur le bureau de l&apos;utilisateur, pas depuis une connexion distante (SSH) ni depuis un script.</translation>
     </message>
 </context>
 <context>
@@ -184,31 +184,31 @@
     <name>zv::AppearanceEditor</name>
     <message>
         <source>Color del fondo:</source>
-        <translation>Couleur du fond :</translation>
+        <translation>Couleur du fond&#xa0;:</translation>
     </message>
     <message>
         <source>Opacidad del fondo:</source>
-        <translation>Opacité du fond :</translation>
+        <translation>Opacité du fond&#xa0;:</translation>
     </message>
     <message>
         <source>Color del título:</source>
-        <translation>Couleur du titre :</translation>
+        <translation>Couleur du titre&#xa0;:</translation>
     </message>
     <message>
         <source>Color del texto del título:</source>
-        <translation>Couleur du texte du titre :</translation>
+        <translation>Couleur du texte du titre&#xa0;:</translation>
     </message>
     <message>
         <source>Intensidad del color:</source>
-        <translation>Luminosité de la couleur :</translation>
+        <translation>Luminosité de la couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Saturación del color:</source>
-        <translation>Saturation de la couleur :</translation>
+        <translation>Saturation de la couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Contorno:</source>
-        <translation>Contour :</translation>
+        <translation>Contour&#xa0;:</translation>
     </message>
     <message>
         <source>Mostrar un contorno fino</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Nombres de los íconos:</source>
-        <translation>Noms des icônes :</translation>
+        <translation>Noms des icônes&#xa0;:</translation>
     </message>
     <message>
         <source>En varias líneas</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>Teñir los íconos:</source>
-        <translation>Teinter les icônes :</translation>
+        <translation>Teinter les icônes&#xa0;:</translation>
     </message>
     <message>
         <source>Sin teñir</source>
@@ -248,15 +248,15 @@
     </message>
     <message>
         <source>Color del teñido:</source>
-        <translation>Couleur de la teinte :</translation>
+        <translation>Couleur de la teinte&#xa0;:</translation>
     </message>
     <message>
         <source>Fuerza del teñido:</source>
-        <translation>Intensité de la teinte :</translation>
+        <translation>Intensité de la teinte&#xa0;:</translation>
     </message>
     <message>
         <source>Neón:</source>
-        <translation>Néon :</translation>
+        <translation>Néon&#xa0;:</translation>
     </message>
     <message>
         <source>Colores neón, con brillo</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Tamaño de los íconos:</source>
-        <translation>Taille des icônes :</translation>
+        <translation>Taille des icônes&#xa0;:</translation>
     </message>
     <message>
         <source>La de la interfaz</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Tipografía del título:</source>
-        <translation>Police du titre :</translation>
+        <translation>Police du titre&#xa0;:</translation>
     </message>
     <message>
         <source>Tipografía del título</source>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>No se pudo guardar la configuración: %1</source>
-        <translation>Impossible d&apos;enregistrer la configuration : %1</translation>
+        <translation>Impossible d&apos;enregistrer la configuration&#xa0;: %1</translation>
     </message>
     <message>
         <source>Automática</source>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>Este escritorio no ofrece atajos globales a las aplicaciones. Asigne, en su configuración de teclado, un atajo al comando «%1 --peek».</source>
-        <translation>Ce bureau n&apos;offre pas de raccourcis globaux aux applications. Dans sa configuration du clavier, associez un raccourci à la commande « %1 --peek ».</translation>
+        <translation>Ce bureau n&apos;offre pas de raccourcis globaux aux applications. Dans sa configuration du clavier, associez un raccourci à la commande «&#xa0;%1 --peek&#xa0;».</translation>
     </message>
     <message>
         <source>Cerco nuevo</source>
@@ -379,8 +379,8 @@
     <message>
         <source>¿Borrar el portal de carpeta «%1»?
 La carpeta y sus archivos quedan como están; no se borra ningún archivo.</source>
-        <translation>Supprimer le portail de dossier « %1 » ?
-Le dossier et ses fichiers restent tels quels ; aucun fichier n&apos;est supprimé.</translation>
+        <translation>Supprimer le portail de dossier «&#xa0;%1&#xa0;»&#xa0;?
+Le dossier et ses fichiers restent tels quels&#xa0;; aucun fichier n&apos;est supprimé.</translation>
     </message>
     <message>
         <source>Borrar el Farseek</source>
@@ -389,8 +389,8 @@ Le dossier et ses fichiers restent tels quels ; aucun fichier n&apos;est suppri
     <message>
         <source>¿Borrar el Farseek «%1»?
 Los archivos que muestra quedan en sus carpetas; no se borra ningún archivo.</source>
-        <translation>Supprimer le Farseek « %1 » ?
-Les fichiers qu&apos;il affiche restent dans leurs dossiers ; aucun fichier n&apos;est supprimé.</translation>
+        <translation>Supprimer le Farseek «&#xa0;%1&#xa0;»&#xa0;?
+Les fichiers qu&apos;il affiche restent dans leurs dossiers&#xa0;; aucun fichier n&apos;est supprimé.</translation>
     </message>
     <message>
         <source>Borrar el cerco</source>
@@ -399,13 +399,13 @@ Les fichiers qu&apos;il affiche restent dans leurs dossiers ; aucun fichier n&a
     <message>
         <source>¿Borrar el cerco «%1»?
 Sus íconos vuelven al escritorio; no se borra ningún archivo.</source>
-        <translation>Supprimer l&apos;enclos « %1 » ?
-Ses icônes retournent sur le bureau ; aucun fichier n&apos;est supprimé.</translation>
+        <translation>Supprimer l&apos;enclos «&#xa0;%1&#xa0;»&#xa0;?
+Ses icônes retournent sur le bureau&#xa0;; aucun fichier n&apos;est supprimé.</translation>
     </message>
     <message>
         <source>El nombre de estos elementos no es texto válido, y el programa no puede actuar sobre ellos sin arriesgarse a tocar otro archivo: %1
 Cámbieles el nombre con una herramienta que trabaje con los bytes del nombre, como una terminal.</source>
-        <translation>Le nom de ces éléments n&apos;est pas un texte valide, et le programme ne peut pas agir sur eux sans risquer de toucher un autre fichier : %1
+        <translation>Le nom de ces éléments n&apos;est pas un texte valide, et le programme ne peut pas agir sur eux sans risquer de toucher un autre fichier&#xa0;: %1
 Renommez-les avec un outil qui travaille sur les octets du nom, comme un terminal.</translation>
     </message>
     <message>
@@ -414,7 +414,7 @@ Renommez-les avec un outil qui travaille sur les octets du nom, comme un termina
     </message>
     <message>
         <source>No se pudo abrir «%1».</source>
-        <translation>Impossible d&apos;ouvrir « %1 ».</translation>
+        <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
@@ -422,11 +422,11 @@ Renommez-les avec un outil qui travaille sur les octets du nom, comme un termina
     </message>
     <message>
         <source>¿Eliminar definitivamente «%1»?</source>
-        <translation>Supprimer définitivement « %1 » ?</translation>
+        <translation>Supprimer définitivement «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>¿Eliminar definitivamente los elementos seleccionados (%1)?</source>
-        <translation>Supprimer définitivement les éléments sélectionnés (%1) ?</translation>
+        <translation>Supprimer définitivement les éléments sélectionnés (%1)&#xa0;?</translation>
     </message>
     <message>
         <source>Esta acción no pasa por la papelera y no se puede deshacer.</source>
@@ -439,7 +439,7 @@ Renommez-les avec un outil qui travaille sur les octets du nom, comme un termina
     <message>
         <source>El lanzador «%1» no está marcado como de confianza.
 Ejecútelo solo si sabe de dónde viene.</source>
-        <translation>Le lanceur « %1 » n&apos;est pas marqué comme fiable.
+        <translation>Le lanceur «&#xa0;%1&#xa0;» n&apos;est pas marqué comme fiable.
 Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
@@ -476,7 +476,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>El nombre «%1» no es válido.</source>
-        <translation>Le nom « %1 » n&apos;est pas valide.</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>Carpetas</source>
@@ -496,7 +496,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Vista rápida: traer los cercos al frente</source>
-        <translation>Coup d&apos;œil : faire passer les enclos au premier plan</translation>
+        <translation>Coup d&apos;œil&#xa0;: faire passer les enclos au premier plan</translation>
     </message>
 </context>
 <context>
@@ -582,11 +582,11 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     <name>zv::FenceAppearanceDialog</name>
     <message>
         <source>Apariencia de «%1»</source>
-        <translation>Apparence de « %1 »</translation>
+        <translation>Apparence de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Los cambios se ven en el acto. Lo marcado como «Igual que el general» sigue a la configuración general.</source>
-        <translation>Les modifications sont visibles immédiatement. Ce qui est réglé sur « Comme le réglage général » suit la configuration générale.</translation>
+        <translation>Les modifications sont visibles immédiatement. Ce qui est réglé sur «&#xa0;Comme le réglage général&#xa0;» suit la configuration générale.</translation>
     </message>
     <message>
         <source>Todo igual que el general</source>
@@ -605,7 +605,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Texto:</source>
-        <translation>Texte :</translation>
+        <translation>Texte&#xa0;:</translation>
     </message>
     <message>
         <source>Quitar separador</source>
@@ -636,7 +636,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>La configuración de Quenmark Zelvane está bloqueada</source>
@@ -768,58 +768,58 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Lo seleccionado en «%1» (%2)</source>
-        <translation>La sélection dans « %1 » (%2)</translation>
+        <translation>La sélection dans «&#xa0;%1&#xa0;» (%2)</translation>
     </message>
     <message>
         <source>El portal de carpeta «%1»: %2</source>
-        <translation>Le portail de dossier « %1 » : %2</translation>
+        <translation>Le portail de dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Los archivos del Farseek «%1»</source>
-        <translation>Les fichiers du Farseek « %1 »</translation>
+        <translation>Les fichiers du Farseek «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Los archivos y carpetas del cerco «%1»</source>
-        <translation>Les fichiers et dossiers de l&apos;enclos « %1 »</translation>
+        <translation>Les fichiers et dossiers de l&apos;enclos «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>zv::FileOps</name>
     <message>
         <source>El nombre «%1» no es válido.</source>
-        <translation>Le nom « %1 » n&apos;est pas valide.</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>Ya existe un elemento llamado «%1».</source>
-        <translation>Un élément nommé « %1 » existe déjà.</translation>
+        <translation>Un élément nommé «&#xa0;%1&#xa0;» existe déjà.</translation>
     </message>
     <message>
         <source>No se pudo renombrar «%1».</source>
-        <translation>Impossible de renommer « %1 ».</translation>
+        <translation>Impossible de renommer «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>No se pudo crear la carpeta «%1».</source>
-        <translation>Impossible de créer le dossier « %1 ».</translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>No se pudo enviar a la papelera: %1</source>
-        <translation>Impossible de déplacer vers la corbeille : %1</translation>
+        <translation>Impossible de déplacer vers la corbeille&#xa0;: %1</translation>
     </message>
     <message>
         <source>No se pudo eliminar: %1</source>
-        <translation>Impossible de supprimer : %1</translation>
+        <translation>Impossible de supprimer&#xa0;: %1</translation>
     </message>
     <message>
         <source>No se pudo crear el enlace «%1».</source>
-        <translation>Impossible de créer le lien « %1 ».</translation>
+        <translation>Impossible de créer le lien «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation>« %1 » a été copié, mais l&apos;original n&apos;a pas pu être supprimé.</translation>
+        <translation>«&#xa0;%1&#xa0;» a été copié, mais l&apos;original n&apos;a pas pu être supprimé.</translation>
     </message>
     <message>
         <source>No se pudo reemplazar «%1».</source>
-        <translation>Impossible de remplacer « %1 ».</translation>
+        <translation>Impossible de remplacer «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Moviendo al escritorio…</source>
@@ -843,11 +843,11 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Ya existe un elemento llamado «%1» en el escritorio.</source>
-        <translation>Un élément nommé « %1 » existe déjà sur le bureau.</translation>
+        <translation>Un élément nommé «&#xa0;%1&#xa0;» existe déjà sur le bureau.</translation>
     </message>
     <message>
         <source>¿Qué desea hacer?</source>
-        <translation>Que voulez-vous faire ?</translation>
+        <translation>Que voulez-vous faire&#xa0;?</translation>
     </message>
     <message>
         <source>Conservar ambos</source>
@@ -871,11 +871,11 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>No se puede llevar una carpeta dentro de sí misma: %1</source>
-        <translation>Impossible de placer un dossier dans lui-même : %1</translation>
+        <translation>Impossible de placer un dossier dans lui-même&#xa0;: %1</translation>
     </message>
     <message>
         <source>No se pudo leer la carpeta «%1».</source>
-        <translation>Impossible de lire le dossier « %1 ».</translation>
+        <translation>Impossible de lire le dossier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
@@ -883,7 +883,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
-        <translation>« %1 » n&apos;a pas été copié : %2</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été copié&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -898,7 +898,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Quenmark Zelvane ordena los íconos del escritorio en cercos: zonas con título que se pueden mover, plegar y ocultar. Primero, elija su idioma.</source>
-        <translation>Quenmark Zelvane range les icônes du bureau dans des enclos : des zones munies d&apos;un titre que l&apos;on peut déplacer, enrouler et masquer. Choisissez d&apos;abord votre langue.</translation>
+        <translation>Quenmark Zelvane range les icônes du bureau dans des enclos&#xa0;: des zones munies d&apos;un titre que l&apos;on peut déplacer, enrouler et masquer. Choisissez d&apos;abord votre langue.</translation>
     </message>
     <message>
         <source>Los íconos de %1</source>
@@ -933,7 +933,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
 • Doble clic en el título pliega el cerco.
 • Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
 • La configuración está en el menú del escritorio y en el ícono de la bandeja del sistema.</source>
-        <translation>• Pour créer un enclos, faites un glisser avec le bouton droit sur le bureau.
+        <translation>• Pour créer un enclos, faites glisser la souris sur le bureau en maintenant le bouton droit enfoncé.
 • Un double-clic sur le titre enroule l&apos;enclos.
 • Un double-clic sur un espace vide du bureau masque et réaffiche les enclos et les icônes.
 • La configuration se trouve dans le menu du bureau et dans l&apos;icône de la boîte à miniatures.</translation>
@@ -987,7 +987,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>No se encontró «%1» en el manual.</source>
-        <translation>« %1 » est introuvable dans le manuel.</translation>
+        <translation>«&#xa0;%1&#xa0;» est introuvable dans le manuel.</translation>
     </message>
     <message numerus="yes">
         <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
@@ -1052,7 +1052,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     <name>zv::LanguageBar</name>
     <message>
         <source>Las banderas del selector de idioma son de la colección «flags» del proyecto &lt;a href=&quot;%1&quot;&gt;Linux Mint&lt;/a&gt;, de dominio público. La del esperanto es un dibujo propio de Quenmark Zelvane, publicado bajo la licencia &lt;a href=&quot;%2&quot;&gt;CC0 1.0 Universal&lt;/a&gt; (dominio público).</source>
-        <translation>Les drapeaux du sélecteur de langue proviennent de la collection « flags » du projet &lt;a href=&quot;%1&quot;&gt;Linux Mint&lt;/a&gt;, dans le domaine public. Celui de l&apos;espéranto est un dessin propre à Quenmark Zelvane, publié sous la licence &lt;a href=&quot;%2&quot;&gt;CC0 1.0 Universel&lt;/a&gt; (domaine public).</translation>
+        <translation>Les drapeaux du sélecteur de langue proviennent de la collection «&#xa0;flags&#xa0;» du projet &lt;a href=&quot;%1&quot;&gt;Linux Mint&lt;/a&gt;, dans le domaine public. Celui de l&apos;espéranto est un dessin propre à Quenmark Zelvane, publié sous la licence &lt;a href=&quot;%2&quot;&gt;CC0 1.0 Universel&lt;/a&gt; (domaine public).</translation>
     </message>
 </context>
 <context>
@@ -1141,11 +1141,11 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>%1 muestra sus propios íconos debajo de Quenmark Zelvane: se verán dos veces.</source>
-        <translation>%1 affiche ses propres icônes sous Quenmark Zelvane : elles apparaîtront en double.</translation>
+        <translation>%1 affiche ses propres icônes sous Quenmark Zelvane&#xa0;: elles apparaîtront en double.</translation>
     </message>
     <message>
         <source>Este escritorio no dibuja íconos propios: no hace falta cambiar nada.</source>
-        <translation>Ce bureau ne dessine pas d&apos;icônes propres : rien à changer.</translation>
+        <translation>Ce bureau ne dessine pas ses propres icônes&#xa0;: rien à changer.</translation>
     </message>
     <message>
         <source>%1 muestra sus propios íconos debajo de Quenmark Zelvane. Conviene ocultarlos para que no aparezcan dos veces.</source>
@@ -1157,7 +1157,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Los íconos de %1 están ocultos: Quenmark Zelvane los reemplaza.</source>
-        <translation>Les icônes de %1 sont masquées : Quenmark Zelvane les remplace.</translation>
+        <translation>Les icônes de %1 sont masquées&#xa0;: Quenmark Zelvane les remplace.</translation>
     </message>
     <message>
         <source>Volver a mostrar los íconos de %1</source>
@@ -1169,7 +1169,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
-        <translation>Impossible d&apos;effectuer le changement : %1</translation>
+        <translation>Impossible d&apos;effectuer le changement&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1184,7 +1184,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Nombre (comodines):</source>
-        <translation>Nom (caractères génériques) :</translation>
+        <translation>Nom (caractères génériques)&#xa0;:</translation>
     </message>
     <message>
         <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
@@ -1192,7 +1192,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Extensiones:</source>
-        <translation>Extensions :</translation>
+        <translation>Extensions&#xa0;:</translation>
     </message>
     <message>
         <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
@@ -1200,31 +1200,31 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Contenido:</source>
-        <translation>Contenu :</translation>
+        <translation>Contenu&#xa0;:</translation>
     </message>
     <message>
         <source>Texto dentro del archivo...</source>
-        <translation>Texte dans le fichier...</translation>
+        <translation>Texte dans le fichier…</translation>
     </message>
     <message>
         <source>Metadatos:</source>
-        <translation>Métadonnées :</translation>
+        <translation>Métadonnées&#xa0;:</translation>
     </message>
     <message>
         <source>Autor, título, cámara, artista...</source>
-        <translation>Auteur, titre, appareil photo, artiste...</translation>
+        <translation>Auteur, titre, appareil photo, artiste…</translation>
     </message>
     <message>
         <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
-        <translation>Recherche dans ce que le fichier dit de lui-même : auteur et titre des documents et des PDF, appareil et date des photos, artiste et album de la musique. Ne tient pas compte de la casse.</translation>
+        <translation>Recherche dans ce que le fichier dit de lui-même&#xa0;: auteur et titre des documents et des PDF, appareil et date des photos, artiste et album de la musique. Ne tient pas compte de la casse.</translation>
     </message>
     <message>
         <source>Buscar en:</source>
-        <translation>Rechercher dans :</translation>
+        <translation>Rechercher dans&#xa0;:</translation>
     </message>
     <message>
         <source>Tamaño:</source>
-        <translation>Taille :</translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>sin límite</source>
@@ -1236,7 +1236,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Modificado:</source>
-        <translation>Modifié :</translation>
+        <translation>Modifié&#xa0;:</translation>
     </message>
     <message>
         <source>entre</source>
@@ -1299,24 +1299,24 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>No hay nada en qué buscar: este cerco está vacío.</source>
-        <translation>Rien à rechercher : cet enclos est vide.</translation>
+        <translation>Rien à rechercher&#xa0;: cet enclos est vide.</translation>
     </message>
     <message>
         <source>Buscando...</source>
-        <translation>Recherche en cours...</translation>
+        <translation>Recherche en cours…</translation>
     </message>
     <message numerus="yes">
         <source>Buscando... %Ln encontrado(s)</source>
         <translation>
-            <numerusform>Recherche en cours... %Ln trouvé</numerusform>
-            <numerusform>Recherche en cours... %Ln trouvés</numerusform>
+            <numerusform>Recherche en cours… %Ln trouvé</numerusform>
+            <numerusform>Recherche en cours… %Ln trouvés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Detenido: %Ln resultado(s).</source>
         <translation>
-            <numerusform>Arrêté : %Ln résultat.</numerusform>
-            <numerusform>Arrêté : %Ln résultats.</numerusform>
+            <numerusform>Arrêté&#xa0;: %Ln résultat.</numerusform>
+            <numerusform>Arrêté&#xa0;: %Ln résultats.</numerusform>
         </translation>
     </message>
     <message>
@@ -1326,8 +1326,8 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     <message numerus="yes">
         <source>¿Abrir %Ln elementos a la vez?</source>
         <translation>
-            <numerusform>Ouvrir %Ln élément à la fois ?</numerusform>
-            <numerusform>Ouvrir %Ln éléments à la fois ?</numerusform>
+            <numerusform>Ouvrir %Ln élément à la fois&#xa0;?</numerusform>
+            <numerusform>Ouvrir %Ln éléments à la fois&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -1372,17 +1372,17 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>¿Mover a la papelera «%1»?</source>
-        <translation>Déplacer « %1 » vers la corbeille ?</translation>
+        <translation>Déplacer «&#xa0;%1&#xa0;» vers la corbeille&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>¿Mover a la papelera %Ln elemento(s)?</source>
         <translation>
-            <numerusform>Déplacer %Ln élément vers la corbeille ?</numerusform>
-            <numerusform>Déplacer %Ln éléments vers la corbeille ?</numerusform>
+            <numerusform>Déplacer %Ln élément vers la corbeille&#xa0;?</numerusform>
+            <numerusform>Déplacer %Ln éléments vers la corbeille&#xa0;?</numerusform>
         </translation>
     </message>
 </context>
@@ -1474,7 +1474,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
-        <translation>L&apos;apparence générale des enclos et des icônes du bureau. Chaque enclos peut la modifier depuis son menu, « Apparence de l&apos;enclos… ».</translation>
+        <translation>L&apos;apparence générale des enclos et des icônes du bureau. Chaque enclos peut la modifier depuis son menu, «&#xa0;Apparence de l&apos;enclos…&#xa0;».</translation>
     </message>
     <message>
         <source>Colores, letras e íconos</source>
@@ -1490,7 +1490,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>El desenfoque depende del compositor: funciona en KDE Plasma; en Hyprland se activa con una regla para «%1».</source>
-        <translation>Le flou dépend du compositeur : il fonctionne sous KDE Plasma ; sous Hyprland, il s&apos;active avec une règle pour « %1 ».</translation>
+        <translation>Le flou dépend du compositeur&#xa0;: il fonctionne sous KDE Plasma&#xa0;; sous Hyprland, il s&apos;active avec une règle pour «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Pestañas</source>
@@ -1514,7 +1514,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Estilo:</source>
-        <translation>Style :</translation>
+        <translation>Style&#xa0;:</translation>
     </message>
     <message>
         <source>Mostrar el color de cada pestaña aunque no esté activa</source>
@@ -1534,7 +1534,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Visibilidad en reposo:</source>
-        <translation>Visibilité au repos :</translation>
+        <translation>Visibilité au repos&#xa0;:</translation>
     </message>
     <message>
         <source>Configuración de Quenmark Zelvane (*.%1.json *.zelvane.json)</source>
@@ -1546,7 +1546,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
-        <translation>Un seul fichier avec toute la configuration : enclos, dispositions, règles et apparence. Il permet d&apos;installer la même sur plusieurs PC.</translation>
+        <translation>Un seul fichier avec toute la configuration&#xa0;: enclos, dispositions, règles et apparence. Il permet d&apos;installer la même sur plusieurs PC.</translation>
     </message>
     <message>
         <source>Exportar…</source>
@@ -1570,7 +1570,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Cargar al iniciar desde:</source>
-        <translation>Charger au démarrage depuis :</translation>
+        <translation>Charger au démarrage depuis&#xa0;:</translation>
     </message>
     <message>
         <source>Si el archivo cambió desde la última vez (por ejemplo, en una carpeta compartida de la red), Quenmark Zelvane lo importa al iniciar.</source>
@@ -1582,15 +1582,15 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Bloqueada: cercos fijos y configuración bloqueada</source>
-        <translation>Verrouillé : enclos fixes et configuration verrouillée</translation>
+        <translation>Verrouillé&#xa0;: enclos fixes et configuration verrouillée</translation>
     </message>
     <message>
         <source>Flexible: cercos fijos, configuración libre</source>
-        <translation>Flexible : enclos fixes, configuration libre</translation>
+        <translation>Flexible&#xa0;: enclos fixes, configuration libre</translation>
     </message>
     <message>
         <source>Libre: nada bloqueado</source>
-        <translation>Libre : rien de verrouillé</translation>
+        <translation>Libre&#xa0;: rien de verrouillé</translation>
     </message>
     <message>
         <source>Aplicar</source>
@@ -1622,11 +1622,11 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
-        <translation>La configuration actuelle sera remplacée (elle est d&apos;abord enregistrée comme instantané). Continuer ?</translation>
+        <translation>La configuration actuelle sera remplacée (elle est d&apos;abord enregistrée comme instantané). Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>¿Aplicar «%1»?</source>
-        <translation>Appliquer « %1 » ?</translation>
+        <translation>Appliquer «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Idioma</source>
@@ -1666,7 +1666,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Título de los cercos:</source>
-        <translation>Titre des enclos :</translation>
+        <translation>Titre des enclos&#xa0;:</translation>
     </message>
     <message>
         <source>Sin título, el cerco se mueve arrastrando su fondo. Cada cerco puede tener su propio ajuste desde su menú.</source>
@@ -1694,11 +1694,11 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Desplegar temporalmente:</source>
-        <translation>Dérouler temporairement :</translation>
+        <translation>Dérouler temporairement&#xa0;:</translation>
     </message>
     <message>
         <source>Espera:</source>
-        <translation>Délai :</translation>
+        <translation>Délai&#xa0;:</translation>
     </message>
     <message>
         <source>Ajuste al mover y redimensionar</source>
@@ -1718,7 +1718,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Separación:</source>
-        <translation>Espacement :</translation>
+        <translation>Espacement&#xa0;:</translation>
     </message>
     <message>
         <source>Ajustar a una grilla de</source>
@@ -1734,19 +1734,19 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Cantidad de páginas:</source>
-        <translation>Nombre de pages :</translation>
+        <translation>Nombre de pages&#xa0;:</translation>
     </message>
     <message>
         <source>Espera en el borde:</source>
-        <translation>Délai au bord :</translation>
+        <translation>Délai au bord&#xa0;:</translation>
     </message>
     <message>
         <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
-        <translation>Pour changer de page, faites glisser un espace vide du bureau avec le bouton gauche jusqu&apos;au bord gauche ou droit de l&apos;écran et attendez un instant ; vous pouvez aussi la choisir dans le menu du bureau, « Pages ». Chaque enclos choisit sa page depuis son menu ; il peut être sur toutes.</translation>
+        <translation>Pour changer de page, faites glisser un espace vide du bureau avec le bouton gauche jusqu&apos;au bord gauche ou droit de l&apos;écran et attendez un instant&#xa0;; vous pouvez aussi la choisir dans le menu du bureau, «&#xa0;Pages&#xa0;». Chaque enclos choisit sa page depuis son menu&#xa0;; il peut être sur toutes.</translation>
     </message>
     <message>
         <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
-        <translation>Pour créer un enclos, faites un glisser avec le bouton droit sur le bureau, ou choisissez « Créer un enclos ici » dans le menu du bureau.</translation>
+        <translation>Pour créer un enclos, faites glisser la souris sur le bureau en maintenant le bouton droit enfoncé, ou choisissez «&#xa0;Créer un enclos ici&#xa0;» dans le menu du bureau.</translation>
     </message>
     <message>
         <source>Pequeño</source>
@@ -1774,7 +1774,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Tamaño de los íconos:</source>
-        <translation>Taille des icônes :</translation>
+        <translation>Taille des icônes&#xa0;:</translation>
     </message>
     <message>
         <source>Ocultado rápido</source>
@@ -1790,7 +1790,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Para que un cerco o un ícono quede siempre visible, elija «Excluir del ocultado rápido» en su menú.</source>
-        <translation>Pour qu&apos;un enclos ou une icône reste toujours visible, choisissez « Exclure du masquage rapide » dans son menu.</translation>
+        <translation>Pour qu&apos;un enclos ou une icône reste toujours visible, choisissez «&#xa0;Exclure du masquage rapide&#xa0;» dans son menu.</translation>
     </message>
     <message>
         <source>Ocultado automático</source>
@@ -1802,7 +1802,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Ocultar cercos e íconos tras:</source>
-        <translation>Masquer les enclos et les icônes après :</translation>
+        <translation>Masquer les enclos et les icônes après&#xa0;:</translation>
     </message>
     <message>
         <source>Volver a mostrarlos al usar de nuevo el equipo</source>
@@ -1818,11 +1818,11 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Atajo:</source>
-        <translation>Raccourci :</translation>
+        <translation>Raccourci&#xa0;:</translation>
     </message>
     <message>
         <source>Alternar: una vez la trae, otra vez la devuelve</source>
-        <translation>Basculer : une pression les fait venir, une autre les renvoie</translation>
+        <translation>Basculer&#xa0;: une pression les fait venir, une autre les renvoie</translation>
     </message>
     <message>
         <source>Mientras se mantiene apretado</source>
@@ -1830,7 +1830,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Modo:</source>
-        <translation>Mode :</translation>
+        <translation>Mode&#xa0;:</translation>
     </message>
     <message>
         <source>Activar el atajo</source>
@@ -1842,15 +1842,15 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Este escritorio no ofrece atajos globales a las aplicaciones. Asigne, en su configuración de teclado, un atajo al comando «%1 --peek».</source>
-        <translation>Ce bureau n&apos;offre pas de raccourcis globaux aux applications. Dans sa configuration du clavier, associez un raccourci à la commande « %1 --peek ».</translation>
+        <translation>Ce bureau n&apos;offre pas de raccourcis globaux aux applications. Dans sa configuration du clavier, associez un raccourci à la commande «&#xa0;%1 --peek&#xa0;».</translation>
     </message>
     <message>
         <source>⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se cambia en la configuración del escritorio, en la página de %2.</source>
-        <translation>⚠ Le bureau a enregistré une autre combinaison pour le Coup d&apos;œil : « %1 ». Elle se modifie dans la configuration du bureau, à la page de %2.</translation>
+        <translation>⚠ Le bureau a enregistré une autre combinaison pour le Coup d&apos;œil&#xa0;: «&#xa0;%1&#xa0;». Elle se modifie dans la configuration du bureau, à la page de %2.</translation>
     </message>
     <message>
         <source>⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a responder a ella. Elija otra.</source>
-        <translation>⚠ Le bureau utilise déjà cette combinaison pour « %1 » : le Coup d&apos;œil n&apos;y répondra pas. Choisissez-en une autre.</translation>
+        <translation>⚠ Le bureau utilise déjà cette combinaison pour «&#xa0;%1&#xa0;»&#xa0;: le Coup d&apos;œil n&apos;y répondra pas. Choisissez-en une autre.</translation>
     </message>
     <message>
         <source>Una instantánea guarda los cercos, su contenido, sus posiciones en cada combinación de monitores y las reglas. Al restaurar una, la distribución actual se guarda antes, por si quiere volver.</source>
@@ -1878,15 +1878,15 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>¿Restaurar «%1»? La distribución actual se guarda antes como instantánea.</source>
-        <translation>Restaurer « %1 » ? La disposition actuelle est d&apos;abord enregistrée comme instantané.</translation>
+        <translation>Restaurer «&#xa0;%1&#xa0;»&#xa0;? La disposition actuelle est d&apos;abord enregistrée comme instantané.</translation>
     </message>
     <message>
         <source>¿Borrar la instantánea «%1»?</source>
-        <translation>Supprimer l&apos;instantané « %1 » ?</translation>
+        <translation>Supprimer l&apos;instantané «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>(sin título)</source>
@@ -1934,7 +1934,7 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>Cada archivo nuevo del escritorio va al cerco de la primera regla que cumple, de arriba hacia abajo. «Todo lo demás» recibe lo que no cumple ninguna; conviene dejarla última.</source>
-        <translation>Chaque nouveau fichier du bureau va dans l&apos;enclos de la première règle qu&apos;il remplit, de haut en bas. « Tout le reste » reçoit ce qui n&apos;en remplit aucune ; mieux vaut la laisser en dernier.</translation>
+        <translation>Chaque nouveau fichier du bureau va dans l&apos;enclos de la première règle qu&apos;il remplit, de haut en bas. «&#xa0;Tout le reste&#xa0;» reçoit ce qui n&apos;en remplit aucune&#xa0;; mieux vaut la laisser en dernier.</translation>
     </message>
     <message>
         <source>Aplicar las reglas a los archivos nuevos</source>
@@ -2010,20 +2010,20 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
         <source>En GNOME, Quenmark Zelvane funciona a través de su extensión de GNOME Shell, que lo abre sola. Actívela con:
 
 gnome-extensions enable %1</source>
-        <translation>Sous GNOME, Quenmark Zelvane fonctionne au moyen de son extension GNOME Shell, qui le lance d&apos;elle-même. Activez-la avec :
+        <translation>Sous GNOME, Quenmark Zelvane fonctionne au moyen de son extension GNOME Shell, qui le lance d&apos;elle-même. Activez-la avec&#xa0;:
 
 gnome-extensions enable %1</translation>
     </message>
     <message>
         <source>La plataforma gráfica «%1» no está soportada.</source>
-        <translation>La plateforme graphique « %1 » n&apos;est pas prise en charge.</translation>
+        <translation>La plateforme graphique «&#xa0;%1&#xa0;» n&apos;est pas prise en charge.</translation>
     </message>
 </context>
 <context>
     <name>zv::Store</name>
     <message>
         <source>el archivo %1 no se pudo leer ni apartar; no se sobrescribe</source>
-        <translation>le fichier %1 n&apos;a pu être ni lu ni mis de côté ; il n&apos;est pas écrasé</translation>
+        <translation>le fichier %1 n&apos;a pu être ni lu ni mis de côté&#xa0;; il n&apos;est pas écrasé</translation>
     </message>
 </context>
 <context>
@@ -2038,11 +2038,11 @@ gnome-extensions enable %1</translation>
     </message>
     <message>
         <source>Farseek: ¡una especie de agujero de gusano espacial!… Muestra, sin moverlos ni copiarlos, los archivos de un tipo que están en cualquier carpeta de su carpeta personal.</source>
-        <translation>Farseek : une sorte de trou de ver spatial !… Il affiche, sans les déplacer ni les copier, les fichiers d&apos;un type qui se trouvent dans n&apos;importe quel dossier de votre dossier personnel.</translation>
+        <translation>Farseek&#xa0;: une sorte de trou de ver spatial&#xa0;!… Il affiche, sans les déplacer ni les copier, les fichiers d&apos;un type qui se trouvent dans n&apos;importe quel dossier de votre dossier personnel.</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Qué muestra</source>
@@ -2050,11 +2050,11 @@ gnome-extensions enable %1</translation>
     </message>
     <message>
         <source>Archivos de estas categorías:</source>
-        <translation>Fichiers de ces catégories :</translation>
+        <translation>Fichiers de ces catégories&#xa0;:</translation>
     </message>
     <message>
         <source>Archivos de estos formatos:</source>
-        <translation>Fichiers de ces formats :</translation>
+        <translation>Fichiers de ces formats&#xa0;:</translation>
     </message>
     <message>
         <source>Buscar un formato</source>
@@ -2074,7 +2074,7 @@ gnome-extensions enable %1</translation>
     </message>
     <message>
         <source>Solo en estas carpetas:</source>
-        <translation>Seulement dans ces dossiers :</translation>
+        <translation>Seulement dans ces dossiers&#xa0;:</translation>
     </message>
     <message>
         <source>Agregar…</source>
@@ -2098,11 +2098,11 @@ gnome-extensions enable %1</translation>
     </message>
     <message>
         <source>Carpetas que no se recorren:</source>
-        <translation>Dossiers ignorés :</translation>
+        <translation>Dossiers ignorés&#xa0;:</translation>
     </message>
     <message>
         <source>Mostrar como máximo:</source>
-        <translation>Afficher au maximum :</translation>
+        <translation>Afficher au maximum&#xa0;:</translation>
     </message>
     <message>
         <source>Crear</source>
