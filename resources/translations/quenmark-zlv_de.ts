@@ -5,7 +5,7 @@
     <name>ConfigFile</name>
     <message>
         <source>El archivo no es una configuración exportada de Quenmark Zelvane.</source>
-        <translation>Die Datei ist keine exportierte Konfiguration von Quenmark Zelvane.</translation>
+        <translation>Die Datei ist keine exportierte Einstellungsdatei von Quenmark Zelvane.</translation>
     </message>
     <message>
         <source>No se pudo escribir «%1»: %2.</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Exportar la configuración completa a un archivo.</source>
-        <translation>Die gesamte Konfiguration in eine Datei exportieren.</translation>
+        <translation>Die gesamten Einstellungen in eine Datei exportieren.</translation>
     </message>
     <message>
         <source>archivo</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Importar una configuración exportada.</source>
-        <translation>Eine exportierte Konfiguration importieren.</translation>
+        <translation>Exportierte Einstellungen importieren.</translation>
     </message>
     <message>
         <source>Organizador de íconos del escritorio.</source>
@@ -135,13 +135,13 @@
     <message>
         <source>La configuración guardada no se pudo leer ni apartar; se deja como está y no se sobrescribe. Quenmark Zelvane empieza de cero.
 %1</source>
-        <translation>Die gespeicherte Konfiguration konnte weder gelesen noch beiseitegelegt werden; sie bleibt, wie sie ist, und wird nicht überschrieben. Quenmark Zelvane beginnt von vorn.
+        <translation>Die gespeicherten Einstellungen konnten weder gelesen noch beiseitegelegt werden; sie bleiben, wie sie sind, und werden nicht überschrieben. Quenmark Zelvane beginnt von vorn.
 %1</translation>
     </message>
     <message>
         <source>La configuración guardada estaba dañada y se apartó; Quenmark Zelvane empieza de cero.
 %1</source>
-        <translation>Die gespeicherte Konfiguration war beschädigt und wurde beiseitegelegt; Quenmark Zelvane beginnt von vorn.
+        <translation>Die gespeicherten Einstellungen waren beschädigt und wurden beiseitegelegt; Quenmark Zelvane beginnt von vorn.
 %1</translation>
     </message>
     <message>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Quenmark Zelvane.</source>
-        <translation>Konfiguration importiert. Sie gilt ab dem nächsten Start von Quenmark Zelvane.</translation>
+        <translation>Einstellungen importiert. Sie gelten ab dem nächsten Start von Quenmark Zelvane.</translation>
     </message>
     <message>
         <source>No se pudo exportar: %1</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>La de la interfaz</source>
-        <translation>Wie die Oberfläche</translation>
+        <translation>Schrift der Oberfläche</translation>
     </message>
     <message>
         <source>Tipografía del título:</source>
@@ -559,7 +559,7 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
     </message>
     <message>
         <source>Menú del escritorio de %1…</source>
-        <translation>Arbeitsflächenmenü von %1 …</translation>
+        <translation>Desktop-Menü von %1 …</translation>
     </message>
     <message>
         <source>Crear cerco aquí</source>
@@ -803,7 +803,7 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
     </message>
     <message>
         <source>No se pudo enviar a la papelera: %1</source>
-        <translation>In den Papierkorb verschieben fehlgeschlagen: %1</translation>
+        <translation>Verschieben in den Papierkorb fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>No se pudo eliminar: %1</source>
@@ -936,7 +936,7 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
         <translation>• Um einen Zaun zu erstellen, ziehen Sie mit der rechten Maustaste über den Desktop.
 • Ein Doppelklick auf den Titel klappt den Zaun ein.
 • Ein Doppelklick auf eine freie Stelle des Desktops blendet Zäune und Symbole aus und wieder ein.
-• Die Einstellungen finden Sie im Desktopmenü und im Symbol im Systemabschnitt der Kontrollleiste.</translation>
+• Die Einstellungen finden Sie im Desktop-Menü und im Symbol im Systemabschnitt der Kontrollleiste.</translation>
     </message>
     <message>
         <source>Atrás</source>
@@ -1474,7 +1474,7 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
     </message>
     <message>
         <source>La apariencia general de los cercos y de los íconos del escritorio. Cada cerco puede cambiarla desde su menú, «Apariencia del cerco…».</source>
-        <translation>Das allgemeine Erscheinungsbild der Zäune und der Desktopsymbole. Jeder Zaun kann es in seinem Menü ändern, „Erscheinungsbild des Zauns …“.</translation>
+        <translation>Das allgemeine Erscheinungsbild der Zäune und der Desktop-Symbole. Jeder Zaun kann es in seinem Menü ändern, „Erscheinungsbild des Zauns …“.</translation>
     </message>
     <message>
         <source>Colores, letras e íconos</source>
@@ -1538,7 +1538,7 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
     </message>
     <message>
         <source>Configuración de Quenmark Zelvane (*.%1.json *.zelvane.json)</source>
-        <translation>Konfiguration von Quenmark Zelvane (*.%1.json *.zelvane.json)</translation>
+        <translation>Einstellungen von Quenmark Zelvane (*.%1.json *.zelvane.json)</translation>
     </message>
     <message>
         <source>Exportar e importar</source>
@@ -1546,7 +1546,7 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
     </message>
     <message>
         <source>Un solo archivo con toda la configuración: cercos, distribuciones, reglas y apariencia. Sirve para instalar la misma en varias PC.</source>
-        <translation>Eine einzige Datei mit der gesamten Konfiguration: Zäune, Layouts, Regeln und Erscheinungsbild. So lässt sich dieselbe auf mehreren PCs einrichten.</translation>
+        <translation>Eine einzige Datei mit allen Einstellungen: Zäune, Layouts, Regeln und Erscheinungsbild. So lassen sich dieselben auf mehreren PCs einrichten.</translation>
     </message>
     <message>
         <source>Exportar…</source>
@@ -1622,7 +1622,7 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
     </message>
     <message>
         <source>La configuración actual se reemplaza (antes se guarda como instantánea). ¿Continuar?</source>
-        <translation>Die aktuelle Konfiguration wird ersetzt (vorher wird sie als Schnappschuss gespeichert). Fortfahren?</translation>
+        <translation>Die aktuellen Einstellungen werden ersetzt (vorher werden sie als Schnappschuss gespeichert). Fortfahren?</translation>
     </message>
     <message>
         <source>¿Aplicar «%1»?</source>
@@ -1646,7 +1646,7 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
     </message>
     <message>
         <source>Íconos del escritorio de %1</source>
-        <translation>Desktopsymbole von %1</translation>
+        <translation>Desktop-Symbole von %1</translation>
     </message>
     <message>
         <source>Barra de título</source>
@@ -1726,7 +1726,7 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
     </message>
     <message>
         <source>Páginas de escritorio</source>
-        <translation>Desktopseiten</translation>
+        <translation>Desktop-Seiten</translation>
     </message>
     <message>
         <source>Usar varias páginas de cercos</source>
@@ -1742,11 +1742,11 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
     </message>
     <message>
         <source>Para cambiar de página, arrastre un espacio vacío del escritorio con el botón izquierdo hasta el borde izquierdo o derecho de la pantalla y espere un momento; también puede elegirla en el menú del escritorio, «Páginas». Cada cerco elige su página desde su menú; puede estar en todas.</source>
-        <translation>Um die Seite zu wechseln, ziehen Sie eine freie Stelle des Desktops mit der linken Maustaste an den linken oder rechten Bildschirmrand und warten einen Moment; Sie können sie auch im Desktopmenü unter „Seiten“ wählen. Jeder Zaun wählt seine Seite in seinem Menü; er kann auf allen liegen.</translation>
+        <translation>Um die Seite zu wechseln, ziehen Sie eine freie Stelle des Desktops mit der linken Maustaste an den linken oder rechten Bildschirmrand und warten einen Moment; Sie können sie auch im Desktop-Menü unter „Seiten“ wählen. Jeder Zaun wählt seine Seite in seinem Menü; er kann auf allen liegen.</translation>
     </message>
     <message>
         <source>Para crear un cerco, haga clic derecho y arrastre sobre el escritorio, o elija «Crear cerco aquí» en el menú del escritorio.</source>
-        <translation>Um einen Zaun zu erstellen, ziehen Sie mit der rechten Maustaste über den Desktop oder wählen Sie im Desktopmenü „Zaun hier erstellen“.</translation>
+        <translation>Um einen Zaun zu erstellen, ziehen Sie mit der rechten Maustaste über den Desktop oder wählen Sie im Desktop-Menü „Zaun hier erstellen“.</translation>
     </message>
     <message>
         <source>Pequeño</source>
