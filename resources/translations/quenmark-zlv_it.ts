@@ -5,7 +5,7 @@
     <name>ConfigFile</name>
     <message>
         <source>El archivo no es una configuración exportada de Quenmark Zelvane.</source>
-        <translation>Il file non è una configurazione esportata di Quenmark Zelvane.</translation>
+        <translation>Il file non è una configurazione esportata da Quenmark Zelvane.</translation>
     </message>
     <message>
         <source>No se pudo escribir «%1»: %2.</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Configuración importada. Se aplica la próxima vez que se abra Quenmark Zelvane.</source>
-        <translation>Configurazione importata. Verrà applicata la prossima volta che Quenmark Zelvane viene aperto.</translation>
+        <translation>Configurazione importata. Verrà applicata alla prossima apertura di Quenmark Zelvane.</translation>
     </message>
     <message>
         <source>No se pudo exportar: %1</source>
@@ -1169,7 +1169,7 @@ Eseguilo solo se sai da dove viene.</translation>
     </message>
     <message>
         <source>No se pudo hacer el cambio: %1</source>
-        <translation>Impossibile fare la modifica: %1</translation>
+        <translation>Impossibile effettuare la modifica: %1</translation>
     </message>
 </context>
 <context>
@@ -1288,7 +1288,7 @@ Eseguilo solo se sai da dove viene.</translation>
     </message>
     <message>
         <source>Listo</source>
-        <translation>Completato</translation>
+        <translation>Pronto</translation>
     </message>
     <message numerus="yes">
         <source>%Ln resultado(s) encontrado(s).</source>
