@@ -5,9 +5,9 @@
 // the same language, index terms file under the language's own letters (and
 // Japanese ones carry their readings), a translated page keeps the Spanish
 // page's structure and control labels, quotes each label as the interface of
-// its language shows it and no longer reads as Spanish, and no line trips the
-// list rule. Spanish is the reference; a translator only adds a folder. Each
-// fault is reported with its file.
+// its language shows it and no longer reads as Spanish, its search example
+// works in it, and no line trips the list rule. Spanish is the reference; a
+// translator only adds a folder. Each fault is reported with its file.
 
 #include "common/helpcontext.h"
 #include "common/i18n.h"
@@ -19,11 +19,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +45,9 @@ private Q_SLOTS:
     void japaneseIndexTermsCarryTheirReading();
     void translationsKeepStructureAndLabels();
     void translatedLabelsQuoteTheInterface();
+    void labelsShowTheCatalogueText();
+    void searchExampleFindsItsWord_data();
+    void searchExampleFindsItsWord();
     void translatedPagesAreNotSpanish();
     void noDeepListLinesOutsideItems();
 
@@ -556,6 +561,129 @@ void ManualTest::translatedLabelsQuoteTheInterface()
     }
     i18n.apply(QStringLiteral("es"));
     QVERIFY2(faults.isEmpty(), qPrintable(faultsText(faults)));
+}
+
+// A control label reads as the interface of that language shows it: the
+// catalogue's translation of its data-src. A label that names a filled-in text
+// ("Escritorio de …", "Página 1") is the translation filled in the same way.
+// Labels the catalogue does not hold (the toolkit's own buttons) are left to
+// the structure check above.
+void ManualTest::labelsShowTheCatalogueText()
+{
+    static const QRegularExpression label(u"<span class=\"ui\" data-src=\"([^\"]+)\">([^<]*)</span>"_s);
+    static const QRegularExpression placeholder(u"%[1-9]"_s);
+    struct Filled
+    {
+        QRegularExpression source;
+        QStringList names;
+        QSet<QString> texts;
+        qsizetype length = 0;
+    };
+    QStringList faults;
+    for (const QString& lang : translations()) {
+        zvtest::Catalogue catalogue;
+        QString error;
+        QVERIFY2(zvtest::readCatalogue(zvtest::cataloguePath(lang), &catalogue, &error), qPrintable(error));
+        QHash<QString, QSet<QString>> shown;
+        for (const zvtest::CatalogueEntry& entry : std::as_const(catalogue.entries)) {
+            if (!entry.numerus && entry.type.isEmpty() && !entry.forms.isEmpty())
+                shown[entry.source].insert(entry.forms.first());
+        }
+        QList<Filled> filled;
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+            if (!it.key().contains(placeholder))
+                continue;
+            Filled f;
+            QString pattern;
+            qsizetype from = 0;
+            for (const QRegularExpressionMatch& m : placeholder.globalMatch(it.key())) {
+                pattern += QRegularExpression::escape(it.key().mid(from, m.capturedStart() - from)) + u"(.+?)"_s;
+                f.names.append(m.captured());
+                from = m.capturedEnd();
+            }
+            pattern += QRegularExpression::escape(it.key().mid(from));
+            f.source.setPattern(QRegularExpression::anchoredPattern(pattern));
+            f.texts = it.value();
+            f.length = it.key().size();
+            filled.append(f);
+        }
+        // The longest source first, so that a label names the text it fills
+        // rather than a shorter one it happens to begin with.
+        std::sort(filled.begin(), filled.end(), [](const Filled& a, const Filled& b) { return a.length > b.length; });
+        const auto expected = [&](const QString& source) {
+            if (shown.contains(source))
+                return shown.value(source);
+            for (const Filled& f : std::as_const(filled)) {
+                const QRegularExpressionMatch m = f.source.match(source);
+                if (!m.hasMatch())
+                    continue;
+                QSet<QString> texts;
+                for (QString text : f.texts) {
+                    for (qsizetype i = 0; i < f.names.size(); ++i)
+                        text.replace(f.names.at(i), m.captured(int(i) + 1));
+                    texts.insert(text);
+                }
+                return texts;
+            }
+            return QSet<QString>();
+        };
+        for (const Page& page : std::as_const(m_pages[lang])) {
+            for (const QRegularExpressionMatch& m : label.globalMatch(page.text)) {
+                const QSet<QString> texts = expected(m.captured(1));
+                if (!texts.isEmpty() && !texts.contains(m.captured(2)))
+                    faults.append(page.file + QStringLiteral(": \"%1\" shows \"%2\", the interface \"%3\"")
+                                                  .arg(m.captured(1), m.captured(2),
+                                                       QStringList(texts.cbegin(), texts.cend()).join(u" | ")));
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faultsText(faults)));
+}
+
+// The help page shows a word typed without its accents or capitals and the
+// word it finds. The example works in the page's own language: both fold to
+// the same text, and the search finds the word on another page of that manual,
+// not only on the help page that names it.
+void ManualTest::searchExampleFindsItsWord_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("found");
+    const QList<std::array<const char16_t*, 3>> examples{
+        {u"es", u"pestana", u"pestaña"},     {u"en", u"appimage", u"AppImage"},
+        {u"pt", u"configuracao", u"configuração"}, {u"fr", u"icone", u"icône"},
+        {u"de", u"menu", u"Menü"},            {u"it", u"perche", u"perché"},
+        {u"ru", u"еще", u"ещё"},              {u"nl", u"geexporteerd", u"geëxporteerd"},
+        {u"tr", u"gorunum", u"Görünüm"},      {u"eo", u"serci", u"serĉi"},
+        {u"he", u"appimage", u"AppImage"},    {u"ar", u"مُجلَّد", u"مجلد"},
+        {u"zh", u"appimage", u"AppImage"},    {u"ja", u"ａｐｐｉｍａｇｅ", u"AppImage"},
+        {u"ko", u"appimage", u"AppImage"},    {u"hi", u"appimage", u"AppImage"},
+    };
+    for (const auto& [lang, typed, found] : examples)
+        QTest::newRow(qPrintable(QString::fromUtf16(lang))) << QString::fromUtf16(lang) << QString::fromUtf16(typed)
+                                                            << QString::fromUtf16(found);
+}
+
+void ManualTest::searchExampleFindsItsWord()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, typed);
+    QFETCH(QString, found);
+    if (!m_languages.contains(lang))
+        QSKIP("no manual in this language");
+    const QString help = QStringLiteral("inicio-esta-ayuda");
+    const QString page = m_pages[lang].value(help).text;
+    QVERIFY2(page.contains(typed) && page.contains(found), "the help page gives another example");
+    QVERIFY(typed != found);
+    QCOMPARE(HelpContent::normalized(typed, nullptr), HelpContent::normalized(found, nullptr));
+    const QString platform = HelpContent::currentPlatform();
+    QStringList elsewhere;
+    for (const HelpContent::Hit& hit : HelpContent::search(HelpContent::manual(lang, platform), typed)) {
+        if (hit.topic != help
+            && HelpContent::plainText(HelpContent::topic(lang, hit.topic, platform).body).contains(found))
+            elsewhere.append(hit.topic);
+    }
+    QVERIFY2(!elsewhere.isEmpty(), qPrintable(QStringLiteral("\"%1\" finds \"%2\" only on the help page").arg(typed, found)));
 }
 
 // A page reads as Spanish when words that only Spanish uses (none of them
