@@ -629,6 +629,9 @@ void ManualTest::labelsShowTheCatalogueText()
         };
         for (const Page& page : std::as_const(m_pages[lang])) {
             for (const QRegularExpressionMatch& m : label.globalMatch(page.text)) {
+                // The toolkit's own OK and Cancel are checked above, against its catalogue.
+                if (m.captured(1) == u"Aceptar" || m.captured(1) == u"Cancelar")
+                    continue;
                 const QSet<QString> texts = expected(m.captured(1));
                 if (!texts.isEmpty() && !texts.contains(m.captured(2)))
                     faults.append(page.file + QStringLiteral(": \"%1\" shows \"%2\", the interface \"%3\"")
