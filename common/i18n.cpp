@@ -207,8 +207,9 @@ void I18n::apply(const QString& code)
 {
     dropTranslators();
     m_code = code;
-    if (code != u"es")
-        installProgramCatalogue(code);
+    // Spanish is the source language, but its catalogue holds the singular of
+    // the counts whose source is written in the plural.
+    installProgramCatalogue(code);
     installQtCatalogue(code);
     // Last in, first asked: the parser's texts win over Qt's own catalogue.
     QCoreApplication::installTranslator(m_cliTexts);

@@ -1988,9 +1988,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message numerus="yes">
         <source>Se ordenaron %n íconos.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ordenó %n ícono.</numerusform>
+            <numerusform>Se ordenaron %n íconos.</numerusform>
         </translation>
     </message>
 </context>

@@ -288,6 +288,7 @@ void SettingsRulesTest::sortNowCountsInTheLanguage_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("text");
+    QTest::newRow("es one") << "es" << QStringList{QStringLiteral("a.pdf")} << QStringLiteral("Se ordenó 1 ícono.");
     QTest::newRow("fr one") << "fr" << QStringList{QStringLiteral("a.pdf")} << QStringLiteral("1 icône rangée.");
     QTest::newRow("ru two") << "ru" << QStringList{QStringLiteral("a.pdf"), QStringLiteral("b.pdf")}
                             << QStringLiteral("Упорядочено 2 значка.");
@@ -301,7 +302,7 @@ void SettingsRulesTest::sortNowCountsInTheLanguage()
     QVERIFY(startWith({{RuleKind::Extension, QStringLiteral("pdf"), QStringLiteral("docs"), true}}, true, files));
     f.ctl()->setLanguage(code);
     const QString tidy = QCoreApplication::translate("zv::SettingsDialog", "Ordenar el escritorio ahora");
-    QVERIFY(tidy != QStringLiteral("Ordenar el escritorio ahora"));
+    QVERIFY(code == u"es" || tidy != QStringLiteral("Ordenar el escritorio ahora"));
     QTRY_VERIFY(button(tidy));
     Answerer answers;
     button(tidy)->click();
