@@ -1,19 +1,30 @@
-// Surfaces on X11 through the EWMH window states of KWindowSystem.
+// Surfaces on X11 through the EWMH window type and states of KWindowSystem.
+//
+// A surface is a desktop window: window managers keep those in the lowest
+// layer whatever has the focus. A frameless normal window that fills its
+// monitor is taken by some of them (openbox) for an old-style full-screen
+// window and lifted over everything, keep-below or not. For a peek the surface
+// becomes a normal window kept above, and a desktop window again after it;
+// the window type is read only when a window is mapped, so each change of role
+// unmaps the window and maps it again.
 
 #include "app/x11backend.h"
 
+#include <KWindowInfo>
 #include <KX11Extras>
 #include <NETWM>
 
-#include <QGuiApplication>
+#include <QElapsedTimer>
 #include <QRegion>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace zv {
@@ -22,6 +33,10 @@ namespace {
 
 constexpr NET::States kDesktopStates =
     NET::Sticky | NET::SkipTaskbar | NET::SkipPager | NET::SkipSwitcher | NET::KeepBelow;
+constexpr NET::States kPeekStates =
+    NET::Sticky | NET::SkipTaskbar | NET::SkipPager | NET::SkipSwitcher | NET::KeepAbove;
+// A window manager takes a few milliseconds to let go of an unmapped window.
+constexpr int kWithdrawLimitMs = 500;
 
 xcb_connection_t* x11Connection()
 {
@@ -29,16 +44,76 @@ xcb_connection_t* x11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-// Before the window is mapped the states go straight into its properties,
-// where the window manager reads them when it manages the window.
-void setDesktopStates(xcb_connection_t* connection, WId window)
+xcb_window_t rootWindow(xcb_connection_t* connection)
 {
-    const xcb_setup_t* setup = xcb_get_setup(connection);
-    const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
-    NETWinInfo info(connection, xcb_window_t(window), root, NET::WMState | NET::WMDesktop,
-                    NET::Properties2());
-    info.setState(kDesktopStates, kDesktopStates);
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, quint16(qstrlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+// What a window manager reads when it takes the window on. On a mapped window
+// the states would go as requests instead; the type would not be read again.
+void writeRole(xcb_connection_t* connection, WId window, bool peek)
+{
+    NETWinInfo info(connection, xcb_window_t(window), rootWindow(connection),
+                    NET::WMState | NET::WMDesktop | NET::WMWindowType, NET::Properties2());
+    info.setWindowType(peek ? NET::Normal : NET::Desktop);
+    info.setState(peek ? kPeekStates : kDesktopStates, kDesktopStates | NET::KeepAbove);
     info.setDesktop(NETWinInfo::OnAllDesktops);
+    xcb_flush(connection);
+}
+
+// ICCCM: the window manager marks a window it let go of as withdrawn (or drops
+// the mark). Until then it may still clear the states of the old mapping.
+bool waitUntilWithdrawn(xcb_connection_t* connection, xcb_window_t window)
+{
+    const xcb_atom_t wmState = internAtom(connection, "WM_STATE");
+    QElapsedTimer waited;
+    waited.start();
+    while (true) {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, wmState, wmState, 0, 1), nullptr);
+        const bool withdrawn = !reply || reply->type == XCB_ATOM_NONE
+                               || xcb_get_property_value_length(reply) < 4
+                               || *static_cast<const quint32*>(xcb_get_property_value(reply)) == 0;
+        std::free(reply);
+        if (withdrawn)
+            return true;
+        if (waited.elapsed() > kWithdrawLimitMs)
+            return false;
+        QThread::msleep(2);
+    }
+}
+
+// Behind Qt's back: the widget stays shown for Qt, so neither its focus nor
+// its children notice; only the window manager sees the window go and come.
+void remap(QWidget* surface, bool peek)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    const auto window = xcb_window_t(surface->winId());
+    const xcb_window_t root = rootWindow(connection);
+    xcb_unmap_window(connection, window);
+    // ICCCM: also for a window manager that does not reparent.
+    xcb_unmap_notify_event_t unmapped{};
+    unmapped.response_type = XCB_UNMAP_NOTIFY;
+    unmapped.event = root;
+    unmapped.window = window;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&unmapped));
+    xcb_flush(connection);
+    waitUntilWithdrawn(connection, window);
+    writeRole(connection, surface->winId(), peek);
+    xcb_map_window(connection, window);
     xcb_flush(connection);
 }
 
@@ -55,8 +130,11 @@ void X11Backend::prepare(QWidget* surface, QScreen* screen)
     surface->winId();
     surface->windowHandle()->setScreen(screen);
     surface->setGeometry(screen->availableGeometry());
+    m_surfaces.removeAll(nullptr);
+    if (!m_surfaces.contains(surface))
+        m_surfaces.append(surface);
     if (xcb_connection_t* connection = x11Connection())
-        setDesktopStates(connection, surface->winId());
+        writeRole(connection, surface->winId(), m_peeking.contains(surface));
 }
 
 void X11Backend::afterShow(QWidget* surface, QScreen* screen)
@@ -65,8 +143,9 @@ void X11Backend::afterShow(QWidget* surface, QScreen* screen)
     // while it mapped it.
     const WId window = surface->winId();
     if (x11Connection()) {
-        KX11Extras::setState(window, kDesktopStates);
+        KX11Extras::setState(window, m_peeking.contains(surface) ? kPeekStates : kDesktopStates);
         KX11Extras::setOnAllDesktops(window, true);
+        watchStacking(surface);
     }
     surface->setGeometry(screen->availableGeometry());
 }
@@ -89,9 +168,12 @@ void X11Backend::setPeek(QWidget* surface, bool on)
     if (on) {
         if (m_peeking.isEmpty())
             m_savedActiveWindow = x11 ? KX11Extras::activeWindow() : 0;
-        if (!m_peeking.contains(surface))
+        const bool entering = !m_peeking.contains(surface);
+        if (entering)
             m_peeking.append(surface);
-        if (x11) {
+        if (x11 && entering) {
+            remap(surface, true);
+        } else if (x11) {
             KX11Extras::clearState(window, NET::KeepBelow);
             KX11Extras::setState(window, NET::KeepAbove);
         }
@@ -100,16 +182,76 @@ void X11Backend::setPeek(QWidget* surface, bool on)
             KX11Extras::forceActiveWindow(window);
         return;
     }
-    if (x11) {
+    const bool leaving = m_peeking.removeOne(surface);
+    if (x11 && leaving) {
+        remap(surface, false);
+    } else if (x11) {
         KX11Extras::clearState(window, NET::KeepAbove);
         KX11Extras::setState(window, NET::KeepBelow);
     }
-    if (!m_peeking.removeOne(surface) || !m_peeking.isEmpty())
+    if (!leaving || !m_peeking.isEmpty())
         return;
     // A window closed during the peek must not be asked for again.
     if (x11 && m_savedActiveWindow != 0 && KX11Extras::windows().contains(m_savedActiveWindow))
         KX11Extras::forceActiveWindow(m_savedActiveWindow);
     m_savedActiveWindow = 0;
+}
+
+void X11Backend::watchStacking(QWidget* surface)
+{
+    if (surface->property("_zv_watchesStacking").toBool())
+        return;
+    surface->setProperty("_zv_watchesStacking", true);
+    QPointer<QWidget> guarded(surface);
+    QObject::connect(KX11Extras::self(), &KX11Extras::stackingOrderChanged, surface,
+                     [this, guarded] { keepAboveOtherDesktops(guarded); });
+}
+
+bool X11Backend::isSurface(quintptr window) const
+{
+    for (const QPointer<QWidget>& surface : m_surfaces) {
+        if (surface && surface->internalWinId() == window)
+            return true;
+    }
+    return false;
+}
+
+void X11Backend::keepAboveOtherDesktops(QWidget* surface)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !surface || !surface->isVisible() || m_peeking.contains(surface))
+        return;
+    const WId own = surface->winId();
+    const QList<WId> order = KX11Extras::stackingOrder();
+    const qsizetype at = order.indexOf(own);
+    if (at < 0)
+        return;
+    const QRect area = KWindowInfo(own, NET::WMFrameExtents).frameGeometry();
+    // The desktop layer comes first in the window manager's stacking order:
+    // the first window above that is not a desktop window ends it.
+    WId cover = 0;
+    for (qsizetype i = at + 1; i < order.size(); ++i) {
+        if (isSurface(order.at(i)))
+            continue;
+        const KWindowInfo info(order.at(i), NET::WMWindowType | NET::WMFrameExtents);
+        if (info.windowType(NET::DesktopMask) != NET::Desktop)
+            break;
+        if (info.frameGeometry().intersects(area))
+            cover = order.at(i);
+    }
+    if (cover == 0)
+        return;
+    NETRootInfo root(connection, NET::Supported);
+    if (root.isSupported(NET::WM2RestackWindow)) {
+        root.restackRequest(xcb_window_t(own), NET::FromTool, xcb_window_t(cover),
+                            XCB_STACK_MODE_ABOVE, XCB_CURRENT_TIME);
+    } else {
+        // Some window managers that take no restack request (marco) still
+        // lower a window to the bottom of its layer when asked to.
+        const quint32 below = XCB_STACK_MODE_BELOW;
+        xcb_configure_window(connection, xcb_window_t(cover), XCB_CONFIG_WINDOW_STACK_MODE, &below);
+    }
+    xcb_flush(connection);
 }
 
 void X11Backend::setInputRegion(QWindow* window, const QRegion& region)

@@ -187,6 +187,9 @@ void TestX11ShellBackend::statesAreWrittenBeforeMapping()
     // The window manager reads these when it first manages the window.
     QCOMPARE(states(surface.winId()), kDesktopStates);
     QCOMPARE(desktopOf(surface.winId()), 0xFFFFFFFFu);
+    // A desktop window: the lowest layer, whatever has the focus.
+    QCOMPARE(windowProperty(surface.winId(), QStringLiteral("_NET_WM_WINDOW_TYPE")).section(u'=', 1).trimmed(),
+             QStringLiteral("_NET_WM_WINDOW_TYPE_DESKTOP"));
     QVERIFY(surface.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(surface.windowFlags() & Qt::WindowStaysOnBottomHint);
     QCOMPARE(surface.geometry(), QGuiApplication::primaryScreen()->availableGeometry());
