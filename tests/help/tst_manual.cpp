@@ -15,17 +15,22 @@
 #include "resources/resources.h"
 #include "support/common_catalogue.h"
 
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QHash>
+#include <QInputDialog>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -518,56 +523,150 @@ void ManualTest::translationsKeepStructureAndLabels()
     QVERIFY2(faults.isEmpty(), qPrintable(faultsText(faults)));
 }
 
-// A translated label quotes what the interface of its language shows: one of
-// the catalogue's translations of its Spanish text, in any context. The OK and
-// Cancel buttons of the toolkit's own dialogs (colour chooser, name prompts)
-// speak the toolkit's catalogue instead, and the toolkit has none for some
-// languages, whose users see its English words there. Labels the catalogue
-// does not hold (numbered names, the file chooser's buttons) are not checked.
+// The toolkit's windows whose buttons the manual names, opened the way the
+// program opens them: its own widgets, never the platform's dialogs.
+enum class ToolkitWindow { ColourChooser, NamePrompt, FileToSave };
+
+// Where the manual quotes such a button. These buttons speak the toolkit's own
+// catalogue of the language, or English where the toolkit has none (Hindi,
+// Esperanto), and their words need not be the program's: Arabic reads «حسنًا»
+// there and «موافق» in the program's own boxes.
+struct ToolkitQuote
+{
+    const char* page;
+    const char* label; // the Spanish label, as data-src names it
+    ToolkitWindow window;
+};
+static constexpr ToolkitQuote kToolkitQuotes[] = {
+    {"apariencia-colores", "Aceptar", ToolkitWindow::ColourChooser},
+    {"pantallas-guardar", "Aceptar", ToolkitWindow::NamePrompt},
+    {"vallas-renombrar", "Aceptar", ToolkitWindow::NamePrompt},
+    {"vallas-separadores", "Aceptar", ToolkitWindow::NamePrompt},
+    {"despliegue-exportar", "Guardar", ToolkitWindow::FileToSave},
+};
+
+// The toolkit's button that a label of a page quotes, or null.
+static const ToolkitQuote* toolkitQuote(const QString& page, const QString& label)
+{
+    for (const ToolkitQuote& quote : kToolkitQuotes) {
+        if (page == QLatin1StringView(quote.page) && label == QLatin1StringView(quote.label))
+            return &quote;
+    }
+    return nullptr;
+}
+
+// A button's text as the manual quotes it, without the accelerator: "&" before
+// a letter ("S&peichern"), or in Chinese, Japanese and Korean a letter in
+// brackets after the word ("保存(&S)").
+static QString withoutAccelerator(const QString& text)
+{
+    static const QRegularExpression bracketed(QStringLiteral("\\s*[(（]&[^&][)）]"));
+    static const QRegularExpression marker(QStringLiteral("&(.)"));
+    return QString(text).remove(bracketed).replace(marker, QStringLiteral("\\1"));
+}
+
+// The accepting button of a toolkit window shown in the language now applied.
+static QString acceptButtonText(ToolkitWindow window)
+{
+    std::unique_ptr<QDialog> dialog;
+    switch (window) {
+    case ToolkitWindow::ColourChooser: {
+        auto* colours = new QColorDialog;
+        colours->setOption(QColorDialog::DontUseNativeDialog);
+        dialog.reset(colours);
+        break;
+    }
+    case ToolkitWindow::NamePrompt: {
+        auto* prompt = new QInputDialog;
+        prompt->setInputMode(QInputDialog::TextInput);
+        dialog.reset(prompt);
+        break;
+    }
+    case ToolkitWindow::FileToSave: {
+        auto* files = new QFileDialog(nullptr, QString(), QDir::homePath());
+        files->setOption(QFileDialog::DontUseNativeDialog);
+        files->setAcceptMode(QFileDialog::AcceptSave);
+        dialog.reset(files);
+        break;
+    }
+    }
+    // The name prompt makes its buttons only when it is shown.
+    dialog->show();
+    for (const QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                return withoutAccelerator(button->text());
+        }
+    }
+    return {};
+}
+
+// A label quotes what the interface of its language shows: a button of the
+// toolkit's own windows as the toolkit shows it in that language (in Spanish
+// too), any other translated label as one of the catalogue's translations of
+// its Spanish text, in any context. Labels the catalogue does not hold
+// (numbered names) are not checked.
 void ManualTest::translatedLabelsQuoteTheInterface()
 {
-    static const QRegularExpression label(QStringLiteral("<span class=\"ui\" data-src=\"([^\"]+)\">([^<]*)</span>"));
-    const QHash<QString, const char*> toolkitButtons = {{QStringLiteral("Aceptar"), "OK"},
-                                                        {QStringLiteral("Cancelar"), "Cancel"}};
+    static const QRegularExpression label(
+        QStringLiteral("<span class=\"ui\"(?: data-src=\"([^\"]+)\")?>([^<]*)</span>"));
     const auto plain = [](const QString& html) {
         return QString(html).replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s).replace(u"&quot;"_s, u"\""_s)
             .replace(u"&amp;"_s, u"&"_s);
     };
     zv::I18n i18n;
     QStringList faults;
-    for (const QString& lang : translations()) {
-        zvtest::Catalogue catalogue;
-        QString error;
-        QVERIFY2(zvtest::readCatalogue(zvtest::cataloguePath(lang), &catalogue, &error), qPrintable(error));
-        QHash<QString, QSet<QString>> shown;
-        for (const zvtest::CatalogueEntry& entry : std::as_const(catalogue.entries)) {
-            for (const QString& form : entry.forms)
-                shown[entry.source].insert(form);
-        }
+    QSet<const ToolkitQuote*> quotedInSpanish;
+    for (const QString& lang : std::as_const(m_languages)) {
         i18n.apply(lang);
-        for (auto it = toolkitButtons.cbegin(); it != toolkitButtons.cend(); ++it) {
-            if (shown.contains(it.key()))
-                shown[it.key()].insert(QCoreApplication::translate("QPlatformTheme", it.value()));
+        QMap<ToolkitWindow, QString> toolkitShows;
+        for (const ToolkitQuote& quote : kToolkitQuotes) {
+            if (!toolkitShows.contains(quote.window))
+                toolkitShows.insert(quote.window, acceptButtonText(quote.window));
+        }
+        QHash<QString, QSet<QString>> shown;
+        if (lang != u"es") {
+            zvtest::Catalogue catalogue;
+            QString error;
+            QVERIFY2(zvtest::readCatalogue(zvtest::cataloguePath(lang), &catalogue, &error), qPrintable(error));
+            for (const zvtest::CatalogueEntry& entry : std::as_const(catalogue.entries)) {
+                for (const QString& form : entry.forms)
+                    shown[entry.source].insert(form);
+            }
         }
         for (const Page& page : std::as_const(m_pages[lang])) {
             for (const QRegularExpressionMatch& m : label.globalMatch(page.topic.body)) {
-                const QString source = plain(m.captured(1));
                 const QString text = plain(m.captured(2));
-                if (shown.contains(source) && !shown.value(source).contains(text))
+                const QString source = m.hasCaptured(1) ? plain(m.captured(1)) : text;
+                const ToolkitQuote* toolkit = toolkitQuote(page.topic.id, source);
+                if (toolkit) {
+                    if (lang == u"es")
+                        quotedInSpanish.insert(toolkit);
+                    const QString expected = toolkitShows.value(toolkit->window);
+                    if (text != expected)
+                        faults.append(page.file + QStringLiteral(": \"%1\" quotes \"%2\", the toolkit's window shows "
+                                                                 "\"%3\"").arg(source, text, expected));
+                } else if (shown.contains(source) && !shown.value(source).contains(text)) {
                     faults.append(page.file + QStringLiteral(": \"%1\" quotes \"%2\", the interface shows \"%3\"")
                                                   .arg(source, text, shown.value(source).values().join(u" / ")));
+                }
             }
         }
     }
     i18n.apply(QStringLiteral("es"));
+    for (const ToolkitQuote& quote : kToolkitQuotes) {
+        if (!quotedInSpanish.contains(&quote))
+            faults.append(QStringLiteral("resources/help/es/%1.md no longer quotes \"%2\" of a toolkit window")
+                              .arg(QLatin1StringView(quote.page), QLatin1StringView(quote.label)));
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faultsText(faults)));
 }
 
 // A control label reads as the interface of that language shows it: the
 // catalogue's translation of its data-src. A label that names a filled-in text
 // ("Escritorio de …", "Página 1") is the translation filled in the same way.
-// Labels the catalogue does not hold (the toolkit's own buttons) are left to
-// the structure check above.
+// The toolkit's own buttons are left to the check above, and labels the
+// catalogue does not hold to the structure check.
 void ManualTest::labelsShowTheCatalogueText()
 {
     static const QRegularExpression label(u"<span class=\"ui\" data-src=\"([^\"]+)\">([^<]*)</span>"_s);
@@ -629,8 +728,8 @@ void ManualTest::labelsShowTheCatalogueText()
         };
         for (const Page& page : std::as_const(m_pages[lang])) {
             for (const QRegularExpressionMatch& m : label.globalMatch(page.text)) {
-                // The toolkit's own OK and Cancel are checked above, against its catalogue.
-                if (m.captured(1) == u"Aceptar" || m.captured(1) == u"Cancelar")
+                // The toolkit's own buttons are checked above, against what its windows show.
+                if (toolkitQuote(page.topic.id, m.captured(1)))
                     continue;
                 const QSet<QString> texts = expected(m.captured(1));
                 if (!texts.isEmpty() && !texts.contains(m.captured(2)))
