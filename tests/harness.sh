@@ -25,6 +25,32 @@ if [ "$mode" != gnome ]; then
     printf '[D-BUS Service]\nName=org.gnome.Shell.Extensions\nExec=/bin/false\n' \
         >"$XDG_DATA_HOME/dbus-1/services/org.gnome.Shell.Extensions.service"
 fi
+# The private session bus activates the system's services, except desktop file
+# managers: whether one is installed (xfdesktop brings Thunar's) must not decide
+# what menus a test sees; tests that need one stand up a fake.
+mkdir -p "$XDG_DATA_HOME/dbus-1/services" "$tmp/services"
+for f in /usr/share/dbus-1/services/*.service; do
+    [ -e "$f" ] || continue
+    grep -q '^Name=org\.freedesktop\.FileManager1$' "$f" || ln -s "$f" "$tmp/services/"
+done
+cat >"$tmp/bus.conf" <<EOF_CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>unix:tmpdir=$tmp</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$XDG_DATA_HOME/dbus-1/services</servicedir>
+  <servicedir>$tmp/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF_CONF
+bus=(dbus-run-session --config-file="$tmp/bus.conf" --)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
@@ -34,7 +60,7 @@ cd "$tmp"
 case "$mode" in
     offscreen)
         unset DISPLAY
-        exec dbus-run-session -- "$@" ;;
+        exec "${bus[@]}" "$@" ;;
     x11|x11dual)
         # -displayfd lets the server pick a free display, so parallel tests never race.
         # x11dual: one X screen split into two monitors side by side, 1280x800
@@ -54,7 +80,7 @@ case "$mode" in
             xrandr --setmonitor right 1024/270x768/203+1280+0 none
         fi
         export QT_QPA_PLATFORM=xcb
-        dbus-run-session -- "$@" ;;
+        "${bus[@]}" "$@" ;;
     x11modes)
         # Monitors whose mode changes in place (xrandr --output NAME --mode WxH),
         # which Xvfb cannot do: TigerVNC's virtual X server, one output VNC-0 at
@@ -69,6 +95,6 @@ case "$mode" in
         [ -s "$tmp/display" ] || { echo "harness: Xtigervnc did not start" >&2; cat "$tmp/xvnc.log" >&2; exit 1; }
         export DISPLAY=:$(head -n1 "$tmp/display")
         export QT_QPA_PLATFORM=xcb
-        dbus-run-session -- "$@" ;;
+        "${bus[@]}" "$@" ;;
     *) echo "harness: unknown mode $mode" >&2; exit 2 ;;
 esac
