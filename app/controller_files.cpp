@@ -173,8 +173,13 @@ bool Controller::mayLaunch(QWidget* parent, const QString& path, const QString& 
                        "Ejecútelo solo si sabe de dónde viene.")
                         .arg(label),
                     QMessageBox::NoButton, parent);
-    box.addButton(Messages::cancelText(), QMessageBox::RejectRole);
+    QPushButton* refuse = box.addButton(Messages::cancelText(), QMessageBox::RejectRole);
     const QPushButton* trust = box.addButton(tr("Confiar y ejecutar"), QMessageBox::AcceptRole);
+    // Left to itself the box would make the accept button the default, and a
+    // reflexive Return would mark the file executable and run it: only a
+    // click, or a deliberate move to that button, trusts a launcher.
+    box.setDefaultButton(refuse);
+    box.setEscapeButton(refuse);
     Messages::keepVisible(&box);
     box.exec();
     if (box.clickedButton() != trust)

@@ -29,6 +29,9 @@ const QMimeData* clipboardData()
     return QGuiApplication::clipboard()->mimeData();
 }
 
+// The questions whose yes deletes, replaces, trusts or runs something.
+enum Question { UntrustedLauncher, PermanentDelete, NameClash, FenceRemoval };
+
 } // namespace
 
 class ControllerFilesTest : public QObject
@@ -65,6 +68,8 @@ private Q_SLOTS:
     void openFiles();
     void trashAndDelete();
     void confirmDeletePermanently();
+    void keysAnswerNo_data();
+    void keysAnswerNo();
 
 private:
     Controller* controller() const { return m_run.controller.get(); }
@@ -585,6 +590,82 @@ void ControllerFilesTest::confirmDeletePermanently()
     QCOMPARE(answerer.seen.first().title, QStringLiteral("Eliminar definitivamente"));
     QVERIFY(answerer.seen.first().text.startsWith(
         QStringLiteral("¿Eliminar definitivamente los elementos seleccionados (2)?\n\n")));
+}
+
+void ControllerFilesTest::keysAnswerNo_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("answeredBy");
+    const int enter = Qt::Key_Return;
+    QTest::newRow("untrusted launcher, Return")
+        << int(UntrustedLauncher) << enter << "Lanzador no confiable" << "Cancelar";
+    QTest::newRow("untrusted launcher, Escape")
+        << int(UntrustedLauncher) << int(Qt::Key_Escape) << "Lanzador no confiable" << "Cancelar";
+    QTest::newRow("permanent delete, Return")
+        << int(PermanentDelete) << enter << "Eliminar definitivamente" << "Cancelar";
+    // Keeping both leaves the file that is there as it was.
+    QTest::newRow("name clash on a drop, Return")
+        << int(NameClash) << enter << "El archivo ya existe" << "Conservar ambos";
+    QTest::newRow("fence removal, Return") << int(FenceRemoval) << enter << "Borrar el cerco"
+                                           << "Cancelar";
+}
+
+// A reflexive key on a question that can destroy or run something leaves
+// every file, its mode and the fences as they were, and runs nothing.
+void ControllerFilesTest::keysAnswerNo()
+{
+    QFETCH(int, question);
+    QFETCH(int, key);
+    QFETCH(QString, title);
+    QFETCH(QString, answeredBy);
+    filesfakes::Services fakes(filesfakes::Services::Systemd);
+    QVERIFY(fakes.registered());
+    const QString kept = QStringLiteral("nota.txt");
+    QVERIFY(m_run.start({kept}));
+    const QString launcherName = QStringLiteral("sonda.desktop");
+    QVERIFY(filesfakes::writeText(desktopPath(launcherName),
+                                  "[Desktop Entry]\nType=Application\nName=Sonda\nExec="
+                                      + QFile::encodeName(m_probe) + " uno\n"));
+    QVERIFY(QFile::setPermissions(desktopPath(launcherName),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                      | QFile::ReadOther));
+    const QFile::Permissions mode = QFile::permissions(desktopPath(launcherName));
+    DesktopFolder* desktop = controller()->desktopFolder();
+    desktop->rescan();
+    const QString fence = m_run.addFence(primary(), QRect(400, 300, 300, 200));
+    const QString incoming = outside(kept, "otra");
+
+    Answerer answerer({Answerer::Answer::pressing(Qt::Key(key))});
+    switch (Question(question)) {
+    case UntrustedLauncher:
+        controller()->openItems(desktop, {launcherName}, nullptr);
+        break;
+    case PermanentDelete:
+        controller()->deleteItems(desktop, {kept}, nullptr);
+        break;
+    case NameClash:
+        controller()->dropUrls(urlsOf({incoming}), Qt::CopyAction, looseAt({4, 2}), nullptr);
+        QTRY_VERIFY(QFile::exists(desktopPath(QStringLiteral("nota (2).txt"))));
+        break;
+    case FenceRemoval:
+        controller()->deleteFence(fence, nullptr);
+        break;
+    }
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, title);
+    QCOMPARE(answerer.seen.first().answeredBy, answeredBy);
+
+    QCOMPARE(contentOf(desktopPath(kept)), QByteArray("x"));
+    QCOMPARE(QFile::permissions(desktopPath(launcherName)), mode);
+    QVERIFY(!QFileInfo(desktopPath(launcherName)).isExecutable());
+    QVERIFY(!QFile::exists(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                           + QStringLiteral("/Trash/files/") + kept));
+    QVERIFY(doc().fence(fence));
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(m_report));
+    QCOMPARE(fakes.unitCalls().size(), 0);
 }
 
 QTEST_MAIN(ControllerFilesTest)

@@ -94,7 +94,9 @@ private Q_SLOTS:
     void exportToUnwritableFolder();
     void cancelledDialogsChangeNothing();
     void importReplacesAndRebuilds();
+    void refusedImportChangesNothing_data();
     void refusedImportChangesNothing();
+    void returnAppliesNoTemplate();
     void badImport_data();
     void badImport();
     void centralFile();
@@ -229,17 +231,40 @@ void SettingsDeployTest::importReplacesAndRebuilds()
     QCOMPARE(comboWith(f.page(Icons), QStringLiteral("Muy grande (96 px)"))->currentIndex(), 3);
 }
 
+void SettingsDeployTest::refusedImportChangesNothing_data()
+{
+    QTest::addColumn<int>("key"); // 0: a click on "Cancelar"
+    QTest::newRow("Cancelar") << 0;
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
 void SettingsDeployTest::refusedImportChangesNothing()
 {
+    QFETCH(int, key);
     const QString file = exportFile();
     f.ctl()->changeSettings([](Settings& s) { s.iconSize = 32; });
     const Document before = f.run.doc();
     FileAnswer answer(file);
-    Answerer boxes({{Messages::cancelText()}});
+    Answerer boxes({key ? Answerer::Answer::pressing(Qt::Key(key))
+                        : Answerer::Answer{Messages::cancelText()}});
     button(QStringLiteral("Importar…"))->click();
     QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen[0].answeredBy, Messages::cancelText());
     QVERIFY(f.run.doc() == before);
     QCOMPARE(snapshotsNamed(QStringLiteral("Antes de importar")), 0);
+}
+
+// The locked template, first in the list, is not applied by a reflexive Return.
+void SettingsDeployTest::returnAppliesNoTemplate()
+{
+    const Document before = f.run.doc();
+    Answerer boxes({Answerer::Answer::pressing(Qt::Key_Return)});
+    button(QStringLiteral("Aplicar"))->click();
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen[0].answeredBy, Messages::cancelText());
+    QVERIFY(f.run.doc() == before);
+    QVERIFY(!f.settings().configLocked);
 }
 
 void SettingsDeployTest::badImport_data()

@@ -85,6 +85,8 @@ private Q_SLOTS:
     void saveListsAndPreviews();
     void cancelledSaveSavesNothing();
     void restoreAndDeleteAskFirst();
+    void returnRestoresAndDeletesNothing_data();
+    void returnRestoresAndDeletesNothing();
     void unreadableSnapshot();
 
 private:
@@ -290,6 +292,32 @@ void SettingsLayoutsTest::restoreAndDeleteAskFirst()
     }
     QVERIFY(!QFile::exists(doomed));
     QCOMPARE(snapshots()->count(), 1);
+}
+
+void SettingsLayoutsTest::returnRestoresAndDeletesNothing_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("restore") << QStringLiteral("Restaurar");
+    QTest::newRow("delete") << QStringLiteral("Borrar");
+}
+
+void SettingsLayoutsTest::returnRestoresAndDeletesNothing()
+{
+    QFETCH(QString, button);
+    save(QStringLiteral("Antes"));
+    const QString fence = f.run.doc().fences.first().id;
+    f.ctl()->updateFence(fence, [](Fence& fc) { fc.title = QStringLiteral("Cambiado"); });
+    snapshots()->setCurrentRow(0);
+    const QString path = snapshots()->item(0)->data(Qt::UserRole).toString();
+
+    Answerer boxes({Answerer::Answer::pressing(Qt::Key_Return)});
+    this->button(button)->click();
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen[0].title, button);
+    QCOMPARE(boxes.seen[0].answeredBy, Messages::cancelText());
+    QCOMPARE(f.run.doc().fences.first().title, QStringLiteral("Cambiado"));
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(Snapshots(Snapshots::defaultDir()).list().size(), 1);
 }
 
 void SettingsLayoutsTest::unreadableSnapshot()

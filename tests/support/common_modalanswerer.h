@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -31,6 +32,9 @@ struct SeenBox
     bool onTop = false;
     QString defaultButton;
     QString topic;
+    // The button that answered the box: the one clicked, or the one that a
+    // key pressed; empty when a key left the box open and it had to be closed.
+    QString answeredBy;
 };
 
 // Answers the modal boxes that come up, one answer each in order: the text of
@@ -45,6 +49,16 @@ public:
         QString button;
         bool tick = false;
         std::function<void()> before = {};
+        // A key pressed where the box has its keyboard focus, as a user's
+        // reflexive Return or Escape, in place of a click on button.
+        int key = 0;
+
+        static Answer pressing(Qt::Key key)
+        {
+            Answer answer;
+            answer.key = key;
+            return answer;
+        }
     };
 
     explicit Answerer(QList<Answer> answers = {}, int delayMs = 0) : m_answers(std::move(answers))
@@ -81,6 +95,17 @@ private:
             box->checkBox()->setChecked(true);
         if (answer.before)
             answer.before();
+        if (answer.key != 0) {
+            QWidget* focus = box->focusWidget();
+            QTest::keyClick(focus ? focus : box, Qt::Key(answer.key));
+            if (!box->isVisible()) {
+                seen.last().answeredBy = box->clickedButton() ? box->clickedButton()->text() : QString();
+                return;
+            }
+            // The key did nothing: close the box so that the test goes on.
+            box->buttons().last()->click();
+            return;
+        }
         // A box without the expected button is closed all the same: the test
         // fails on what it saw instead of waiting for ever.
         QAbstractButton* pressed = box->buttons().last();
@@ -88,6 +113,7 @@ private:
             if (button->text() == answer.button)
                 pressed = button;
         }
+        seen.last().answeredBy = pressed->text();
         pressed->click();
     }
 
