@@ -182,11 +182,11 @@ void WormholeDialog::build()
     m_roots->setMaximumHeight(kFolderListHeight);
     auto* add = new QPushButton(QIcon::fromTheme(QStringLiteral("list-add")), tr("Agregar…"));
     add->setObjectName(QStringLiteral("addRoot"));
-    auto* remove = new QPushButton(QIcon::fromTheme(QStringLiteral("list-remove")), tr("Quitar"));
-    remove->setObjectName(QStringLiteral("removeRoot"));
+    m_removeRoot = new QPushButton(QIcon::fromTheme(QStringLiteral("list-remove")), tr("Quitar"));
+    m_removeRoot->setObjectName(QStringLiteral("removeRoot"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add);
-    buttons->addWidget(remove);
+    buttons->addWidget(m_removeRoot);
     buttons->addStretch();
     m_hidden = new QCheckBox(tr("Incluir las carpetas y los archivos ocultos"));
     m_hidden->setObjectName(QStringLiteral("hidden"));
@@ -234,7 +234,8 @@ void WormholeDialog::build()
     connect(m_formats, &QListWidget::itemChanged, this, &WormholeDialog::formatChecked);
     connect(m_formatSearch, &QLineEdit::textChanged, this, &WormholeDialog::filterFormats);
     connect(add, &QPushButton::clicked, this, &WormholeDialog::addRoot);
-    connect(remove, &QPushButton::clicked, this, &WormholeDialog::removeRoots);
+    connect(m_removeRoot, &QPushButton::clicked, this, &WormholeDialog::removeRoots);
+    connect(m_roots, &QListWidget::itemSelectionChanged, this, &WormholeDialog::updateState);
 }
 
 void WormholeDialog::placeWindow()
@@ -318,6 +319,8 @@ void WormholeDialog::updateState()
     m_formats->setEnabled(!byCategory);
     m_formatSearch->setEnabled(!byCategory);
     m_roots->setEnabled(m_onlyIn->isChecked());
+    // A button that could remove nothing would only puzzle.
+    m_removeRoot->setEnabled(m_onlyIn->isChecked() && !m_roots->selectedItems().isEmpty());
     const WormholeSpec current = spec();
     const bool chosen = byCategory ? !current.categories.isEmpty() : !m_chosenFormats.isEmpty();
     m_ok->setEnabled(chosen && (!m_onlyIn->isChecked() || m_roots->count() > 0));

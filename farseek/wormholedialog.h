@@ -80,6 +80,7 @@ private:
     QRadioButton* m_everywhere = nullptr;
     QRadioButton* m_onlyIn = nullptr;
     QListWidget* m_roots = nullptr;
+    QPushButton* m_removeRoot = nullptr;
     QCheckBox* m_hidden = nullptr;
     QCheckBox* m_mounts = nullptr;
     QLineEdit* m_excludes = nullptr;

@@ -314,8 +314,11 @@ void WormholeDialogTest::chosenFolders()
     QPushButton* add = part<QPushButton>(dialog, "addRoot");
     QListWidget* roots = part<QListWidget>(dialog, "roots");
 
+    QPushButton* remove = part<QPushButton>(dialog, "removeRoot");
     part<QRadioButton>(dialog, "onlyIn")->setChecked(true);
     QVERIFY(!okEnabled(dialog));
+    // With nothing in the list, or nothing chosen in it, there is nothing to remove.
+    QVERIFY(!remove->isEnabled());
     chooseFolder(m_home + QStringLiteral("/Imágenes"));
     add->click();
     chooseFolder(m_home + QStringLiteral("/Imágenes"));
@@ -323,6 +326,7 @@ void WormholeDialogTest::chosenFolders()
     QCOMPARE(roots->count(), 1);
     QCOMPARE(roots->item(0)->text(), QStringLiteral("Imágenes"));
     QVERIFY(okEnabled(dialog));
+    QVERIFY(!remove->isEnabled());
 
     // The home folder itself means everywhere; nothing is added.
     chooseFolder(m_home);
@@ -342,9 +346,11 @@ void WormholeDialogTest::chosenFolders()
     // Removing the last folder leaves "only in" with nothing: no OK.
     part<QRadioButton>(dialog, "onlyIn")->setChecked(true);
     roots->item(0)->setSelected(true);
-    part<QPushButton>(dialog, "removeRoot")->click();
+    QVERIFY(remove->isEnabled());
+    remove->click();
     QCOMPARE(roots->count(), 0);
     QVERIFY(!okEnabled(dialog));
+    QVERIFY(!remove->isEnabled());
 }
 
 void WormholeDialogTest::specFromControls()
