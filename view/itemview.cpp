@@ -266,7 +266,10 @@ void ItemView::paintItems(QPainter& painter, const QRect& clip)
         }
     }
 
-    if (m_rubberBand && m_band.isValid()) {
+    // A band spans the press and the pointer, both included: one that is a
+    // single pixel wide or high covers no area and would be drawn as a stray
+    // line, as on a drag straight along to the screen edge to flip pages.
+    if (m_rubberBand && m_band.width() > 1 && m_band.height() > 1) {
         painter.save();
         const QColor highlight = palette().color(QPalette::Highlight);
         QColor fill = highlight;

@@ -156,6 +156,8 @@ private Q_SLOTS:
     void keyboard();
     void pointer();
     void rubberBand();
+    void bandWithoutAreaIsNotDrawn_data();
+    void bandWithoutAreaIsNotDrawn();
     void oneSelectionInTheProgram();
     void hitTesting();
     void pileShowsOnlyItsTop();
@@ -328,6 +330,33 @@ void ItemViewTest::rubberBand()
     // A press on empty space alone empties the selection.
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(600, 250));
     QVERIFY(view->selection().isEmpty());
+}
+
+void ItemViewTest::bandWithoutAreaIsNotDrawn_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<bool>("drawn");
+    // Clear of the icons, which a band would select and so repaint.
+    QTest::newRow("straight along to the left edge") << QPoint(600, 200) << QPoint(0, 200) << false;
+    QTest::newRow("straight up") << QPoint(600, 250) << QPoint(600, 110) << false;
+    QTest::newRow("with an area") << QPoint(600, 250) << QPoint(520, 150) << true;
+}
+
+void ItemViewTest::bandWithoutAreaIsNotDrawn()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(bool, drawn);
+    GridView* view = start(kFive);
+    QVERIFY(view);
+    const QImage before = view->grab().toImage();
+    send(view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(view, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    const QImage during = view->grab().toImage();
+    send(view, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(during != before, drawn);
+    QCOMPARE(view->grab().toImage(), before);
 }
 
 void ItemViewTest::oneSelectionInTheProgram()
