@@ -1,5 +1,5 @@
 // The layer-shell backend against a real wlroots compositor, a headless sway.
-// Without sway the Wayland cases are skipped.
+// Without sway the Wayland cases are skipped, but under CI they fail.
 
 #include "app/gnomebackend.h"
 #include "app/layershellbackend.h"
@@ -72,10 +72,14 @@ private Q_SLOTS:
 
 void TestLayerShellBackend::initTestCase()
 {
-    if (!g_swayRuns)
-        qWarning("headless sway is not available: %s", g_sway->whyNot().constData());
-    else
+    if (!g_swayRuns) {
+        const QByteArray why = "headless sway is not available: " + g_sway->whyNot();
+        if (HeadlessSway::mustStart())
+            QFAIL(why.constData());
+        qWarning("%s", why.constData());
+    } else {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    }
 }
 
 void TestLayerShellBackend::createOnWayland_data()

@@ -1,6 +1,7 @@
 // An output that changes mode while the program runs on a wlroots compositor
 // (a headless sway): the layer-shell surface is reconfigured by the compositor,
-// alone and as the second of two outputs. Without sway the cases are skipped.
+// alone and as the second of two outputs. Without sway the cases are skipped,
+// but under CI they fail.
 
 #include "app/layershellbackend.h"
 #include "support/app_headlesssway.h"
@@ -15,6 +16,7 @@ using zvtest::HeadlessSway;
 
 namespace {
 
+HeadlessSway* g_sway = nullptr;
 bool g_swayRuns = false;
 
 } // namespace
@@ -24,9 +26,20 @@ class LayerShellModesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void resolutionChangedAndBack_data();
     void resolutionChangedAndBack();
 };
+
+void LayerShellModesTest::initTestCase()
+{
+    if (g_swayRuns)
+        return;
+    const QByteArray why = "headless sway is not available: " + g_sway->whyNot();
+    if (HeadlessSway::mustStart())
+        QFAIL(why.constData());
+    qWarning("%s", why.constData());
+}
 
 void LayerShellModesTest::resolutionChangedAndBack_data()
 {
@@ -66,11 +79,10 @@ void LayerShellModesTest::resolutionChangedAndBack()
 int main(int argc, char** argv)
 {
     HeadlessSway sway;
+    g_sway = &sway;
     g_swayRuns = sway.start();
     if (g_swayRuns)
         qputenv("QT_QPA_PLATFORM", "wayland");
-    else
-        qWarning("headless sway is not available: %s", sway.whyNot().constData());
     QApplication app(argc, argv);
     LayerShellModesTest test;
     return QTest::qExec(&test, argc, argv);

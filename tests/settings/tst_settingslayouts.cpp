@@ -236,6 +236,11 @@ void SettingsLayoutsTest::saveListsAndPreviews()
     // A name of blanks only is passed on empty.
     save(QStringLiteral("   "));
     QCOMPARE(snapshots()->count(), 2);
+    QStringList names;
+    for (const SnapshotInfo& info : Snapshots(Snapshots::defaultDir()).list())
+        names.append(info.name);
+    names.sort();
+    QCOMPARE(names, (QStringList{QString(), QStringLiteral("Oficina")}));
 }
 
 void SettingsLayoutsTest::cancelledSaveSavesNothing()

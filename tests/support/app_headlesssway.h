@@ -23,6 +23,9 @@ public:
     // at 1280x800.
     bool start();
     QByteArray whyNot() const { return m_whyNot; }
+    // Under CI (the variable CI set) every tool of the build root is there, so
+    // a compositor that does not start is a failure, not a reason to skip.
+    static bool mustStart() { return !qEnvironmentVariableIsEmpty("CI"); }
 
     // Through swaymsg, once the application runs.
     static bool message(const QStringList& arguments);

@@ -103,8 +103,9 @@ void DesktopSurfaceTest::droppedIconsKeepShape()
     const QString screen = s->screenName();
     ctl->moveToLoose({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")},
                      screen, {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1)});
-    if (ctl->cellOf(QStringLiteral("b.txt")) != std::optional<QPoint>(QPoint(1, 0)))
-        QSKIP("the controller does not place loose icons by wish yet");
+    QCOMPARE(ctl->cellOf(QStringLiteral("a.txt")), std::optional<QPoint>(QPoint(0, 0)));
+    QCOMPARE(ctl->cellOf(QStringLiteral("b.txt")), std::optional<QPoint>(QPoint(1, 0)));
+    QCOMPARE(ctl->cellOf(QStringLiteral("c.txt")), std::optional<QPoint>(QPoint(0, 1)));
     const QString fence = m_run.addFence(screen, QRect(8 * c.width(), 0, 200, 200));
     m_run.doc().assign(QStringLiteral("f1.txt"), fence, -1);
     m_run.doc().assign(QStringLiteral("f2.txt"), fence, -1);
