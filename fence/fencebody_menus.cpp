@@ -6,8 +6,8 @@
 
 #include "app/controller.h"
 #include "common/helpcontext.h"
+#include "common/textdialog.h"
 #include "fence/fencewidget.h"
-#include "fence/titledialog.h"
 #include "files/desktopfolder.h"
 #include "view/desktopsurface.h"
 #include "view/menus.h"
@@ -27,7 +27,7 @@ void FenceBody::showSeparatorMenu(const Slot& slot, const QPoint& globalPos)
         QString text = current;
         {
             helpctx::Guard guard("vallas-separadores");
-            ok = askFenceText(this, tr("Separador"), tr("Texto:"), &text);
+            ok = askText(this, tr("Separador"), tr("Texto:"), &text, kMaxTitleLength);
         }
         if (!ok)
             return;

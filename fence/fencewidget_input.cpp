@@ -7,8 +7,8 @@
 #include "app/controller.h"
 #include "common/helpcontext.h"
 #include "common/popupfocus.h"
+#include "common/textdialog.h"
 #include "fence/fencebody.h"
-#include "fence/titledialog.h"
 #include "model/snapper.h"
 #include "view/desktopsurface.h"
 
@@ -295,7 +295,7 @@ void FenceWidget::startTitleRename(const QString& fenceId)
     QString text = title;
     {
         helpctx::Guard guard("vallas-renombrar");
-        ok = askFenceText(this, tr("Renombrar el cerco"), tr("Nombre:"), &text);
+        ok = askText(this, tr("Renombrar el cerco"), tr("Nombre:"), &text, kMaxTitleLength);
     }
     if (ok) {
         const QString trimmed = text.trimmed();

@@ -8,6 +8,7 @@
 #include "common/folderreader.h"
 #include "common/messages.h"
 #include "common/oddnames.h"
+#include "common/textdialog.h"
 #include "files/desktopservices.h"
 #include "files/fileops.h"
 #include "files/launcher.h"
@@ -21,7 +22,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHelpEvent>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -315,11 +315,11 @@ void SearchDialog::renamePath(const QString& path)
 {
     const QFileInfo info(path);
     const QString oldName = info.fileName();
-    bool ok = false;
-    const QString newName = QInputDialog::getText(this, tr("Renombrar"), tr("Nombre:"), QLineEdit::Normal,
-                                                  oldName, &ok)
-                                .trimmed();
-    if (!ok || newName.isEmpty() || newName == oldName)
+    QString typed = oldName;
+    if (!askText(this, tr("Renombrar"), tr("Nombre:"), &typed))
+        return;
+    const QString newName = typed.trimmed();
+    if (newName.isEmpty() || newName == oldName)
         return;
     const QString folder = info.absolutePath();
     QString error;

@@ -7,6 +7,7 @@
 #include "app/controller.h"
 #include "common/helpcontext.h"
 #include "common/messages.h"
+#include "common/textdialog.h"
 #include "model/snapshots.h"
 #include "settings/layoutpreview.h"
 #include "settings/pageparts.h"
@@ -14,7 +15,6 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -83,16 +83,12 @@ QWidget* SettingsDialog::buildLayouts()
     layout->addLayout(buttons);
 
     connect(save, &QPushButton::clicked, this, [this, list] {
-        bool accepted = false;
-        QString name;
+        QString name = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
         {
             const helpctx::Guard topic("pantallas-guardar");
-            name = QInputDialog::getText(
-                this, tr("Instantánea"), tr("Nombre:"), QLineEdit::Normal,
-                QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat), &accepted);
+            if (!askText(this, tr("Instantánea"), tr("Nombre:"), &name))
+                return;
         }
-        if (!accepted)
-            return;
         QString error;
         if (!m_controller->saveSnapshot(name.trimmed(), &error))
             Messages::warning(this, tr("Instantánea"), error);
