@@ -18,11 +18,14 @@
 #include <QLocale>
 #include <QPromise>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QThreadPool>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <limits>
 
 namespace zv {
@@ -117,6 +120,7 @@ SearchDialog::SearchDialog(Controller* controller, const Scope& scope, QWidget* 
     helpctx::setTopic(this, "busqueda");
     buildUi();
     retranslateUi();
+    fitOpeningSize();
 }
 
 SearchDialog::~SearchDialog()
@@ -181,6 +185,12 @@ void SearchDialog::buildUi()
         m_form->addRow(new QLabel, field);
     for (QCheckBox* check : {m_subfoldersCheck, m_hiddenCheck, m_foldersCheck, m_regexCheck})
         m_form->addRow(check);
+    m_moreButton = new QToolButton;
+    m_moreButton->setCheckable(true);
+    m_moreButton->setAutoRaise(true);
+    m_moreButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    connect(m_moreButton, &QToolButton::toggled, this, &SearchDialog::showMoreCriteria);
+    m_form->addRow(m_moreButton);
     layout->addWidget(m_criteriaBox);
 
     auto* buttons = new QHBoxLayout;
@@ -224,12 +234,39 @@ void SearchDialog::buildUi()
         {m_maxSizeEdit, "maxSizeEdit"}, {m_subfoldersCheck, "subfoldersCheck"}, {m_hiddenCheck, "hiddenCheck"},
         {m_foldersCheck, "foldersCheck"}, {m_regexCheck, "regexCheck"}, {m_dateCheck, "dateCheck"},
         {m_fromDate, "fromDate"}, {m_toDate, "toDate"}, {m_resultList, "resultList"},
-        {m_statusLabel, "statusLabel"}, {m_startButton, "startButton"}, {m_stopButton, "stopButton"}};
+        {m_statusLabel, "statusLabel"}, {m_startButton, "startButton"}, {m_stopButton, "stopButton"},
+        {m_moreButton, "moreButton"}};
     for (const auto& [object, name] : named)
         object->setObjectName(QLatin1String(name));
 
     connect(m_startButton, &QPushButton::clicked, this, &SearchDialog::onStartSearch);
     connect(m_stopButton, &QPushButton::clicked, this, &SearchDialog::onStopSearch);
+    showMoreCriteria(false);
+}
+
+// The criteria most searches leave alone fold away, so that the results get
+// the room; folded, they still apply as they stand.
+void SearchDialog::showMoreCriteria(bool on)
+{
+    m_moreButton->setArrowType(on ? Qt::DownArrow : Qt::RightArrow);
+    for (QWidget* field : {m_sizeRow, m_dateRow, static_cast<QWidget*>(m_subfoldersCheck),
+                           static_cast<QWidget*>(m_hiddenCheck), static_cast<QWidget*>(m_foldersCheck),
+                           static_cast<QWidget*>(m_regexCheck)})
+        m_form->setRowVisible(field, on);
+}
+
+// At its opening size the list of results gets most of the window, half again
+// as much room as the criteria, buttons and status line together, as far as
+// the screen allows.
+void SearchDialog::fitOpeningSize()
+{
+    const QSize hint = sizeHint();
+    const int others = hint.height() - m_resultList->sizeHint().height();
+    int height = others * 5 / 2;
+    const QWidget* anchor = parentWidget() ? parentWidget() : this;
+    if (const QScreen* screen = anchor->screen())
+        height = std::min(height, screen->availableGeometry().height() * 9 / 10);
+    resize(std::max(hint.width(), minimumWidth()), std::max(height, minimumHeight()));
 }
 
 void SearchDialog::retranslateUi()
@@ -261,6 +298,7 @@ void SearchDialog::retranslateUi()
     m_foldersCheck->setToolTip(tr("También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por "
                                   "contenido, tamaño, extensión o metadatos."));
     m_regexCheck->setText(tr("Usar expresión regular (nombre, contenido y metadatos)"));
+    m_moreButton->setText(tr("Más opciones"));
     m_startButton->setText(tr("Buscar"));
     m_stopButton->setText(tr("Detener"));
     m_resultList->setHeaderLabels({tr("Nombre"), tr("Ruta"), tr("Tamaño"), tr("Modificado")});

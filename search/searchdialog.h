@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPoint;
 class QPushButton;
+class QToolButton;
 class QTreeWidgetItem;
 class QWidget;
 
@@ -65,6 +66,8 @@ private:
     // searchdialog.cpp: the window, its criteria and the search task.
     void buildUi();
     void retranslateUi();
+    void showMoreCriteria(bool on);
+    void fitOpeningSize();
     Search::Options currentOptions() const;
     void setRunning(bool on);
     void showFound();
@@ -106,6 +109,7 @@ private:
     QFormLayout* m_form = nullptr;
     QWidget* m_sizeRow = nullptr;
     QLabel* m_sizeUnit = nullptr;
+    QToolButton* m_moreButton = nullptr;
     ResultsTree* m_resultList = nullptr;
     QLabel* m_statusLabel = nullptr;
     QPushButton* m_startButton = nullptr;

@@ -1409,6 +1409,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
             <numerusform>أتريد نقل %Ln عنصر إلى المهملات؟</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Más opciones</source>
+        <translation>خيارات إضافية</translation>
+    </message>
 </context>
 <context>
     <name>zv::SettingsDialog</name>

@@ -1385,6 +1385,10 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
             <numerusform>%Ln Elemente in den Papierkorb verschieben?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Más opciones</source>
+        <translation>Weitere Optionen</translation>
+    </message>
 </context>
 <context>
     <name>zv::SettingsDialog</name>

@@ -1385,6 +1385,10 @@ Run it only if you know where it comes from.</translation>
             <numerusform>Move %Ln items to the trash?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Más opciones</source>
+        <translation>More options</translation>
+    </message>
 </context>
 <context>
     <name>zv::SettingsDialog</name>

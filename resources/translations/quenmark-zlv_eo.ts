@@ -1385,6 +1385,10 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
             <numerusform>Ĉu movi %Ln erojn al la rubujo?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Más opciones</source>
+        <translation>Pliaj opcioj</translation>
+    </message>
 </context>
 <context>
     <name>zv::SettingsDialog</name>

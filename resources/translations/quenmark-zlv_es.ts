@@ -1375,6 +1375,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Más opciones</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zv::SettingsDialog</name>

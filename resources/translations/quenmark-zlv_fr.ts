@@ -1385,6 +1385,10 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
             <numerusform>Déplacer %Ln éléments vers la corbeille&#xa0;?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Más opciones</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
 </context>
 <context>
     <name>zv::SettingsDialog</name>

@@ -1385,6 +1385,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
             <numerusform>להעביר %Ln פריטים לאשפה?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Más opciones</source>
+        <translation>אפשרויות נוספות</translation>
+    </message>
 </context>
 <context>
     <name>zv::SettingsDialog</name>

@@ -1385,6 +1385,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
             <numerusform>%Ln वस्तुएँ कचरे में भेजें?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Más opciones</source>
+        <translation>अधिक विकल्प</translation>
+    </message>
 </context>
 <context>
     <name>zv::SettingsDialog</name>

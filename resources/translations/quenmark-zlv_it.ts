@@ -1385,6 +1385,10 @@ Eseguilo solo se sai da dove viene.</translation>
             <numerusform>Spostare %Ln elementi nel cestino?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Más opciones</source>
+        <translation>Altre opzioni</translation>
+    </message>
 </context>
 <context>
     <name>zv::SettingsDialog</name>

@@ -1379,6 +1379,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
             <numerusform>%Ln 個の項目をゴミ箱に移動しますか?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Más opciones</source>
+        <translation>その他のオプション</translation>
+    </message>
 </context>
 <context>
     <name>zv::SettingsDialog</name>

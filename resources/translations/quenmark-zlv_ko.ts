@@ -1379,6 +1379,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
             <numerusform>항목 %Ln개를 휴지통으로 이동하시겠습니까?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Más opciones</source>
+        <translation>추가 옵션</translation>
+    </message>
 </context>
 <context>
     <name>zv::SettingsDialog</name>

@@ -1385,6 +1385,10 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
             <numerusform>%Ln items naar de prullenbak verplaatsen?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Más opciones</source>
+        <translation>Meer opties</translation>
+    </message>
 </context>
 <context>
     <name>zv::SettingsDialog</name>

@@ -1385,6 +1385,10 @@ Execute-o somente se souber de onde ele vem.</translation>
             <numerusform>Mover %Ln itens para a lixeira?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Más opciones</source>
+        <translation>Mais opções</translation>
+    </message>
 </context>
 <context>
     <name>zv::SettingsDialog</name>

@@ -1391,6 +1391,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
             <numerusform>Удалить в корзину %Ln элементов?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Más opciones</source>
+        <translation>Дополнительные параметры</translation>
+    </message>
 </context>
 <context>
     <name>zv::SettingsDialog</name>

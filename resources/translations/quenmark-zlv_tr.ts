@@ -1379,6 +1379,10 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
             <numerusform>%Ln öğe çöp kutusuna taşınsın mı?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Más opciones</source>
+        <translation>Daha fazla seçenek</translation>
+    </message>
 </context>
 <context>
     <name>zv::SettingsDialog</name>

@@ -1379,6 +1379,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
             <numerusform>要将 %Ln 个项目移到回收站吗？</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Más opciones</source>
+        <translation>更多选项</translation>
+    </message>
 </context>
 <context>
     <name>zv::SettingsDialog</name>

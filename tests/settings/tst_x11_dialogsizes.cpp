@@ -1,7 +1,8 @@
-// The small input dialogs under a real window manager (openbox), in Spanish,
-// Russian and Japanese: each opens wide enough for the title bar to show its
-// whole title beside the window's icon and buttons. A picture of each, title
-// bar included, is saved under screenshots/dialogs/.
+// Windows sized for what they show, under a real window manager (openbox), in
+// Spanish, Russian and Japanese: each small input dialog opens wide enough for
+// the title bar to show its whole title beside the window's icon and buttons,
+// and the search window opens with most of its room for the results. Pictures
+// of each, title bar included, are saved under screenshots/dialogs/.
 
 #include "settingsfixture.h"
 
@@ -15,10 +16,12 @@
 #include "support/view_menutext.h"
 #include "support/view_windowmanager.h"
 
+#include <QCheckBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace zv;
@@ -58,9 +61,24 @@ QString translated(const char* context, const char* text)
     return QCoreApplication::translate(context, text);
 }
 
+// The window with its frame, as on the screen.
+bool saveFramed(const QWidget* window, const QString& name)
+{
+    const QRect frame = window->frameGeometry().adjusted(-4, -4, 4, 4);
+    return window->screen()
+        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+        .save(QStringLiteral(ZV_BINARY_DIR "/screenshots/dialogs/%1.png").arg(name));
+}
+
+bool framed(const QWidget* window)
+{
+    return QTest::qWaitFor([window] { return window->frameGeometry().top() < window->geometry().top(); },
+                           5000);
+}
+
 } // namespace
 
-class DialogTitlesTest : public QObject
+class DialogSizesTest : public QObject
 {
     Q_OBJECT
 
@@ -70,6 +88,8 @@ private Q_SLOTS:
     void cleanup();
     void wholeTitleShows_data();
     void wholeTitleShows();
+    void searchWindowGivesResultsTheRoom_data();
+    void searchWindowGivesResultsTheRoom();
 
 private:
     // Opens the dialog the way the user does; it is then answered by the
@@ -83,7 +103,7 @@ private:
     QTemporaryDir m_files;
 };
 
-void DialogTitlesTest::initTestCase()
+void DialogSizesTest::initTestCase()
 {
     useIconTheme();
     // The program puts its name after every window title, as the platform
@@ -92,21 +112,22 @@ void DialogTitlesTest::initTestCase()
     QVERIFY(m_wm.start());
     QTRY_VERIFY_WITH_TIMEOUT(WindowManager::runs(), 10000);
     QVERIFY(QDir().mkpath(QStringLiteral(ZV_BINARY_DIR "/screenshots/dialogs")));
-    QVERIFY(filesfakes::writeText(m_files.filePath(QStringLiteral("informe.txt")), "x"));
+    for (const char* name : {"informe.txt", "notas.odt", "foto.jpg", "plan.pdf"})
+        QVERIFY(filesfakes::writeText(m_files.filePath(QString::fromLatin1(name)), "x"));
 }
 
-void DialogTitlesTest::cleanupTestCase()
+void DialogSizesTest::cleanupTestCase()
 {
     m_wm.stop();
 }
 
-void DialogTitlesTest::cleanup()
+void DialogSizesTest::cleanup()
 {
     delete m_search.data();
     f.stop();
 }
 
-FenceWidget* DialogTitlesTest::widgetOf(const QString& id) const
+FenceWidget* DialogSizesTest::widgetOf(const QString& id) const
 {
     for (DesktopSurface* surface : f.ctl()->surfaces()) {
         if (FenceWidget* widget = surface->fenceWidgets().value(id))
@@ -115,7 +136,7 @@ FenceWidget* DialogTitlesTest::widgetOf(const QString& id) const
     return nullptr;
 }
 
-bool DialogTitlesTest::open(Dialog dialog)
+bool DialogSizesTest::open(Dialog dialog)
 {
     switch (dialog) {
     case SnapshotName: {
@@ -183,7 +204,7 @@ bool DialogTitlesTest::open(Dialog dialog)
     return false;
 }
 
-void DialogTitlesTest::wholeTitleShows_data()
+void DialogSizesTest::wholeTitleShows_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("dialog");
@@ -200,7 +221,7 @@ void DialogTitlesTest::wholeTitleShows_data()
     }
 }
 
-void DialogTitlesTest::wholeTitleShows()
+void DialogSizesTest::wholeTitleShows()
 {
     QFETCH(QString, language);
     QFETCH(int, dialog);
@@ -210,27 +231,66 @@ void DialogTitlesTest::wholeTitleShows()
 
     QString title;
     int frameWidth = 0;
-    bool framed = false;
+    bool wasFramed = false;
+    bool saved = false;
     DialogAnswerer<QInputDialog> answerer([&](QInputDialog* shown) {
-        // Wait for the window manager to frame the dialog.
-        framed = QTest::qWaitFor([shown] { return shown->frameGeometry().top() < shown->geometry().top(); },
-                                 5000);
+        wasFramed = framed(shown);
         QTest::qWait(200);
         title = windowManagerTitle(shown);
         frameWidth = shown->frameGeometry().width();
-        const QRect frame = shown->frameGeometry().adjusted(-4, -4, 4, 4);
-        shown->screen()
-            ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-            .save(QStringLiteral(ZV_BINARY_DIR "/screenshots/dialogs/%1-%2.png").arg(language, name));
+        saved = saveFramed(shown, language + u'-' + name);
         shown->reject();
     });
     QVERIFY(open(Dialog(dialog)));
     QTRY_VERIFY_WITH_TIMEOUT(answerer.answered, 10000);
-    QVERIFY(framed);
+    QVERIFY(wasFramed);
+    QVERIFY(saved);
     QVERIFY2(title.endsWith(QString(identity::kDisplayName)), qPrintable(title));
     QVERIFY2(frameWidth >= openboxNeeds(title),
              qPrintable(QStringLiteral("%1: %2 px wide, needs %3").arg(title).arg(frameWidth).arg(openboxNeeds(title))));
 }
 
-QTEST_MAIN(DialogTitlesTest)
-#include "tst_x11_dialogtitles.moc"
+void DialogSizesTest::searchWindowGivesResultsTheRoom_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"es", "ru", "ja"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void DialogSizesTest::searchWindowGivesResultsTheRoom()
+{
+    QFETCH(QString, language);
+    QVERIFY(f.run.start({}));
+    f.run.i18n->apply(language);
+    m_search = SearchDialog::open(f.ctl(), {m_files.path(), {m_files.path()}, {}}, nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(m_search));
+    QVERIFY(framed(m_search));
+    auto* results = m_search->findChild<QTreeWidget*>(QStringLiteral("resultList"));
+    auto* start = m_search->findChild<QPushButton*>(QStringLiteral("startButton"));
+    auto* more = m_search->findChild<QToolButton*>(QStringLiteral("moreButton"));
+    auto* subfolders = m_search->findChild<QCheckBox*>(QStringLiteral("subfoldersCheck"));
+    start->click();
+    QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled() && results->topLevelItemCount() == 4, 30000);
+
+    const QRect area = m_search->screen()->availableGeometry();
+    QVERIFY2(area.contains(m_search->frameGeometry()), qPrintable(QStringLiteral("%1x%2").arg(
+        m_search->frameGeometry().width()).arg(m_search->frameGeometry().height())));
+    QVERIFY(!subfolders->isVisible());
+    QVERIFY2(results->height() * 2 > m_search->height(),
+             qPrintable(QStringLiteral("results %1 of %2").arg(results->height()).arg(m_search->height())));
+    QVERIFY(saveFramed(m_search, language + QStringLiteral("-search")));
+
+    // Unfolded, every criterion shows and the results keep a good part.
+    more->click();
+    QTRY_VERIFY(subfolders->isVisible());
+    QTRY_VERIFY(m_search->findChild<QWidget*>(QStringLiteral("minSizeEdit"))->isVisible());
+    QVERIFY2(results->height() * 4 > m_search->height(),
+             qPrintable(QStringLiteral("results %1 of %2").arg(results->height()).arg(m_search->height())));
+    QTest::qWait(100);
+    QVERIFY(saveFramed(m_search, language + QStringLiteral("-search-more")));
+    more->click();
+    QTRY_VERIFY(!subfolders->isVisible());
+}
+
+QTEST_MAIN(DialogSizesTest)
+#include "tst_x11_dialogsizes.moc"
