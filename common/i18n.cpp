@@ -1,7 +1,9 @@
 #include "common/i18n.h"
 
+#include "common/textdirection.h"
 #include "resources/resources.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
@@ -9,6 +11,7 @@
 #include <QLocale>
 #include <QStringList>
 #include <QTranslator>
+#include <QWidget>
 
 #include <algorithm>
 #include <utility>
@@ -166,6 +169,11 @@ QString languageNameIn(const QString& code, const QString& in)
     return code;
 }
 
+Qt::LayoutDirection languageDirection(const QString& code)
+{
+    return code == u"ar" || code == u"he" ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
 QString CommandLineTexts::translate(const char* context, const char* sourceText,
                                     const char* /*disambiguation*/, int /*n*/) const
 {
@@ -214,6 +222,7 @@ void I18n::apply(const QString& code)
     // Last in, first asked: the parser's texts win over Qt's own catalogue.
     QCoreApplication::installTranslator(m_cliTexts);
     applyLocale(code);
+    refreshWidgetLocales();
     applyLayoutDirection(code);
     Q_EMIT languageChanged(code);
 }
@@ -263,12 +272,26 @@ void I18n::applyLocale(const QString& code)
         QLocale::setDefault(QLocale(qtCatalogueName(code)));
 }
 
+// A widget takes the default locale when it is made and keeps it: the spin
+// boxes and other numbers of a window that stays open would go on in the old
+// language's digits. Widgets given a locale of their own keep it.
+void I18n::refreshWidgetLocales()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (!window->testAttribute(Qt::WA_SetLocale))
+            window->unsetLocale();
+    }
+}
+
 void I18n::applyLayoutDirection(const QString& code)
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
-    const bool rightToLeft = code == u"ar" || code == u"he";
-    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    QGuiApplication::setLayoutDirection(languageDirection(code));
+    followInterfaceDirection();
 }
 
 } // namespace zv

@@ -26,11 +26,15 @@ QString systemLanguage();
 // unknown); `code` itself when it is not an interface language.
 QString languageNameIn(const QString& code, const QString& in);
 
+// The direction in which language `code` is written.
+Qt::LayoutDirection languageDirection(const QString& code);
+
 class CommandLineTexts;
 
 // Switches the whole process to one interface language: the program's
 // catalogue, Qt's own catalogue, the command-line parser's texts, the default
-// locale and the layout direction.
+// locale (and with it the digits of the open windows) and the layout and text
+// direction.
 class I18n : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +52,7 @@ private:
     void installProgramCatalogue(const QString& code);
     void installQtCatalogue(const QString& code);
     static void applyLocale(const QString& code);
+    static void refreshWidgetLocales();
     static void applyLayoutDirection(const QString& code);
 
     QString m_code;

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QWidget>
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void apply_data();
     void apply();
     void everyApplyAnnounces();
+    void openWindowsTakeTheDigits();
     void commandLineTexts_data();
     void commandLineTexts();
 };
@@ -194,6 +196,32 @@ void TestI18n::everyApplyAnnounces()
     // Gone with their owner: nothing of Korean stays installed.
     i18n.apply(u"es"_s);
     QCOMPARE(Messages::closeText(), u"Cerrar"_s);
+}
+
+void TestI18n::openWindowsTakeTheDigits()
+{
+    I18n i18n;
+    i18n.apply(u"es"_s);
+    QWidget window;
+    auto* spin = new QSpinBox(&window);
+    spin->setValue(14);
+    auto* ownLocale = new QSpinBox(&window);
+    ownLocale->setLocale(QLocale(u"fr_FR"_s));
+    ownLocale->setValue(14);
+    window.show();
+    QCOMPARE(spin->text(), u"14"_s);
+
+    // Arabic-Indic digits, and back, while the window stays open; a widget
+    // made after the switch takes the window's new digits too.
+    i18n.apply(u"ar"_s);
+    QCOMPARE(spin->text(), u"١٤"_s);
+    auto* later = new QSpinBox(&window);
+    later->setValue(14);
+    QCOMPARE(later->text(), u"١٤"_s);
+    QCOMPARE(ownLocale->text(), u"14"_s);
+    i18n.apply(u"es"_s);
+    QCOMPARE(spin->text(), u"14"_s);
+    QCOMPARE(later->text(), u"14"_s);
 }
 
 void TestI18n::commandLineTexts_data()
