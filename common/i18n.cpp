@@ -169,11 +169,6 @@ QString languageNameIn(const QString& code, const QString& in)
     return code;
 }
 
-Qt::LayoutDirection languageDirection(const QString& code)
-{
-    return code == u"ar" || code == u"he" ? Qt::RightToLeft : Qt::LeftToRight;
-}
-
 QString CommandLineTexts::translate(const char* context, const char* sourceText,
                                     const char* /*disambiguation*/, int /*n*/) const
 {

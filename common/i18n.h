@@ -27,7 +27,10 @@ QString systemLanguage();
 QString languageNameIn(const QString& code, const QString& in);
 
 // The direction in which language `code` is written.
-Qt::LayoutDirection languageDirection(const QString& code);
+inline Qt::LayoutDirection languageDirection(const QString& code)
+{
+    return code == u"ar" || code == u"he" ? Qt::RightToLeft : Qt::LeftToRight;
+}
 
 class CommandLineTexts;
 

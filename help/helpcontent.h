@@ -92,8 +92,10 @@ public:
     static bool parseTopic(const QString& text, Topic* out, QString* error);
     static QString forPlatform(const QString& body, const QString& platform);
 
-    // Markup to HTML.
-    static QString toHtml(const QString& markdown);
+    // Markup to HTML. A document cannot lay a table out from right to left,
+    // so for a right-to-left page the cells of each row come in reverse order:
+    // the first column stands at the right.
+    static QString toHtml(const QString& markdown, Qt::LayoutDirection direction = Qt::LeftToRight);
 
     // Search.
     static QString plainText(const QString& markdown);

@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 QString escapeHtml(const QString& text)
@@ -141,7 +143,8 @@ void writeList(const QStringList& lines, qsizetype* index, const QRegularExpress
     *index = i;
 }
 
-void writeTable(const QStringList& lines, qsizetype* index, const QRegularExpression& rule, QString* out)
+void writeTable(const QStringList& lines, qsizetype* index, const QRegularExpression& rule,
+                Qt::LayoutDirection direction, QString* out)
 {
     *out += QLatin1StringView("<table class=\"grid\" width=\"100%\">\n");
     qsizetype i = *index;
@@ -157,7 +160,10 @@ void writeTable(const QStringList& lines, qsizetype* index, const QRegularExpres
         if (row.endsWith(u'|'))
             row.chop(1);
         *out += QLatin1StringView("<tr>");
-        for (const QString& text : row.split(u'|'))
+        QStringList cells = row.split(u'|');
+        if (direction == Qt::RightToLeft)
+            std::reverse(cells.begin(), cells.end());
+        for (const QString& text : std::as_const(cells))
             *out += QStringLiteral("<%1>%2</%1>").arg(cell, inlineHtml(text.trimmed()));
         *out += QLatin1StringView("</tr>\n");
         header = false;
@@ -168,7 +174,7 @@ void writeTable(const QStringList& lines, qsizetype* index, const QRegularExpres
 
 } // namespace
 
-QString HelpContent::toHtml(const QString& markdown)
+QString HelpContent::toHtml(const QString& markdown, Qt::LayoutDirection direction)
 {
     static const QRegularExpression ordered(QStringLiteral("^\\s*\\d+\\.\\s+(.*)$"));
     static const QRegularExpression bullet(QStringLiteral("^\\s*[-*]\\s+(.*)$"));
@@ -216,7 +222,7 @@ QString HelpContent::toHtml(const QString& markdown)
                    + QLatin1StringView("</td></tr></table>\n");
         } else if (t.startsWith(u'|')) {
             flush();
-            writeTable(lines, &i, rule, &out);
+            writeTable(lines, &i, rule, direction, &out);
         } else if (ordered.match(line).hasMatch()) {
             flush();
             writeList(lines, &i, ordered, bullet, QLatin1StringView("ol"), &out);

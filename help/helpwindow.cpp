@@ -4,6 +4,7 @@
 #include "help/helpwindow.h"
 
 #include "common/helpcontext.h"
+#include "common/i18n.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -30,11 +31,15 @@ namespace {
 
 const QString kStartTopic = QStringLiteral("inicio");
 
-QToolButton* toolButton(QWidget* parent, const char* name, const char* themeIcon, QStyle::StandardPixmap fallback)
+QIcon themeIcon(const QWidget* widget, const char* name, QStyle::StandardPixmap fallback)
+{
+    return QIcon::fromTheme(QLatin1StringView(name), widget->style()->standardIcon(fallback, nullptr, widget));
+}
+
+QToolButton* toolButton(QWidget* parent, const char* name)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1StringView(name));
-    button->setIcon(QIcon::fromTheme(QLatin1StringView(themeIcon), parent->style()->standardIcon(fallback)));
     button->setAutoRaise(true);
     return button;
 }
@@ -64,9 +69,11 @@ HelpWindow::~HelpWindow() = default;
 
 void HelpWindow::createWidgets()
 {
-    m_backButton = toolButton(this, "backButton", "go-previous", QStyle::SP_ArrowBack);
-    m_forwardButton = toolButton(this, "forwardButton", "go-next", QStyle::SP_ArrowForward);
-    m_homeButton = toolButton(this, "homeButton", "go-home", QStyle::SP_DirHomeIcon);
+    m_backButton = toolButton(this, "backButton");
+    m_forwardButton = toolButton(this, "forwardButton");
+    m_homeButton = toolButton(this, "homeButton");
+    m_homeButton->setIcon(themeIcon(this, "go-home", QStyle::SP_DirHomeIcon));
+    updateArrows();
 
     m_searchBox = new QLineEdit(this);
     m_searchBox->setObjectName(QStringLiteral("searchBox"));
@@ -255,8 +262,14 @@ void HelpWindow::open(const QString& topic, const QString& anchor, bool record)
     }
     if (topic != m_currentTopic) {
         m_currentTopic = topic;
+        // The page reads in its language's direction, whatever the first word
+        // of a heading or a paragraph.
+        const Qt::LayoutDirection direction = languageDirection(m_language);
+        QTextOption option = m_browser->document()->defaultTextOption();
+        option.setTextDirection(direction);
+        m_browser->document()->setDefaultTextOption(option);
         m_browser->setHtml(css() + QLatin1StringView("<h1>") + page->title.toHtmlEscaped()
-                           + QLatin1StringView("</h1>") + HelpContent::toHtml(page->body));
+                           + QLatin1StringView("</h1>") + HelpContent::toHtml(page->body, direction));
     }
     if (!anchor.isEmpty())
         m_browser->scrollToAnchor(anchor);
@@ -300,6 +313,15 @@ void HelpWindow::goForward()
         return;
     m_backHistory.append(m_currentTopic);
     open(m_forwardHistory.takeLast(), QString(), false);
+}
+
+// Back points the way the reader came from: to the right when the interface
+// reads from right to left.
+void HelpWindow::updateArrows()
+{
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    m_backButton->setIcon(themeIcon(this, rightToLeft ? "go-next" : "go-previous", QStyle::SP_ArrowBack));
+    m_forwardButton->setIcon(themeIcon(this, rightToLeft ? "go-previous" : "go-next", QStyle::SP_ArrowForward));
 }
 
 void HelpWindow::updateNavigation()
@@ -365,6 +387,8 @@ void HelpWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
+    } else if (event->type() == QEvent::LayoutDirectionChange) {
+        updateArrows();
     } else if (event->type() == QEvent::PaletteChange && !m_currentTopic.isEmpty()) {
         // Render the page again so that its style sheet takes the new colours.
         const QString shown = m_currentTopic;

@@ -52,6 +52,7 @@ public:
     void goBack();
     void goForward();
     void updateNavigation();
+    void updateArrows();
     const HelpContent::Topic* findTopic(const QString& id) const;
     QString shownHtml() const;
     QString css() const;

@@ -6,6 +6,7 @@
 
 #include "common/helpcontext.h"
 #include "support/help_manualfixture.h"
+#include "support/view_menutext.h"
 
 #include <QButtonGroup>
 #include <QDesktopServices>
@@ -15,12 +16,16 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
 using namespace zv;
+using namespace Qt::StringLiterals;
 using helpfixture::page;
 
 // Receives the links that leave the program.
@@ -47,6 +52,9 @@ private Q_SLOTS:
     void searchResults();
     void marksAndF3();
     void escapeAndPalette();
+    void pageFollowsItsLanguagesDirection_data();
+    void pageFollowsItsLanguagesDirection();
+    void arrowsPointTheWayOfTheInterface();
 
 private:
     helpfixture::Manual m_manual;
@@ -88,6 +96,16 @@ void HelpWindowTest::initTestCase()
                  page("vallas-crear", "Create a fence", "vallas", 10, "Create one. Configuration."));
     m_manual.add("ru", "inicio.md",
                  page("inicio", "Начало", "inicio", 0, "Текст.", "index_terms: [Xfce, ёлка, 1 экран, KDE]"));
+    // A page with a table of controls, in German and in Hebrew, whose Hebrew
+    // title begins with the product's name.
+    m_manual.addSections("de", {{"vallas", u"Mit Zäunen arbeiten"_s}});
+    m_manual.add("de", "tabla.md",
+                 page("tabla", u"Quenmark Zelvane und seine Bedienelemente"_s, "vallas", 40,
+                      u"| Element | Was es tut |\n|---|---|\n| „Titel“ | Der Name des Zauns |\n"_s));
+    m_manual.addSections("he", {{"vallas", u"עבודה עם גדרות"_s}});
+    m_manual.add("he", "tabla.md",
+                 page("tabla", u"Quenmark Zelvane והפקדים שלו"_s, "vallas", 40,
+                      u"| פקד | מה הוא עושה |\n|---|---|\n| «כותרת» | השם של הגדר |\n"_s));
     QString error;
     QVERIFY2(m_manual.mount(&error), qPrintable(error));
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "openUrl");
@@ -394,6 +412,72 @@ void HelpWindowTest::escapeAndPalette()
     QVERIFY(css.contains(QStringLiteral("table.grid th { background:#393939;")));
     QVERIFY(css.contains(QStringLiteral("border-bottom:1px solid #5e5e5e;")));
     QVERIFY(w.shownHtml().contains(QStringLiteral("#3daee9")));
+}
+
+void HelpWindowTest::pageFollowsItsLanguagesDirection_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("de") << u"de"_s << u"Element"_s << u"Was es tut"_s << Qt::LeftToRight;
+    QTest::newRow("he") << u"he"_s << u"פקד"_s << u"מה הוא עושה"_s << Qt::RightToLeft;
+}
+
+void HelpWindowTest::pageFollowsItsLanguagesDirection()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, control);
+    QFETCH(QString, description);
+    QFETCH(Qt::LayoutDirection, direction);
+    HelpWindow w;
+    w.setLanguage(lang);
+    w.open(u"tabla"_s);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* browser = part<QTextBrowser>(w, "browser");
+
+    // Every paragraph, the title beginning with a Latin name among them, and
+    // every table cell go the page's way.
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+        QCOMPARE(block.textDirection(), direction);
+
+    // The column of the control's name comes first: at the right in Hebrew.
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : browser->document()->rootFrame()->childFrames())
+        table = table ? table : qobject_cast<QTextTable*>(frame);
+    QVERIFY(table);
+    QCOMPARE(table->columns(), 2);
+    const auto leftOf = [&](const QString& text) {
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(0, c);
+            QTextCursor cursor = cell.firstCursorPosition();
+            cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            if (cursor.selectedText() == text)
+                return browser->document()->documentLayout()->blockBoundingRect(cell.firstCursorPosition().block()).left();
+        }
+        return qreal(-1);
+    };
+    const qreal controlLeft = leftOf(control);
+    const qreal descriptionLeft = leftOf(description);
+    QVERIFY(controlLeft >= 0 && descriptionLeft >= 0);
+    QCOMPARE(controlLeft > descriptionLeft, direction == Qt::RightToLeft);
+}
+
+void HelpWindowTest::arrowsPointTheWayOfTheInterface()
+{
+    zvtest::useIconTheme();
+    HelpWindow w;
+    auto* back = part<QToolButton>(w, "backButton");
+    auto* forward = part<QToolButton>(w, "forwardButton");
+    QCOMPARE(back->icon().name(), u"go-previous"_s);
+    QCOMPARE(forward->icon().name(), u"go-next"_s);
+    // The window stays open while the interface turns right to left and back.
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    QTRY_COMPARE(back->icon().name(), u"go-next"_s);
+    QCOMPARE(forward->icon().name(), u"go-previous"_s);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QTRY_COMPARE(back->icon().name(), u"go-previous"_s);
 }
 
 QTEST_MAIN(HelpWindowTest)

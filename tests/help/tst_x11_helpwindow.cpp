@@ -2,7 +2,7 @@
 // whose manual is built in: it is managed and activated, the contents show the
 // language's section titles, a page opens, a keyword of the language finds its
 // page and the A to Z tab offers the language's letters. Its page, contents,
-// A to Z index and a search result are saved as screenshots (under
+// A to Z index, a page of tables and a search result are saved as screenshots (under
 // <build>/screenshots/help; Spanish also in a dark palette) for inspection,
 // right to left where the language is written so.
 
@@ -147,6 +147,9 @@ void X11HelpWindowTest::screenshots()
     w->search(QString());
     tabs->setCurrentIndex(0);
     save(lang + QStringLiteral("-page"));
+    // A page of tables, read from the right in Arabic and Hebrew.
+    w->open(QStringLiteral("atajos-teclado-general"));
+    save(lang + QStringLiteral("-table"));
 
     // The contents: the language's section titles, none of them Spanish ones
     // left untranslated unless the word is a name.
