@@ -4,11 +4,13 @@
 #include "settings/languagebar.h"
 
 #include <QEnterEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zv {
@@ -22,22 +24,57 @@ const QColor kNavy(0x1b, 0x3a, 0x6b);
 
 constexpr int kButtonWidth = 58;
 constexpr int kButtonHeight = 72;
-constexpr int kCellWidth = 62; // a 4-pixel gap between neighbours
+constexpr int kGap = 4; // between neighbours
+constexpr int kLabelTop = 57;
+constexpr int kBottomMargin = 3;
 constexpr double kBadge = 36;
 constexpr double kMaxLift = 3;
 
-void drawLine(QPainter& painter, const QWidget* button, const QString& text, int pixelSize,
-              bool bold, const QColor& colour, int top, int bottom)
+// Devanagari and Arabic letters stand smaller in their fonts than Latin ones
+// at one pixel size: at the chooser's small sizes they would not read.
+int scriptBoost(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.script() == QChar::Script_Devanagari || c.script() == QChar::Script_Arabic)
+            return 3;
+    }
+    return 0;
+}
+
+QFont lineFont(const QWidget* button, int pixelSize, bool bold)
 {
     QFont font = button->font();
     font.setPixelSize(pixelSize);
     if (bold)
         font.setWeight(QFont::Bold);
+    return font;
+}
+
+// Measured as drawText lays the line out: from the top of the line, with the
+// height of whichever fonts its letters come from.
+LanguageButton::LineInk measure(const QFont& font, const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+    return {line.naturalTextWidth(), line.ascent() + ink.top(), line.ascent() + ink.bottom()};
+}
+
+void drawLine(QPainter& painter, const QWidget* button, const QFont& font, const QString& text,
+              const QColor& colour, int top)
+{
     painter.setFont(font);
     painter.setPen(colour);
-    const QRect rect(QPoint(0, top), QPoint(button->width() - 1, bottom));
-    const QString elided = QFontMetrics(font).elidedText(text, Qt::ElideRight, button->width());
-    painter.drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, elided);
+    // Each name in its own direction, whatever the interface's; the bar makes
+    // room for the whole name, so none is ever shortened.
+    const int direction = text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+    painter.drawText(QRect(0, top, button->width(), button->height() - top),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip | direction, text);
 }
 
 } // namespace
@@ -132,8 +169,30 @@ void LanguageButton::paintEvent(QPaintEvent*)
     painter.drawEllipse(glossRect);
     painter.restore();
 
-    drawLine(painter, this, m_info.name, 10, true, kNavy, 44, 56);
-    drawLine(painter, this, m_label, 9, false, kMuted, 57, 68);
+    drawLine(painter, this, nameFont(), m_info.name, kNavy, kNameTop);
+    drawLine(painter, this, labelFont(), m_label, kMuted, m_labelTop);
+}
+
+QFont LanguageButton::nameFont() const
+{
+    return lineFont(this, 10, true);
+}
+
+QFont LanguageButton::labelFont() const
+{
+    // The bold first line reads at its size; the thin grey second one does
+    // not, in every script.
+    return lineFont(this, 9 + scriptBoost(m_label), false);
+}
+
+LanguageButton::LineInk LanguageButton::nameInk() const
+{
+    return measure(nameFont(), m_info.name);
+}
+
+LanguageButton::LineInk LanguageButton::labelInk() const
+{
+    return measure(labelFont(), m_label);
 }
 
 LanguageBar::LanguageBar(const QString& current, QWidget* parent) : QWidget(parent)
@@ -160,12 +219,51 @@ void LanguageBar::setCurrent(const QString& code)
         button->setLabel(languageNameIn(button->code(), code));
         button->update();
     }
+    fitButtons();
+}
+
+// The names change with the language chosen, their room with the font.
+void LanguageBar::fitButtons()
+{
+    // The second line stands where no button's letters of the first line
+    // reach its own, one pixel apart, and never above its usual place.
+    qreal widest = kButtonWidth;
+    qreal labelTopNeeded = kLabelTop;
+    qreal labelBottom = 0;
+    for (const LanguageButton* button : std::as_const(m_buttons)) {
+        const LanguageButton::LineInk name = button->nameInk();
+        const LanguageButton::LineInk label = button->labelInk();
+        widest = std::max({widest, name.width, label.width});
+        if (label.width > 0)
+            labelTopNeeded = std::max(labelTopNeeded, LanguageButton::kNameTop + name.inkBottom + 1 - label.inkTop);
+        labelBottom = std::max(labelBottom, label.inkBottom);
+    }
+    const int labelTop = int(std::ceil(labelTopNeeded));
+    const QSize size(int(std::ceil(widest)),
+                     std::max(kButtonHeight, int(std::ceil(labelTop + labelBottom + kBottomMargin))));
+    for (LanguageButton* button : std::as_const(m_buttons)) {
+        button->setLabelTop(labelTop);
+        button->setFixedSize(size);
+    }
+    if (size != m_buttonSize) {
+        m_buttonSize = size;
+        updateGeometry();
+        layoutButtons(width(), true);
+    }
+}
+
+void LanguageBar::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitButtons();
 }
 
 int LanguageBar::layoutButtons(int width, bool move) const
 {
     const int n = int(m_buttons.size());
-    const int columns = width < 136 ? 1 : std::max(1, (width - 12) / kCellWidth);
+    const int cell = cellWidth();
+    const int columns = width < 2 * cell + 12 ? 1 : std::max(1, (width - 12) / cell);
     const int rows = (n + columns - 1) / columns;
     if (move) {
         for (int i = 0; i < n; ++i) {
@@ -173,17 +271,17 @@ int LanguageBar::layoutButtons(int width, bool move) const
             const int column = i % columns;
             // Each row, the shorter last one too, is centred on its own.
             const int inRow = std::min(columns, n - row * columns);
-            const int rowWidth = kCellWidth * inRow - 4;
-            m_buttons[i]->move(column * kCellWidth + (width - rowWidth) / 2, row * kButtonHeight + 4);
+            const int rowWidth = cell * inRow - kGap;
+            m_buttons[i]->move(column * cell + (width - rowWidth) / 2, row * m_buttonSize.height() + 4);
         }
     }
-    return rows * kButtonHeight + 8;
+    return rows * m_buttonSize.height() + 8;
 }
 
 QSize LanguageBar::sizeHint() const
 {
     const int n = int(m_buttons.size());
-    return QSize(512, (n + 7) / 8 * kButtonHeight + 8);
+    return QSize(8 * cellWidth() + 16, (n + 7) / 8 * m_buttonSize.height() + 8);
 }
 
 int LanguageBar::heightForWidth(int width) const

@@ -3,7 +3,11 @@
 
 #include "settings/languagebar.h"
 
+#include "settings/settingsfixture.h"
+
+#include "app/controller.h"
 #include "resources/resources.h"
+#include "settings/firstrunwizard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +16,7 @@
 #include <QtTest>
 
 using namespace zv;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -56,6 +61,10 @@ private Q_SLOTS:
     void flags();
     void brokenFlagStillDrawsBadge();
     void screenshot();
+    void namesWholeInEveryLanguage();
+
+private:
+    void checkWhole(const QWidget* window, const QString& code);
 };
 
 void LanguageBarTest::initTestCase()
@@ -219,6 +228,61 @@ void LanguageBarTest::screenshot()
     big.fill(Qt::white);
     bar.render(&big);
     QVERIFY(big.save(folder + QStringLiteral("/language-bar-large.png")));
+}
+
+// Every name of the chooser in a window, whole: each line as wide as its
+// text, the two lines apart, every badge inside the bar and the bar inside
+// the window.
+void LanguageBarTest::checkWhole(const QWidget* window, const QString& code)
+{
+    const LanguageBar* bar = nullptr;
+    for (const LanguageBar* candidate : window->findChildren<LanguageBar*>()) {
+        if (candidate->isVisible())
+            bar = candidate;
+    }
+    QVERIFY(bar);
+    QCOMPARE(bar->current(), code);
+    const QString where = QString::fromLatin1(window->metaObject()->className()) + u' ' + code + u' ';
+    QVERIFY2(bar->mapTo(window, QPoint(bar->width(), 0)).x() <= window->width(), qPrintable(where));
+    for (const LanguageButton* button : bar->buttons()) {
+        QCOMPARE(button->label(), languageNameIn(button->code(), code));
+        const QString what = where + button->name() + u" / "_s + button->label();
+        QVERIFY2(bar->rect().contains(button->geometry()), qPrintable(what));
+        QVERIFY2(QFontMetricsF(button->nameFont()).horizontalAdvance(button->name()) <= button->width(),
+                 qPrintable(what));
+        QVERIFY2(QFontMetricsF(button->labelFont()).horizontalAdvance(button->label()) <= button->width(),
+                 qPrintable(what));
+        const LanguageButton::LineInk name = button->nameInk();
+        const LanguageButton::LineInk label = button->labelInk();
+        QVERIFY2(LanguageButton::kNameTop + name.inkBottom < button->labelTop() + label.inkTop, qPrintable(what));
+        QVERIFY2(button->labelTop() + label.inkBottom <= button->height(), qPrintable(what));
+    }
+}
+
+void LanguageBarTest::namesWholeInEveryLanguage()
+{
+    // The settings window and the wizard at the sizes they open with, both
+    // open while the language is switched through all sixteen.
+    zvtest::SettingsFixture f;
+    QVERIFY(f.start());
+    QVERIFY(f.open());
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog));
+    auto* wizard = new FirstRunWizard(f.ctl());
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+    for (const LanguageInfo& info : languages()) {
+        f.ctl()->setLanguage(info.code);
+        QTRY_VERIFY(f.dialog->findChild<LanguageBar*>() && f.dialog->findChild<LanguageBar*>()->current() == info.code);
+        f.show(0);
+        QTRY_VERIFY(wizard->findChild<LanguageBar*>()->current() == info.code);
+        QCoreApplication::processEvents();
+        checkWhole(f.dialog, info.code);
+        checkWhole(wizard, info.code);
+    }
+    wizard->close();
+    f.stop();
 }
 
 QTEST_MAIN(LanguageBarTest)
