@@ -6,6 +6,7 @@
 #include "app/controller.h"
 #include "common/messages.h"
 #include "model/rules.h"
+#include "settings/elidedcombobox.h"
 #include "settings/pageparts.h"
 
 #include <QApplication>
@@ -97,7 +98,7 @@ QWidget* RulesPage::valueEditor(const std::shared_ptr<RulesPage>& self, int i)
 {
     const Rule& rule = rules[i];
     if (rule.kind == RuleKind::Category) {
-        auto* categories = new QComboBox;
+        auto* categories = new ElidedComboBox;
         const QStringList texts = categoryTexts();
         for (int c = 0; c < texts.size(); ++c)
             categories->addItem(texts[c], categoryKey(Category(c)));
@@ -147,7 +148,7 @@ void RulesPage::fill(const std::shared_ptr<RulesPage>& self)
         activeLayout->addWidget(active);
         table->setCellWidget(i, ActiveColumn, activeCell);
 
-        auto* kind = new QComboBox;
+        auto* kind = new ElidedComboBox;
         for (int k = 0; k < kinds.size(); ++k)
             kind->addItem(kinds[k], k);
         selectData(kind, int(rule.kind));
@@ -168,7 +169,7 @@ void RulesPage::fill(const std::shared_ptr<RulesPage>& self)
 
         table->setCellWidget(i, ValueColumn, valueEditor(self, i));
 
-        auto* fence = new QComboBox;
+        auto* fence = new ElidedComboBox;
         for (const auto& [id, title] : fences)
             fence->addItem(title, id);
         selectData(fence, rule.fence);

@@ -6,6 +6,8 @@
 
 #include "support/common_modalanswerer.h"
 
+#include "settings/elidedcombobox.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +35,7 @@ private Q_SLOTS:
     void sortNowReportsCount();
     void sortNowCountsInTheLanguage_data();
     void sortNowCountsInTheLanguage();
+    void longChoicesEndInAnEllipsis();
 
 private:
     bool startWith(const QList<Rule>& rules, bool enabled = true, const QStringList& files = {});
@@ -308,6 +311,35 @@ void SettingsRulesTest::sortNowCountsInTheLanguage()
     button(tidy)->click();
     QCOMPARE(answers.seen.size(), 1);
     QCOMPARE(answers.seen[0].text, text);
+}
+
+void SettingsRulesTest::longChoicesEndInAnEllipsis()
+{
+    // The Russian name of a suggested fence is wider than its column in the
+    // window as it opens: it ends in an ellipsis, and its tooltip holds it whole.
+    const QString pictures = QStringLiteral("Изображения и мультимедиа");
+    QVERIFY(f.start({}, [&](Document& doc) {
+        doc.settings.language = QStringLiteral("ru");
+        const QString id = doc.addFence(pictures)->id;
+        doc.addFence(QStringLiteral("Документы"));
+        doc.rules = {{RuleKind::Category, QStringLiteral("image"), id, true}};
+    }));
+    f.run.i18n->apply(QStringLiteral("ru"));
+    QVERIFY(f.open());
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog));
+    f.show(Rules);
+    QCoreApplication::processEvents();
+    auto* fence = dynamic_cast<ElidedComboBox*>(table()->cellWidget(0, 3));
+    QVERIFY(fence);
+    QCOMPARE(fence->currentText(), pictures);
+    QVERIFY2(fence->shownText().endsWith(QChar(0x2026)), qPrintable(fence->shownText()));
+    QVERIFY(pictures.startsWith(fence->shownText().chopped(1)));
+    QTRY_COMPARE(fence->toolTip(), pictures);
+    // A choice that fits is shown whole, without a tooltip.
+    fence->setCurrentIndex(1);
+    QCOMPARE(fence->shownText(), QStringLiteral("Документы"));
+    QTRY_VERIFY(fence->toolTip().isEmpty());
 }
 
 QTEST_MAIN(SettingsRulesTest)
