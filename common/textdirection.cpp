@@ -127,8 +127,6 @@ private:
 
 Qt::LayoutDirection textDirectionIn(QStringView text, Qt::LayoutDirection surrounding)
 {
-    const Qt::LayoutDirection other =
-        surrounding == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft;
     bool otherSeen = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t c = text[i].unicode();
@@ -136,23 +134,26 @@ Qt::LayoutDirection textDirectionIn(QStringView text, Qt::LayoutDirection surrou
             c = QChar::surrogateToUcs4(text[i], text[i + 1]);
             ++i;
         }
+        Qt::LayoutDirection letter;
         switch (QChar::direction(c)) {
         case QChar::DirL:
-            if (surrounding == Qt::LeftToRight)
-                return surrounding;
-            otherSeen = true;
+            letter = Qt::LeftToRight;
             break;
         case QChar::DirR:
         case QChar::DirAL:
-            if (surrounding == Qt::RightToLeft)
-                return surrounding;
-            otherSeen = true;
+            letter = Qt::RightToLeft;
             break;
         default:
-            break;
+            continue;
         }
+        if (letter == surrounding)
+            return surrounding;
+        otherSeen = true;
     }
-    return otherSeen ? other : surrounding;
+    if (otherSeen)
+        return surrounding == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft;
+    // Digits and signs alone read left to right, as the toolkit lays them.
+    return Qt::LeftToRight;
 }
 
 void followInterfaceDirection()

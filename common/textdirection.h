@@ -10,9 +10,10 @@
 namespace zv {
 
 // The direction a text is laid out in when it stands among widgets laid out
-// in `surrounding`: that direction when the text holds a letter written in it
-// (or no letter at all), the other one only when every letter of the text is
-// written the other way (a path, a name in another script).
+// in `surrounding`: that direction when the text holds a letter written in
+// it, the other one only when every letter of the text is written the other
+// way (a path, a name in another script). Digits and signs alone (a number)
+// read left to right.
 Qt::LayoutDirection textDirectionIn(QStringView text, Qt::LayoutDirection surrounding);
 
 // Makes every label, tooltip and message box of the application follow that

@@ -104,8 +104,8 @@ void TextDirectionTest::cleanup()
 void TextDirectionTest::rule_data()
 {
     addCases();
-    QTest::newRow("digits only take the interface's way") << Qt::RightToLeft << u"14"_s
-                                                          << Qt::RightToLeft;
+    QTest::newRow("a number reads left to right") << Qt::RightToLeft << u"-14 %"_s
+                                                  << Qt::LeftToRight;
 }
 
 void TextDirectionTest::rule()
