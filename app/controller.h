@@ -81,6 +81,9 @@ class Controller : public QObject, public WormholeCommands
     Q_OBJECT
 
 public:
+    // How many of the daily automatic snapshots are kept, the newest ones.
+    static constexpr int kKeptDailySnapshots = 14;
+
     Controller(Store* store, std::unique_ptr<ShellBackend> backend, I18n* i18n,
                QObject* parent = nullptr);
     // With a chosen desktop instead of the detected one; null means detect.

@@ -12,12 +12,6 @@
 
 namespace zv {
 
-namespace {
-
-constexpr int kKeptDailySnapshots = 14;
-
-} // namespace
-
 bool Controller::exportConfig(const QString& path, QString* error) const
 {
     return configfile::write(document(), path, error);

@@ -167,7 +167,7 @@ void HelpWindow::showResults(const QString& text)
         m_resultsLabel->setText(tr("No se encontró «%1» en el manual.").arg(trimmed));
     else
         m_resultsLabel->setText(
-            tr("%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.", nullptr, int(hits.size())));
+            tr("%Ln resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.", nullptr, int(hits.size())));
     m_tabs->setCurrentIndex(ResultsTab);
     highlight(text);
 }

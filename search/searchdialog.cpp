@@ -68,13 +68,20 @@ ResultItem::ResultItem(const Search::Hit& hit)
     if (hit.isDir)
         setIcon(ResultsTree::NameColumn, folderIcon);
     setText(ResultsTree::FolderColumn, QDir::toNativeSeparators(info.absolutePath()));
-    if (!hit.isDir)
-        setText(ResultsTree::SizeColumn, QLocale().formattedDataSize(hit.size, 2, QLocale::DataSizeIecFormat));
     // Folders, whose size cell is blank, sort before the smallest file.
     setData(ResultsTree::SizeColumn, kSortRole, hit.isDir ? qint64(-1) : hit.size);
-    setText(ResultsTree::ModifiedColumn,
-            QLocale().toString(QDateTime::fromMSecsSinceEpoch(hit.modified), QLocale::ShortFormat));
     setData(ResultsTree::ModifiedColumn, kSortRole, hit.modified);
+    writeNumbers();
+}
+
+void ResultItem::writeNumbers()
+{
+    const qint64 size = data(ResultsTree::SizeColumn, kSortRole).toLongLong();
+    if (size >= 0)
+        setText(ResultsTree::SizeColumn, QLocale().formattedDataSize(size, 2, QLocale::DataSizeIecFormat));
+    const qint64 modified = data(ResultsTree::ModifiedColumn, kSortRole).toLongLong();
+    setText(ResultsTree::ModifiedColumn,
+            QLocale().toString(QDateTime::fromMSecsSinceEpoch(modified), QLocale::ShortFormat));
 }
 
 QString ResultItem::pathOf(const QTreeWidgetItem* item)
@@ -302,6 +309,9 @@ void SearchDialog::retranslateUi()
     m_startButton->setText(tr("Buscar"));
     m_stopButton->setText(tr("Detener"));
     m_resultList->setHeaderLabels({tr("Nombre"), tr("Ruta"), tr("Tamaño"), tr("Modificado")});
+    // Rows found before a switch of language take its digits too.
+    for (int i = 0; i < m_resultList->topLevelItemCount(); ++i)
+        static_cast<ResultItem*>(m_resultList->topLevelItem(i))->writeNumbers();
     if (!m_running)
         m_statusLabel->setText(tr("Listo"));
 }

@@ -43,6 +43,8 @@ public:
     // empty otherwise.
     static QByteArray oddPathOf(const QTreeWidgetItem* item);
     void setPath(const QString& path);
+    // The size and the time in the digits and formats of the language in force.
+    void writeNumbers();
 
     bool operator<(const QTreeWidgetItem& other) const override;
 };

@@ -52,7 +52,8 @@ QWidget* SettingsDialog::buildLayouts()
                               "distribución actual se guarda antes, por si quiere volver.")));
     layout->addWidget(switchBox(
         m_controller, this,
-        tr("Guardar una instantánea automática por día (se conservan las últimas 14)"),
+        tr("Guardar una instantánea automática por día (se conservan las últimas %L1)")
+            .arg(Controller::kKeptDailySnapshots),
         &Settings::autoSnapshots));
 
     auto* row = new QHBoxLayout;

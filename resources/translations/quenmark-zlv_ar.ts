@@ -990,14 +990,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>لم يُعثر على «%1» في الدليل.</translation>
     </message>
     <message numerus="yes">
-        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <source>%Ln resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
             <numerusform>لا نتائج. اضغط F3 للانتقال إلى التطابق التالي في الصفحة.</numerusform>
             <numerusform>نتيجة واحدة. اضغط F3 للانتقال إلى التطابق التالي في الصفحة.</numerusform>
             <numerusform>نتيجتان. اضغط F3 للانتقال إلى التطابق التالي في الصفحة.</numerusform>
-            <numerusform>%n نتائج. اضغط F3 للانتقال إلى التطابق التالي في الصفحة.</numerusform>
-            <numerusform>%n نتيجة. اضغط F3 للانتقال إلى التطابق التالي في الصفحة.</numerusform>
-            <numerusform>%n نتيجة. اضغط F3 للانتقال إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>%Ln نتائج. اضغط F3 للانتقال إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>%Ln نتيجة. اضغط F3 للانتقال إلى التطابق التالي في الصفحة.</numerusform>
+            <numerusform>%Ln نتيجة. اضغط F3 للانتقال إلى التطابق التالي في الصفحة.</numerusform>
         </translation>
     </message>
 </context>
@@ -1885,10 +1885,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>تحفظ اللقطة الأسيجة ومحتواها ومواضعها في كل مجموعة من الشاشات والقواعد. عند استعادة لقطة، يُحفظ التخطيط الحالي قبلها، تحسّبًا لرغبتك في العودة إليه.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>حفظ لقطة تلقائية كل يوم (تُحفظ آخر 14 لقطة)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>حفظ لقطة…</translation>
     </message>
@@ -2034,6 +2030,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
             <numerusform>رُتِّبت %n أيقونة.</numerusform>
             <numerusform>رُتِّبت %n أيقونة.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
+        <translation>حفظ لقطة تلقائية كل يوم (تُحفظ آخر %L1 لقطة)</translation>
     </message>
 </context>
 <context>

@@ -990,10 +990,10 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
         <translation>„%1“ wurde im Handbuch nicht gefunden.</translation>
     </message>
     <message numerus="yes">
-        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <source>%Ln resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
-            <numerusform>%n Ergebnis. Mit F3 geht es zum nächsten Treffer auf der Seite.</numerusform>
-            <numerusform>%n Ergebnisse. Mit F3 geht es zum nächsten Treffer auf der Seite.</numerusform>
+            <numerusform>%Ln Ergebnis. Mit F3 geht es zum nächsten Treffer auf der Seite.</numerusform>
+            <numerusform>%Ln Ergebnisse. Mit F3 geht es zum nächsten Treffer auf der Seite.</numerusform>
         </translation>
     </message>
 </context>
@@ -1861,10 +1861,6 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
         <translation>Ein Schnappschuss speichert die Zäune, ihren Inhalt, ihre Positionen für jede Bildschirmkombination und die Regeln. Beim Wiederherstellen wird das aktuelle Layout vorher gespeichert, falls Sie zurückwollen.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Täglich einen automatischen Schnappschuss speichern (die letzten 14 bleiben erhalten)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Schnappschuss speichern …</translation>
     </message>
@@ -2006,6 +2002,10 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
             <numerusform>%n Symbol wurde einsortiert.</numerusform>
             <numerusform>%n Symbole wurden einsortiert.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
+        <translation>Täglich einen automatischen Schnappschuss speichern (die letzten %L1 bleiben erhalten)</translation>
     </message>
 </context>
 <context>

@@ -990,10 +990,10 @@ Run it only if you know where it comes from.</translation>
         <translation>&quot;%1&quot; was not found in the manual.</translation>
     </message>
     <message numerus="yes">
-        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <source>%Ln resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
-            <numerusform>%n result. Press F3 to go to the next match on the page.</numerusform>
-            <numerusform>%n results. Press F3 to go to the next match on the page.</numerusform>
+            <numerusform>%Ln result. Press F3 to go to the next match on the page.</numerusform>
+            <numerusform>%Ln results. Press F3 to go to the next match on the page.</numerusform>
         </translation>
     </message>
 </context>
@@ -1861,10 +1861,6 @@ Run it only if you know where it comes from.</translation>
         <translation>A snapshot saves the fences, their contents, their positions on each combination of monitors, and the rules. When you restore one, the current layout is saved first, in case you want to go back.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Save an automatic snapshot every day (the last 14 are kept)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Save Snapshot…</translation>
     </message>
@@ -2006,6 +2002,10 @@ Run it only if you know where it comes from.</translation>
             <numerusform>%n icon was sorted.</numerusform>
             <numerusform>%n icons were sorted.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
+        <translation>Save an automatic snapshot every day (the last %L1 are kept)</translation>
     </message>
 </context>
 <context>

@@ -990,10 +990,10 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         <translation>“%1” ne troviĝis en la manlibro.</translation>
     </message>
     <message numerus="yes">
-        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <source>%Ln resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
-            <numerusform>%n rezulto. Per F3 vi iras al la sekva trafo en la paĝo.</numerusform>
-            <numerusform>%n rezultoj. Per F3 vi iras al la sekva trafo en la paĝo.</numerusform>
+            <numerusform>%Ln rezulto. Per F3 vi iras al la sekva trafo en la paĝo.</numerusform>
+            <numerusform>%Ln rezultoj. Per F3 vi iras al la sekva trafo en la paĝo.</numerusform>
         </translation>
     </message>
 </context>
@@ -1861,10 +1861,6 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         <translation>Momentfoto konservas la barilojn, ilian enhavon, iliajn poziciojn en ĉiu kombino de ekranoj kaj la regulojn. Kiam vi restaŭras unu, la nuna aranĝo estas antaŭe konservita, se vi volos reveni.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Konservi aŭtomatan momentfoton ĉiutage (la lastaj 14 estas konservataj)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Konservi momentfoton…</translation>
     </message>
@@ -2006,6 +2002,10 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
             <numerusform>%n ikono ordigita.</numerusform>
             <numerusform>%n ikonoj ordigitaj.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
+        <translation>Konservi aŭtomatan momentfoton ĉiutage (la lastaj %L1 estas konservataj)</translation>
     </message>
 </context>
 <context>

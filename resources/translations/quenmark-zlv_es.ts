@@ -980,7 +980,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <source>%Ln resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -1851,10 +1851,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1996,6 +1992,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
             <numerusform>Se ordenó %n ícono.</numerusform>
             <numerusform>Se ordenaron %n íconos.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -990,10 +990,10 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
         <translation>«&#xa0;%1&#xa0;» est introuvable dans le manuel.</translation>
     </message>
     <message numerus="yes">
-        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <source>%Ln resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
-            <numerusform>%n résultat. F3 passe à l&apos;occurrence suivante de la page.</numerusform>
-            <numerusform>%n résultats. F3 passe à l&apos;occurrence suivante de la page.</numerusform>
+            <numerusform>%Ln résultat. F3 passe à l&apos;occurrence suivante de la page.</numerusform>
+            <numerusform>%Ln résultats. F3 passe à l&apos;occurrence suivante de la page.</numerusform>
         </translation>
     </message>
 </context>
@@ -1861,10 +1861,6 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
         <translation>Un instantané enregistre les enclos, leur contenu, leurs positions pour chaque combinaison d&apos;écrans et les règles. Lorsque vous en restaurez un, la disposition actuelle est d&apos;abord enregistrée, au cas où vous voudriez revenir en arrière.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Enregistrer un instantané automatique par jour (les 14 derniers sont conservés)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Enregistrer un instantané…</translation>
     </message>
@@ -2006,6 +2002,10 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
             <numerusform>%n icône rangée.</numerusform>
             <numerusform>%n icônes rangées.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
+        <translation>Enregistrer un instantané automatique par jour (les %L1 derniers sont conservés)</translation>
     </message>
 </context>
 <context>

@@ -990,10 +990,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>«%1» לא נמצא במדריך.</translation>
     </message>
     <message numerus="yes">
-        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <source>%Ln resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
             <numerusform>תוצאה אחת. F3 עובר להתאמה הבאה בעמוד.</numerusform>
-            <numerusform>%n תוצאות. F3 עובר להתאמה הבאה בעמוד.</numerusform>
+            <numerusform>%Ln תוצאות. F3 עובר להתאמה הבאה בעמוד.</numerusform>
         </translation>
     </message>
 </context>
@@ -1861,10 +1861,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>תמונת מצב שומרת את המתחמים, את התוכן שלהם, את המיקומים שלהם בכל צירוף של צגים ואת הכללים. בשחזור תמונת מצב, הפריסה הנוכחית נשמרת קודם, למקרה שיהיה צורך לחזור אליה.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>שמירת תמונת מצב אוטומטית בכל יום (14 האחרונות נשמרות)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>שמירת תמונת מצב…</translation>
     </message>
@@ -2006,6 +2002,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
             <numerusform>סודר סמל אחד.</numerusform>
             <numerusform>סודרו %n סמלים.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
+        <translation>שמירת תמונת מצב אוטומטית בכל יום (%L1 האחרונות נשמרות)</translation>
     </message>
 </context>
 <context>

@@ -990,10 +990,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>पुस्तिका में “%1” नहीं मिला।</translation>
     </message>
     <message numerus="yes">
-        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <source>%Ln resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
-            <numerusform>%n परिणाम। F3 से पृष्ठ पर अगले मेल पर जाएँ।</numerusform>
-            <numerusform>%n परिणाम। F3 से पृष्ठ पर अगले मेल पर जाएँ।</numerusform>
+            <numerusform>%Ln परिणाम। F3 से पृष्ठ पर अगले मेल पर जाएँ।</numerusform>
+            <numerusform>%Ln परिणाम। F3 से पृष्ठ पर अगले मेल पर जाएँ।</numerusform>
         </translation>
     </message>
 </context>
@@ -1861,10 +1861,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>स्नैपशॉट घेरों, उनकी सामग्री, मॉनिटरों के हर संयोजन में उनकी स्थिति और नियमों को सहेजता है। कोई स्नैपशॉट पुनर्स्थापित करने पर, मौजूदा लेआउट पहले सहेजा जाता है, ताकि आप वापस जा सकें।</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>हर दिन एक स्वचालित स्नैपशॉट सहेजें (आखिरी 14 रखे जाते हैं)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>स्नैपशॉट सहेजें…</translation>
     </message>
@@ -2006,6 +2002,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
             <numerusform>%n आइकन व्यवस्थित किया गया।</numerusform>
             <numerusform>%n आइकन व्यवस्थित किए गए।</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
+        <translation>हर दिन एक स्वचालित स्नैपशॉट सहेजें (आखिरी %L1 रखे जाते हैं)</translation>
     </message>
 </context>
 <context>

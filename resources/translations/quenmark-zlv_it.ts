@@ -990,10 +990,10 @@ Eseguilo solo se sai da dove viene.</translation>
         <translation>«%1» non trovato nel manuale.</translation>
     </message>
     <message numerus="yes">
-        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <source>%Ln resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
-            <numerusform>%n risultato. Con F3 passi alla corrispondenza successiva nella pagina.</numerusform>
-            <numerusform>%n risultati. Con F3 passi alla corrispondenza successiva nella pagina.</numerusform>
+            <numerusform>%Ln risultato. Con F3 passi alla corrispondenza successiva nella pagina.</numerusform>
+            <numerusform>%Ln risultati. Con F3 passi alla corrispondenza successiva nella pagina.</numerusform>
         </translation>
     </message>
 </context>
@@ -1861,10 +1861,6 @@ Eseguilo solo se sai da dove viene.</translation>
         <translation>Un&apos;istantanea salva i recinti, il loro contenuto, le loro posizioni in ogni combinazione di schermi e le regole. Quando ne ripristini una, la disposizione attuale viene salvata prima, nel caso tu voglia tornare indietro.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Salva un&apos;istantanea automatica al giorno (si conservano le ultime 14)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Salva un&apos;istantanea…</translation>
     </message>
@@ -2006,6 +2002,10 @@ Eseguilo solo se sai da dove viene.</translation>
             <numerusform>%n icona riordinata.</numerusform>
             <numerusform>%n icone riordinate.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
+        <translation>Salva un&apos;istantanea automatica al giorno (si conservano le ultime %L1)</translation>
     </message>
 </context>
 <context>

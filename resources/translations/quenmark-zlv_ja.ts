@@ -990,9 +990,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>マニュアルに「%1」は見つかりませんでした。</translation>
     </message>
     <message numerus="yes">
-        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <source>%Ln resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
-            <numerusform>%n 件見つかりました。F3 キーでページ内の次の一致箇所に移動します。</numerusform>
+            <numerusform>%Ln 件見つかりました。F3 キーでページ内の次の一致箇所に移動します。</numerusform>
         </translation>
     </message>
 </context>
@@ -1855,10 +1855,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>スナップショットには、フェンス、その内容、モニターの組み合わせごとの位置、ルールが保存されます。スナップショットを復元するときは、元に戻せるように現在のレイアウトが先に保存されます。</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>自動スナップショットを 1 日 1 回保存する (最新の 14 個を保持)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>スナップショットを保存…</translation>
     </message>
@@ -1999,6 +1995,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>
             <numerusform>%n 個のアイコンを整理しました。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
+        <translation>自動スナップショットを 1 日 1 回保存する (最新の %L1 個を保持)</translation>
     </message>
 </context>
 <context>

@@ -990,9 +990,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>설명서에서 &quot;%1&quot;을(를) 찾을 수 없습니다.</translation>
     </message>
     <message numerus="yes">
-        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <source>%Ln resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
-            <numerusform>결과 %n개. F3 키를 누르면 페이지에서 다음 일치 항목으로 이동합니다.</numerusform>
+            <numerusform>결과 %Ln개. F3 키를 누르면 페이지에서 다음 일치 항목으로 이동합니다.</numerusform>
         </translation>
     </message>
 </context>
@@ -1855,10 +1855,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>스냅샷은 펜스, 펜스의 내용, 모니터 조합별 위치, 규칙을 저장합니다. 스냅샷을 복원할 때는 되돌아갈 수 있도록 현재 레이아웃을 먼저 저장합니다.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>하루에 한 번 자동 스냅샷 저장(최근 14개 보관)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>스냅샷 저장…</translation>
     </message>
@@ -1999,6 +1995,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>
             <numerusform>아이콘 %n개를 정리했습니다.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
+        <translation>하루에 한 번 자동 스냅샷 저장(최근 %L1개 보관)</translation>
     </message>
 </context>
 <context>

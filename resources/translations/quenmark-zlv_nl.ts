@@ -990,10 +990,10 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         <translation>‘%1’ is niet gevonden in de handleiding.</translation>
     </message>
     <message numerus="yes">
-        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <source>%Ln resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
-            <numerusform>%n resultaat. Met F3 gaat u naar de volgende overeenkomst op de pagina.</numerusform>
-            <numerusform>%n resultaten. Met F3 gaat u naar de volgende overeenkomst op de pagina.</numerusform>
+            <numerusform>%Ln resultaat. Met F3 gaat u naar de volgende overeenkomst op de pagina.</numerusform>
+            <numerusform>%Ln resultaten. Met F3 gaat u naar de volgende overeenkomst op de pagina.</numerusform>
         </translation>
     </message>
 </context>
@@ -1861,10 +1861,6 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         <translation>Een momentopname bewaart de omheiningen, hun inhoud, hun posities bij elke combinatie van beeldschermen en de regels. Bij het herstellen van een momentopname wordt de huidige indeling eerst bewaard, voor het geval u terug wilt.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Elke dag een automatische momentopname opslaan (de laatste 14 worden bewaard)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Een momentopname opslaan…</translation>
     </message>
@@ -2006,6 +2002,10 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
             <numerusform>%n pictogram geordend.</numerusform>
             <numerusform>%n pictogrammen geordend.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
+        <translation>Elke dag een automatische momentopname opslaan (de laatste %L1 worden bewaard)</translation>
     </message>
 </context>
 <context>

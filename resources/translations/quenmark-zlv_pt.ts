@@ -990,10 +990,10 @@ Execute-o somente se souber de onde ele vem.</translation>
         <translation>“%1” não foi encontrado no manual.</translation>
     </message>
     <message numerus="yes">
-        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <source>%Ln resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
-            <numerusform>%n resultado. Com F3 você passa para a próxima ocorrência na página.</numerusform>
-            <numerusform>%n resultados. Com F3 você passa para a próxima ocorrência na página.</numerusform>
+            <numerusform>%Ln resultado. Com F3 você passa para a próxima ocorrência na página.</numerusform>
+            <numerusform>%Ln resultados. Com F3 você passa para a próxima ocorrência na página.</numerusform>
         </translation>
     </message>
 </context>
@@ -1861,10 +1861,6 @@ Execute-o somente se souber de onde ele vem.</translation>
         <translation>Um instantâneo guarda as cercas, o conteúdo delas, as posições em cada combinação de monitores e as regras. Ao restaurar um, o layout atual é salvo antes, caso você queira voltar.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Salvar um instantâneo automático por dia (os últimos 14 são mantidos)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Salvar um instantâneo…</translation>
     </message>
@@ -2006,6 +2002,10 @@ Execute-o somente se souber de onde ele vem.</translation>
             <numerusform>%n ícone foi organizado.</numerusform>
             <numerusform>%n ícones foram organizados.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
+        <translation>Salvar um instantâneo automático por dia (os últimos %L1 são mantidos)</translation>
     </message>
 </context>
 <context>

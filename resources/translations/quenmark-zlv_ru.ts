@@ -990,11 +990,11 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>«%1» в руководстве не найдено.</translation>
     </message>
     <message numerus="yes">
-        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <source>%Ln resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
-            <numerusform>%n результат. Клавиша F3 переходит к следующему совпадению на странице.</numerusform>
-            <numerusform>%n результата. Клавиша F3 переходит к следующему совпадению на странице.</numerusform>
-            <numerusform>%n результатов. Клавиша F3 переходит к следующему совпадению на странице.</numerusform>
+            <numerusform>%Ln результат. Клавиша F3 переходит к следующему совпадению на странице.</numerusform>
+            <numerusform>%Ln результата. Клавиша F3 переходит к следующему совпадению на странице.</numerusform>
+            <numerusform>%Ln результатов. Клавиша F3 переходит к следующему совпадению на странице.</numerusform>
         </translation>
     </message>
 </context>
@@ -1867,10 +1867,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>Снимок сохраняет ограды, их содержимое, их положение при каждом сочетании мониторов и правила. Перед восстановлением снимка текущее расположение сохраняется, чтобы к нему можно было вернуться.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Сохранять автоматический снимок раз в день (хранятся последние 14)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Сохранить снимок…</translation>
     </message>
@@ -2013,6 +2009,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
             <numerusform>Упорядочено %n значка.</numerusform>
             <numerusform>Упорядочено %n значков.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
+        <translation>Сохранять автоматический снимок раз в день (хранятся последние %L1)</translation>
     </message>
 </context>
 <context>

@@ -990,9 +990,9 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         <translation>Kılavuzda «%1» bulunamadı.</translation>
     </message>
     <message numerus="yes">
-        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <source>%Ln resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
-            <numerusform>%n sonuç. F3 ile sayfadaki bir sonraki eşleşmeye geçilir.</numerusform>
+            <numerusform>%Ln sonuç. F3 ile sayfadaki bir sonraki eşleşmeye geçilir.</numerusform>
         </translation>
     </message>
 </context>
@@ -1855,10 +1855,6 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         <translation>Anlık görüntü; çitleri, içeriklerini, her monitör birleşimindeki konumlarını ve kuralları saklar. Biri geri yüklenirken, geri dönmek isterseniz diye geçerli yerleşim önce kaydedilir.</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>Günde bir otomatik anlık görüntü kaydet (son 14 tanesi saklanır)</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>Anlık Görüntü Kaydet…</translation>
     </message>
@@ -1999,6 +1995,10 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         <translation>
             <numerusform>%n simge düzenlendi.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
+        <translation>Günde bir otomatik anlık görüntü kaydet (son %L1 tanesi saklanır)</translation>
     </message>
 </context>
 <context>

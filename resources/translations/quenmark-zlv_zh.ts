@@ -990,9 +990,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>手册中未找到“%1”。</translation>
     </message>
     <message numerus="yes">
-        <source>%n resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
+        <source>%Ln resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
         <translation>
-            <numerusform>%n 个结果。按 F3 跳到本页的下一个匹配处。</numerusform>
+            <numerusform>%Ln 个结果。按 F3 跳到本页的下一个匹配处。</numerusform>
         </translation>
     </message>
 </context>
@@ -1855,10 +1855,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>快照会保存围栏、其内容、在每种显示器组合下的位置以及规则。恢复快照时，会先保存当前布局，以便您可以回退。</translation>
     </message>
     <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas 14)</source>
-        <translation>每天自动保存一个快照（保留最近 14 个）</translation>
-    </message>
-    <message>
         <source>Guardar una instantánea…</source>
         <translation>保存快照…</translation>
     </message>
@@ -1999,6 +1995,10 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>
             <numerusform>已整理 %n 个图标。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
+        <translation>每天自动保存一个快照（保留最近 %L1 个）</translation>
     </message>
 </context>
 <context>

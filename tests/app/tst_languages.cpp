@@ -12,10 +12,12 @@
 #include "common/i18n.h"
 #include "settings/firstrunwizard.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QtTest>
 
 using namespace zv;
@@ -34,10 +36,12 @@ bool rightToLeft(const QString& code)
     return code == "ar"_L1 || code == "he"_L1;
 }
 
-// Right to left, and the longest words, are where a text is cut or overlaps.
+// Right to left, the longest words and the smallest letters are where a text
+// is cut, overlaps or cannot be read; Spanish is the source all are held to.
 bool picturesWanted(const QString& code)
 {
-    return rightToLeft(code) || code == "de"_L1 || code == "ru"_L1;
+    return rightToLeft(code) || code == "de"_L1 || code == "ru"_L1 || code == "hi"_L1
+        || code == "es"_L1;
 }
 
 // One row per interface language, named by its code.
@@ -71,6 +75,8 @@ private Q_SLOTS:
     void commandLineHelp();
     void desktopAndSettings_data();
     void desktopAndSettings();
+    void settingsFollowASwitch_data();
+    void settingsFollowASwitch();
 
 private:
     // The text the catalogue of code gives; the Spanish itself for "es", and
@@ -222,6 +228,57 @@ void LanguagesTest::savePictures(const QString& code)
             next->click();
         }
     }
+}
+
+void LanguagesTest::settingsFollowASwitch_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    for (const QString& code : {u"es"_s, u"he"_s, u"ru"_s, u"hi"_s})
+        QTest::newRow(qPrintable(code)) << u"ar"_s << code;
+    QTest::newRow("ar") << u"es"_s << u"ar"_s;
+}
+
+void LanguagesTest::settingsFollowASwitch()
+{
+    // The settings window stays open while the language is switched from the
+    // chooser: its texts, its direction and its numbers follow, the numbers
+    // in the spin boxes and those written into a text alike.
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QVERIFY(f.run.start({}, [&from](Document& doc) { doc.settings.language = from; }));
+    f.run.i18n->apply(from);
+    QVERIFY(f.open());
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog));
+    f.show(1);
+    f.ctl()->setLanguage(to);
+    const QString title = expect(to, u"zv::SettingsDialog"_s, u"Configuración"_s);
+    QTRY_COMPARE(f.dialog->windowTitle(), title);
+    QTRY_COMPARE(f.list()->item(0)->text(), expect(to, u"zv::SettingsDialog"_s, u"General"_s));
+    QCOMPARE(f.dialog->layoutDirection(), rightToLeft(to) ? Qt::RightToLeft : Qt::LeftToRight);
+
+    const QLocale locale;
+    QVERIFY(locale.name().startsWith(to));
+    const QList<QSpinBox*> spins = f.dialog->findChildren<QSpinBox*>();
+    QVERIFY(!spins.isEmpty());
+    for (const QSpinBox* spin : spins) {
+        // A word in place of the lowest value ("Nunca") holds no digits.
+        if (spin->value() == spin->minimum() && !spin->specialValueText().isEmpty())
+            continue;
+        QVERIFY2(spin->text().contains(locale.toString(spin->value())),
+                 qPrintable(spin->text() + u" / "_s + locale.toString(spin->value())));
+    }
+    const QString kept = locale.toString(14);
+    bool keptShown = false;
+    for (const QCheckBox* box : f.dialog->findChildren<QCheckBox*>())
+        keptShown = keptShown || box->text().contains(kept);
+    QVERIFY2(keptShown, qPrintable(kept));
+
+    f.show(1);
+    QVERIFY(savePicture(f.dialog, QStringLiteral("%1-settings-after-switch-from-%2").arg(to, from)));
+    f.show(5);
+    QVERIFY(savePicture(f.dialog, QStringLiteral("%1-settings-layouts-after-switch-from-%2").arg(to, from)));
 }
 
 QTEST_MAIN(LanguagesTest)

@@ -167,11 +167,21 @@ void TestSearchDialog::listsEachPathOnceAndSortsByValue()
     QDir().mkpath(QString::fromUtf8(ZV_BINARY_DIR "/screenshots"));
     QVERIFY(w->grab().save(QString::fromUtf8(ZV_BINARY_DIR "/screenshots/search_searchdialog.png")));
 
-    // A language change while idle relabels the window and resets the status.
+    // A language change while idle relabels the window and resets the status;
+    // the rows found take the new language's digits.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(w, &change);
+    QLocale::setDefault(before);
     QCOMPARE(status(w), QStringLiteral("Listo"));
     QCOMPARE(rows->topLevelItemCount(), 3);
+    const QLocale arabic(QStringLiteral("ar_EG"));
+    const QTreeWidgetItem* first = rows->topLevelItem(2);
+    QCOMPARE(first->text(0), QStringLiteral("a.txt"));
+    QCOMPARE(first->text(2), arabic.formattedDataSize(10, 2, QLocale::DataSizeIecFormat));
+    QCOMPARE(first->text(3), arabic.toString(QDateTime(QDate(2020, 1, 5), QTime(10, 0)), QLocale::ShortFormat));
+    QVERIFY(first->text(2).contains(QChar(0x0661))); // ١
 }
 
 void TestSearchDialog::rejectedCriteriaKeepTheRows_data()
