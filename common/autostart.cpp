@@ -50,6 +50,21 @@ QByteArray entryText()
     return text.toUtf8();
 }
 
+// scripts/run starts the program inside the build root on a host whose own
+// libraries are too old for it: no file of it can be started by the user's
+// session, and an entry naming one would only fail at the next login.
+bool runsInBuildRoot()
+{
+    return qEnvironmentVariable("ZELVANE_BUILD_ROOT") == QLatin1StringView("1");
+}
+
+// The entry this very program wrote: one that names its own file.
+bool ownEntryThere()
+{
+    QFile file;
+    return openRegularFile(file, filePath(), nullptr) && file.readAll() == entryText();
+}
+
 } // namespace
 
 QString executable()
@@ -78,6 +93,10 @@ bool upToDate(bool enabled)
 {
     if (!enabled)
         return !QFileInfo::exists(filePath());
+    // From the build root the one wanted state is no entry of its own; an
+    // entry of an installed program stays as it is.
+    if (runsInBuildRoot())
+        return !ownEntryThere();
     QFile file;
     if (!openRegularFile(file, filePath(), nullptr))
         return false;
@@ -87,6 +106,14 @@ bool upToDate(bool enabled)
 bool setEnabled(bool enabled, QString* error)
 {
     const QString path = filePath();
+    if (enabled && runsInBuildRoot()) {
+        if (ownEntryThere())
+            QFile::remove(path);
+        if (error)
+            *error = QStringLiteral("el programa corre dentro del entorno de compilación, que la "
+                                    "sesión no puede iniciar: no se agrega al inicio de la sesión");
+        return false;
+    }
     if (enabled) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         return writeFileAtomically(path, entryText(), error);

@@ -8,10 +8,15 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$top/build/release
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+echo "run: building the program in $build (the first build takes a few minutes on an" \
+     "eight-core machine, up to about 25 on a small one)" >&2
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" --target quenmark-zlv -j "${ZV_JOBS:-$(nproc)}"
 program=$build/quenmark-zlv
+# Inside the build root (its marker stands at "/") the program's files exist
+# only in here: it must leave the user's session no login item naming them.
+[ -f /.zv-bootstrapped ] && export ZELVANE_BUILD_ROOT=1
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$program" "$@"

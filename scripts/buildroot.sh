@@ -69,6 +69,8 @@ setup_root() {
         local mirror
         mirror=$(debian_mirror)
         echo "buildroot: creating a Debian 13 root in $root from $mirror" >&2
+        echo "buildroot: done once; with the packages it downloads about 1 GB and takes roughly" \
+             "10 to 30 minutes, depending on the network and the machine" >&2
         rm -rf "$root"
         mkdir -p "$root"
         debootstrap --variant=minbase trixie "$root" "$mirror" >&2
@@ -76,9 +78,10 @@ setup_root() {
         rm -f "$stamp"
     fi
     if [ -n "$(missing_packages)" ]; then
-        echo "buildroot: installing packages" >&2
+        echo "buildroot: installing $(missing_packages | wc -l) packages into the root" >&2
         cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
-        in_root /bin/sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"' sh $(package_list) >&2
+        # The downloaded packages are not needed once installed.
+        in_root /bin/sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" && apt-get clean' sh $(package_list) >&2
         { package_list; cat "$stamp" 2>/dev/null || true; } | sort -u > "$stamp.new"
         mv "$stamp.new" "$stamp"
     fi
@@ -132,6 +135,18 @@ env -i "${pass[@]}" \
 INNER
 }
 
+# Takes a lock, saying first what the wait is for when it cannot be had at once.
+take_lock() { # shared|exclusive fd why
+    local mode=-s
+    [ "$1" = exclusive ] && mode=-x
+    if ! flock -n "$mode" "$2"; then
+        echo "buildroot: $3" >&2
+        flock "$mode" "$2"
+    fi
+}
+setting_up="waiting while another run sets up or changes the build root in $root (set up once, the first time takes roughly 10 to 30 minutes)"
+others_running="waiting for the other builds, tests and programs using the build root to end, to change it"
+
 mkdir -p "$(dirname "$root")"
 exec 9>"$lock"
 # Setting up or changing the root takes the lock alone; runs share it. Whether the
@@ -141,13 +156,13 @@ exec 9>"$lock"
 # their way in, a set-up holds it alone while it waits, so a stream of new runs
 # cannot keep it waiting for ever.
 exec 7>"$lock.gate"
-flock -s 7
-flock -s 9
+take_lock shared 7 "$setting_up"
+take_lock shared 9 "$setting_up"
 flock -u 7
 if ! root_ready; then
     flock -u 9
-    flock -x 7
-    flock -x 9
+    take_lock exclusive 7 "$setting_up"
+    take_lock exclusive 9 "$others_running"
     setup_root
     flock -s 9
     flock -u 7

@@ -3,6 +3,7 @@
 // with the test window, as a second start that forwards, and ended by SIGTERM.
 
 #include "app/singleinstance.h"
+#include "common/autostart.h"
 #include "common/identity.h"
 #include "model/configfile.h"
 #include "model/paths.h"
@@ -86,6 +87,8 @@ private Q_SLOTS:
     void secondStartForwards();
     void twoStartsAtOnce();
     void sigtermDuringStartup();
+    void loginItem_data();
+    void loginItem();
 
 private:
     QTemporaryDir m_files;
@@ -280,6 +283,40 @@ void StartupTest::sigtermDuringStartup()
     QVERIFY2(end.ended, end.err.constData());
     QCOMPARE(end.status, QProcess::NormalExit);
     QCOMPARE(end.exitCode, 0);
+}
+
+void StartupTest::loginItem_data()
+{
+    QTest::addColumn<bool>("fromBuildRoot");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("installed") << false << true;
+    // As scripts/run starts it where the host's libraries are too old: the
+    // user's session could not start that file at the next login.
+    QTest::newRow("from the build root") << true << false;
+}
+
+void StartupTest::loginItem()
+{
+    QFETCH(bool, fromBuildRoot);
+    QFETCH(bool, written);
+    QFile::remove(autostart::filePath());
+    saveDocument(quietDocument());
+    QVERIFY(quietDocument().settings.autostart);
+    QProcessEnvironment environment = windowEnvironment();
+    if (fromBuildRoot)
+        environment.insert(QStringLiteral("ZELVANE_BUILD_ROOT"), QStringLiteral("1"));
+    auto primary = startProgram(kProgram, {}, environment);
+    QVERIFY(waitFor([] { return SingleInstance::primaryRunning(); }));
+    // Started once a new desktop file has its cell.
+    writeFile(desktopPath(QStringLiteral("primero.png")), "png");
+    QVERIFY2(waitFor([] {
+                 const auto saved = savedDocument();
+                 return saved && hasCell(*saved, QStringLiteral("primero.png"));
+             }),
+             primary->readAllStandardError().constData());
+    QCOMPARE(autostart::isEnabled(), written);
+    QVERIFY(terminate(*primary).ended);
+    QFile::remove(autostart::filePath());
 }
 
 QTEST_GUILESS_MAIN(StartupTest)

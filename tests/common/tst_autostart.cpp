@@ -50,6 +50,7 @@ private Q_SLOTS:
     void keptInStep();
     void failuresAreReported_data();
     void failuresAreReported();
+    void noLoginItemFromTheBuildRoot();
 
 private:
     QTemporaryDir m_home;
@@ -60,6 +61,7 @@ void TestAutostart::init()
     QVERIFY(m_home.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(u"config"_s)));
     qunsetenv("APPIMAGE");
+    qunsetenv("ZELVANE_BUILD_ROOT");
 }
 
 void TestAutostart::cleanup()
@@ -188,6 +190,39 @@ void TestAutostart::failuresAreReported()
     QVERIFY(!error.isEmpty());
     QVERIFY(!autostart::upToDate(true));
     QVERIFY(autostart::setEnabled(enable, nullptr) == false); // a null error is fine
+}
+
+void TestAutostart::noLoginItemFromTheBuildRoot()
+{
+    // An entry that a start from the build root wrote before, naming a file
+    // that only exists in there.
+    QString error;
+    QVERIFY(autostart::setEnabled(true, &error));
+    const QByteArray own = readAll(autostart::filePath());
+
+    qputenv("ZELVANE_BUILD_ROOT", "1");
+    QVERIFY(!autostart::upToDate(true));
+    QVERIFY(!autostart::setEnabled(true, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!autostart::isEnabled());
+    // Nothing wanted from in there: written nothing, and that is in step.
+    QVERIFY(autostart::upToDate(true));
+    QVERIFY(!autostart::setEnabled(true, nullptr));
+    QVERIFY(!autostart::isEnabled());
+
+    // The entry of an installed program stays as it is.
+    const QByteArray installed = entryFor("/usr/bin/quenmark-zlv");
+    QVERIFY(writeFile(autostart::filePath(), installed));
+    QVERIFY(autostart::upToDate(true));
+    QVERIFY(!autostart::setEnabled(true, &error));
+    QCOMPARE(readAll(autostart::filePath()), installed);
+    // Switched off, no entry at all, as anywhere.
+    QVERIFY(autostart::setEnabled(false, &error));
+    QVERIFY(!autostart::isEnabled());
+
+    qunsetenv("ZELVANE_BUILD_ROOT");
+    QVERIFY(autostart::setEnabled(true, &error));
+    QCOMPARE(readAll(autostart::filePath()), own);
 }
 
 QTEST_GUILESS_MAIN(TestAutostart)
