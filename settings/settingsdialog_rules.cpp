@@ -259,7 +259,7 @@ QWidget* SettingsDialog::buildRules()
     connect(down, &QPushButton::clicked, this, [move] { move(1); });
     connect(tidy, &QPushButton::clicked, this, [this] {
         const int moved = m_controller->applyRulesNow();
-        Messages::warning(this, tr("Reglas"), tr("Se ordenaron %n íconos.", nullptr, moved));
+        Messages::warning(this, tr("Reglas"), tr("Se ordenaron %Ln íconos.", nullptr, moved));
     });
 
     state->fill(state);

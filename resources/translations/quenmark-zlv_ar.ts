@@ -2020,20 +2020,20 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source> min</source>
         <translation> دقيقة</translation>
     </message>
+    <message>
+        <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
+        <translation>حفظ لقطة تلقائية كل يوم (تُحفظ آخر %L1 لقطة)</translation>
+    </message>
     <message numerus="yes">
-        <source>Se ordenaron %n íconos.</source>
+        <source>Se ordenaron %Ln íconos.</source>
         <translation>
             <numerusform>لم تُرتَّب أي أيقونة.</numerusform>
             <numerusform>رُتِّبت أيقونة واحدة.</numerusform>
             <numerusform>رُتِّبت أيقونتان.</numerusform>
-            <numerusform>رُتِّبت %n أيقونات.</numerusform>
-            <numerusform>رُتِّبت %n أيقونة.</numerusform>
-            <numerusform>رُتِّبت %n أيقونة.</numerusform>
+            <numerusform>رُتِّبت %Ln أيقونات.</numerusform>
+            <numerusform>رُتِّبت %Ln أيقونة.</numerusform>
+            <numerusform>رُتِّبت %Ln أيقونة.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
-        <translation>حفظ لقطة تلقائية كل يوم (تُحفظ آخر %L1 لقطة)</translation>
     </message>
 </context>
 <context>

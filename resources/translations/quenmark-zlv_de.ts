@@ -1996,16 +1996,16 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
         <source> min</source>
         <translation> min</translation>
     </message>
-    <message numerus="yes">
-        <source>Se ordenaron %n íconos.</source>
-        <translation>
-            <numerusform>%n Symbol wurde einsortiert.</numerusform>
-            <numerusform>%n Symbole wurden einsortiert.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
         <translation>Täglich einen automatischen Schnappschuss speichern (die letzten %L1 bleiben erhalten)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %Ln íconos.</source>
+        <translation>
+            <numerusform>%Ln Symbol wurde einsortiert.</numerusform>
+            <numerusform>%Ln Symbole wurden einsortiert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

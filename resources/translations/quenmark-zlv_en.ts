@@ -1996,16 +1996,16 @@ Run it only if you know where it comes from.</translation>
         <source> min</source>
         <translation> min</translation>
     </message>
-    <message numerus="yes">
-        <source>Se ordenaron %n íconos.</source>
-        <translation>
-            <numerusform>%n icon was sorted.</numerusform>
-            <numerusform>%n icons were sorted.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
         <translation>Save an automatic snapshot every day (the last %L1 are kept)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %Ln íconos.</source>
+        <translation>
+            <numerusform>%Ln icon was sorted.</numerusform>
+            <numerusform>%Ln icons were sorted.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

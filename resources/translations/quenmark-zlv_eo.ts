@@ -1996,16 +1996,16 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         <source> min</source>
         <translation> min</translation>
     </message>
-    <message numerus="yes">
-        <source>Se ordenaron %n íconos.</source>
-        <translation>
-            <numerusform>%n ikono ordigita.</numerusform>
-            <numerusform>%n ikonoj ordigitaj.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
         <translation>Konservi aŭtomatan momentfoton ĉiutage (la lastaj %L1 estas konservataj)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %Ln íconos.</source>
+        <translation>
+            <numerusform>%Ln ikono ordigita.</numerusform>
+            <numerusform>%Ln ikonoj ordigitaj.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

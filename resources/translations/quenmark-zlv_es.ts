@@ -1986,16 +1986,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source> min</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>Se ordenaron %n íconos.</source>
-        <translation>
-            <numerusform>Se ordenó %n ícono.</numerusform>
-            <numerusform>Se ordenaron %n íconos.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %Ln íconos.</source>
+        <translation>
+            <numerusform>Se ordenó %Ln ícono.</numerusform>
+            <numerusform>Se ordenaron %Ln íconos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1996,16 +1996,16 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
         <source> min</source>
         <translation> min</translation>
     </message>
-    <message numerus="yes">
-        <source>Se ordenaron %n íconos.</source>
-        <translation>
-            <numerusform>%n icône rangée.</numerusform>
-            <numerusform>%n icônes rangées.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
         <translation>Enregistrer un instantané automatique par jour (les %L1 derniers sont conservés)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %Ln íconos.</source>
+        <translation>
+            <numerusform>%Ln icône rangée.</numerusform>
+            <numerusform>%Ln icônes rangées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

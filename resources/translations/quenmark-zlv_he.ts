@@ -1996,16 +1996,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source> min</source>
         <translation> דקות</translation>
     </message>
-    <message numerus="yes">
-        <source>Se ordenaron %n íconos.</source>
-        <translation>
-            <numerusform>סודר סמל אחד.</numerusform>
-            <numerusform>סודרו %n סמלים.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
         <translation>שמירת תמונת מצב אוטומטית בכל יום (%L1 האחרונות נשמרות)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %Ln íconos.</source>
+        <translation>
+            <numerusform>סודר סמל אחד.</numerusform>
+            <numerusform>סודרו %Ln סמלים.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1996,16 +1996,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source> min</source>
         <translation> मिनट</translation>
     </message>
-    <message numerus="yes">
-        <source>Se ordenaron %n íconos.</source>
-        <translation>
-            <numerusform>%n आइकन व्यवस्थित किया गया।</numerusform>
-            <numerusform>%n आइकन व्यवस्थित किए गए।</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
         <translation>हर दिन एक स्वचालित स्नैपशॉट सहेजें (आखिरी %L1 रखे जाते हैं)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %Ln íconos.</source>
+        <translation>
+            <numerusform>%Ln आइकन व्यवस्थित किया गया।</numerusform>
+            <numerusform>%Ln आइकन व्यवस्थित किए गए।</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1996,16 +1996,16 @@ Eseguilo solo se sai da dove viene.</translation>
         <source> min</source>
         <translation> min</translation>
     </message>
-    <message numerus="yes">
-        <source>Se ordenaron %n íconos.</source>
-        <translation>
-            <numerusform>%n icona riordinata.</numerusform>
-            <numerusform>%n icone riordinate.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
         <translation>Salva un&apos;istantanea automatica al giorno (si conservano le ultime %L1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %Ln íconos.</source>
+        <translation>
+            <numerusform>%Ln icona riordinata.</numerusform>
+            <numerusform>%Ln icone riordinate.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

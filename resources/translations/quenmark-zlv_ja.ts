@@ -1990,15 +1990,15 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source> min</source>
         <translation> 分</translation>
     </message>
-    <message numerus="yes">
-        <source>Se ordenaron %n íconos.</source>
-        <translation>
-            <numerusform>%n 個のアイコンを整理しました。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
         <translation>自動スナップショットを 1 日 1 回保存する (最新の %L1 個を保持)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %Ln íconos.</source>
+        <translation>
+            <numerusform>%Ln 個のアイコンを整理しました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

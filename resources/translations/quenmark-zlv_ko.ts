@@ -1990,15 +1990,15 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source> min</source>
         <translation>분</translation>
     </message>
-    <message numerus="yes">
-        <source>Se ordenaron %n íconos.</source>
-        <translation>
-            <numerusform>아이콘 %n개를 정리했습니다.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
         <translation>하루에 한 번 자동 스냅샷 저장(최근 %L1개 보관)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %Ln íconos.</source>
+        <translation>
+            <numerusform>아이콘 %Ln개를 정리했습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1996,16 +1996,16 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         <source> min</source>
         <translation> min</translation>
     </message>
-    <message numerus="yes">
-        <source>Se ordenaron %n íconos.</source>
-        <translation>
-            <numerusform>%n pictogram geordend.</numerusform>
-            <numerusform>%n pictogrammen geordend.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
         <translation>Elke dag een automatische momentopname opslaan (de laatste %L1 worden bewaard)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %Ln íconos.</source>
+        <translation>
+            <numerusform>%Ln pictogram geordend.</numerusform>
+            <numerusform>%Ln pictogrammen geordend.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1996,16 +1996,16 @@ Execute-o somente se souber de onde ele vem.</translation>
         <source> min</source>
         <translation> min</translation>
     </message>
-    <message numerus="yes">
-        <source>Se ordenaron %n íconos.</source>
-        <translation>
-            <numerusform>%n ícone foi organizado.</numerusform>
-            <numerusform>%n ícones foram organizados.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
         <translation>Salvar um instantâneo automático por dia (os últimos %L1 são mantidos)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %Ln íconos.</source>
+        <translation>
+            <numerusform>%Ln ícone foi organizado.</numerusform>
+            <numerusform>%Ln ícones foram organizados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2002,17 +2002,17 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source> min</source>
         <translation> мин</translation>
     </message>
-    <message numerus="yes">
-        <source>Se ordenaron %n íconos.</source>
-        <translation>
-            <numerusform>Упорядочен %n значок.</numerusform>
-            <numerusform>Упорядочено %n значка.</numerusform>
-            <numerusform>Упорядочено %n значков.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
         <translation>Сохранять автоматический снимок раз в день (хранятся последние %L1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %Ln íconos.</source>
+        <translation>
+            <numerusform>Упорядочен %Ln значок.</numerusform>
+            <numerusform>Упорядочено %Ln значка.</numerusform>
+            <numerusform>Упорядочено %Ln значков.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

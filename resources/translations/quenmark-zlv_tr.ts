@@ -1990,15 +1990,15 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         <source> min</source>
         <translation> dk</translation>
     </message>
-    <message numerus="yes">
-        <source>Se ordenaron %n íconos.</source>
-        <translation>
-            <numerusform>%n simge düzenlendi.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
         <translation>Günde bir otomatik anlık görüntü kaydet (son %L1 tanesi saklanır)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %Ln íconos.</source>
+        <translation>
+            <numerusform>%Ln simge düzenlendi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1990,15 +1990,15 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source> min</source>
         <translation> 分钟</translation>
     </message>
-    <message numerus="yes">
-        <source>Se ordenaron %n íconos.</source>
-        <translation>
-            <numerusform>已整理 %n 个图标。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Guardar una instantánea automática por día (se conservan las últimas %L1)</source>
         <translation>每天自动保存一个快照（保留最近 %L1 个）</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se ordenaron %Ln íconos.</source>
+        <translation>
+            <numerusform>已整理 %Ln 个图标。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
