@@ -24,6 +24,7 @@
 #include <QFileDialog>
 #include <QHash>
 #include <QInputDialog>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
@@ -670,7 +671,8 @@ void ManualTest::translatedLabelsQuoteTheInterface()
 void ManualTest::labelsShowTheCatalogueText()
 {
     static const QRegularExpression label(u"<span class=\"ui\" data-src=\"([^\"]+)\">([^<]*)</span>"_s);
-    static const QRegularExpression placeholder(u"%[1-9]"_s);
+    // "%L1" is a number written in the language's digits.
+    static const QRegularExpression placeholder(u"%L?[1-9]"_s);
     struct Filled
     {
         QRegularExpression source;
@@ -718,8 +720,14 @@ void ManualTest::labelsShowTheCatalogueText()
                     continue;
                 QSet<QString> texts;
                 for (QString text : f.texts) {
-                    for (qsizetype i = 0; i < f.names.size(); ++i)
-                        text.replace(f.names.at(i), m.captured(int(i) + 1));
+                    for (qsizetype i = 0; i < f.names.size(); ++i) {
+                        QString value = m.captured(int(i) + 1);
+                        bool number = false;
+                        const qlonglong n = value.toLongLong(&number);
+                        if (number && f.names.at(i).startsWith(u"%L"))
+                            value = QLocale(lang).toString(n);
+                        text.replace(f.names.at(i), value);
+                    }
                     texts.insert(text);
                 }
                 return texts;
