@@ -31,7 +31,7 @@ fi
 mkdir -p "$XDG_DATA_HOME/dbus-1/services" "$tmp/services"
 for f in /usr/share/dbus-1/services/*.service; do
     [ -e "$f" ] || continue
-    grep -q '^Name=org\.freedesktop\.FileManager1$' "$f" || ln -s "$f" "$tmp/services/"
+    grep -Eq '^Name[[:space:]]*=[[:space:]]*org\.freedesktop\.FileManager1[[:space:]]*$' "$f" || ln -s "$f" "$tmp/services/"
 done
 cat >"$tmp/bus.conf" <<EOF_CONF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
