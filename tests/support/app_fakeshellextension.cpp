@@ -45,7 +45,7 @@ public:
             == QDBusConnectionInterface::ServiceRegistered;
     }
 
-    Q_INVOKABLE void release() { QDBusConnection::disconnectFromBus(m_connectionName); }
+    Q_INVOKABLE void release() { leaveBus(m_connectionName, QStringLiteral("/Shell")); }
 
     int launchCount() const
     {

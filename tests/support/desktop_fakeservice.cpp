@@ -135,7 +135,7 @@ FakeService::~FakeService()
         QMetaObject::invokeMethod(
             m_object,
             [object, home, connectionName] {
-                QDBusConnection::disconnectFromBus(connectionName);
+                leaveBus(connectionName, QStringLiteral("/"));
                 object->moveToThread(home);
             },
             Qt::BlockingQueuedConnection);
@@ -176,7 +176,7 @@ void FakeService::stop()
 {
     const QString connectionName = m_connectionName;
     QMetaObject::invokeMethod(
-        m_object, [connectionName] { QDBusConnection::disconnectFromBus(connectionName); },
+        m_object, [connectionName] { leaveBus(connectionName, QStringLiteral("/")); },
         Qt::BlockingQueuedConnection);
 }
 
