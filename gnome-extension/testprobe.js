@@ -1,0 +1,150 @@
+// What the shell itself knows about the program's windows, for the tests that
+// run the extension in a headless shell. The extension exports it only when
+// the shell's environment names a test session.
+
+import Clutter from 'gi://Clutter';
+import Gio from 'gi://Gio';
+import GLib from 'gi://GLib';
+import Meta from 'gi://Meta';
+import Shell from 'gi://Shell';
+
+import * as Main from 'resource:///org/gnome/shell/ui/main.js';
+
+const OBJECT_PATH = '/Shell/Test';
+const INTERFACE = `<node>
+  <interface name="net.quenmark.zlv.Shell.Test">
+    <method name="Describe">
+      <arg name="state" type="s" direction="out"/>
+    </method>
+    <method name="ShowDesktop"/>
+    <method name="Click">
+      <arg name="x" type="i" direction="in"/>
+      <arg name="y" type="i" direction="in"/>
+      <arg name="button" type="u" direction="in"/>
+    </method>
+    <method name="Screenshot">
+      <arg name="path" type="s" direction="in"/>
+    </method>
+  </interface>
+</node>`;
+
+// Window actors in the order they are drawn, lowest first: what the user sees
+// on top, whichever group an actor sits in.
+function windowActorsInPaintOrder(actor, found = []) {
+    for (const child of actor.get_children()) {
+        if (child instanceof Meta.WindowActor)
+            found.push(child);
+        else
+            windowActorsInPaintOrder(child, found);
+    }
+    return found;
+}
+
+function rectangle(rect) {
+    return {x: rect.x, y: rect.y, width: rect.width, height: rect.height};
+}
+
+export class TestProbe {
+    constructor(launcher, placer) {
+        this._launcher = launcher;
+        this._placer = placer;
+        this._object = Gio.DBusExportedObject.wrapJSObject(INTERFACE, this);
+        this._object.export(Gio.DBus.session, OBJECT_PATH);
+        // A headless shell has no pointer: clients bind one when the seat
+        // gains it, which must come well before the first click.
+        this._pointer = Clutter.get_default_backend().get_default_seat()
+            .create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
+    }
+
+    destroy() {
+        this._object.unexport();
+        this._pointer = null;
+    }
+
+    // The launcher's state, the monitors, and every window in the order it is
+    // drawn, with its place in the shell's stack.
+    Describe() {
+        const display = global.display;
+        const monitors = [];
+        for (let i = 0; i < display.get_n_monitors(); i++) {
+            monitors.push({
+                index: i,
+                primary: i === display.get_primary_monitor(),
+                geometry: rectangle(display.get_monitor_geometry(i)),
+                workArea: rectangle(Main.layoutManager.getWorkAreaForMonitor(i)),
+            });
+        }
+        const tabList = display.get_tab_list(Meta.TabList.NORMAL_ALL, null);
+        const stack = display.sort_windows_by_stacking(
+            global.get_window_actors().map(actor => actor.meta_window));
+        const drawn = windowActorsInPaintOrder(Main.layoutManager.uiGroup);
+        return JSON.stringify({
+            state: this._launcher.state,
+            launches: this._launcher.launches,
+            pid: this._launcher.pid,
+            peek: this._placer.peek,
+            overview: Main.overview.visible,
+            monitors,
+            // From the bottom of what is drawn to its top.
+            windows: drawn.map(actor => actor.meta_window).map(window => ({
+                title: window.get_title() ?? '',
+                ours: this._launcher.owns(window),
+                surface: this._placer.isSurface(window),
+                type: window.get_window_type(),
+                layer: window.get_layer(),
+                stackIndex: stack.indexOf(window),
+                frame: rectangle(window.get_frame_rect()),
+                monitor: window.get_monitor(),
+                allWorkspaces: window.is_on_all_workspaces(),
+                skipTaskbar: window.is_skip_taskbar(),
+                inTabList: tabList.includes(window),
+                group: this._groupOf(window),
+                transientForSurface: window.find_root_ancestor() !== window &&
+                    this._placer.isSurface(window.find_root_ancestor()),
+            })),
+            types: {desktop: Meta.WindowType.DESKTOP, dock: Meta.WindowType.DOCK,
+                normal: Meta.WindowType.NORMAL},
+        });
+    }
+
+    _groupOf(window) {
+        const parent = window.get_compositor_private().get_parent();
+        if (parent === global.window_group)
+            return 'windows';
+        if (parent === global.top_window_group)
+            return 'top';
+        return this._placer.isLifted(window) ? 'lifted' : 'other';
+    }
+
+    // The shell opens the overview at its start, and greets a session of
+    // the superuser with a notification: both would cover a screenshot.
+    ShowDesktop() {
+        Main.overview.hide();
+        for (const source of Main.messageTray.getSources())
+            source.destroy();
+    }
+
+    // A click of a pointer of its own (button 1 primary, 3 secondary), where
+    // a user would click: the shell routes it to whatever is drawn on top.
+    Click(x, y, button) {
+        this._pointer.notify_absolute_motion(GLib.get_monotonic_time(), x, y);
+        this._pointer.notify_button(GLib.get_monotonic_time(), button,
+            Clutter.ButtonState.PRESSED);
+        this._pointer.notify_button(GLib.get_monotonic_time(), button,
+            Clutter.ButtonState.RELEASED);
+    }
+
+    ScreenshotAsync([path], invocation) {
+        const stream = Gio.File.new_for_path(path).replace(null, false,
+            Gio.FileCreateFlags.REPLACE_DESTINATION, null);
+        new Shell.Screenshot().screenshot(false, stream, (shooter, result) => {
+            try {
+                shooter.screenshot_finish(result);
+                stream.close(null);
+                invocation.return_value(null);
+            } catch (e) {
+                invocation.return_dbus_error('org.freedesktop.DBus.Error.Failed', e.message);
+            }
+        });
+    }
+}
