@@ -1,0 +1,170 @@
+// `cmake --install` into a fresh prefix with a space in its path: the program,
+// its applications menu entry, its icon, its AppStream metainfo and its GNOME
+// Shell extension land where the desktop looks for them; the validators
+// accept the entry and the metainfo; and the autostart entry the installed
+// program writes starts the same file with the same icon as the menu entry.
+
+#include "app/gnomebackend.h"
+#include "common/autostart.h"
+#include "common/identity.h"
+#include "model/configfile.h"
+#include "support/app_launch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zv;
+using namespace zvtest;
+
+namespace {
+
+QString appId()
+{
+    return QString(identity::kAppId);
+}
+
+QString extensionDir()
+{
+    return QStringLiteral("share/gnome-shell/extensions/") + GnomeBackend::extensionUuid();
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The value of a key of a desktop entry, as written (escapes and all).
+QByteArray entryValue(const QByteArray& entry, const QByteArray& key)
+{
+    for (const QByteArray& line : entry.split('\n')) {
+        if (line.startsWith(QByteArray(key + '=')))
+            return line.mid(key.size() + 1);
+    }
+    return {};
+}
+
+} // namespace
+
+class InstallTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void laysOutTheFiles_data();
+    void laysOutTheFiles();
+    void validatorsAcceptEntryAndMetainfo();
+    void theEntrySpeaksEveryLanguage();
+    void theExtensionStartsTheInstalledProgram();
+    void autostartAgreesWithTheMenuEntry();
+
+private:
+    QString path(const QString& relative) const { return m_prefix + u'/' + relative; }
+    QString entryPath() const { return path(QStringLiteral("share/applications/") + appId() + QStringLiteral(".desktop")); }
+
+    QTemporaryDir m_dir;
+    QString m_prefix;
+};
+
+void InstallTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // The program's own file path is the canonical one: so is the prefix.
+    m_prefix = QDir(m_dir.path()).canonicalPath() + QStringLiteral("/mi prefijo");
+    const Finished install =
+        runTool(QStringLiteral("cmake"),
+                {QStringLiteral("--install"), QStringLiteral(ZV_BINARY_DIR), QStringLiteral("--prefix"),
+                 m_prefix},
+                120000);
+    QVERIFY2(install.succeeded(), QByteArray(install.out + install.err).constData());
+}
+
+void InstallTest::laysOutTheFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("program") << QStringLiteral("bin/") + identity::kAppName;
+    QTest::newRow("menu entry") << QStringLiteral("share/applications/") + appId() + QStringLiteral(".desktop");
+    QTest::newRow("icon") << QStringLiteral("share/icons/hicolor/scalable/apps/") + appId() + QStringLiteral(".svg");
+    QTest::newRow("metainfo") << QStringLiteral("share/metainfo/") + appId() + QStringLiteral(".metainfo.xml");
+    for (const char* file : {"metadata.json", "extension.js", "launcher.js", "surfaces.js",
+                             "service.js", "testprobe.js", "program"})
+        QTest::newRow(file) << extensionDir() + u'/' + QLatin1String(file);
+}
+
+void InstallTest::laysOutTheFiles()
+{
+    QFETCH(QString, file);
+    const QFileInfo info(path(file));
+    QVERIFY2(info.isFile() && info.size() > 0, qPrintable(info.filePath()));
+}
+
+void InstallTest::validatorsAcceptEntryAndMetainfo()
+{
+    const Finished entry = runTool(QStringLiteral("desktop-file-validate"), {entryPath()});
+    QVERIFY2(entry.succeeded() && entry.out.isEmpty() && entry.err.isEmpty(),
+             QByteArray(entry.out + entry.err).constData());
+    const Finished metainfo = runTool(
+        QStringLiteral("appstreamcli"),
+        {QStringLiteral("validate"), QStringLiteral("--no-net"), QStringLiteral("--explain"),
+         path(QStringLiteral("share/metainfo/") + appId() + QStringLiteral(".metainfo.xml"))});
+    QVERIFY2(metainfo.succeeded(), QByteArray(metainfo.out + metainfo.err).constData());
+}
+
+// The comment is the program's description in every language of its catalogues.
+void InstallTest::theEntrySpeaksEveryLanguage()
+{
+    const QByteArray entry = readAll(entryPath());
+    QVERIFY(!entryValue(entry, "Comment").isEmpty());
+    const QStringList catalogues = QDir(QStringLiteral(ZV_SOURCE_DIR "/resources/translations"))
+                                       .entryList({QStringLiteral("quenmark-zlv_*.ts")});
+    QCOMPARE(catalogues.size(), 16);
+    for (const QString& catalogue : catalogues) {
+        const QByteArray code = catalogue.section(u'_', 1).section(u'.', 0, 0).toLatin1();
+        QVERIFY2(!entryValue(entry, "Comment[" + code + "]").isEmpty(), code.constData());
+    }
+    QCOMPARE(entryValue(entry, "Comment[es]"), QByteArray("Organizador de íconos del escritorio."));
+    QCOMPARE(entryValue(entry, "Comment[fr]"), QByteArray("Organisateur d'icônes du bureau."));
+}
+
+void InstallTest::theExtensionStartsTheInstalledProgram()
+{
+    const QJsonObject metadata =
+        QJsonDocument::fromJson(readAll(path(extensionDir() + QStringLiteral("/metadata.json")))).object();
+    QCOMPARE(metadata.value(u"uuid").toString(), GnomeBackend::extensionUuid());
+    // Only the shell versions it was run on.
+    QCOMPARE(metadata.value(u"shell-version").toArray(), QJsonArray{QStringLiteral("48")});
+    QCOMPARE(readAll(path(extensionDir() + QStringLiteral("/program"))),
+             (path(QStringLiteral("bin/")) + identity::kAppName).toUtf8() + '\n');
+}
+
+// The program writes its autostart entry itself, here after a console import
+// that switches it on; the menu entry was written by the install.
+void InstallTest::autostartAgreesWithTheMenuEntry()
+{
+    Document doc;
+    doc.settings.autostart = true;
+    const QString exported = m_dir.filePath(QStringLiteral("export.json"));
+    QString error;
+    QVERIFY2(configfile::write(doc, exported, &error), qPrintable(error));
+    const Finished imported = runProgram(path(QStringLiteral("bin/")) + identity::kAppName,
+                                         {QStringLiteral("--import"), exported},
+                                         consoleEnvironment(), 120000);
+    QVERIFY2(imported.succeeded(), imported.err.constData());
+
+    const QByteArray autostartEntry = readAll(autostart::filePath());
+    const QByteArray menuEntry = readAll(entryPath());
+    QVERIFY(!entryValue(autostartEntry, "Exec").isEmpty());
+    QCOMPARE(entryValue(menuEntry, "Exec"), entryValue(autostartEntry, "Exec"));
+    QCOMPARE(entryValue(menuEntry, "Icon"), entryValue(autostartEntry, "Icon"));
+    QCOMPARE(entryValue(menuEntry, "StartupWMClass"), entryValue(autostartEntry, "StartupWMClass"));
+}
+
+QTEST_GUILESS_MAIN(InstallTest)
+#include "tst_install.moc"
