@@ -52,8 +52,14 @@ std::unique_ptr<ShellBackend> ShellBackend::create(QString* error)
     if (platform == QLatin1String("wayland")) {
         if (!GnomeBackend::isGnomeSession())
             return std::make_unique<LayerShellBackend>();
-        if (qEnvironmentVariable("ZELVANE_GNOME_SHELL") == QLatin1String("1"))
+        if (qEnvironmentVariable("ZELVANE_GNOME_SHELL") == QLatin1String("1")) {
+            // The mark says that the extension started this very process.
+            // Programs opened from the desktop inherit the environment; a
+            // start of ours among them must ask the extension, not pass for
+            // its child, whose windows alone the extension places.
+            qunsetenv("ZELVANE_GNOME_SHELL");
             return std::make_unique<GnomeBackend>();
+        }
         if (error) {
             *error = QCoreApplication::translate(
                          "zv::ShellBackend",

@@ -121,6 +121,9 @@ void TestLayerShellBackend::createOnWayland()
     EnvGuard shellGuard("ZELVANE_GNOME_SHELL", startedByExtension);
     EnvGuard backendGuard("ZELVANE_BACKEND", backendVariable);
 
+    // Start-up asks before it creates the backend, which drops the
+    // extension's mark.
+    QCOMPARE(GnomeBackend::shouldDelegateToExtension(), delegates);
     QString error;
     const std::unique_ptr<ShellBackend> backend = ShellBackend::create(&error);
     if (expected.isEmpty()) {
@@ -132,7 +135,6 @@ void TestLayerShellBackend::createOnWayland()
         QVERIFY2(backend, qPrintable(error));
         QCOMPARE(backend->name(), expected);
     }
-    QCOMPARE(GnomeBackend::shouldDelegateToExtension(), delegates);
 }
 
 void TestLayerShellBackend::surfaceBecomesALayerSurface()
