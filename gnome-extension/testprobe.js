@@ -17,6 +17,9 @@ const INTERFACE = `<node>
       <arg name="state" type="s" direction="out"/>
     </method>
     <method name="ShowDesktop"/>
+    <method name="Lock">
+      <arg name="on" type="b" direction="in"/>
+    </method>
     <method name="Click">
       <arg name="x" type="i" direction="in"/>
       <arg name="y" type="i" direction="in"/>
@@ -84,10 +87,12 @@ export class TestProbe {
             pid: this._launcher.pid,
             peek: this._placer.peek,
             overview: Main.overview.visible,
+            sessionMode: Main.sessionMode.currentMode,
             monitors,
             // From the bottom of what is drawn to its top.
             windows: drawn.map(actor => actor.meta_window).map(window => ({
                 title: window.get_title() ?? '',
+                pid: window.get_pid(),
                 ours: this._launcher.owns(window),
                 surface: this._placer.isSurface(window),
                 type: window.get_window_type(),
@@ -122,6 +127,15 @@ export class TestProbe {
         Main.overview.hide();
         for (const source of Main.messageTray.getSources())
             source.destroy();
+    }
+
+    // The session mode the shell enters when the screen locks, and leaves
+    // when it is unlocked; a headless shell has no lock screen of its own.
+    Lock(on) {
+        if (on)
+            Main.sessionMode.pushMode('unlock-dialog');
+        else
+            Main.sessionMode.popMode('unlock-dialog');
     }
 
     // A click of a pointer of its own (button 1 primary, 3 secondary), where
