@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs one test program the way every test expects to run: a fresh HOME with
 # the XDG folders under it, a private session bus, and either the offscreen
-# platform or a private Xvfb display.
-#   harness.sh offscreen|x11|x11dual|x11modes PROGRAM [ARG...]
+# platform, a private Xvfb display or (gnome) a GNOME session whose shell the
+# test starts itself.
+#   harness.sh offscreen|x11|x11dual|x11modes|gnome PROGRAM [ARG...]
 set -euo pipefail
 mode=$1; shift
 
@@ -95,6 +96,37 @@ case "$mode" in
         [ -s "$tmp/display" ] || { echo "harness: Xtigervnc did not start" >&2; cat "$tmp/xvnc.log" >&2; exit 1; }
         export DISPLAY=:$(head -n1 "$tmp/display")
         export QT_QPA_PLATFORM=xcb
+        "${bus[@]}" "$@" ;;
+    gnome)
+        # A GNOME session on Wayland, without its display: the test starts a
+        # headless GNOME Shell itself, once its extension is in place, as the
+        # shell reads the installed extensions only at its start. The shell
+        # refuses to start without a system bus; a private one stands in, with
+        # nothing to activate, so asking it for a system service fails at once.
+        unset DISPLAY
+        cat >"$tmp/system-bus.conf" <<EOF_CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:path=$tmp/system_bus_socket</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF_CONF
+        exec 3>"$tmp/system-bus"
+        dbus-daemon --config-file="$tmp/system-bus.conf" --nofork --nopidfile --print-address=3 \
+            >"$tmp/system-bus.log" 2>&1 &
+        systembus=$!
+        trap 'kill $systembus 2>/dev/null; wait $systembus 2>/dev/null; rm -rf "$tmp"' EXIT
+        for _ in $(seq 100); do [ -s "$tmp/system-bus" ] && break; sleep 0.1; done
+        [ -s "$tmp/system-bus" ] || { echo "harness: no stand-in system bus" >&2; cat "$tmp/system-bus.log" >&2; exit 1; }
+        export DBUS_SYSTEM_BUS_ADDRESS=$(head -n1 "$tmp/system-bus")
+        export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
         "${bus[@]}" "$@" ;;
     *) echo "harness: unknown mode $mode" >&2; exit 2 ;;
 esac

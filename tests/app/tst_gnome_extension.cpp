@@ -1,0 +1,581 @@
+// The GNOME Shell extension in a real, headless GNOME Shell with two monitors,
+// installed the way a user installs from source: enabled, it starts the
+// program and places its surfaces over each monitor's work area at the desktop
+// layer, below every ordinary window; it lifts them for peek at the program's
+// request alone, follows the monitors, starts the program again after a crash
+// but not after a quit, and ends it when it is turned off. What the shell
+// itself knows of its windows comes from the extension's test probe.
+
+#include "app/gnomebackend.h"
+#include "app/shellbackend.h"
+#include "app/singleinstance.h"
+#include "common/identity.h"
+#include "model/paths.h"
+#include "model/store.h"
+#include "support/app_envguard.h"
+#include "support/app_headlessgnome.h"
+#include "support/app_launch.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QScreen>
+#include <QSet>
+#include <QStandardPaths>
+#include <QWidget>
+#include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+
+using namespace zv;
+using namespace zvtest;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+HeadlessGnomeShell* g_shell = nullptr;
+bool g_shellRuns = false;
+QByteArray g_whyNot;
+
+// Generous: the program is built with the sanitizers and the machine may be
+// busy with other tests.
+constexpr int kStartMs = 120000;
+// On the icon of "Notas.txt" in the fence "Documentos" on Meta-0, whose
+// surface starts below the top bar.
+constexpr QPoint kDocumentsFence(510, 262);
+// Between the top bar's left corner and its clock.
+constexpr QPoint kEmptyTopBar(300, 12);
+
+QString installPrefix()
+{
+    return QDir::homePath() + QStringLiteral("/.local");
+}
+
+QString installedProgram()
+{
+    return installPrefix() + QStringLiteral("/bin/") + identity::kAppName;
+}
+
+// The monitor a surface's title names; Qt appends its application name after
+// an em dash.
+QString connectorOf(const QString& title)
+{
+    return title.mid(GnomeBackend::surfaceTitlePrefix().size()).section(u" \u2014 "_s, 0, 0);
+}
+
+// A start of the program from a terminal of the session: Qt chooses Wayland
+// by itself, and nothing says that the extension started it.
+QProcessEnvironment sessionEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("ZELVANE_GNOME_SHELL"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("es"));
+    return environment;
+}
+
+Finished secondStart(const QStringList& arguments)
+{
+    return runProgram(installedProgram(), arguments, sessionEnvironment(), kStartMs);
+}
+
+// A window of another client, counting the clicks it gets.
+class ClickCounter : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        ++presses;
+        QWidget::mousePressEvent(event);
+    }
+};
+
+bool processGone(qint64 pid)
+{
+    if (::kill(pid_t(pid), 0) != 0)
+        return errno == ESRCH;
+    // Ended, and not yet reaped by the shell.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    return stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z ");
+}
+
+} // namespace
+
+class GnomeExtensionTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void qtNamesScreensAfterConnectors();
+    void theExtensionsMarkIsNotPassedOn();
+    void enablingStartsTheProgram();
+    void anotherClientsWindowStaysOrdinary();
+    void peekLiftsTheSurfacesAtTheProgramsRequest();
+    void followsTheMonitors();
+    void aLockedScreenLeavesTheProgramRunning();
+    void aCrashStartsItAgainOnce();
+    void aQuitEndsItForGood();
+    void theMenuEntryStartsItThroughTheExtension();
+    void disablingEndsTheProgram();
+
+private:
+    // Polls the probe until the condition holds; the last state read stays in
+    // m_state for the failure message.
+    bool waitForShell(const std::function<bool(const ShellState&)>& condition,
+                      int timeoutMs = kStartMs);
+    // Empty when the surfaces cover the work areas of the expected monitors,
+    // at the desktop layer below every other window; otherwise what is wrong.
+    QString placementProblem(const ShellState& state, bool peek = false) const;
+    static bool isOrdinary(const ShellState& state, const ShellWindow& window);
+    QByteArray describe() const;
+    void saveScreenshot(const QString& name);
+    bool gnomeExtensions(const QString& command);
+    bool setMonitors(const QStringList& arguments);
+
+    ShellState m_state;
+    // The monitors the shell runs with, by connector, as the tests set them.
+    QMap<QString, QRect> m_monitors = {{u"Meta-0"_s, QRect(0, 0, 1280, 800)},
+                                       {u"Meta-1"_s, QRect(1280, 0, 1024, 768)}};
+    std::unique_ptr<ClickCounter> m_impostor;
+    // On the impostor, where the surface below it shows no fence or icon.
+    QPoint m_clickPoint;
+};
+
+bool GnomeExtensionTest::waitForShell(const std::function<bool(const ShellState&)>& condition,
+                                      int timeoutMs)
+{
+    return waitFor(
+        [&] {
+            const std::optional<ShellState> state = HeadlessGnomeShell::describe();
+            if (!state)
+                return false;
+            m_state = *state;
+            return condition(m_state);
+        },
+        timeoutMs);
+}
+
+QString GnomeExtensionTest::placementProblem(const ShellState& state, bool peek) const
+{
+    const QList<ShellWindow> surfaces = state.surfaces();
+    if (surfaces.size() != m_monitors.size())
+        return u"%1 surfaces for %2 monitors"_s.arg(surfaces.size()).arg(m_monitors.size());
+    QSet<QString> covered;
+    for (const ShellWindow& surface : surfaces) {
+        const QString connector = connectorOf(surface.title);
+        const std::optional<ShellMonitor> monitor = state.monitorAt(m_monitors.value(connector));
+        if (!monitor)
+            return u"no monitor %1 for %2"_s.arg(connector, surface.title);
+        if (surface.frame != monitor->workArea)
+            return u"%1 does not cover its work area"_s.arg(surface.title);
+        if (surface.type != state.desktopType || surface.layer != 0)
+            return u"%1 is not at the desktop layer"_s.arg(surface.title);
+        if (!surface.ours || !surface.allWorkspaces || !surface.skipTaskbar || surface.inTabList)
+            return u"%1 is not a desktop surface of the program"_s.arg(surface.title);
+        covered.insert(connector);
+    }
+    if (covered.size() != m_monitors.size())
+        return u"two surfaces on one monitor"_s;
+    // Drawn lowest first: below every window in the shell's group of
+    // windows, or during peek above every one of them.
+    const QString group = peek ? u"lifted"_s : u"windows"_s;
+    int lowestWindow = state.windows.size();
+    int highestWindow = -1;
+    int lowestSurface = state.windows.size();
+    int highestSurface = -1;
+    for (int i = 0; i < state.windows.size(); ++i) {
+        const ShellWindow& window = state.windows.at(i);
+        if (window.surface) {
+            if (window.group != group)
+                return u"%1 is drawn in the group \"%2\""_s.arg(window.title, window.group);
+            lowestSurface = std::min(lowestSurface, i);
+            highestSurface = i;
+        } else if (window.group == u"windows") {
+            lowestWindow = std::min(lowestWindow, i);
+            highestWindow = i;
+        }
+    }
+    if (!peek && highestSurface > lowestWindow)
+        return u"a surface is drawn above a window"_s;
+    if (peek && lowestSurface < highestWindow)
+        return u"a window is drawn above a surface during peek"_s;
+    return {};
+}
+
+QByteArray GnomeExtensionTest::describe() const
+{
+    QStringList lines{u"launcher %1, %2 launches, peek %3"_s.arg(m_state.launcher)
+                          .arg(m_state.launches)
+                          .arg(m_state.peek)};
+    for (const ShellMonitor& monitor : m_state.monitors) {
+        lines << u"monitor %1,%2 %3x%4, work area %5,%6 %7x%8"_s.arg(monitor.geometry.x())
+                     .arg(monitor.geometry.y())
+                     .arg(monitor.geometry.width())
+                     .arg(monitor.geometry.height())
+                     .arg(monitor.workArea.x())
+                     .arg(monitor.workArea.y())
+                     .arg(monitor.workArea.width())
+                     .arg(monitor.workArea.height());
+    }
+    for (const ShellWindow& window : m_state.windows) {
+        lines << u"window \"%1\" in %2, ours %3 surface %4 type %5 layer %6 at %7,%8 %9x%10"_s
+                     .arg(window.title, window.group)
+                     .arg(window.ours)
+                     .arg(window.surface)
+                     .arg(window.type)
+                     .arg(window.layer)
+                     .arg(window.frame.x())
+                     .arg(window.frame.y())
+                     .arg(window.frame.width())
+                     .arg(window.frame.height());
+    }
+    return lines.join(u'\n').toUtf8() + "\n--- shell log (end) ---\n" + g_shell->log().right(4000);
+}
+
+void GnomeExtensionTest::saveScreenshot(const QString& name)
+{
+    const QString folder = QStringLiteral(ZV_BINARY_DIR "/screenshots/gnome");
+    QVERIFY(QDir().mkpath(folder));
+    QString error;
+    QVERIFY2(HeadlessGnomeShell::screenshot(folder + u'/' + name, &error), qPrintable(error));
+}
+
+bool GnomeExtensionTest::gnomeExtensions(const QString& command)
+{
+    const Finished done = runTool(QStringLiteral("gnome-extensions"),
+                                  {command, GnomeBackend::extensionUuid()}, kStartMs);
+    if (!done.succeeded())
+        qWarning("gnome-extensions %s: %s", qPrintable(command), done.err.constData());
+    return done.succeeded();
+}
+
+bool GnomeExtensionTest::setMonitors(const QStringList& arguments)
+{
+    const Finished done =
+        runTool(QStringLiteral("gdctl"), QStringList{QStringLiteral("set")} + arguments, kStartMs);
+    if (!done.succeeded())
+        qWarning("gdctl: %s", done.err.constData());
+    return done.succeeded();
+}
+
+void GnomeExtensionTest::initTestCase()
+{
+    QVERIFY2(g_shellRuns, g_whyNot.constData());
+    QVERIFY2(HeadlessGnomeShell::waitUntilReady(kStartMs), g_shell->log().right(4000).constData());
+
+    QCoreApplication::setOrganizationName(QString(identity::kOrganizationName));
+    QCoreApplication::setApplicationName(QString(identity::kAppName));
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QVERIFY(QDir().mkpath(desktop + QStringLiteral("/Proyectos")));
+    for (const QString& name : {u"Informe.txt"_s, u"Notas.txt"_s, u"Léame.txt"_s}) {
+        QFile file(desktop + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    // A fence on each monitor, for the screenshots; no wizard, no shortcut.
+    Document doc;
+    doc.settings.firstRunDone = true;
+    doc.settings.peekShortcut.clear();
+    doc.settings.autoSnapshots = false;
+    Fence* fence = doc.addFence(QStringLiteral("Documentos"));
+    fence->entries = {{FenceEntry::File, u"Informe.txt"_s}, {FenceEntry::File, u"Notas.txt"_s}};
+    const QString documents = fence->id;
+    fence = doc.addFence(QStringLiteral("Trabajo"));
+    fence->entries = {{FenceEntry::File, u"Proyectos"_s}};
+    const QString work = fence->id;
+    Layout& layout = doc.layouts[u"Meta-0:1280x800|Meta-1:1024x768"_s];
+    layout.fences.insert(documents, {u"Meta-0"_s, QRect(360, 120, 300, 200)});
+    layout.fences.insert(work, {u"Meta-1"_s, QRect(320, 200, 280, 180)});
+    QVERIFY(QDir().mkpath(paths::configDir()));
+    QFile config(Store::defaultPath());
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(QJsonDocument(doc.toJson()).toJson());
+}
+
+// How the extension finds a surface's monitor: Qt names a Wayland screen after
+// the output's name, which the shell gives as the monitor's connector.
+void GnomeExtensionTest::qtNamesScreensAfterConnectors()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, kStartMs);
+    QStringList names;
+    for (const QScreen* screen : QGuiApplication::screens())
+        names << screen->name();
+    names.sort();
+    QCOMPARE(names, QStringList(m_monitors.keys()));
+}
+
+// A program opened from the desktop inherits the environment; it must not pass
+// for the extension's own child.
+void GnomeExtensionTest::theExtensionsMarkIsNotPassedOn()
+{
+    EnvGuard mark("ZELVANE_GNOME_SHELL", "1");
+    QString error;
+    const std::unique_ptr<ShellBackend> backend = ShellBackend::create(&error);
+    QVERIFY2(backend, qPrintable(error));
+    QCOMPARE(backend->name(), QStringLiteral("gnome-shell"));
+    QVERIFY(!qEnvironmentVariableIsSet("ZELVANE_GNOME_SHELL"));
+}
+
+void GnomeExtensionTest::enablingStartsTheProgram()
+{
+    QVERIFY(!SingleInstance::primaryRunning());
+    QVERIFY(gnomeExtensions(QStringLiteral("enable")));
+    QVERIFY2(waitForShell([this](const ShellState& state) {
+                 return state.launcher == u"running" && placementProblem(state).isEmpty();
+             }),
+             describe().constData());
+    QCOMPARE(m_state.launches, 1);
+    QVERIFY(waitFor([] { return SingleInstance::primaryRunning(); }, kStartMs));
+    // The top bar takes its height from the primary monitor's work area: the
+    // surface there starts below it.
+    QVERIFY(m_state.monitorAt(m_monitors.value(u"Meta-0"_s))->workArea.top() > 0);
+
+    QVERIFY(HeadlessGnomeShell::showDesktop());
+    QVERIFY(waitForShell([](const ShellState& state) { return !state.overview; }));
+    saveScreenshot(QStringLiteral("desktop.png"));
+}
+
+// Another client's window titled like a surface is an ordinary window, left
+// where its client put it, above the surfaces.
+void GnomeExtensionTest::anotherClientsWindowStaysOrdinary()
+{
+    const QString impostorTitle = GnomeBackend::surfaceTitlePrefix() + u"Meta-0"_s;
+    m_impostor = std::make_unique<ClickCounter>();
+    m_impostor->setWindowTitle(impostorTitle);
+    m_impostor->resize(400, 300);
+    m_impostor->show();
+    QVERIFY2(waitForShell([&](const ShellState& state) {
+                 const QRect meta0 = state.monitorAt(m_monitors.value(u"Meta-0"_s))->workArea;
+                 for (const ShellWindow& window : state.windows) {
+                     if (window.title == impostorTitle && !window.ours && isOrdinary(state, window)
+                         && window.frame != meta0) {
+                         m_clickPoint = QPoint(window.frame.center().x(), window.frame.bottom() - 40);
+                         return placementProblem(state).isEmpty();
+                     }
+                 }
+                 return false;
+             }),
+             describe().constData());
+    saveScreenshot(QStringLiteral("window.png"));
+    // What is drawn on top gets the click.
+    QVERIFY(HeadlessGnomeShell::click(m_clickPoint));
+    QTRY_COMPARE_WITH_TIMEOUT(m_impostor->presses, 1, kStartMs);
+}
+
+bool GnomeExtensionTest::isOrdinary(const ShellState& state, const ShellWindow& window)
+{
+    return !window.surface && window.type == state.normalType && window.inTabList
+        && !window.skipTaskbar && !window.allWorkspaces;
+}
+
+// During peek the surfaces come above every window, and what the program opens
+// meanwhile comes up with them: here its settings window, reached through a
+// second start of the program.
+void GnomeExtensionTest::peekLiftsTheSurfacesAtTheProgramsRequest()
+{
+    const Finished on = secondStart({QStringLiteral("--peek")});
+    QVERIFY2(on.succeeded(), on.err.constData());
+    QVERIFY2(waitForShell([this](const ShellState& state) {
+                 return state.peek && placementProblem(state, true).isEmpty();
+             }),
+             describe().constData());
+    saveScreenshot(QStringLiteral("peek.png"));
+
+    // The menu of an icon in a fence, opened during peek, comes up with the
+    // surfaces.
+    QVERIFY(HeadlessGnomeShell::click(kDocumentsFence, Qt::RightButton));
+    QVERIFY2(waitForShell([this](const ShellState& state) {
+                 const ShellWindow& top = state.windows.last();
+                 return top.ours && !top.surface && top.transientForSurface
+                     && top.group == u"lifted" && placementProblem(state, true).isEmpty();
+             }),
+             describe().constData());
+    saveScreenshot(QStringLiteral("peek-menu.png"));
+
+    // A click on the top bar closes the menu (one on the desktop would make
+    // the next click a double-click, which hides the fences). Then the lifted
+    // surface gets the click meant for the window below, and a click on its
+    // empty place ends peek.
+    QVERIFY(HeadlessGnomeShell::click(kEmptyTopBar));
+    QVERIFY2(waitForShell([](const ShellState& state) {
+                 return state.peek && !state.windows.last().transientForSurface;
+             }),
+             describe().constData());
+    QVERIFY(HeadlessGnomeShell::click(m_clickPoint));
+    QVERIFY2(waitForShell([this](const ShellState& state) {
+                 return !state.peek && placementProblem(state).isEmpty();
+             }),
+             describe().constData());
+    QCOMPARE(m_impostor->presses, 1);
+    const Finished again = secondStart({QStringLiteral("--peek")});
+    QVERIFY2(again.succeeded(), again.err.constData());
+    QVERIFY(waitForShell([](const ShellState& state) { return state.peek; }));
+
+    const Finished settings = secondStart({});
+    QVERIFY2(settings.succeeded(), settings.err.constData());
+    auto settingsWindow = [](const ShellState& state) -> std::optional<ShellWindow> {
+        for (const ShellWindow& window : state.windows) {
+            if (window.ours && !window.surface)
+                return window;
+        }
+        return std::nullopt;
+    };
+    QVERIFY2(waitForShell([&](const ShellState& state) {
+                 const auto window = settingsWindow(state);
+                 return window && isOrdinary(state, *window) && window->group == u"lifted"
+                     && state.windows.last().title == window->title
+                     && placementProblem(state, true).isEmpty();
+             }),
+             describe().constData());
+
+    // Any other process of the session is refused.
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        GnomeBackend::extensionService(), GnomeBackend::extensionPath(),
+        GnomeBackend::extensionService(), QStringLiteral("SetPeek"));
+    call << false;
+    const QDBusMessage refused = QDBusConnection::sessionBus().call(call, QDBus::Block, kStartMs);
+    QCOMPARE(refused.type(), QDBusMessage::ErrorMessage);
+    QCOMPARE(refused.errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
+    QVERIFY(HeadlessGnomeShell::describe()->peek);
+
+    const Finished off = secondStart({QStringLiteral("--peek")});
+    QVERIFY2(off.succeeded(), off.err.constData());
+    QVERIFY2(waitForShell([&](const ShellState& state) {
+                 const auto window = settingsWindow(state);
+                 return !state.peek && window && window->group == u"windows"
+                     && placementProblem(state).isEmpty();
+             }),
+             describe().constData());
+    saveScreenshot(QStringLiteral("settings.png"));
+}
+
+void GnomeExtensionTest::followsTheMonitors()
+{
+    // The top bar goes to the other monitor: both work areas change.
+    QVERIFY(setMonitors({u"--logical-monitor"_s, u"--monitor"_s, u"Meta-0"_s,
+                         u"--logical-monitor"_s, u"--primary"_s, u"--monitor"_s, u"Meta-1"_s,
+                         u"--right-of"_s, u"Meta-0"_s}));
+    QVERIFY2(waitForShell([this](const ShellState& state) {
+                 const auto second = state.monitorAt(m_monitors.value(u"Meta-1"_s));
+                 return second && second->primary && placementProblem(state).isEmpty();
+             }),
+             describe().constData());
+
+    // A monitor taken away and given back, below the other this time.
+    QVERIFY(setMonitors({u"--logical-monitor"_s, u"--primary"_s, u"--monitor"_s, u"Meta-0"_s}));
+    m_monitors.remove(u"Meta-1"_s);
+    QVERIFY2(waitForShell([this](const ShellState& state) {
+                 return state.monitors.size() == 1 && placementProblem(state).isEmpty();
+             }),
+             describe().constData());
+    QVERIFY(setMonitors({u"--logical-monitor"_s, u"--primary"_s, u"--monitor"_s, u"Meta-0"_s,
+                         u"--logical-monitor"_s, u"--monitor"_s, u"Meta-1"_s, u"--below"_s,
+                         u"Meta-0"_s}));
+    m_monitors.insert(u"Meta-1"_s, QRect(0, 800, 1024, 768));
+    QVERIFY2(waitForShell([this](const ShellState& state) {
+                 return state.monitors.size() == 2 && placementProblem(state).isEmpty();
+             }),
+             describe().constData());
+}
+
+// The shell turns off, while the screen is locked, every extension that does
+// not say it may stay on; the program would quit at every lock.
+void GnomeExtensionTest::aLockedScreenLeavesTheProgramRunning()
+{
+    const ShellState before = *HeadlessGnomeShell::describe();
+    QVERIFY(HeadlessGnomeShell::lock(true));
+    QVERIFY2(waitForShell([](const ShellState& state) { return state.sessionMode == u"unlock-dialog"; }),
+             describe().constData());
+    QVERIFY(HeadlessGnomeShell::lock(false));
+    QVERIFY2(waitForShell([](const ShellState& state) { return state.sessionMode == u"user"; }),
+             describe().constData());
+    QCOMPARE(m_state.pid, before.pid);
+    QCOMPARE(m_state.launches, before.launches);
+    QVERIFY(SingleInstance::primaryRunning());
+    QVERIFY2(placementProblem(m_state).isEmpty(), describe().constData());
+}
+
+void GnomeExtensionTest::aCrashStartsItAgainOnce()
+{
+    const ShellState before = *HeadlessGnomeShell::describe();
+    QVERIFY(before.pid > 0);
+    QCOMPARE(::kill(pid_t(before.pid), SIGKILL), 0);
+    QVERIFY2(waitForShell([&](const ShellState& state) {
+                 return state.launcher == u"running" && state.pid != before.pid
+                     && placementProblem(state).isEmpty();
+             }),
+             describe().constData());
+    QVERIFY(waitFor([] { return SingleInstance::primaryRunning(); }, kStartMs));
+    QCOMPARE(HeadlessGnomeShell::describe()->launches, before.launches + 1);
+}
+
+void GnomeExtensionTest::aQuitEndsItForGood()
+{
+    const ShellState before = *HeadlessGnomeShell::describe();
+    const Finished quit = secondStart({QStringLiteral("--quit")});
+    QVERIFY2(quit.succeeded(), quit.err.constData());
+    // The launcher decides when it sees the end; stopped leaves no restart
+    // pending.
+    QVERIFY2(waitForShell([](const ShellState& state) { return state.launcher == u"stopped"; }),
+             describe().constData());
+    QVERIFY(processGone(before.pid));
+    QVERIFY(!SingleInstance::primaryRunning());
+    QCOMPARE(m_state.launches, before.launches);
+    QVERIFY(m_state.surfaces().isEmpty());
+}
+
+// The applications menu runs the installed entry; on GNOME the program hands
+// the start to the extension, which starts it as its own client.
+void GnomeExtensionTest::theMenuEntryStartsItThroughTheExtension()
+{
+    const ShellState before = *HeadlessGnomeShell::describe();
+    const QString entry = installPrefix() + QStringLiteral("/share/applications/")
+        + identity::kAppId + QStringLiteral(".desktop");
+    const Finished launch = runProgram(QStringLiteral("gio"), {QStringLiteral("launch"), entry},
+                                       sessionEnvironment(), kStartMs);
+    QVERIFY2(launch.succeeded(), launch.err.constData());
+    QVERIFY2(waitForShell([&](const ShellState& state) {
+                 return state.launcher == u"running" && state.launches == before.launches + 1
+                     && placementProblem(state).isEmpty();
+             }),
+             describe().constData());
+    QVERIFY(waitFor([] { return SingleInstance::primaryRunning(); }, kStartMs));
+}
+
+void GnomeExtensionTest::disablingEndsTheProgram()
+{
+    const ShellState before = *HeadlessGnomeShell::describe();
+    QVERIFY(before.pid > 0);
+    QVERIFY(gnomeExtensions(QStringLiteral("disable")));
+    QVERIFY2(waitFor([&] { return !SingleInstance::primaryRunning() && processGone(before.pid); },
+                     kStartMs),
+             g_shell->log().right(4000).constData());
+    QVERIFY(!HeadlessGnomeShell::describe());
+}
+
+int main(int argc, char** argv)
+{
+    // The shell finds the extension only when it starts: install first, the
+    // way a user installs from source, into the test HOME.
+    const QByteArray prefix = qgetenv("HOME") + "/.local";
+    HeadlessGnomeShell shell;
+    g_shell = &shell;
+    g_whyNot = installBuild(ZV_BINARY_DIR, prefix);
+    g_shellRuns = g_whyNot.isEmpty() && shell.start();
+    if (g_whyNot.isEmpty() && !g_shellRuns)
+        g_whyNot = shell.whyNot();
+    if (g_shellRuns)
+        qputenv("QT_QPA_PLATFORM", "wayland");
+    QApplication app(argc, argv);
+    GnomeExtensionTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_gnome_extension.moc"

@@ -1,0 +1,293 @@
+#include "support/app_headlessgnome.h"
+
+#include "common/identity.h"
+
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zvtest {
+
+namespace {
+
+const char kProbePath[] = "/Shell/Test";
+const char kProbeInterface[] = "net.quenmark.zlv.Shell.Test";
+
+QRect rectFrom(const QJsonValue& value)
+{
+    const QJsonObject o = value.toObject();
+    return QRect(o.value(u"x").toInt(), o.value(u"y").toInt(), o.value(u"width").toInt(),
+                 o.value(u"height").toInt());
+}
+
+QDBusInterface probe()
+{
+    return QDBusInterface(zv::identity::kAppId + QLatin1String(".Shell"), QString::fromLatin1(kProbePath),
+                          QString::fromLatin1(kProbeInterface), QDBusConnection::sessionBus());
+}
+
+// Runs argv to its end with its output in log; true when it exited with 0.
+bool runAndWait(const char* const* argv, const char* log)
+{
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0) {
+        const int fd = ::open(log, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0)
+            ::_exit(126);
+        ::execvp(argv[0], const_cast<char* const*>(argv));
+        ::_exit(127);
+    }
+    int status = 0;
+    return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+QList<ShellWindow> ShellState::surfaces() const
+{
+    QList<ShellWindow> found;
+    for (const ShellWindow& window : windows) {
+        if (window.surface)
+            found.append(window);
+    }
+    return found;
+}
+
+std::optional<ShellMonitor> ShellState::monitorAt(const QRect& geometry) const
+{
+    for (const ShellMonitor& monitor : monitors) {
+        if (monitor.geometry == geometry)
+            return monitor;
+    }
+    return std::nullopt;
+}
+
+HeadlessGnomeShell::~HeadlessGnomeShell()
+{
+    for (const pid_t pid : {m_pid, m_xServer}) {
+        if (pid > 0) {
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    if (m_displayFd >= 0)
+        ::close(m_displayFd);
+}
+
+bool HeadlessGnomeShell::start(Session session)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty() || qgetenv("DBUS_SYSTEM_BUS_ADDRESS").isEmpty()) {
+        m_whyNot = "not in the harness's GNOME session (no runtime folder or system bus)";
+        return false;
+    }
+    m_log = runtime + "/zv-gnome-shell.log";
+    QByteArray display;
+    if (session == Session::X11 && !startXServer(&display))
+        return false;
+    m_pid = ::fork();
+    if (m_pid < 0) {
+        m_whyNot = "fork failed";
+        return false;
+    }
+    if (m_pid == 0) {
+        // The probe is exported only in a shell that carries this variable.
+        ::setenv("ZELVANE_SHELL_TEST", "1", 1);
+        for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM"})
+            ::unsetenv(name);
+        if (!std::freopen(m_log.constData(), "w", stderr)
+            || !std::freopen(m_log.constData(), "a", stdout))
+            ::_exit(126);
+        if (session == Session::X11) {
+            ::setenv("DISPLAY", display.constData(), 1);
+            ::setenv("XDG_SESSION_TYPE", "x11", 1);
+            ::execlp("gnome-shell", "gnome-shell", "--x11", static_cast<char*>(nullptr));
+        } else {
+            ::execlp("gnome-shell", "gnome-shell", "--headless", "--wayland", "--no-x11",
+                     "--virtual-monitor", "1280x800", "--virtual-monitor", "1024x768",
+                     static_cast<char*>(nullptr));
+        }
+        ::_exit(127);
+    }
+    // On X11 the shell is ready when it answers on the bus (waitUntilReady).
+    if (session == Session::X11)
+        return true;
+    const QByteArray socket = runtime + "/wayland-0";
+    // A loaded machine may take long to bring the shell up.
+    for (int i = 0; i < 1200; ++i) {
+        int status = 0;
+        if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_pid = -1;
+            m_whyNot = "gnome-shell ended at its start:\n" + log();
+            return false;
+        }
+        struct stat info;
+        if (::stat(socket.constData(), &info) == 0 && S_ISSOCK(info.st_mode)) {
+            qputenv("WAYLAND_DISPLAY", "wayland-0");
+            return true;
+        }
+        ::usleep(50 * 1000);
+    }
+    m_whyNot = "gnome-shell opened no Wayland socket:\n" + log();
+    return false;
+}
+
+// Xvfb at 1280x800, on a display it picks itself, so parallel tests never race.
+bool HeadlessGnomeShell::startXServer(QByteArray* display)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) {
+        m_whyNot = "pipe failed";
+        return false;
+    }
+    m_xServer = ::fork();
+    if (m_xServer < 0) {
+        m_whyNot = "fork failed";
+        return false;
+    }
+    if (m_xServer == 0) {
+        ::close(pipeFds[0]);
+        const QByteArray fd = QByteArray::number(pipeFds[1]);
+        if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
+            ::_exit(126);
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1280x800x24",
+                 "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    // Kept open while the server runs: a write into a closed pipe would end it.
+    m_displayFd = pipeFds[0];
+    char number[16] = {};
+    const ssize_t got = ::read(m_displayFd, number, sizeof number - 1);
+    if (got <= 0) {
+        m_whyNot = "Xvfb did not start";
+        return false;
+    }
+    *display = ':' + QByteArray(number, int(got)).trimmed();
+    return true;
+}
+
+QByteArray HeadlessGnomeShell::log() const
+{
+    QFile file(QString::fromLocal8Bit(m_log));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool HeadlessGnomeShell::waitUntilReady(int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        QDBusInterface shell(QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
+                             QStringLiteral("org.gnome.Shell"), QDBusConnection::sessionBus());
+        if (shell.isValid() && !shell.property("ShellVersion").toString().isEmpty())
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+std::optional<ShellState> HeadlessGnomeShell::describe(QString* error)
+{
+    QDBusInterface shell = probe();
+    const QDBusReply<QString> reply = shell.call(QStringLiteral("Describe"));
+    if (!reply.isValid()) {
+        if (error)
+            *error = reply.error().message();
+        return std::nullopt;
+    }
+    const QJsonObject root = QJsonDocument::fromJson(reply.value().toUtf8()).object();
+    ShellState state;
+    state.launcher = root.value(u"state").toString();
+    state.launches = root.value(u"launches").toInt();
+    state.pid = root.value(u"pid").toInteger();
+    state.peek = root.value(u"peek").toBool();
+    state.overview = root.value(u"overview").toBool();
+    state.sessionMode = root.value(u"sessionMode").toString();
+    const QJsonObject types = root.value(u"types").toObject();
+    state.desktopType = types.value(u"desktop").toInt(-1);
+    state.normalType = types.value(u"normal").toInt(-1);
+    for (const QJsonValue& value : root.value(u"monitors").toArray()) {
+        const QJsonObject o = value.toObject();
+        state.monitors.append({rectFrom(o.value(u"geometry")), rectFrom(o.value(u"workArea")),
+                               o.value(u"primary").toBool()});
+    }
+    for (const QJsonValue& value : root.value(u"windows").toArray()) {
+        const QJsonObject o = value.toObject();
+        ShellWindow window;
+        window.title = o.value(u"title").toString();
+        window.pid = o.value(u"pid").toInteger();
+        window.ours = o.value(u"ours").toBool();
+        window.surface = o.value(u"surface").toBool();
+        window.type = o.value(u"type").toInt(-1);
+        window.layer = o.value(u"layer").toInt(-1);
+        window.frame = rectFrom(o.value(u"frame"));
+        window.monitor = o.value(u"monitor").toInt(-1);
+        window.allWorkspaces = o.value(u"allWorkspaces").toBool();
+        window.skipTaskbar = o.value(u"skipTaskbar").toBool();
+        window.inTabList = o.value(u"inTabList").toBool();
+        window.group = o.value(u"group").toString();
+        window.transientForSurface = o.value(u"transientForSurface").toBool();
+        state.windows.append(window);
+    }
+    return state;
+}
+
+bool HeadlessGnomeShell::showDesktop()
+{
+    QDBusInterface shell = probe();
+    return shell.call(QStringLiteral("ShowDesktop")).type() == QDBusMessage::ReplyMessage;
+}
+
+bool HeadlessGnomeShell::lock(bool on)
+{
+    QDBusInterface shell = probe();
+    return shell.call(QStringLiteral("Lock"), on).type() == QDBusMessage::ReplyMessage;
+}
+
+bool HeadlessGnomeShell::screenshot(const QString& path, QString* error)
+{
+    QDBusInterface shell = probe();
+    const QDBusMessage reply = shell.call(QStringLiteral("Screenshot"), path);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return true;
+    if (error)
+        *error = reply.errorMessage();
+    return false;
+}
+
+bool HeadlessGnomeShell::click(const QPoint& point, Qt::MouseButton button)
+{
+    QDBusInterface shell = probe();
+    const uint number = button == Qt::RightButton ? 3 : 1;
+    return shell.call(QStringLiteral("Click"), point.x(), point.y(), number).type()
+        == QDBusMessage::ReplyMessage;
+}
+
+QByteArray installBuild(const char* buildDir, const QByteArray& prefix)
+{
+    const QByteArray log = qgetenv("XDG_RUNTIME_DIR") + "/zv-install.log";
+    const char* const argv[] = {"cmake",         "--install", buildDir, "--prefix",
+                                prefix.constData(), nullptr};
+    if (runAndWait(argv, log.constData()))
+        return {};
+    QFile file(QString::fromLocal8Bit(log));
+    return "cmake --install failed:\n" + (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+}
+
+} // namespace zvtest

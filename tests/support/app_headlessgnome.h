@@ -1,0 +1,114 @@
+#pragma once
+
+// A GNOME Shell of one test alone, in the GNOME session of the harness: on
+// Wayland, headless with two virtual monitors (Meta-0, 1280x800, primary, and
+// Meta-1, 1024x768, at its right); or on X11, on a private Xvfb. It is started before the application
+// object, so that the test runs as a Wayland client of that shell; stopped
+// with the object. The shell exports the extension's test probe, which reads
+// the window stack and geometry from the shell itself.
+
+#include <QByteArray>
+#include <QList>
+#include <QtCore/qnamespace.h>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include <sys/types.h>
+
+namespace zvtest {
+
+// One window as the shell knows it.
+struct ShellWindow
+{
+    QString title;
+    qint64 pid = 0;       // as the window says (on Wayland, the shell's own for its clients)
+    bool ours = false;    // of the client the extension started
+    bool surface = false; // placed by the extension as a desktop surface
+    int type = -1;        // Meta.WindowType
+    int layer = -1;       // Meta.StackLayer
+    QRect frame;
+    int monitor = -1;
+    bool allWorkspaces = false;
+    bool skipTaskbar = false;
+    bool inTabList = false;
+    // The group its actor is drawn in: "windows" (the shell's windows),
+    // "lifted" (lifted for peek by the extension), "top" (menus, tooltips).
+    QString group;
+    // A menu or dialog that belongs to a surface.
+    bool transientForSurface = false;
+};
+
+struct ShellMonitor
+{
+    QRect geometry;
+    QRect workArea;
+    bool primary = false;
+};
+
+// What the extension's test probe reports.
+struct ShellState
+{
+    QString launcher; // "running", "restarting" or "stopped"
+    int launches = 0;
+    qint64 pid = 0;
+    bool peek = false;
+    bool overview = false;
+    QString sessionMode; // "user", or "unlock-dialog" while the screen is locked
+    QList<ShellMonitor> monitors;
+    QList<ShellWindow> windows; // in the order they are drawn, lowest first
+    int desktopType = -1;
+    int normalType = -1;
+
+    QList<ShellWindow> surfaces() const;
+    std::optional<ShellMonitor> monitorAt(const QRect& geometry) const;
+};
+
+class HeadlessGnomeShell
+{
+public:
+    ~HeadlessGnomeShell();
+
+    // Wayland: headless, two virtual monitors, as in a GNOME session on
+    // Wayland. X11: on a private Xvfb of one 1280x800 monitor.
+    enum class Session { Wayland, X11 };
+
+    // Plain C and POSIX only: no Qt application object exists yet. On success
+    // on Wayland, WAYLAND_DISPLAY names this shell's display; the test itself
+    // stays off the X11 one.
+    bool start(Session session = Session::Wayland);
+    QByteArray whyNot() const { return m_whyNot; }
+    // The shell's output so far (the programs it starts write there too).
+    QByteArray log() const;
+
+    // Once the application runs: the shell answers on the session bus.
+    static bool waitUntilReady(int timeoutMs);
+    // The probe's report; empty while the extension is off.
+    static std::optional<ShellState> describe(QString* error = nullptr);
+    // Hides the overview the shell opens at its start, and the notification
+    // banners, so that a screenshot shows the desktop.
+    static bool showDesktop();
+    // Puts the shell into the session mode of a locked screen, or back.
+    static bool lock(bool on);
+    static bool screenshot(const QString& path, QString* error);
+    // A click of the shell's own virtual pointer at that point of the screen.
+    static bool click(const QPoint& point, Qt::MouseButton button = Qt::LeftButton);
+
+private:
+    bool startXServer(QByteArray* display);
+
+    pid_t m_pid = -1;
+    pid_t m_xServer = -1;
+    int m_displayFd = -1;
+    QByteArray m_log;
+    QByteArray m_whyNot;
+};
+
+// Runs `cmake --install` of the build folder into the prefix, before any Qt
+// object exists; the error text is empty on success.
+QByteArray installBuild(const char* buildDir, const QByteArray& prefix);
+
+} // namespace zvtest
