@@ -26,6 +26,9 @@ export class SurfacePlacer {
         this._surfaces = new Map();
         // Windows whose actors are drawn above the windows during peek.
         this._lifted = new Set();
+        // The window that had the keyboard before peek, to get it back after.
+        this._focusBefore = null;
+        this._focusBeforeId = 0;
         this._monitorManager = global.backend.get_monitor_manager();
         // Mutter keeps a desktop window in the desktop layer whatever is asked
         // of it, and a Wayland window's type is set once. For peek the
@@ -61,6 +64,7 @@ export class SurfacePlacer {
         }
         this._watched.clear();
         this.setPeek(false);
+        this._forgetFocus();
         this._surfaces.clear();
         this._peekGroup.destroy();
     }
@@ -82,8 +86,10 @@ export class SurfacePlacer {
                 if (this._surfaces.has(window.find_root_ancestor()))
                     this._lift(window);
             }
+            this._focusSurface();
         } else {
             this._lowerAll();
+            this._giveFocusBack();
         }
     }
 
@@ -165,6 +171,35 @@ export class SurfacePlacer {
                 global.window_group.add_child(actor);
         }
         this._lifted.clear();
+    }
+
+    // Escape on a surface ends peek, as a click on its empty place does: the
+    // surface of the monitor under the pointer takes the keyboard, and the
+    // window that had it gets it back afterwards, unless it was closed.
+    _focusSurface() {
+        const focused = global.display.focus_window;
+        if (focused && !this._surfaces.has(focused)) {
+            this._forgetFocus();
+            this._focusBefore = focused;
+            this._focusBeforeId = focused.connect('unmanaged', () => this._forgetFocus());
+        }
+        const monitor = global.display.get_current_monitor();
+        const surfaces = [...this._surfaces.keys()];
+        const surface = surfaces.find(window => window.get_monitor() === monitor) ?? surfaces[0];
+        surface?.activate(global.get_current_time());
+    }
+
+    _giveFocusBack() {
+        const window = this._focusBefore;
+        this._forgetFocus();
+        window?.activate(global.get_current_time());
+    }
+
+    _forgetFocus() {
+        if (this._focusBefore)
+            this._focusBefore.disconnect(this._focusBeforeId);
+        this._focusBefore = null;
+        this._focusBeforeId = 0;
     }
 
     _placeAll() {

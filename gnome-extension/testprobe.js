@@ -25,6 +25,9 @@ const INTERFACE = `<node>
       <arg name="y" type="i" direction="in"/>
       <arg name="button" type="u" direction="in"/>
     </method>
+    <method name="Key">
+      <arg name="keyval" type="u" direction="in"/>
+    </method>
     <method name="Screenshot">
       <arg name="path" type="s" direction="in"/>
     </method>
@@ -55,13 +58,15 @@ export class TestProbe {
         this._object.export(Gio.DBus.session, OBJECT_PATH);
         // A headless shell has no pointer: clients bind one when the seat
         // gains it, which must come well before the first click.
-        this._pointer = Clutter.get_default_backend().get_default_seat()
-            .create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
+        const seat = Clutter.get_default_backend().get_default_seat();
+        this._pointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
+        this._keyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
     }
 
     destroy() {
         this._object.unexport();
         this._pointer = null;
+        this._keyboard = null;
     }
 
     // The launcher's state, the monitors, and every window in the order it is
@@ -103,6 +108,7 @@ export class TestProbe {
                 allWorkspaces: window.is_on_all_workspaces(),
                 skipTaskbar: window.is_skip_taskbar(),
                 inTabList: tabList.includes(window),
+                focused: window === display.focus_window,
                 group: this._groupOf(window),
                 transientForSurface: window.find_root_ancestor() !== window &&
                     this._placer.isSurface(window.find_root_ancestor()),
@@ -146,6 +152,13 @@ export class TestProbe {
             Clutter.ButtonState.PRESSED);
         this._pointer.notify_button(GLib.get_monotonic_time(), button,
             Clutter.ButtonState.RELEASED);
+    }
+
+    // A key of a keyboard of its own, pressed and released, to whatever window
+    // has the keyboard.
+    Key(keyval) {
+        this._keyboard.notify_keyval(GLib.get_monotonic_time(), keyval, Clutter.KeyState.PRESSED);
+        this._keyboard.notify_keyval(GLib.get_monotonic_time(), keyval, Clutter.KeyState.RELEASED);
     }
 
     ScreenshotAsync([path], invocation) {

@@ -49,6 +49,7 @@ constexpr int kStartMs = 120000;
 constexpr QPoint kDocumentsFence(510, 262);
 // Between the top bar's left corner and its clock.
 constexpr QPoint kEmptyTopBar(300, 12);
+constexpr uint kEscapeKeysym = 0xff1b;
 
 QString installPrefix()
 {
@@ -235,7 +236,8 @@ QByteArray GnomeExtensionTest::describe() const
                      .arg(window.frame.x())
                      .arg(window.frame.y())
                      .arg(window.frame.width())
-                     .arg(window.frame.height());
+                     .arg(window.frame.height())
+            + (window.focused ? u", focused"_s : QString());
     }
     return lines.join(u'\n').toUtf8() + "\n--- shell log (end) ---\n" + g_shell->log().right(4000);
 }
@@ -414,7 +416,34 @@ void GnomeExtensionTest::peekLiftsTheSurfacesAtTheProgramsRequest()
              }),
              describe().constData());
     QCOMPARE(m_impostor->presses, 1);
-    const Finished again = secondStart({QStringLiteral("--peek")});
+
+    // Escape on the surfaces ends peek too: during peek a surface has the
+    // keyboard, and after it the window that had it before.
+    auto focusedTitle = [](const ShellState& state) {
+        for (const ShellWindow& window : state.windows) {
+            if (window.focused)
+                return window.surface ? u"surface"_s : window.title;
+        }
+        return QString();
+    };
+    const QString impostorTitle = GnomeBackend::surfaceTitlePrefix() + u"Meta-0"_s;
+    QVERIFY2(waitForShell(
+                 [&](const ShellState& state) { return focusedTitle(state) == impostorTitle; }),
+             describe().constData());
+    Finished again = secondStart({QStringLiteral("--peek")});
+    QVERIFY2(again.succeeded(), again.err.constData());
+    QVERIFY2(waitForShell([&](const ShellState& state) {
+                 return state.peek && focusedTitle(state) == u"surface";
+             }),
+             describe().constData());
+    QVERIFY(HeadlessGnomeShell::key(kEscapeKeysym));
+    QVERIFY2(waitForShell([&](const ShellState& state) {
+                 return !state.peek && focusedTitle(state) == impostorTitle
+                     && placementProblem(state).isEmpty();
+             }),
+             describe().constData());
+
+    again = secondStart({QStringLiteral("--peek")});
     QVERIFY2(again.succeeded(), again.err.constData());
     QVERIFY(waitForShell([](const ShellState& state) { return state.peek; }));
 

@@ -241,6 +241,7 @@ std::optional<ShellState> HeadlessGnomeShell::describe(QString* error)
         window.allWorkspaces = o.value(u"allWorkspaces").toBool();
         window.skipTaskbar = o.value(u"skipTaskbar").toBool();
         window.inTabList = o.value(u"inTabList").toBool();
+        window.focused = o.value(u"focused").toBool();
         window.group = o.value(u"group").toString();
         window.transientForSurface = o.value(u"transientForSurface").toBool();
         state.windows.append(window);
@@ -277,6 +278,12 @@ bool HeadlessGnomeShell::click(const QPoint& point, Qt::MouseButton button)
     const uint number = button == Qt::RightButton ? 3 : 1;
     return shell.call(QStringLiteral("Click"), point.x(), point.y(), number).type()
         == QDBusMessage::ReplyMessage;
+}
+
+bool HeadlessGnomeShell::key(uint keysym)
+{
+    QDBusInterface shell = probe();
+    return shell.call(QStringLiteral("Key"), keysym).type() == QDBusMessage::ReplyMessage;
 }
 
 QByteArray installBuild(const char* buildDir, const QByteArray& prefix)

@@ -35,6 +35,7 @@ struct ShellWindow
     bool allWorkspaces = false;
     bool skipTaskbar = false;
     bool inTabList = false;
+    bool focused = false; // has the keyboard
     // The group its actor is drawn in: "windows" (the shell's windows),
     // "lifted" (lifted for peek by the extension), "top" (menus, tooltips).
     QString group;
@@ -96,6 +97,8 @@ public:
     static bool screenshot(const QString& path, QString* error);
     // A click of the shell's own virtual pointer at that point of the screen.
     static bool click(const QPoint& point, Qt::MouseButton button = Qt::LeftButton);
+    // A key of the shell's own virtual keyboard, by its X keysym.
+    static bool key(uint keysym);
 
 private:
     bool startXServer(QByteArray* display);
