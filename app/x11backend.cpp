@@ -24,6 +24,7 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -58,6 +59,31 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
     return atom;
 }
 
+// Qt puts every window of the program in one window group, and a dialog
+// without a parent (the settings window) is transient for that whole group:
+// xfwm4, marco and metacity keep such a dialog above every window of its
+// group, so a peek could not bring a surface over it. A surface leads a group
+// of its own; the program's other windows keep theirs.
+void leaveProgramGroup(xcb_connection_t* connection, xcb_window_t window)
+{
+    constexpr quint32 kWindowGroupHint = 1u << 6;
+    constexpr int kFields = 9; // ICCCM's WM_HINTS, the group last
+    quint32 hints[kFields] = {};
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, kFields),
+        nullptr);
+    if (reply && reply->format == 32) {
+        const int length = std::min(xcb_get_property_value_length(reply) / 4, kFields);
+        std::copy_n(static_cast<const quint32*>(xcb_get_property_value(reply)), length, hints);
+    }
+    std::free(reply);
+    hints[0] |= kWindowGroupHint;
+    hints[kFields - 1] = window;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS,
+                        XCB_ATOM_WM_HINTS, 32, kFields, hints);
+}
+
 // What a window manager reads when it takes the window on. On a mapped window
 // the states would go as requests instead; the type would not be read again.
 void writeRole(xcb_connection_t* connection, WId window, bool peek)
@@ -67,6 +93,7 @@ void writeRole(xcb_connection_t* connection, WId window, bool peek)
     info.setWindowType(peek ? NET::Normal : NET::Desktop);
     info.setState(peek ? kPeekStates : kDesktopStates, kDesktopStates | NET::KeepAbove);
     info.setDesktop(NETWinInfo::OnAllDesktops);
+    leaveProgramGroup(connection, xcb_window_t(window));
     xcb_flush(connection);
 }
 

@@ -129,10 +129,9 @@ void X11SurfaceStackingTest::staysBelowOrdinaryWindows()
     // What this process has heard, which the backend remembers for the peek.
     QTRY_COMPARE(quint32(KX11Extras::activeWindow()), other.window());
     m_running.controller->setPeek(true);
-    // The other program's window; some window managers keep a dialog of the
-    // program above all of its windows.
-    QTRY_VERIFY2(surfacesAbove({own}, {other.window()}).isEmpty(),
-                 qPrintable(surfacesAbove({own}, {other.window()})));
+    // Over the program's own settings window too.
+    QTRY_VERIFY2(surfacesAbove({own}, ordinary).isEmpty(),
+                 qPrintable(surfacesAbove({own}, ordinary)));
     QTRY_COMPARE(activeWindow(), own);
     m_running.controller->setPeek(false);
     QTRY_VERIFY2(surfacesBelow({own}, ordinary).isEmpty(), qPrintable(surfacesBelow({own}, ordinary)));

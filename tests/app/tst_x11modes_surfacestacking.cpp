@@ -131,10 +131,9 @@ void X11DualSurfaceStackingTest::staysBelowOnBothMonitors()
     // What this process has heard, which the backend remembers for the peek.
     QTRY_COMPARE(quint32(KX11Extras::activeWindow()), other.window());
     m_running.controller->setPeek(true);
-    // The other program's window; some window managers keep a dialog of the
-    // program above all of its windows.
-    QTRY_VERIFY2(surfacesAbove(surfaces, {other.window()}).isEmpty(),
-                 qPrintable(surfacesAbove(surfaces, {other.window()})));
+    // Over the program's own settings window too.
+    QTRY_VERIFY2(surfacesAbove(surfaces, ordinary).isEmpty(),
+                 qPrintable(surfacesAbove(surfaces, ordinary)));
     QTRY_VERIFY(surfaces.contains(activeWindow()));
     m_running.controller->setPeek(false);
     QTRY_VERIFY2(surfacesBelow(surfaces, ordinary).isEmpty(),
