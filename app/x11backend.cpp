@@ -10,6 +10,7 @@
 
 #include "app/x11backend.h"
 
+#include <KUserTimestamp>
 #include <KWindowInfo>
 #include <KX11Extras>
 #include <NETWM>
@@ -57,6 +58,16 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
+}
+
+// A peek is the user's own action, though it may come from a global shortcut
+// or another process that this one heard of by no X event: the last time this
+// process saw may be older than the user's last click elsewhere, and window
+// managers (marco, metacity) refuse an activation older than that.
+long userActionTime()
+{
+    KUserTimestamp::updateUserTimestamp();
+    return long(KUserTimestamp::userTimestamp());
 }
 
 // Qt puts every window of the program in one window group, and a dialog
@@ -206,7 +217,7 @@ void X11Backend::setPeek(QWidget* surface, bool on)
         }
         surface->raise();
         if (x11)
-            KX11Extras::forceActiveWindow(window);
+            KX11Extras::forceActiveWindow(window, userActionTime());
         return;
     }
     const bool leaving = m_peeking.removeOne(surface);
@@ -220,7 +231,7 @@ void X11Backend::setPeek(QWidget* surface, bool on)
         return;
     // A window closed during the peek must not be asked for again.
     if (x11 && m_savedActiveWindow != 0 && KX11Extras::windows().contains(m_savedActiveWindow))
-        KX11Extras::forceActiveWindow(m_savedActiveWindow);
+        KX11Extras::forceActiveWindow(m_savedActiveWindow, userActionTime());
     m_savedActiveWindow = 0;
 }
 

@@ -123,20 +123,30 @@ void X11SurfaceStackingTest::staysBelowOrdinaryWindows()
     QTest::qWait(300);
     QVERIFY2(surfacesBelow({own}, ordinary).isEmpty(), qPrintable(surfacesBelow({own}, ordinary)));
 
-    // The other program has the focus when the peek starts, and gets it back.
-    QVERIFY(clickAt(frameOf(other.window()).center()));
-    QTRY_COMPARE(activeWindow(), other.window());
-    // What this process has heard, which the backend remembers for the peek.
-    QTRY_COMPARE(quint32(KX11Extras::activeWindow()), other.window());
-    m_running.controller->setPeek(true);
-    // Over the program's own settings window too.
-    QTRY_VERIFY2(surfacesAbove({own}, ordinary).isEmpty(),
-                 qPrintable(surfacesAbove({own}, ordinary)));
-    QTRY_COMPARE(activeWindow(), own);
-    m_running.controller->setPeek(false);
-    QTRY_VERIFY2(surfacesBelow({own}, ordinary).isEmpty(), qPrintable(surfacesBelow({own}, ordinary)));
-    QVERIFY(hasType(own, "_NET_WM_WINDOW_TYPE_DESKTOP"));
-    QTRY_COMPARE(activeWindow(), other.window());
+    // A peek lifts the surface over every window, the program's own settings
+    // window too (a dialog of the program is kept above the program's windows
+    // by some window managers), and gives the focus back to the window that
+    // had it: another program's, then the settings window.
+    for (const quint32 focused : ordinary) {
+        QVERIFY(clickAt(frameOf(focused).topLeft() + QPoint(60, 10)));
+        QTRY_COMPARE(activeWindow(), focused);
+        // What this process has heard, which the backend remembers for the peek.
+        QTRY_COMPARE(quint32(KX11Extras::activeWindow()), focused);
+        m_running.controller->setPeek(true);
+        QTRY_VERIFY2(surfacesAbove({own}, ordinary).isEmpty(),
+                     qPrintable(surfacesAbove({own}, ordinary)));
+        QTRY_COMPARE(activeWindow(), own);
+        if (focused == settingsId) {
+            // The surface paints once the window manager has mapped it again.
+            QTest::qWait(500);
+            saveShot(program + QStringLiteral("-peek"));
+        }
+        m_running.controller->setPeek(false);
+        QTRY_VERIFY2(surfacesBelow({own}, ordinary).isEmpty(),
+                     qPrintable(surfacesBelow({own}, ordinary)));
+        QVERIFY(hasType(own, "_NET_WM_WINDOW_TYPE_DESKTOP"));
+        QTRY_COMPARE(activeWindow(), focused);
+    }
     QTRY_COMPARE(surface->geometry(), screen->availableGeometry());
     QCOMPARE(frameOf(own), screen->geometry());
     // Once a desktop window again, a click does not lift it.
