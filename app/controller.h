@@ -294,6 +294,9 @@ private:
     // Puts each of the files a usable rule matches into that rule's fence;
     // returns how many it put.
     int assignByRules(const QStringList& names);
+    // The usable rules made ready for matching, made again only when they
+    // changed.
+    const RuleSet& usableRuleSet() const;
     static bool bringIntoView(FenceGeometry& geometry, const DesktopSurface* surface);
 
     // createFence without the commit, for the commands that go on shaping the
@@ -346,6 +349,7 @@ private:
     QTimer m_screensQuietTimer;
     QElapsedTimer m_screenChangeClock;
     QHash<QString, DropTarget> m_pendingDrops;
+    mutable RuleSet m_ruleSet;
     QSet<QString> m_cutPaths;
     QHash<QString, QPointer<DesktopFolder>> m_fenceSources;
     // What an icon picture is drawn from; asked for every icon of every paint,

@@ -155,8 +155,7 @@ void Controller::onItemsAdded(const QStringList& names)
         const ItemInfo* item = m_desktopFolder->item(name);
         if (!item)
             continue;
-        const QString fenceId =
-            matchRules(usableRules(), item->facts(), QDateTime::currentDateTime());
+        const QString fenceId = usableRuleSet().match(item->facts(), QDateTime::currentDateTime());
         if (!fenceId.isEmpty())
             doc.assign(name, fenceId, -1);
     }

@@ -75,16 +75,25 @@ QList<Rule> Controller::usableRules() const
     return usable;
 }
 
+const RuleSet& Controller::usableRuleSet() const
+{
+    // Compiling a rule's patterns costs far more than comparing the rules.
+    QList<Rule> usable = usableRules();
+    if (usable != m_ruleSet.rules())
+        m_ruleSet = RuleSet(usable);
+    return m_ruleSet;
+}
+
 int Controller::assignByRules(const QStringList& names)
 {
-    const QList<Rule> rules = usableRules();
+    const RuleSet& rules = usableRuleSet();
     const QDateTime now = QDateTime::currentDateTime();
     int moved = 0;
     for (const QString& name : names) {
         const ItemInfo* item = m_desktopFolder->item(name);
         if (!item)
             continue;
-        const QString fenceId = matchRules(rules, item->facts(), now);
+        const QString fenceId = rules.match(item->facts(), now);
         if (fenceId.isEmpty())
             continue;
         editableDocument().assign(name, fenceId, -1);

@@ -3,8 +3,8 @@
 
 #include <QMimeDatabase>
 #include <QMimeType>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -105,17 +105,20 @@ bool matchesExtension(const QString& name, const QString& value)
     return false;
 }
 
-bool matchesWildcard(const QString& name, const QString& value)
+QList<Wildcard> wildcardsOf(const Rule& rule)
 {
-    for (const QString& pattern : splitList(value)) {
-        const QRegularExpression loose = QRegularExpression::fromWildcard(
-            pattern, Qt::CaseInsensitive, QRegularExpression::UnanchoredWildcardConversion);
-        const QRegularExpression whole(QRegularExpression::anchoredPattern(loose.pattern()),
-                                       loose.patternOptions());
-        if (whole.match(name).hasMatch())
-            return true;
+    QList<Wildcard> patterns;
+    if (rule.kind == RuleKind::Wildcard) {
+        for (const QString& pattern : splitList(rule.value))
+            patterns.append(Wildcard(pattern));
     }
-    return false;
+    return patterns;
+}
+
+bool matchesAny(const QString& name, const QList<Wildcard>& patterns)
+{
+    return std::any_of(patterns.cbegin(), patterns.cend(),
+                       [&name](const Wildcard& pattern) { return pattern.matches(name); });
 }
 
 // The age in calendar days (midnights passed), or nothing when the rule cannot judge.
@@ -136,6 +139,46 @@ qint64 kibToBytes(qint64 kib)
     if (kib < kMin / 1024)
         return kMin;
     return kib * 1024;
+}
+
+// The rule's test, its wildcard patterns compiled beforehand.
+bool matchesWith(const Rule& rule, const QList<Wildcard>& patterns, const ItemFacts& facts,
+                 const QDateTime& now)
+{
+    const RuleKind kind = rule.kind;
+    const QString& value = rule.value;
+    if (!rule.enabled)
+        return false;
+    bool ok = false;
+    switch (kind) {
+    case RuleKind::Category:
+        return categoryOf(facts) == categoryFromKey(value);
+    case RuleKind::Extension:
+        return matchesExtension(facts.name, value);
+    case RuleKind::Wildcard:
+        return matchesAny(facts.name, patterns);
+    case RuleKind::ModifiedWithinDays:
+    case RuleKind::ModifiedOlderThanDays: {
+        const int days = value.toInt(&ok, 10);
+        const std::optional<qint64> age = ageInDays(facts, now);
+        if (!ok || !age)
+            return false;
+        return kind == RuleKind::ModifiedWithinDays ? *age <= days : *age > days;
+    }
+    case RuleKind::SizeAboveKiB:
+    case RuleKind::SizeBelowKiB: {
+        const qint64 kib = value.toLongLong(&ok, 10);
+        if (!ok || facts.isDir)
+            return false;
+        const qint64 bytes = kibToBytes(kib);
+        return kind == RuleKind::SizeAboveKiB ? facts.size > bytes : facts.size < bytes;
+    }
+    case RuleKind::TargetContains:
+        return !value.isEmpty() && facts.target.contains(value, Qt::CaseInsensitive);
+    case RuleKind::Everything:
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -200,44 +243,26 @@ QJsonObject Rule::toJson() const
 
 bool Rule::matches(const ItemFacts& facts, const QDateTime& now) const
 {
-    if (!enabled)
-        return false;
-    bool ok = false;
-    switch (kind) {
-    case RuleKind::Category:
-        return categoryOf(facts) == categoryFromKey(value);
-    case RuleKind::Extension:
-        return matchesExtension(facts.name, value);
-    case RuleKind::Wildcard:
-        return matchesWildcard(facts.name, value);
-    case RuleKind::ModifiedWithinDays:
-    case RuleKind::ModifiedOlderThanDays: {
-        const int days = value.toInt(&ok, 10);
-        const std::optional<qint64> age = ageInDays(facts, now);
-        if (!ok || !age)
-            return false;
-        return kind == RuleKind::ModifiedWithinDays ? *age <= days : *age > days;
-    }
-    case RuleKind::SizeAboveKiB:
-    case RuleKind::SizeBelowKiB: {
-        const qint64 kib = value.toLongLong(&ok, 10);
-        if (!ok || facts.isDir)
-            return false;
-        const qint64 bytes = kibToBytes(kib);
-        return kind == RuleKind::SizeAboveKiB ? facts.size > bytes : facts.size < bytes;
-    }
-    case RuleKind::TargetContains:
-        return !value.isEmpty() && facts.target.contains(value, Qt::CaseInsensitive);
-    case RuleKind::Everything:
-        return true;
-    }
-    return false;
+    return matchesWith(*this, wildcardsOf(*this), facts, now);
 }
 
 QString matchRules(const QList<Rule>& rules, const ItemFacts& facts, const QDateTime& now)
 {
-    for (const Rule& rule : rules) {
-        if (!rule.fence.isEmpty() && rule.matches(facts, now))
+    return RuleSet(rules).match(facts, now);
+}
+
+RuleSet::RuleSet(const QList<Rule>& rules) : m_rules(rules)
+{
+    m_patterns.reserve(rules.size());
+    for (const Rule& rule : rules)
+        m_patterns.append(wildcardsOf(rule));
+}
+
+QString RuleSet::match(const ItemFacts& facts, const QDateTime& now) const
+{
+    for (qsizetype i = 0; i < m_rules.size(); ++i) {
+        const Rule& rule = m_rules.at(i);
+        if (!rule.fence.isEmpty() && matchesWith(rule, m_patterns.at(i), facts, now))
             return rule.fence;
     }
     return QString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/wildcard.h"
 #include "model/keytable.h"
 
 #include <QDateTime>
@@ -92,5 +93,22 @@ Category categoryOf(const ItemFacts& facts);
 // The target of the first rule, in priority order, that has one and matches;
 // empty when none does.
 QString matchRules(const QList<Rule>& rules, const ItemFacts& facts, const QDateTime& now);
+
+// Rules made ready for many files: each wildcard pattern is compiled once for
+// the list rather than once per file. match gives what matchRules gives.
+class RuleSet
+{
+public:
+    RuleSet() = default;
+    explicit RuleSet(const QList<Rule>& rules);
+
+    const QList<Rule>& rules() const { return m_rules; }
+    QString match(const ItemFacts& facts, const QDateTime& now) const;
+
+private:
+    QList<Rule> m_rules;
+    // Per rule, the patterns of a wildcard rule; empty for other kinds.
+    QList<QList<Wildcard>> m_patterns;
+};
 
 } // namespace zv

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace zv::Search {
 
 namespace {
@@ -182,11 +184,8 @@ QString validate(const Options& options)
     return {};
 }
 
-QRegularExpression nameRegex(const QString& pattern, bool regex)
+QStringList wildcardAlternatives(const QString& pattern)
 {
-    if (regex)
-        return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
-
     QStringList alternatives;
     for (const QString& raw : pattern.split(u';', Qt::SkipEmptyParts)) {
         QString part = raw.trimmed();
@@ -194,12 +193,44 @@ QRegularExpression nameRegex(const QString& pattern, bool regex)
             continue;
         if (!part.contains(u'*') && !part.contains(u'?') && !part.contains(u'['))
             part = u'*' + part + u'*';
-        for (const QString& alt : expandBraces(part))
-            alternatives.append(QStringLiteral("(?:%1)").arg(QRegularExpression::wildcardToRegularExpression(alt)));
+        alternatives += expandBraces(part);
     }
+    return alternatives;
+}
+
+QRegularExpression nameRegex(const QString& pattern, bool regex)
+{
+    if (regex)
+        return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+
+    QStringList alternatives;
+    for (const QString& alt : wildcardAlternatives(pattern))
+        alternatives.append(QStringLiteral("(?:%1)").arg(QRegularExpression::wildcardToRegularExpression(alt)));
     if (alternatives.isEmpty())
         return {};
     return compiled(alternatives.join(u'|'));
+}
+
+NameMatcher::NameMatcher(const QString& pattern, bool regex)
+{
+    const QRegularExpression expression = nameRegex(pattern, regex);
+    // Each part stands in a group of its own, so the whole is valid only when
+    // every part is; an invalid whole matches nothing.
+    if (regex || !expression.isValid() || expression.pattern().isEmpty()) {
+        m_expression = expression;
+        return;
+    }
+    const QStringList alternatives = wildcardAlternatives(pattern);
+    for (const QString& alt : alternatives)
+        m_alternatives.append(Wildcard(alt));
+}
+
+bool NameMatcher::matches(const QString& name) const
+{
+    if (m_expression)
+        return m_expression->match(name).hasMatch();
+    return std::any_of(m_alternatives.cbegin(), m_alternatives.cend(),
+                       [&name](const Wildcard& wildcard) { return wildcard.matches(name); });
 }
 
 QRegularExpression extensionRegex(const QString& list)

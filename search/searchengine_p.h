@@ -4,6 +4,8 @@
 
 #include "search/searchengine.h"
 
+#include "common/wildcard.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QRegularExpression>
@@ -15,6 +17,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -62,6 +65,25 @@ void walk(const QString& root, bool hidden, bool recursive,
 
 // The brace alternatives of one pattern, in order, at most 256.
 QStringList expandBraces(const QString& s);
+
+// The wildcard patterns a name may match in wildcard mode, one per part and
+// brace alternative, in order: what nameRegex joins into one expression.
+QStringList wildcardAlternatives(const QString& pattern);
+
+// The name criterion made ready for one run. In wildcard mode the names are
+// those that nameRegex's expression matches, found without backtracking, so
+// a pattern such as "a*a*a*a*b" costs no more than any other; a regular
+// expression is the user's own.
+class NameMatcher
+{
+public:
+    NameMatcher(const QString& pattern, bool regex);
+    bool matches(const QString& name) const;
+
+private:
+    std::optional<QRegularExpression> m_expression;
+    QList<Wildcard> m_alternatives;
+};
 
 // How the content test reads the text of a document: it may end the reading
 // at a stop request, and once the text read so far holds what it looks for.

@@ -36,7 +36,7 @@ public:
     explicit Filters(const Options& o)
     {
         if (!o.name.trimmed().isEmpty())
-            m_name = nameRegex(o.name, o.regex);
+            m_name.emplace(o.name, o.regex);
         if (!o.extensions.trimmed().isEmpty())
             m_extension = extensionRegex(o.extensions);
         m_sizeOn = o.minSize > 0 || o.maxSize != std::numeric_limits<qint64>::max();
@@ -57,7 +57,7 @@ public:
 
     bool nameMatches(const QString& fileName) const
     {
-        return (!m_name || m_name->match(fileName).hasMatch())
+        return (!m_name || m_name->matches(fileName))
             && (!m_extension || m_extension->match(fileName).hasMatch());
     }
     bool sizeMatches(qint64 size) const { return !m_sizeOn || (m_minSize <= size && size <= m_maxSize); }
@@ -67,7 +67,7 @@ public:
     }
 
 private:
-    std::optional<QRegularExpression> m_name;
+    std::optional<NameMatcher> m_name;
     std::optional<QRegularExpression> m_extension;
     bool m_sizeOn = false;
     qint64 m_minSize = 0;

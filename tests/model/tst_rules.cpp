@@ -71,6 +71,7 @@ private Q_SLOTS:
     void ruleFromJson();
     void ruleJsonRoundTrip();
     void matchRules();
+    void backtrackingWildcardRule();
 };
 
 void TestRules::categoryKeys_data()
@@ -285,6 +286,23 @@ void TestRules::matchRules()
     QCOMPARE(zv::matchRules({all, images}, photo, kNow), QStringLiteral("all"));
     QCOMPARE(zv::matchRules({noTarget, docs}, photo, kNow), QString());
     QCOMPARE(zv::matchRules({}, photo, kNow), QString());
+}
+
+// A pattern that makes a converted regular expression backtrack for a tenth
+// of a second on each long name it rejects: thousands of such names come and
+// go at the pace of any other rule, and the ones it should take still go to
+// its fence.
+void TestRules::backtrackingWildcardRule()
+{
+    const RuleSet rules({rule(RuleKind::Wildcard, QStringLiteral("*.txt; a*a*a*a*a*a*a*a*a*b"), QStringLiteral("f")),
+                         rule(RuleKind::Everything, QString(), QStringLiteral("rest"))});
+    for (int length = 150; length < 250; ++length) {
+        const QString as(length, u'a');
+        for (int round = 0; round < 20; ++round)
+            QCOMPARE(rules.match(file(as + QStringLiteral("ba")), kNow), QStringLiteral("rest"));
+        QCOMPARE(rules.match(file(as + u'B'), kNow), QStringLiteral("f"));
+        QCOMPARE(rules.match(file(as + QStringLiteral("b.TXT")), kNow), QStringLiteral("f"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRules)

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void validate();
     void namePatterns_data();
     void namePatterns();
+    void backtrackingNamePattern();
     void braces_data();
     void braces();
     void braceLimit();
@@ -121,6 +122,9 @@ void TestSearchCriteria::namePatterns_data()
     QTest::newRow("question mark and set")
         << QStringLiteral("foto_?.[jp]*") << false << QStringList{QStringLiteral("foto_1.jpg"), QStringLiteral("FOTO_x.png")}
         << QStringList{QStringLiteral("foto_12.jpg"), QStringLiteral("foto_1.gif")};
+    QTest::newRow("a set left open spoils every part")
+        << QStringLiteral("*.txt;foto[1") << false << QStringList{}
+        << QStringList{QStringLiteral("a.txt"), QStringLiteral("foto[1")};
     QTest::newRow("unclosed bracket matches nothing")
         << QStringLiteral("foto[1") << false << QStringList{}
         << QStringList{QStringLiteral("foto[1"), QStringLiteral("foto1")};
@@ -136,10 +140,31 @@ void TestSearchCriteria::namePatterns()
     QFETCH(QStringList, matching);
     QFETCH(QStringList, notMatching);
     const QRegularExpression re = Search::nameRegex(pattern, regex);
-    for (const QString& name : matching)
+    // What a run matches names with: the same names.
+    const Search::NameMatcher matcher(pattern, regex);
+    for (const QString& name : matching) {
         QVERIFY2(re.match(name).hasMatch(), qPrintable(name + u" ~ " + re.pattern()));
-    for (const QString& name : notMatching)
+        QVERIFY2(matcher.matches(name), qPrintable(name));
+    }
+    for (const QString& name : notMatching) {
         QVERIFY2(!re.match(name).hasMatch(), qPrintable(name + u" ~ " + re.pattern()));
+        QVERIFY2(!matcher.matches(name), qPrintable(name));
+    }
+}
+
+// A pattern whose expression backtracks for a tenth of a second on each long
+// name it rejects: a run meets thousands of names, and still takes the ones
+// it should.
+void TestSearchCriteria::backtrackingNamePattern()
+{
+    const Search::NameMatcher matcher(QStringLiteral("*.md;a*a*a*a*a*a*a*a*a*b"), false);
+    for (int length = 150; length < 250; ++length) {
+        const QString as(length, u'a');
+        for (int round = 0; round < 20; ++round)
+            QVERIFY(!matcher.matches(as + QStringLiteral("ba")));
+        QVERIFY(matcher.matches(as + u'B'));
+        QVERIFY(matcher.matches(as + QStringLiteral(".MD")));
+    }
 }
 
 void TestSearchCriteria::braces_data()
