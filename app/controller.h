@@ -256,6 +256,9 @@ public:
     bool saveSnapshot(const QString& name, QString* error);
     void takeDailySnapshotIfNeeded();
     bool importConfig(const QString& path, QString* error);
+    // Keeps doc as a snapshot named for the import about to replace it. An
+    // import without that copy must not go on: error then says so.
+    static bool snapshotBeforeImport(const Document& doc, QString* error);
     bool restoreSnapshot(const QString& path, QString* error);
 
 Q_SIGNALS:

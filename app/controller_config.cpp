@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 
 namespace zv {
 
@@ -54,12 +55,24 @@ void Controller::rematchLayout()
     updateSignature(nullptr);
 }
 
+bool Controller::snapshotBeforeImport(const Document& doc, QString* error)
+{
+    QString why;
+    if (Snapshots(Snapshots::defaultDir()).save(doc, tr("Antes de importar"), false, &why))
+        return true;
+    if (error) {
+        *error = tr("No se importó nada, porque no se pudo guardar antes una instantánea de la "
+                    "configuración actual en «%1»: %2.")
+                     .arg(QDir::toNativeSeparators(Snapshots::defaultDir()), why);
+    }
+    return false;
+}
+
 bool Controller::importConfig(const QString& path, QString* error)
 {
     const std::optional<Document> imported = configfile::read(path, error);
-    if (!imported)
+    if (!imported || !snapshotBeforeImport(document(), error))
         return false;
-    Snapshots(Snapshots::defaultDir()).save(document(), tr("Antes de importar"), false, nullptr);
     const Settings old = document().settings;
     editableDocument().importFrom(*imported);
     dropFenceSources();
@@ -80,7 +93,16 @@ bool Controller::importConfig(const QString& path, QString* error)
 bool Controller::restoreSnapshot(const QString& path, QString* error)
 {
     const Snapshots snapshots(Snapshots::defaultDir());
-    snapshots.save(document(), tr("Antes de restaurar"), false, nullptr);
+    // Without this copy the arrangement in force would be gone for good.
+    QString why;
+    if (!snapshots.save(document(), tr("Antes de restaurar"), false, &why)) {
+        if (error) {
+            *error = tr("No se restauró nada, porque no se pudo guardar antes una instantánea de la "
+                        "distribución actual en «%1»: %2.")
+                         .arg(QDir::toNativeSeparators(Snapshots::defaultDir()), why);
+        }
+        return false;
+    }
     const std::optional<Document> loaded = snapshots.load(path, error);
     if (!loaded)
         return false;

@@ -15,7 +15,6 @@
 #include "help/helpwindow.h"
 #include "model/configfile.h"
 #include "model/migration.h"
-#include "model/snapshots.h"
 #include "model/store.h"
 #include "resources/resources.h"
 
@@ -122,9 +121,10 @@ int importOnConsole(Store& store, const QString& path)
         say(Tr::tr("No se pudo importar: %1").arg(error));
         return 1;
     }
-    Snapshots(Snapshots::defaultDir())
-        .save(store.document(), QCoreApplication::translate("zv::Controller", "Antes de importar"),
-              false, nullptr);
+    if (!Controller::snapshotBeforeImport(store.document(), &error)) {
+        say(error);
+        return 1;
+    }
     store.document().importFrom(*imported);
     autostart::setEnabled(store.document().settings.autostart, nullptr);
     // The import is only done once it is on disk.

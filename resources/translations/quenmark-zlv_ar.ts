@@ -498,6 +498,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Vista rápida: traer los cercos al frente</source>
         <translation>النظرة السريعة: جلب الأسيجة إلى الأمام</translation>
     </message>
+    <message>
+        <source>No se importó nada, porque no se pudo guardar antes una instantánea de la configuración actual en «%1»: %2.</source>
+        <translation>لم يُستورد شيء، لأنه تعذّر أولاً حفظ لقطة من الإعدادات الحالية في «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>No se restauró nada, porque no se pudo guardar antes una instantánea de la distribución actual en «%1»: %2.</source>
+        <translation>لم يُستعد شيء، لأنه تعذّر أولاً حفظ لقطة من التخطيط الحالي في «%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>

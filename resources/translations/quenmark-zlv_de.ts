@@ -498,6 +498,14 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
         <source>Vista rápida: traer los cercos al frente</source>
         <translation>Schnellansicht: Zäune nach vorn holen</translation>
     </message>
+    <message>
+        <source>No se importó nada, porque no se pudo guardar antes una instantánea de la configuración actual en «%1»: %2.</source>
+        <translation>Es wurde nichts importiert, weil vorher kein Schnappschuss der aktuellen Konfiguration in „%1“ gespeichert werden konnte: %2.</translation>
+    </message>
+    <message>
+        <source>No se restauró nada, porque no se pudo guardar antes una instantánea de la distribución actual en «%1»: %2.</source>
+        <translation>Es wurde nichts wiederhergestellt, weil vorher kein Schnappschuss des aktuellen Layouts in „%1“ gespeichert werden konnte: %2.</translation>
+    </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>

@@ -498,6 +498,14 @@ Run it only if you know where it comes from.</translation>
         <source>Vista rápida: traer los cercos al frente</source>
         <translation>Peek: bring the fences to the front</translation>
     </message>
+    <message>
+        <source>No se importó nada, porque no se pudo guardar antes una instantánea de la configuración actual en «%1»: %2.</source>
+        <translation>Nothing was imported, because a snapshot of the current configuration could not be saved first in &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>No se restauró nada, porque no se pudo guardar antes una instantánea de la distribución actual en «%1»: %2.</source>
+        <translation>Nothing was restored, because a snapshot of the current layout could not be saved first in &quot;%1&quot;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>

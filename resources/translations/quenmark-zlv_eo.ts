@@ -498,6 +498,14 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         <source>Vista rápida: traer los cercos al frente</source>
         <translation>Rapida rigardo: alporti la barilojn antaŭen</translation>
     </message>
+    <message>
+        <source>No se importó nada, porque no se pudo guardar antes una instantánea de la configuración actual en «%1»: %2.</source>
+        <translation>Nenio estis importita, ĉar ne eblis antaŭe konservi momentfoton de la nuna agordaro en “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>No se restauró nada, porque no se pudo guardar antes una instantánea de la distribución actual en «%1»: %2.</source>
+        <translation>Nenio estis restaŭrita, ĉar ne eblis antaŭe konservi momentfoton de la nuna aranĝo en “%1”: %2.</translation>
+    </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>

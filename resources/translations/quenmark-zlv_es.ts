@@ -491,6 +491,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Vista rápida: traer los cercos al frente</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No se importó nada, porque no se pudo guardar antes una instantánea de la configuración actual en «%1»: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se restauró nada, porque no se pudo guardar antes una instantánea de la distribución actual en «%1»: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>

@@ -498,6 +498,14 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
         <source>Vista rápida: traer los cercos al frente</source>
         <translation>Coup d&apos;œil&#xa0;: faire passer les enclos au premier plan</translation>
     </message>
+    <message>
+        <source>No se importó nada, porque no se pudo guardar antes una instantánea de la configuración actual en «%1»: %2.</source>
+        <translation>Rien n&apos;a été importé, car un instantané de la configuration actuelle n&apos;a pas pu être enregistré au préalable dans « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>No se restauró nada, porque no se pudo guardar antes una instantánea de la distribución actual en «%1»: %2.</source>
+        <translation>Rien n&apos;a été restauré, car un instantané de la disposition actuelle n&apos;a pas pu être enregistré au préalable dans « %1 » : %2.</translation>
+    </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>

@@ -498,6 +498,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Vista rápida: traer los cercos al frente</source>
         <translation>הצצה: הבאת המתחמים לחזית</translation>
     </message>
+    <message>
+        <source>No se importó nada, porque no se pudo guardar antes una instantánea de la configuración actual en «%1»: %2.</source>
+        <translation>דבר לא יובא, כי לא ניתן היה לשמור קודם תמונת מצב של ההגדרות הנוכחיות ב־«%1»: %2.</translation>
+    </message>
+    <message>
+        <source>No se restauró nada, porque no se pudo guardar antes una instantánea de la distribución actual en «%1»: %2.</source>
+        <translation>דבר לא שוחזר, כי לא ניתן היה לשמור קודם תמונת מצב של הפריסה הנוכחית ב־«%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>

@@ -498,6 +498,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Vista rápida: traer los cercos al frente</source>
         <translation>झलक: घेरों को सामने लाएँ</translation>
     </message>
+    <message>
+        <source>No se importó nada, porque no se pudo guardar antes una instantánea de la configuración actual en «%1»: %2.</source>
+        <translation>कुछ भी आयात नहीं किया गया, क्योंकि पहले मौजूदा सेटिंग्स का स्नैपशॉट “%1” में सहेजा नहीं जा सका: %2।</translation>
+    </message>
+    <message>
+        <source>No se restauró nada, porque no se pudo guardar antes una instantánea de la distribución actual en «%1»: %2.</source>
+        <translation>कुछ भी पुनर्स्थापित नहीं किया गया, क्योंकि पहले मौजूदा लेआउट का स्नैपशॉट “%1” में सहेजा नहीं जा सका: %2।</translation>
+    </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>

@@ -498,6 +498,14 @@ Eseguilo solo se sai da dove viene.</translation>
         <source>Vista rápida: traer los cercos al frente</source>
         <translation>Colpo d&apos;occhio: porta i recinti in primo piano</translation>
     </message>
+    <message>
+        <source>No se importó nada, porque no se pudo guardar antes una instantánea de la configuración actual en «%1»: %2.</source>
+        <translation>Non è stato importato nulla, perché prima non è stato possibile salvare un&apos;istantanea della configurazione attuale in «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>No se restauró nada, porque no se pudo guardar antes una instantánea de la distribución actual en «%1»: %2.</source>
+        <translation>Non è stato ripristinato nulla, perché prima non è stato possibile salvare un&apos;istantanea della disposizione attuale in «%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>

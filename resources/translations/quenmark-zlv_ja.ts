@@ -498,6 +498,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Vista rápida: traer los cercos al frente</source>
         <translation>クイックビュー: フェンスを前面に表示</translation>
     </message>
+    <message>
+        <source>No se importó nada, porque no se pudo guardar antes una instantánea de la configuración actual en «%1»: %2.</source>
+        <translation>何もインポートしませんでした。先に現在の設定のスナップショットを「%1」に保存できなかったためです: %2。</translation>
+    </message>
+    <message>
+        <source>No se restauró nada, porque no se pudo guardar antes una instantánea de la distribución actual en «%1»: %2.</source>
+        <translation>何も復元しませんでした。先に現在のレイアウトのスナップショットを「%1」に保存できなかったためです: %2。</translation>
+    </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>

@@ -498,6 +498,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Vista rápida: traer los cercos al frente</source>
         <translation>빠른 보기: 펜스를 맨 앞으로 가져오기</translation>
     </message>
+    <message>
+        <source>No se importó nada, porque no se pudo guardar antes una instantánea de la configuración actual en «%1»: %2.</source>
+        <translation>아무것도 가져오지 않았습니다. 먼저 현재 설정의 스냅샷을 &quot;%1&quot;에 저장할 수 없었습니다: %2.</translation>
+    </message>
+    <message>
+        <source>No se restauró nada, porque no se pudo guardar antes una instantánea de la distribución actual en «%1»: %2.</source>
+        <translation>아무것도 복원하지 않았습니다. 먼저 현재 레이아웃의 스냅샷을 &quot;%1&quot;에 저장할 수 없었습니다: %2.</translation>
+    </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>

@@ -498,6 +498,14 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         <source>Vista rápida: traer los cercos al frente</source>
         <translation>Snelle blik: omheiningen naar voren halen</translation>
     </message>
+    <message>
+        <source>No se importó nada, porque no se pudo guardar antes una instantánea de la configuración actual en «%1»: %2.</source>
+        <translation>Er is niets geïmporteerd, omdat er eerst geen momentopname van de huidige configuratie bewaard kon worden in ‘%1’: %2.</translation>
+    </message>
+    <message>
+        <source>No se restauró nada, porque no se pudo guardar antes una instantánea de la distribución actual en «%1»: %2.</source>
+        <translation>Er is niets hersteld, omdat er eerst geen momentopname van de huidige indeling bewaard kon worden in ‘%1’: %2.</translation>
+    </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>

@@ -498,6 +498,14 @@ Execute-o somente se souber de onde ele vem.</translation>
         <source>Vista rápida: traer los cercos al frente</source>
         <translation>Olhada rápida: trazer as cercas para a frente</translation>
     </message>
+    <message>
+        <source>No se importó nada, porque no se pudo guardar antes una instantánea de la configuración actual en «%1»: %2.</source>
+        <translation>Nada foi importado, porque não foi possível salvar antes um instantâneo da configuração atual em “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>No se restauró nada, porque no se pudo guardar antes una instantánea de la distribución actual en «%1»: %2.</source>
+        <translation>Nada foi restaurado, porque não foi possível salvar antes um instantâneo do layout atual em “%1”: %2.</translation>
+    </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>

@@ -498,6 +498,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Vista rápida: traer los cercos al frente</source>
         <translation>Быстрый просмотр: вывести ограды на передний план</translation>
     </message>
+    <message>
+        <source>No se importó nada, porque no se pudo guardar antes una instantánea de la configuración actual en «%1»: %2.</source>
+        <translation>Ничего не импортировано: не удалось сначала сохранить снимок текущей конфигурации в «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>No se restauró nada, porque no se pudo guardar antes una instantánea de la distribución actual en «%1»: %2.</source>
+        <translation>Ничего не восстановлено: не удалось сначала сохранить снимок текущего расположения в «%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>

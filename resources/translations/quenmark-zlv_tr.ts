@@ -498,6 +498,14 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         <source>Vista rápida: traer los cercos al frente</source>
         <translation>Hızlı Bakış: çitleri öne getir</translation>
     </message>
+    <message>
+        <source>No se importó nada, porque no se pudo guardar antes una instantánea de la configuración actual en «%1»: %2.</source>
+        <translation>Hiçbir şey içe aktarılmadı, çünkü önce geçerli yapılandırmanın anlık görüntüsü «%1» içine kaydedilemedi: %2.</translation>
+    </message>
+    <message>
+        <source>No se restauró nada, porque no se pudo guardar antes una instantánea de la distribución actual en «%1»: %2.</source>
+        <translation>Hiçbir şey geri yüklenmedi, çünkü önce geçerli yerleşimin anlık görüntüsü «%1» içine kaydedilemedi: %2.</translation>
+    </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>

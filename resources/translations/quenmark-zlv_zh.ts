@@ -498,6 +498,14 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Vista rápida: traer los cercos al frente</source>
         <translation>速览：将围栏置于最前</translation>
     </message>
+    <message>
+        <source>No se importó nada, porque no se pudo guardar antes una instantánea de la configuración actual en «%1»: %2.</source>
+        <translation>未导入任何内容，因为无法先在“%1”中保存当前设置的快照：%2。</translation>
+    </message>
+    <message>
+        <source>No se restauró nada, porque no se pudo guardar antes una instantánea de la distribución actual en «%1»: %2.</source>
+        <translation>未恢复任何内容，因为无法先在“%1”中保存当前布局的快照：%2。</translation>
+    </message>
 </context>
 <context>
     <name>zv::DesktopSurface</name>

@@ -141,6 +141,7 @@ private Q_SLOTS:
     void exportAndImport();
     void importRefusesNonExport();
     void restoreUnreadableSnapshot();
+    void restoreWithoutSafetySnapshot();
     void layoutFromAnotherScreenSet_data();
     void layoutFromAnotherScreenSet();
     void importedSettingsInForce();
@@ -795,6 +796,31 @@ void ControllerTest::restoreUnreadableSnapshot()
     QVERIFY(!m_controller->restoreSnapshot(QStringLiteral("/nonexistent/snapshot.json"), &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(snapshotNames(), QStringList{QStringLiteral("Antes de restaurar")});
+}
+
+// The arrangement in force is only replaced once a copy of it is kept.
+void ControllerTest::restoreWithoutSafetySnapshot()
+{
+    QTemporaryDir dir;
+    QString fenceId;
+    startController([&fenceId](Document& d) { fenceId = d.addFence(QStringLiteral("antes"))->id; });
+    QString error;
+    const std::optional<SnapshotInfo> saved =
+        Snapshots(dir.path()).save(Document(), QStringLiteral("vacía"), false, &error);
+    QVERIFY2(saved, qPrintable(error));
+    const QString folder = Snapshots::defaultDir();
+    QDir(folder).removeRecursively();
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto unblock = qScopeGuard([&folder] { QFile::remove(folder); });
+    const Document before = doc();
+    QVERIFY(!m_controller->restoreSnapshot(saved->path, &error));
+    QVERIFY2(error.startsWith(QStringLiteral("No se restauró nada, porque no se pudo guardar antes una "
+                                             "instantánea de la distribución actual en «%1»: ").arg(folder)),
+             qPrintable(error));
+    QVERIFY(doc() == before);
+    QVERIFY(doc().fence(fenceId));
 }
 
 void ControllerTest::layoutFromAnotherScreenSet_data()

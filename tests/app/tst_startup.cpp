@@ -7,8 +7,10 @@
 #include "common/identity.h"
 #include "model/configfile.h"
 #include "model/paths.h"
+#include "model/snapshots.h"
 #include "model/store.h"
 #include "support/app_launch.h"
+#include "support/model_filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,6 +84,8 @@ private Q_SLOTS:
     void console_data();
     void console();
     void consoleImport();
+    void consoleImportWithoutSafetySnapshot_data();
+    void consoleImportWithoutSafetySnapshot();
     void damagedConfiguration();
     void primaryPlacesNewFiles();
     void secondStartForwards();
@@ -176,6 +180,48 @@ void StartupTest::consoleImport()
     const auto saved = savedDocument();
     QVERIFY(saved);
     QCOMPARE(saved->settings.iconSize, 72);
+}
+
+void StartupTest::consoleImportWithoutSafetySnapshot_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("snapshot folder is a file") << false;
+    QTest::newRow("disk full") << true;
+}
+
+void StartupTest::consoleImportWithoutSafetySnapshot()
+{
+    QFETCH(bool, diskFull);
+    QTemporaryDir dir;
+    const QString exported = dir.filePath(QStringLiteral("export.json"));
+    Document imported = quietDocument();
+    imported.settings.iconSize = 72;
+    QString error;
+    QVERIFY2(configfile::write(imported, exported, &error), qPrintable(error));
+    saveDocument(quietDocument());
+    const QString folder = Snapshots::defaultDir();
+    QDir(folder).removeRecursively();
+    if (!diskFull)
+        writeFile(folder, "not a folder");
+
+    Finished run;
+    {
+        // The program inherits the limit: its every write to a file fails.
+        std::optional<FileSizeLimit> full;
+        if (diskFull)
+            full.emplace(0);
+        run = runProgram(kProgram, {QStringLiteral("--import"), exported}, consoleEnvironment());
+    }
+    QCOMPARE(run.exitCode, 1);
+    const QByteArray expected = QStringLiteral("quenmark-zlv: No se importó nada, porque no se pudo guardar "
+                                               "antes una instantánea de la configuración actual en «%1»: ")
+                                    .arg(folder)
+                                    .toUtf8();
+    QVERIFY2(run.err.startsWith(expected), run.err.constData());
+    const auto saved = savedDocument();
+    QVERIFY(saved);
+    QCOMPARE(saved->settings.iconSize, quietDocument().settings.iconSize);
+    QCOMPARE(Snapshots(folder).list().size(), 0);
 }
 
 void StartupTest::damagedConfiguration()

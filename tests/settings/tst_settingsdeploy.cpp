@@ -7,6 +7,7 @@
 #include "common/messages.h"
 #include "model/snapshots.h"
 #include "support/common_modalanswerer.h"
+#include "support/model_filesizelimit.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -99,6 +100,8 @@ private Q_SLOTS:
     void returnAppliesNoTemplate();
     void badImport_data();
     void badImport();
+    void importWithoutSafetySnapshot_data();
+    void importWithoutSafetySnapshot();
     void centralFile();
     void templates();
     void lockToggleRebuildsOnDeployPage();
@@ -331,6 +334,46 @@ void SettingsDeployTest::badImport()
     QVERIFY2(warned.startsWith(expected), qPrintable(warned));
     QVERIFY(f.run.doc() == before);
     QCOMPARE(snapshotsNamed(QStringLiteral("Antes de importar")), 0);
+}
+
+void SettingsDeployTest::importWithoutSafetySnapshot_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("snapshot folder is a file") << false;
+    QTest::newRow("disk full") << true;
+}
+
+// The copy of the configuration in force is what lets the user go back:
+// without it the import changes nothing and says why.
+void SettingsDeployTest::importWithoutSafetySnapshot()
+{
+    QFETCH(bool, diskFull);
+    const QString file = exportFile();
+    QVERIFY(!file.isEmpty());
+    f.ctl()->changeSettings([](Settings& s) { s.iconSize = 32; });
+    const Document before = f.run.doc();
+    const QString folder = Snapshots::defaultDir();
+    if (!diskFull) {
+        QDir(folder).removeRecursively();
+        QVERIFY(writeFile(folder, "not a folder"));
+    }
+    std::optional<FileSizeLimit> full;
+    FileAnswer answer(file);
+    Answerer boxes({{QStringLiteral("Importar"), false, [&] { if (diskFull) full.emplace(0); }},
+                    {Messages::okText(), false, [&full] { full.reset(); }}});
+    button(QStringLiteral("Importar…"))->click();
+    full.reset();
+    QCOMPARE(boxes.seen.size(), 2);
+    QCOMPARE(boxes.seen[1].title, QStringLiteral("Importar"));
+    const QString expected = QStringLiteral("No se importó nada, porque no se pudo guardar antes una "
+                                            "instantánea de la configuración actual en «%1»: ")
+                                 .arg(folder);
+    QVERIFY2(boxes.seen[1].text.startsWith(expected), qPrintable(boxes.seen[1].text));
+    QVERIFY(f.run.doc() == before);
+    if (diskFull)
+        QCOMPARE(snapshotsNamed(QStringLiteral("Antes de importar")), 0);
+    else
+        QVERIFY(QFileInfo(folder).isFile());
 }
 
 void SettingsDeployTest::centralFile()
