@@ -1,5 +1,6 @@
 #include "files/fileops.h"
 #include "files/fileops_p.h"
+#include "files/trash.h"
 
 #include "common/folderreader.h"
 #include "common/regularfile.h"
@@ -128,7 +129,7 @@ QStringList FileOps::trash(const QStringList& paths, QString* error)
 {
     QStringList failed;
     for (const QString& path : paths) {
-        if (!QFile::moveToTrash(path))
+        if (!trash::moveToTrash(path))
             failed.append(fileNameOf(path));
     }
     if (!failed.isEmpty() && error)

@@ -1,5 +1,6 @@
 #include "files/fileops.h"
 #include "files/fileops_p.h"
+#include "files/trash.h"
 
 #include "common/folderreader.h"
 #include "common/helpcontext.h"
@@ -146,7 +147,7 @@ QStringList work(const QList<FileOps::Plan>& plans, const QString& destination, 
         if (cancelled->load())
             break;
         const QString target = destination + QLatin1Char('/') + plan.name;
-        if (plan.replace && !QFile::moveToTrash(target)) {
+        if (plan.replace && !trash::moveToTrash(target)) {
             problems.append(FileOps::tr("No se pudo reemplazar «%1».").arg(plan.name));
             continue;
         }

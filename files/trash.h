@@ -16,6 +16,12 @@ struct Opener
 
 QString filesDir();
 bool isEmpty();
+// Moves the file or folder at path (a link itself, not what it names) into
+// the trash. A name too long to keep its ".trashinfo" file within the file
+// system's limit of 255 bytes goes into the home trash under a shorter name
+// of its own; its info file holds the original path, under whose name it is
+// restored. Safe on any thread.
+bool moveToTrash(const QString& path);
 bool isTrashUrl(const QString& text);
 bool open(QString* error = nullptr);
 

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void opensTrash_data();
     void opensTrash();
     void openWithoutAnyProgram();
+    void longNameGoesUnderShortName_data();
+    void longNameGoesUnderShortName();
 
 private:
     QTemporaryDir m_dir;
@@ -225,6 +227,65 @@ void TestTrash::openWithoutAnyProgram()
     QCOMPARE(child.exitCode(), 0);
     QTest::qWait(200);
     QVERIFY(!QFile::exists(m_report));
+}
+
+void TestTrash::longNameGoesUnderShortName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    // 255 bytes, the file system's limit: the info file's name would pass it.
+    const QString accents = QString(125, u'\u00e9') + QStringLiteral("x.txt");
+    QTest::newRow("file") << accents << false;
+    QTest::newRow("folder") << accents << true;
+    // Cut where a three-byte character straddles the short name's end.
+    QTest::newRow("wide characters, no extension") << QString(85, u'\u20ac') << false;
+    // The most a name leaves room for the toolkit's own way.
+    QTest::newRow("long, yet short enough") << QString(237, u'a') << false;
+}
+
+void TestTrash::longNameGoesUnderShortName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    const QString trashFiles = trash::filesDir();
+    const QString trashInfo = QFileInfo(trashFiles).absolutePath() + QStringLiteral("/info");
+    QDir(QFileInfo(trashFiles).absolutePath()).removeRecursively();
+    QTemporaryDir place(QDir::homePath() + QStringLiteral("/trash-XXXXXX"));
+    QVERIFY(place.isValid());
+
+    // Twice the same name: each keeps its own entry in the trash.
+    for (int round = 1; round <= 2; ++round) {
+        const QString path = place.filePath(name);
+        const QString contents = QStringLiteral("vuelta %1").arg(round);
+        if (folder) {
+            QVERIFY(QDir().mkdir(path));
+            QVERIFY(writeText(path + QStringLiteral("/dentro.txt"), contents.toUtf8()));
+        } else {
+            QVERIFY(writeText(path, contents.toUtf8()));
+        }
+        QVERIFY(trash::moveToTrash(path));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    const QStringList entries = QDir(trashFiles).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    QCOMPARE(entries.size(), 2);
+    QSet<QString> seen;
+    for (const QString& entry : entries) {
+        QVERIFY2(QFile::encodeName(entry).size() + 10 <= 255, qPrintable(entry));
+        QFile info(trashInfo + u'/' + entry + QStringLiteral(".trashinfo"));
+        QVERIFY2(info.open(QIODevice::ReadOnly), qPrintable(info.fileName()));
+        const QList<QByteArray> lines = info.readAll().split('\n');
+        QCOMPARE(lines.value(0), QByteArray("[Trash Info]"));
+        QVERIFY(lines.value(1).startsWith("Path="));
+        QCOMPARE(QFile::decodeName(QByteArray::fromPercentEncoding(lines.value(1).mid(5))), place.filePath(name));
+        QVERIFY(lines.value(2).startsWith("DeletionDate="));
+        QVERIFY(QDateTime::fromString(QString::fromLatin1(lines.value(2).mid(13)), Qt::ISODate).isValid());
+        const QString kept = trashFiles + u'/' + entry + (folder ? QStringLiteral("/dentro.txt") : QString());
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        seen.insert(QString::fromUtf8(file.readAll()));
+    }
+    QCOMPARE(seen, (QSet<QString>{QStringLiteral("vuelta 1"), QStringLiteral("vuelta 2")}));
 }
 
 QTEST_GUILESS_MAIN(TestTrash)
