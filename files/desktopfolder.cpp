@@ -5,6 +5,7 @@
 #include "files/trash.h"
 
 #include "common/folderreader.h"
+#include "common/oddnames.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,11 +59,11 @@ DesktopFolder::Stamp DesktopFolder::Stamp::of(const struct stat& st)
 }
 
 // The folder's visible entries - files, folders, broken links, fifos, sockets
-// and devices, but no hidden ones - in plain UTF-16 name order, each with one
+// and devices, but no hidden ones - in plain UTF-16 key order, each with one
 // stat that follows links (a broken link is described by the link itself).
-// Two names that decode to the same text are one entry: the one whose name
-// is exact, since only that one can be reached by the text. Safe on any
-// thread.
+// A name that is not valid text is keyed by a form that keeps its bytes, so
+// that it neither hides nor is hidden by another name that decodes to the
+// same text. Safe on any thread.
 DesktopFolder::Listing DesktopFolder::listFolder(const QString& dir)
 {
     Listing listing;
@@ -86,7 +87,7 @@ DesktopFolder::Listing DesktopFolder::listFolder(const QString& dir)
             st = link;
         const bool isDir = S_ISDIR(st.st_mode);
         const bool exact = entry.exact();
-        listing.entries.push_back({entry.name(),
+        listing.entries.push_back({exact ? entry.name() : nameKey(entry.raw),
                                    Stamp::of(st),
                                    exact,
                                    exact ? QByteArray() : entry.raw.toByteArray(),
@@ -96,13 +97,8 @@ DesktopFolder::Listing DesktopFolder::listFolder(const QString& dir)
     }
     listing.complete = reader.complete() && !statFailed;
     listing.missing = reader.missing();
-    auto& entries = listing.entries;
-    std::sort(entries.begin(), entries.end(), [](const Listed& a, const Listed& b) {
-        return a.name != b.name ? a.name < b.name : a.exact > b.exact;
-    });
-    entries.erase(std::unique(entries.begin(), entries.end(),
-                              [](const Listed& a, const Listed& b) { return a.name == b.name; }),
-                  entries.end());
+    std::sort(listing.entries.begin(), listing.entries.end(),
+              [](const Listed& a, const Listed& b) { return a.name < b.name; });
     return listing;
 }
 
@@ -240,6 +236,7 @@ void DesktopFolder::merge(Listing listing)
 ItemInfo DesktopFolder::unreachableItemInfo(const Listed& entry) const
 {
     ItemInfo info = guessedItemInfo(pathOf(entry.name), entry.stamp.isDir);
+    info.displayName = shownName(entry.name);
     info.modified = QDateTime::fromMSecsSinceEpoch(entry.stamp.modified);
     info.size = entry.stamp.size;
     info.isDir = entry.stamp.isDir;

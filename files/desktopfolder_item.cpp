@@ -5,6 +5,8 @@
 #include "files/launcher.h"
 #include "files/trash.h"
 
+#include "common/oddnames.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -251,6 +253,7 @@ ItemInfo listedItemInfo(const QString& rootDir, const ListedFile& file)
     if (type.inherits(kDesktopEntryType) && file.nativeRelPath.isEmpty())
         return readItemInfo(path);
     ItemInfo info = namedRecord(path, type, false);
+    info.displayName = shownName(info.name);
     info.modified = file.modified;
     info.size = file.size;
     return info;
@@ -259,7 +262,8 @@ ItemInfo listedItemInfo(const QString& rootDir, const ListedFile& file)
 ItemFacts ItemInfo::facts() const
 {
     ItemFacts facts;
-    facts.name = name;
+    // Rules read a name that is not valid text as it is shown.
+    facts.name = shownName(name);
     facts.mimeType = mimeType;
     facts.isDir = isDir;
     facts.isLauncher = isLauncher;

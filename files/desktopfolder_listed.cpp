@@ -4,6 +4,7 @@
 #include "files/desktopfolder_p.h"
 
 #include "common/folderreader.h"
+#include "common/oddnames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,7 @@ std::optional<ListedFile> listedFileAt(const QByteArray& nativeRoot, const QByte
     if (::stat(QByteArray(nativeRoot + '/' + nativeRelPath).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     ListedFile file;
-    file.relPath = QFile::decodeName(nativeRelPath);
+    file.relPath = nameKey(nativeRelPath);
     file.modified = QDateTime::fromMSecsSinceEpoch(modifiedMs(st));
     file.size = qint64(st.st_size);
     if (QFile::encodeName(file.relPath) != nativeRelPath)

@@ -4,6 +4,7 @@
 
 #include "app/controller.h"
 #include "common/folderreader.h"
+#include "common/oddnames.h"
 #include "common/popupfocus.h"
 #include "files/desktopfolder.h"
 #include "view/dropdecision.h"
@@ -40,7 +41,7 @@ void ItemView::startRename(const QString& name)
         return;
     const CellMetrics metrics = viewMetrics();
     m_renaming = name;
-    const QString text = name.section(u'/', -1);
+    const QString text = shownName(name.section(u'/', -1));
     m_renameEditor = new QLineEdit(text, this);
     m_renameEditor->installEventFilter(this);
 

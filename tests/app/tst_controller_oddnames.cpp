@@ -1,6 +1,7 @@
 // A desktop holding names that are not valid UTF-8 (a common sight after
 // unpacking an old archive): every file keeps its place, and the odd ones are
 // shown but never acted on through a text that names another file.
+#include "app/iconthemes.h"
 #include "support/app_runningcontroller.h"
 #include "support/common_modalanswerer.h"
 #include "support/files_oddnames.h"
@@ -9,7 +10,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <QMimeData>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,11 +31,14 @@ class ControllerOddNamesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // As the program does at start, so that the picture shows the icons.
+    void initTestCase() { iconthemes::setup(); }
     void cleanup() { m_run.stop(); }
     void arrangementSurvivesStart_data();
     void arrangementSurvivesStart();
     void commandsRefuseOddName_data();
     void commandsRefuseOddName();
+    void namesakesKeepTheirOwnPlaces();
     void dropOfOddNameTouchesNoOtherFile_data();
     void dropOfOddNameTouchesNoOtherFile();
 
@@ -114,7 +120,8 @@ void ControllerOddNamesTest::commandsRefuseOddName()
     QVERIFY(m_run.launch());
     DesktopFolder* folder = m_run.controller->desktopFolder();
     const QString shown = test::shownName(odd);
-    QVERIFY(folder->item(shown));
+    const QString key = test::keyOf(*folder, odd);
+    QVERIFY(folder->item(key));
 
     // A file that the shown text does name, made before the folder hears of
     // it: the command must touch neither.
@@ -123,19 +130,19 @@ void ControllerOddNamesTest::commandsRefuseOddName()
     zvtest::Answerer answerer;
     switch (command) {
     case Command::Open:
-        m_run.controller->openItems(folder, {shown}, nullptr);
+        m_run.controller->openItems(folder, {key}, nullptr);
         break;
     case Command::Trash:
-        m_run.controller->trashItems(folder, {shown}, nullptr);
+        m_run.controller->trashItems(folder, {key}, nullptr);
         break;
     case Command::Delete:
-        m_run.controller->deleteItems(folder, {shown}, nullptr);
+        m_run.controller->deleteItems(folder, {key}, nullptr);
         break;
     case Command::Rename:
-        QVERIFY(!m_run.controller->renameItem(folder, shown, QStringLiteral("nuevo.txt"), nullptr));
+        QVERIFY(!m_run.controller->renameItem(folder, key, QStringLiteral("nuevo.txt"), nullptr));
         break;
     case Command::Cut:
-        m_run.controller->copyItems(folder, {shown}, true);
+        m_run.controller->copyItems(folder, {key}, true);
         break;
     }
     QCOMPARE(answerer.seen.size(), 1);
@@ -146,6 +153,63 @@ void ControllerOddNamesTest::commandsRefuseOddName()
     QVERIFY(m_run.controller->cutPaths().isEmpty());
     const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
     QVERIFY(!clip || !clip->hasUrls());
+}
+
+// Latin-1 names from an old archive decode alike, and alike to a name that
+// is valid text: each is shown, and keeps its own cell or fence over a
+// restart.
+void ControllerOddNamesTest::namesakesKeepTheirOwnPlaces()
+{
+    const QString desktop = RunningController::desktopDir();
+    test::removeTree(desktop);
+    QVERIFY(QDir().mkpath(desktop));
+    const QList<QByteArray> names{"caf\xe9.txt", "caf\xe8.txt", "caf\xef\xbf\xbd.txt", "nota.txt"};
+    for (const QByteArray& name : names)
+        QVERIFY(test::makeRawFile(desktop, name));
+    QString fenceId;
+    QVERIFY(m_run.launch([&fenceId](Document& doc) { fenceId = doc.addFence(QStringLiteral("F"))->id; }));
+
+    const DesktopFolder* folder = m_run.controller->desktopFolder();
+    QCOMPARE(folder->items().size(), names.size());
+    QStringList keys;
+    for (const QByteArray& name : names)
+        keys.append(test::keyOf(*folder, name));
+    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), names.size());
+    QVERIFY(!keys.contains(QString()));
+    // The second odd one goes into the fence; the others keep cells of their own.
+    m_run.controller->moveToFence({keys.at(1)}, fenceId, -1);
+    const auto places = [this, &keys, &fenceId] {
+        const Layout layout = m_run.doc().layouts.value(m_run.controller->screenSignature());
+        QStringList found;
+        for (const QString& key : keys) {
+            found.append(m_run.doc().fenceOf(key) == fenceId ? QStringLiteral("cerco")
+                         : layout.icons.contains(key)
+                             ? QStringLiteral("%1,%2").arg(layout.icons.value(key).col).arg(layout.icons.value(key).row)
+                             : QString());
+        }
+        return found;
+    };
+    const QStringList before = places();
+    QCOMPARE(before.at(1), QStringLiteral("cerco"));
+    QCOMPARE(QSet<QString>(before.cbegin(), before.cend()).size(), names.size());
+    QVERIFY(!before.contains(QString()));
+
+    // Read back from the configuration file, as at the next start.
+    const QByteArray saved = QJsonDocument(m_run.doc().toJson()).toJson();
+    m_run.controller.reset();
+    QString error;
+    const Document stored = Document::fromJson(QJsonDocument::fromJson(saved).object(), &error);
+    QVERIFY(m_run.launch([&stored](Document& doc) { doc = stored; }));
+    QCOMPARE(places(), before);
+
+    DesktopSurface* surface = m_run.surface();
+    QTRY_COMPARE(surface->visibleItems().size(), names.size() - 1);
+    QDir().mkpath(QString::fromUtf8(ZV_BINARY_DIR "/screenshots"));
+    // The see-through surface over a dark desktop, as on a screen.
+    QImage shot(surface->size(), QImage::Format_RGB32);
+    shot.fill(QColor(43, 47, 54));
+    QPainter(&shot).drawPixmap(0, 0, surface->grab());
+    QVERIFY(shot.save(QString::fromUtf8(ZV_BINARY_DIR "/screenshots/odd-namesakes.png")));
 }
 
 void ControllerOddNamesTest::dropOfOddNameTouchesNoOtherFile_data()

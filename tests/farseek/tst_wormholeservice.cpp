@@ -195,31 +195,39 @@ void WormholeServiceTest::oddNamesListedByTheirBytes()
     service.setSpecs({{QStringLiteral("a"), byExtension({QStringLiteral("pdf")})}});
     scan(service);
     const QList<ListedFile> files = service.filesOf(QStringLiteral("a"));
-    QHash<QString, ListedFile> byPath;
-    for (const ListedFile& file : files)
-        byPath.insert(file.relPath + (file.nativeRelPath.isEmpty() ? QString() : QStringLiteral(" (odd)")), file);
-    const QString oddRel = u"Documentos/" + test::shownName(oddFile);
-    const QString inOdd = test::shownName(oddFolder) + u"/dentro.pdf";
-    QVERIFY2(byPath.contains(oddRel + u" (odd)"), qPrintable(byPath.keys().join(u'|')));
-    QVERIFY(byPath.contains(inOdd + u" (odd)"));
-    QCOMPARE(byPath.value(oddRel + u" (odd)").size, 3);
-    QCOMPARE(byPath.value(oddRel + u" (odd)").nativeRelPath, "Documentos/" + oddFile);
-    QCOMPARE(byPath.value(inOdd + u" (odd)").nativeRelPath, oddFolder + "/dentro.pdf");
-    QCOMPARE(byPath.value(inOdd + u" (odd)").size, 6);
+    // By their bytes: the odd ones and the file their shown text names each
+    // come once, under keys of their own.
+    QHash<QByteArray, ListedFile> byBytes;
+    for (const ListedFile& file : files) {
+        const QByteArray bytes = file.nativeRelPath.isEmpty() ? QFile::encodeName(file.relPath) : file.nativeRelPath;
+        QVERIFY(!byBytes.contains(bytes));
+        byBytes.insert(bytes, file);
+    }
+    const ListedFile oddOne = byBytes.value("Documentos/" + oddFile);
+    const ListedFile inOddOne = byBytes.value(oddFolder + "/dentro.pdf");
+    const ListedFile namesake = byBytes.value(QFile::encodeName(u"Documentos/" + test::shownName(oddFile)));
+    QCOMPARE(oddOne.size, 3);
+    QCOMPARE(inOddOne.size, 6);
+    QVERIFY(namesake.nativeRelPath.isEmpty());
+    QVERIFY(!oddOne.nativeRelPath.isEmpty() && !inOddOne.nativeRelPath.isEmpty());
+    QVERIFY(oddOne.relPath != namesake.relPath);
 
     // The fence's folder shows each under its text, refuses to act through
     // it, and reaches it by its bytes, also when it looks again.
     DesktopFolder folder(m_root, DesktopFolder::Kind::Listed);
-    QList<ListedFile> oddOnes{byPath.value(oddRel + u" (odd)"), byPath.value(inOdd + u" (odd)")};
-    folder.setList(oddOnes);
+    folder.setList({oddOne, inOddOne, namesake});
     folder.rescan();
-    QCOMPARE(folder.items().keys(), (QStringList{oddRel, inOdd}));
+    QCOMPARE(folder.items().size(), 3);
+    const QString inOdd = inOddOne.relPath;
     QVERIFY(!folder.reachable(inOdd));
+    QVERIFY(folder.reachable(namesake.relPath));
     QCOMPARE(folder.item(inOdd)->size, 6);
+    QCOMPARE(folder.item(inOdd)->displayName, QStringLiteral("dentro.pdf"));
+    QCOMPARE(folder.item(oddOne.relPath)->displayName, test::shownName(oddFile));
     QCOMPARE(folder.nativePathOf(inOdd), test::rawPath(m_root, oddFolder + "/dentro.pdf"));
     QVERIFY(::unlink(test::rawPath(m_root, oddFolder + "/dentro.pdf").constData()) == 0);
     folder.rescan();
-    QCOMPARE(folder.items().keys(), QStringList{oddRel});
+    QCOMPARE(folder.items().keys(), (QStringList{oddOne.relPath, namesake.relPath}));
 }
 
 void WormholeServiceTest::limitKeepsNewest()

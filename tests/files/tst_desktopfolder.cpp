@@ -301,31 +301,44 @@ void TestDesktopFolder::undecodableNames()
     writeFile(at(QStringLiteral("f0.txt")), "0");
     QVERIFY(test::makeRawFile(m_dir->path(), odd, "odd"));
     writeFile(at(QStringLiteral("f1.txt")), "1");
-    // Two names that decode alike: the one a path text reaches owns the key.
-    QVERIFY(test::makeRawFile(m_dir->path(), test::oddName("c"), "odd"));
-    writeFile(at(QStringLiteral("c�.txt")), "exact");
+    // Three names that decode alike (Latin-1 names from an old archive, and
+    // one that is valid text): each is an entry of its own.
+    const QByteArray latin1 = "c\xe9.txt";
+    QVERIFY(test::makeRawFile(m_dir->path(), test::oddName("c"), "odd c"));
+    QVERIFY(test::makeRawFile(m_dir->path(), latin1, "latin"));
+    writeFile(at(QStringLiteral("c\ufffd.txt")), "exact");
     writeFile(at(QStringLiteral("f2.txt")), "2");
 
     DesktopFolder folder(m_dir->path(), false);
-    const QString shown = test::shownName(odd);
-    QCOMPARE(folder.items().keys(),
-             QStringList({shown, QStringLiteral("c�.txt"), "f0.txt", "f1.txt", "f2.txt"}));
     QVERIFY(folder.listingComplete());
-    QVERIFY(!folder.reachable(shown));
-    QVERIFY(folder.reachable(QStringLiteral("c�.txt")));
-    QCOMPARE(folder.item(QStringLiteral("c�.txt"))->size, 5);
-    // Described by what the listing saw, not by whatever the text names.
-    const ItemInfo* record = folder.item(shown);
-    QCOMPARE(record->size, 3);
-    QVERIFY(record->modified.isValid());
-    QCOMPARE(record->mimeType, QStringLiteral("text/plain"));
+    QCOMPARE(folder.items().size(), 7);
+    for (const char* name : {"f0.txt", "f1.txt", "f2.txt", "c\xef\xbf\xbd.txt"}) {
+        const QString text = QString::fromUtf8(name);
+        QVERIFY2(folder.reachable(text), name);
+        QCOMPARE(test::keyOf(folder, name), text);
+    }
+    QCOMPARE(folder.item(QStringLiteral("c\ufffd.txt"))->size, 5);
+    const QList<std::pair<QByteArray, qint64>> oddOnes{{odd, 3}, {test::oddName("c"), 5}, {latin1, 5}};
+    for (const auto& [raw, size] : oddOnes) {
+        const QString key = test::keyOf(folder, raw);
+        QVERIFY2(!key.isEmpty(), raw.constData());
+        QVERIFY(!folder.reachable(key));
+        // Described by what the listing saw, not by whatever the text names,
+        // and shown as the name decodes.
+        const ItemInfo* record = folder.item(key);
+        QCOMPARE(record->size, size);
+        QVERIFY(record->modified.isValid());
+        QCOMPARE(record->mimeType, QStringLiteral("text/plain"));
+        QCOMPARE(record->displayName, test::shownName(raw));
+    }
 
     SignalLog log(&folder);
     folder.rescan();
     QCOMPARE(log.lines, QStringList());
-    QCOMPARE(::unlink(test::rawPath(m_dir->path(), odd).constData()), 0);
+    const QString gone = test::keyOf(folder, latin1);
+    QCOMPARE(::unlink(test::rawPath(m_dir->path(), latin1).constData()), 0);
     folder.rescan();
-    QCOMPARE(log.lines, QStringList{u"removed:" + shown});
+    QCOMPARE(log.lines, QStringList{u"removed:" + gone});
 }
 
 void TestDesktopFolder::failedLookKeepsEntries()

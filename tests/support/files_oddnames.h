@@ -51,6 +51,19 @@ inline bool rawExists(const QString& folder, const QByteArray& name)
     return ::access(rawPath(folder, name).constData(), F_OK) == 0;
 }
 
+// The key under which a folder model holds the entry of these bytes in its
+// folder; empty when it holds none.
+template <typename Folder>
+QString keyOf(const Folder& folder, const QByteArray& name)
+{
+    const QByteArray wanted = rawPath(folder.dir(), name);
+    for (auto it = folder.items().keyBegin(); it != folder.items().keyEnd(); ++it) {
+        if (folder.nativePathOf(*it) == wanted)
+            return *it;
+    }
+    return {};
+}
+
 // Removes a tree whatever its names hold (QDir::removeRecursively stops at
 // the first odd one).
 inline void removeTree(const QString& path)

@@ -691,10 +691,10 @@ void ItemViewTest::dragOfOddNameNamesItsBytes()
     QVERIFY(test::makeRawFile(desktop, odd));
     DesktopFolder* folder = m_run.controller->desktopFolder();
     folder->rescan();
-    const QString shown = test::shownName(odd);
-    QVERIFY(folder->item(shown));
+    const QString key = test::keyOf(*folder, odd);
+    QVERIFY(folder->item(key));
 
-    std::unique_ptr<QMimeData> data(view->dragMimeData({QStringLiteral("a.txt"), shown}));
+    std::unique_ptr<QMimeData> data(view->dragMimeData({QStringLiteral("a.txt"), key}));
     QVERIFY(data);
     const QByteArray encodedDesktop = QFile::encodeName(desktop).toPercentEncoding("/");
     const QByteArray uriList = data->data(QStringLiteral("text/uri-list"));
