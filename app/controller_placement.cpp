@@ -87,15 +87,25 @@ void Controller::placeUnplacedItems()
 
     // Fences: keep those whose screen is here or still to come. Each of the
     // others goes onto the primary screen clear of the fences shown there,
-    // those placed before it included; the shown ones are gathered once, as
-    // asking the surface for each fence would cost the square of their number.
+    // those placed before it included. The shown ones are gathered once, and
+    // one search of free spots follows them from fence to fence: a search
+    // per fence against all the others would cost the square of their number.
     const QRect area = primarySurface->rect();
     QHash<QString, QRect> shown;
+    FreeSpots spots(area, kFenceGap);
     const QStringList onPrimary = fencesOn(primary);
     for (const QString& id : onPrimary) {
-        if (const auto geometry = current.fences.constFind(id); geometry != current.fences.cend())
+        if (const auto geometry = current.fences.constFind(id); geometry != current.fences.cend()) {
             shown.insert(id, geometry->rect);
+            spots.add(geometry->rect);
+        }
     }
+    const auto show = [&shown, &spots](const QString& id, const QRect& rect) {
+        if (const auto old = shown.constFind(id); old != shown.cend())
+            spots.remove(*old);
+        shown.insert(id, rect);
+        spots.add(rect);
+    };
     const QStringList ids = doc.hosts();
     for (const QString& id : ids) {
         QSize size = kNewFenceSize;
@@ -104,7 +114,7 @@ void Controller::placeUnplacedItems()
             if (const DesktopSurface* surface = m_surfacesByScreen.value(geometry->screen)) {
                 if (bringIntoView(current.fences[id], surface)) {
                     if (shown.contains(id))
-                        shown.insert(id, current.fences.value(id).rect);
+                        show(id, current.fences.value(id).rect);
                     placedAny = true;
                 }
                 continue;
@@ -113,16 +123,16 @@ void Controller::placeUnplacedItems()
                 continue;
             size = geometry->rect.size();
         }
-        QList<QRect> others;
-        others.reserve(shown.size());
-        for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
-            if (it.key() != id)
-                others.append(it.value());
-        }
-        const QRect rect = findFreeSpot(size, kFenceSearchStart, others, area, kFenceGap);
+        // Clear of every shown fence but itself.
+        const auto own = shown.constFind(id);
+        if (own != shown.cend())
+            spots.remove(*own);
+        const QRect rect = spots.find(size, kFenceSearchStart);
+        if (own != shown.cend())
+            spots.add(*own);
         current.fences.insert(id, FenceGeometry{primary, rect});
         if (fenceOnCurrentPage(id))
-            shown.insert(id, rect);
+            show(id, rect);
         placedAny = true;
     }
 

@@ -9,14 +9,22 @@
 // the medians of the later starts and the machine's load. Prints figures;
 // checks nothing.
 //
-//   bench_manyfences [--runs N] [--fences N] [--program PATH]
+// With --import the fences come instead in an export file that a first start
+// imports (--import FILE, the path the Deployment page's import takes): each
+// run starts from an empty configuration, and a second kind of run sends
+// SIGTERM half a second after the first surface is mapped, while the import
+// is under way. For comparison it times the same import on the console
+// (without a display), which only reads the file and saves the configuration.
 //
-// The aim: start under 2 s and quit within 1 s of SIGTERM in an optimised
-// build; quit within 30 s in the sanitizer build.
+//   bench_manyfences [--runs N] [--fences N] [--import] [--program PATH]
+//
+// The aim: start (or import) under 2 s and quit within 1 s of SIGTERM in an
+// optimised build; quit within 30 s in the sanitizer build.
 
 #include "bench/benchdocument.h"
 #include "bench/benchsession.h"
 #include "common/identity.h"
+#include "model/configfile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -63,7 +71,10 @@ struct Figures
     double quit = -1;
 };
 
-Figures runOnce(const QString& program, const QProcessEnvironment& environment)
+// interruptAfterMs: when not negative, SIGTERM goes that long after the first
+// surface is mapped instead of once the program settled.
+Figures runOnce(const QString& program, const QProcessEnvironment& environment,
+                const QStringList& arguments = {}, qint64 interruptAfterMs = -1)
 {
     Figures figures;
     QProcess process;
@@ -72,7 +83,7 @@ Figures runOnce(const QString& program, const QProcessEnvironment& environment)
     process.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    process.start(program, {});
+    process.start(program, arguments);
     if (!process.waitForStarted(10000))
         return figures;
 
@@ -82,13 +93,15 @@ Figures runOnce(const QString& program, const QProcessEnvironment& environment)
         if (figures.mapped < 0 && zvbench::windowMapped(environment, process.processId()))
             figures.mapped = double(clock.elapsed());
         const qint64 lastActive = activity.sample(now);
+        if (interruptAfterMs >= 0 && figures.mapped >= 0 && now - qint64(figures.mapped) >= interruptAfterMs)
+            break;
         if (figures.mapped >= 0 && now - lastActive >= zvbench::CpuActivity::kQuietMs) {
             figures.settled = double(std::max(lastActive, qint64(figures.mapped)));
             break;
         }
         QThread::msleep(20);
     }
-    if (figures.settled < 0) {
+    if (figures.mapped < 0 || (figures.settled < 0 && interruptAfterMs < 0)) {
         process.kill();
         process.waitForFinished();
         return figures;
@@ -101,6 +114,26 @@ Figures runOnce(const QString& program, const QProcessEnvironment& environment)
         process.kill();
     process.waitForFinished();
     return figures;
+}
+
+// Milliseconds of an import on the console, -1 when it failed.
+double consoleImport(const QString& program, QProcessEnvironment environment, const QString& file)
+{
+    for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, {QStringLiteral("--import"), file});
+    if (!process.waitForFinished(kStartTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? double(clock.elapsed()) : -1;
 }
 
 double median(QList<double> values)
@@ -139,7 +172,9 @@ int main(int argc, char** argv)
                                           QStringLiteral("n"), QStringLiteral("5000"));
     const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("the program"),
                                            QStringLiteral("path"), QStringLiteral(ZV_EXECUTABLE));
-    parser.addOptions({runsOption, fencesOption, programOption});
+    const QCommandLineOption importOption(QStringLiteral("import"),
+                                          QStringLiteral("the fences come in an export file imported at start"));
+    parser.addOptions({runsOption, fencesOption, programOption, importOption});
     parser.addHelpOption();
     parser.process(app);
     const int runs = std::max(1, parser.value(runsOption).toInt());
@@ -152,13 +187,34 @@ int main(int argc, char** argv)
     }
     QDir().mkpath(home.path() + QStringLiteral("/Desktop"));
     const Document doc = configuration(fences);
-    zvbench::writeDocument(doc);
     const QProcessEnvironment environment = session.programEnvironment(home.path());
     const QString program = parser.value(programOption);
-
     const auto tabs = std::count_if(doc.fences.cbegin(), doc.fences.cend(),
                                     [](const Fence& f) { return !f.hostId.isEmpty(); });
     std::printf("%d fences, %lld of them tabs in chains of %d\n", fences, qlonglong(tabs), kChainLength);
+
+    if (parser.isSet(importOption)) {
+        const QString exported = home.filePath(QStringLiteral("muchos.quenmark-zlv.json"));
+        QString error;
+        if (!configfile::write(doc, exported, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        const QStringList arguments{QStringLiteral("--import"), exported};
+        for (int run = 0; run < runs; ++run) {
+            zvbench::writeDocument(zvbench::quietDocument());
+            std::printf("  console import %d       %7.0f ms\n", run + 1, consoleImport(program, environment, exported));
+            zvbench::writeDocument(zvbench::quietDocument());
+            print(qPrintable(QStringLiteral("import %1").arg(run + 1)), runOnce(program, environment, arguments));
+            zvbench::writeDocument(zvbench::quietDocument());
+            print(qPrintable(QStringLiteral("SIGTERM in import %1").arg(run + 1)),
+                  runOnce(program, environment, arguments, 500));
+        }
+        std::printf("(-1: not reached; the aim is an import under 2 s and a quit within 1 s in an optimised build)\n");
+        return 0;
+    }
+
+    zvbench::writeDocument(doc);
     print("first start (placing)", runOnce(program, environment));
     QList<double> mapped, settled, quit;
     for (int run = 0; run < runs; ++run) {

@@ -13,6 +13,7 @@
 #include "view/gridgeometry.h"
 #include "view/itempainter.h"
 
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -22,6 +23,16 @@
 #include <algorithm>
 
 namespace zv {
+
+namespace {
+
+// How long one slice of fence widgets may hold the GUI thread: thousands of
+// fences (an import of a generated configuration) take seconds to make.
+constexpr qint64 kMakeSliceMs = 50;
+// A few widgets are always made at once, so an ordinary change shows whole.
+constexpr int kMinSlice = 64;
+
+} // namespace
 
 DesktopSurface::DesktopSurface(Controller* controller, QScreen* screen)
     : ItemView(controller, nullptr), m_screen(screen),
@@ -41,6 +52,9 @@ DesktopSurface::DesktopSurface(Controller* controller, QScreen* screen)
     m_pageDotTimer.setInterval(1500);
     m_effectsTimer.setSingleShot(true);
     m_effectsTimer.setInterval(80);
+    m_makeTimer.setSingleShot(true);
+    m_makeTimer.setInterval(0);
+    connect(&m_makeTimer, &QTimer::timeout, this, &DesktopSurface::makeFenceWidgets);
 
     connect(m_controller, &Controller::layoutChanged, this, &DesktopSurface::relayout);
     connect(m_controller, &Controller::itemsChanged, this, [this] {
@@ -146,15 +160,51 @@ void DesktopSurface::relayout()
             ++it;
         }
     }
+    m_toMake.clear();
     for (const QString& id : ids) {
-        FenceWidget*& widget = m_fenceWidgets[id];
-        if (!widget)
-            widget = new FenceWidget(m_controller, this, id);
-        widget->syncFromModel();
+        if (FenceWidget* widget = m_fenceWidgets.value(id))
+            widget->syncFromModel();
+        else
+            m_toMake.append(id);
     }
+    makeFenceWidgets();
+}
+
+void DesktopSurface::makeFenceWidgets()
+{
+    QElapsedTimer slice;
+    slice.start();
+    int made = 0;
+    while (!m_toMake.isEmpty()) {
+        const QString id = m_toMake.takeFirst();
+        if (!m_fenceWidgets.contains(id))
+            makeFenceWidget(id);
+        ++made;
+        if (!m_toMake.isEmpty() && made >= kMinSlice && slice.elapsed() >= kMakeSliceMs) {
+            // The rest after the event loop has turned. Each slice's widgets
+            // would have every fence under them painted again: the surface
+            // is painted once, when all are made.
+            if (updatesEnabled())
+                setUpdatesEnabled(false);
+            m_effectsTimer.stop();
+            m_makeTimer.start();
+            return;
+        }
+    }
+    m_makeTimer.stop();
+    if (!updatesEnabled())
+        setUpdatesEnabled(true);
     updateBlur();
     updateInputMask();
     update();
+}
+
+FenceWidget* DesktopSurface::makeFenceWidget(const QString& id)
+{
+    auto* widget = new FenceWidget(m_controller, this, id);
+    m_fenceWidgets.insert(id, widget);
+    widget->syncFromModel();
+    return widget;
 }
 
 QList<QRect> DesktopSurface::fenceRects(const QString& exceptId) const
@@ -183,7 +233,11 @@ FenceWidget* DesktopSurface::fenceTitleAt(const QPoint& point, const FenceWidget
 void DesktopSurface::beginNewFenceRename(const QString& fenceId)
 {
     relayout();
-    if (FenceWidget* widget = m_fenceWidgets.value(fenceId))
+    FenceWidget* widget = m_fenceWidgets.value(fenceId);
+    // Not to wait for the slices of a large relayout.
+    if (!widget && m_toMake.removeOne(fenceId))
+        widget = makeFenceWidget(fenceId);
+    if (widget)
         widget->startTitleRename(QString());
 }
 
@@ -286,7 +340,9 @@ double DesktopSurface::itemOpacity(const QString& name) const
 
 void DesktopSurface::scheduleEffectsUpdate()
 {
-    if (!m_effectsTimer.isActive())
+    // Each update looks at every fence; while fence widgets are still being
+    // made, the last slice updates the effects once for all of them.
+    if (!m_effectsTimer.isActive() && m_toMake.isEmpty())
         m_effectsTimer.start();
 }
 

@@ -90,6 +90,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Makes the fence widgets still to make, for a slice of time at most.
+    void makeFenceWidgets();
+    FenceWidget* makeFenceWidget(const QString& id);
     void addPagesMenu(QMenu* menu);
     void addNativeDesktopEntries(QMenu* menu);
     void paintStepAsideHint(QPainter& painter);
@@ -97,6 +100,11 @@ private:
     QRect surfaceRect() const { return QRect(QPoint(0, 0), size()); }
 
     QHash<QString, FenceWidget*> m_fenceWidgets;
+    // Fences shown on this surface whose widgets are still to make, in the
+    // order they stack; thousands are made a slice at a time, so that the
+    // event loop turns between slices.
+    QStringList m_toMake;
+    QTimer m_makeTimer;
     QPointer<QScreen> m_screen;
     QString m_screenName;
     bool m_rightPressPending = false;

@@ -83,6 +83,7 @@ private Q_SLOTS:
     void findFreeSpot_data();
     void findFreeSpot();
     void findFreeSpotAsThePlainSearch();
+    void freeSpotsFollowTheRectangles();
     void inputRegion_data();
     void inputRegion();
 };
@@ -231,6 +232,10 @@ void TestSnapper::findFreeSpot_data()
     QTest::newRow("an empty rectangle blocks nothing")
         << size << QPoint(10, 10) << QList<QRect>{QRect(50, 50, 0, 0)} << kScreen << 10
         << QRect(10, 10, 300, 200);
+    // Rows 41 to 45, as QRect keeps them, yet it covers only rows 42 to 44.
+    QTest::newRow("a rectangle of negative height covers what lies between its ends")
+        << QSize(51, 50) << QPoint(437, -94) << QList<QRect>{QRect(4, 45, 171, -3)}
+        << QRect(-10, 31, 194, 180) << 14 << QRect(130, 59, 51, 50);
 }
 
 void TestSnapper::findFreeSpot()
@@ -264,6 +269,48 @@ void TestSnapper::findFreeSpotAsThePlainSearch()
         if (got != expected) {
             qDebug() << "round" << round << area << gap << size << preferred << occupied;
             QCOMPARE(got, expected);
+        }
+    }
+}
+
+void TestSnapper::freeSpotsFollowTheRectangles()
+{
+    // Rectangles come and go between questions, copies of one rectangle
+    // among them, and the questions come back to a few sizes and corners:
+    // each answer is the plain search's over the rectangles of that moment.
+    QRandomGenerator random(20250611);
+    const auto between = [&random](int low, int high) { return int(random.bounded(low, high + 1)); };
+    for (int round = 0; round < 60; ++round) {
+        const QRect area(between(-50, 50), between(-50, 50), between(0, 700), between(0, 500));
+        const int gap = between(-3, 14);
+        const QList<QSize> sizes{{between(-5, 260), between(-5, 180)}, {between(20, 200), between(20, 150)}};
+        const QList<QPoint> corners{{10, 10}, {between(-100, 800), between(-100, 600)}};
+        FreeSpots spots(area, gap);
+        QList<QRect> occupied;
+        for (int step = 0; step < 80; ++step) {
+            const int what = between(0, 9);
+            if (what < 4) {
+                const QRect rect = occupied.isEmpty() || what > 0
+                    ? QRect(between(-100, 800), between(-100, 600), between(-40, 300), between(-40, 200))
+                    : occupied.at(between(0, int(occupied.size()) - 1));
+                occupied.append(rect);
+                spots.add(rect);
+            } else if (what < 6 && !occupied.isEmpty()) {
+                const QRect rect = occupied.takeAt(between(0, int(occupied.size()) - 1));
+                spots.remove(rect);
+            } else {
+                const QSize size = sizes.at(between(0, 1));
+                const QPoint corner = corners.at(between(0, 1));
+                const QRect got = spots.find(size, corner);
+                const QRect expected = plainFreeSpot(size, corner, occupied, area, gap);
+                if (got != expected) {
+                    qDebug() << "round" << round << "step" << step << area << gap << size << corner << occupied;
+                    QCOMPARE(got, expected);
+                }
+                // Placed, as a fence is.
+                occupied.append(got);
+                spots.add(got);
+            }
         }
     }
 }

@@ -1,12 +1,14 @@
 // The desktop surface on a running controller: its grid arithmetic, where
 // drops land, how dropped loose icons keep their shape, the fence widgets it
-// keeps and quick-hide by double-click.
+// keeps, an import of many fences, and quick-hide by double-click.
 
 #include "support/app_runningcontroller.h"
 #include "support/view_menutext.h"
 #include "view/view_fixtures.h"
 
 #include "fence/fencewidget.h"
+#include "model/configfile.h"
+#include "model/snapper.h"
 #include "view/desktopsurface.h"
 #include "view/dropdecision.h"
 
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void dropTarget();
     void droppedIconsKeepShape();
     void fenceWidgetsAndRects();
+    void importOfManyFences();
     void doubleClickTogglesQuickHide_data();
     void doubleClickTogglesQuickHide();
     void fenceDrops();
@@ -153,6 +156,80 @@ void DesktopSurfaceTest::fenceWidgetsAndRects()
     ctl->commit(true);
     QCOMPARE(s->fenceWidgets().size(), 1);
     QVERIFY(s->fenceWidgets().contains(first));
+}
+
+// Many imported fences without a place on this screen: each takes
+// the place a search of its own would give it among those placed before it,
+// the event loop turns while their widgets are made, and in the end each has
+// its widget, stacked in the fences' order.
+void DesktopSurfaceTest::importOfManyFences()
+{
+    QVERIFY(m_run.start({}));
+    DesktopSurface* s = m_run.surface();
+    Controller* ctl = m_run.controller.get();
+    const QString screen = s->screenName();
+    const QSize unplaced(320, 220);
+    // Large, as the test's own search for each fence costs the places they fit.
+    const QList<QSize> sizes{{120, 80}, {200, 120}, {250, 180}, unplaced};
+
+    Document exported = m_run.doc();
+    Layout& layout = exported.layouts[ctl->screenSignature()];
+    layout.fences.clear();
+    QList<QRect> occupied;
+    for (const QRect& kept : {QRect(300, 250, 150, 100), QRect(600, 20, 150, 80)}) {
+        layout.fences.insert(exported.addFence(QStringLiteral("Fijo"))->id, FenceGeometry{screen, kept});
+        occupied.append(kept);
+    }
+    constexpr int kFences = 1500;
+    QStringList ids;
+    QList<QRect> expected;
+    // Room only shrinks as fences come: once a size finds none, every later
+    // one of that size stacks where it did.
+    QList<std::optional<QRect>> stacked(sizes.size());
+    for (int f = 0; f < kFences; ++f) {
+        const QString id = exported.addFence(QStringLiteral("Cerco %1").arg(f))->id;
+        const int kind = f % int(sizes.size());
+        const QSize size = sizes.at(kind);
+        // Of a screen not here: placed with its size; without a place: the new fence's.
+        if (size != unplaced)
+            layout.fences.insert(id, FenceGeometry{QStringLiteral("AUSENTE"), QRect(QPoint(5000, 5000), size)});
+        ids.append(id);
+        QRect rect = stacked.at(kind).value_or(QRect());
+        if (!stacked.at(kind)) {
+            rect = findFreeSpot(size, QPoint(10, 10), occupied, s->rect(), 10);
+            const QRect surroundings = rect.adjusted(-10, -10, 10, 10);
+            if (std::any_of(occupied.cbegin(), occupied.cend(),
+                            [&](const QRect& o) { return surroundings.intersects(o); }))
+                stacked[kind] = rect;
+        }
+        expected.append(rect);
+        occupied.append(rect);
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("muchos.quenmark-zlv.json"));
+    QString error;
+    QVERIFY2(configfile::write(exported, file, &error), qPrintable(error));
+
+    QVERIFY2(ctl->importConfig(file, &error), qPrintable(error));
+    qsizetype madeWhenTheLoopTurned = -1;
+    QTimer::singleShot(0, s, [&] { madeWhenTheLoopTurned = s->fenceWidgets().size(); });
+    for (int f = 0; f < kFences; ++f) {
+        const std::optional<FenceGeometry> placed = ctl->fenceGeometry(ids.at(f));
+        QVERIFY(placed);
+        QCOMPARE(placed->screen, screen);
+        QCOMPARE(placed->rect, expected.at(f));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(s->fenceWidgets().size(), qsizetype(kFences + 2), 120000);
+    // Made all at once, the widgets would hold the window past the import.
+    QVERIFY(madeWhenTheLoopTurned >= 0 && madeWhenTheLoopTurned < kFences);
+    QStringList order;
+    for (QObject* child : s->children()) {
+        if (const auto* widget = qobject_cast<FenceWidget*>(child))
+            order.append(widget->hostId());
+    }
+    QCOMPARE(order, ctl->fencesOn(screen));
+    QDir().mkpath(QString::fromUtf8(ZV_BINARY_DIR "/screenshots"));
+    QVERIFY(s->grab().save(QString::fromUtf8(ZV_BINARY_DIR "/screenshots/view_desktopsurface_manyfences.png")));
 }
 
 void DesktopSurfaceTest::doubleClickTogglesQuickHide_data()
