@@ -7,6 +7,13 @@
 // folder; a case written as "30x200" instead fills 30 fences with 200 icons
 // each, five of them portals on folders of their own and half of the others
 // sorted, which is where the fences' own painting and layout weigh most.
+// Their pictures are small (640x480, saved by Qt) and their documents filler.
+// A case written with a "p" ("500p") holds real files instead, of the sizes
+// users keep on their desktops: photos of 1600x1200 encoded as JPEG at
+// quality 90 with camera tags, a third of them turned by their orientation
+// tag, screenshots of 1920x1080 as PNG, PDFs written by Ghostscript and a few
+// SVG drawings; they are made once per run (ImageMagick, exiftool, gs) and
+// copied into each desktop.
 //
 // Each run starts both programs on a home they never saw (no previews, no
 // configuration but the one written here), then once more on the same home;
@@ -32,12 +39,13 @@
 // Build optimised and run inside the build root:
 //   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_TESTS=OFF
 //   cmake --build build/release --target quenmark-zlv bench_desktopstart
-//   build/release/bench/bench_desktopstart [--runs N] [--files 0,500,5000,30x200]
-//       [--screen 1920x1080] [--peer pcmanfm-qt|""]
+//   build/release/bench/bench_desktopstart [--runs N] [--files 0,500,500p,5000,30x200]
+//       [--screen 1920x1080] [--peer pcmanfm-qt|""] [--program PATH] [--shots DIR]
 
 #include "bench/benchdocument.h"
 #include "bench/benchsession.h"
 #include "benchphoto.h"
+#include "benchrealfiles.h"
 #include "common/identity.h"
 #include "model/model.h"
 #include "model/store.h"
@@ -71,6 +79,7 @@
 
 using namespace zv;
 using zvbench::cpuMs;
+using zvbench::RealFiles;
 using zvbench::Session;
 
 namespace {
@@ -83,26 +92,32 @@ constexpr qint64 kTimeoutMs = 90000;
 
 // --- the home folder --------------------------------------------------------
 
-// Entry n of a desktop: about a quarter pictures, the rest documents of many
-// kinds, some folders and launchers.
-QString entryName(int n)
+// Entry n of a desktop: about a fifth pictures, the rest documents of many
+// kinds, some folders and launchers; a desktop of real files also holds a
+// few drawings.
+QString entryName(int n, bool real)
 {
     static const char* const kKinds[] = {"png", "jpg", "txt", "pdf", "odt", "ods",
                                          "zip", "mp3", "mp4", "sh",  "dir", "desktop",
                                          "txt", "pdf", "png", "docx"};
-    const QString kind = QLatin1String(kKinds[n % 16]);
+    const QString kind = real && n % 64 == 12 ? QStringLiteral("svg") : QLatin1String(kKinds[n % 16]);
     if (kind == QLatin1String("dir"))
         return QStringLiteral("carpeta-%1").arg(n, 4, 10, QChar(u'0'));
     return QStringLiteral("archivo-%1.%2").arg(n, 4, 10, QChar(u'0')).arg(kind);
 }
 
-void writeDesktop(const QString& desktop, int count)
+// With real files, the kinds they hold are copies of those; the rest, and
+// every file of a desktop without them, are made here.
+void writeDesktop(const QString& desktop, int count, const RealFiles* real)
 {
     QDir().mkpath(desktop);
     for (int n = 0; n < count; ++n) {
-        const QString name = entryName(n);
+        const QString name = entryName(n, real != nullptr);
         const QString path = desktop + u'/' + name;
-        if (name.startsWith(QLatin1String("carpeta"))) {
+        const QString source = real ? real->source(QFileInfo(name).suffix(), n) : QString();
+        if (!source.isEmpty()) {
+            QFile::copy(source, path);
+        } else if (name.startsWith(QLatin1String("carpeta"))) {
             QDir().mkpath(path);
         } else if (name.endsWith(QLatin1String(".png")) || name.endsWith(QLatin1String(".jpg"))) {
             zvbench::makePhoto(n, QSize(640, 480), 12).save(path);
@@ -121,21 +136,29 @@ void writeDesktop(const QString& desktop, int count)
 
 // One case: a desktop of that many entries whose first ones fill the fences,
 // perFence each; with portals, the last fences show folders of their own
-// that hold as many files.
+// that hold as many files. Its pictures and documents are small ones made
+// here, or real files.
 struct Case
 {
     int files = 0;
     int perFence = kFilesPerFence;
     int portals = 0;
+    bool real = false;
 
-    // "500" is a desktop of 500 entries; "30x200" is 30 fences of 200 icons.
-    static Case parse(const QString& text)
+    // "500" is a desktop of 500 entries; "30x200" is 30 fences of 200 icons;
+    // "500p" is a desktop of 500 entries with real photos, screenshots,
+    // documents and drawings.
+    static Case parse(QString text)
     {
+        text = text.trimmed();
+        const bool real = text.endsWith(u'p');
+        if (real)
+            text.chop(1);
         const QStringList parts = text.split(u'x');
         if (parts.size() != 2)
-            return {text.toInt(), kFilesPerFence, 0};
+            return {text.toInt(), kFilesPerFence, 0, real};
         const int perFence = std::max(1, parts.at(1).toInt());
-        return {(kFences - kPortals) * perFence, perFence, kPortals};
+        return {(kFences - kPortals) * perFence, perFence, kPortals, real};
     }
     QString portal(const QString& home, int p) const
     {
@@ -144,15 +167,25 @@ struct Case
     QString label() const
     {
         if (portals == 0)
-            return QStringLiteral("%1 files").arg(files);
-        return QStringLiteral("%1 fences of %2 icons (%3 portals)").arg(kFences).arg(perFence).arg(portals);
+            return QStringLiteral("%1 files%2").arg(files).arg(realLabel());
+        return QStringLiteral("%1 fences of %2 icons (%3 portals)%4")
+            .arg(kFences)
+            .arg(perFence)
+            .arg(portals)
+            .arg(realLabel());
+    }
+    QString realLabel() const
+    {
+        return real ? QStringLiteral(", real photos (1600x1200 JPEG), screenshots (1920x1080 PNG), PDF, SVG")
+                    : QString();
     }
 };
 
-void writePortals(const QString& home, const Case& c)
+void writeHome(const QString& home, const Case& c, const RealFiles* real)
 {
+    writeDesktop(home + QStringLiteral("/Desktop"), c.files, c.real ? real : nullptr);
     for (int p = 0; p < c.portals; ++p)
-        writeDesktop(c.portal(home, p), c.perFence);
+        writeDesktop(c.portal(home, p), c.perFence, c.real ? real : nullptr);
 }
 
 // The configuration of 30 fences that hold the first entries, perFence each;
@@ -176,7 +209,7 @@ QByteArray configuration(const Case& c, const QString& home)
         for (int i = 0; i < c.perFence; ++i) {
             const int n = f * c.perFence + i;
             if (n < c.files)
-                fence->entries.append(FenceEntry{FenceEntry::File, entryName(n)});
+                fence->entries.append(FenceEntry{FenceEntry::File, entryName(n, c.real)});
         }
     }
     return QJsonDocument(doc.toJson()).toJson();
@@ -514,7 +547,7 @@ int main(int argc, char** argv)
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("runs per case"),
                                         QStringLiteral("n"), QStringLiteral("7"));
     const QCommandLineOption filesOption(QStringLiteral("files"), QStringLiteral("desktop sizes"),
-                                         QStringLiteral("list"), QStringLiteral("0,500,5000,30x200"));
+                                         QStringLiteral("list"), QStringLiteral("0,500,500p,5000,30x200"));
     const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("the program"),
                                            QStringLiteral("path"), QStringLiteral(ZV_EXECUTABLE));
     const QCommandLineOption peerOption(QStringLiteral("peer"),
@@ -544,12 +577,26 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the screen's size is written as 1920x1080\n");
         return 2;
     }
+    QList<Case> cases;
+    for (const QString& text : parser.value(filesOption).split(u','))
+        cases.append(Case::parse(text));
+    if (parser.isSet(homeOption))
+        cases = cases.mid(0, 1);
+    RealFiles real;
+    if (std::any_of(cases.cbegin(), cases.cend(), [](const Case& c) { return c.real; })) {
+        QElapsedTimer making;
+        making.start();
+        QString error;
+        if (!real.make(&error)) {
+            std::fprintf(stderr, "cannot make the real files: %s\n", qPrintable(error));
+            return 1;
+        }
+        std::printf("real files made in %.1f s\n", double(making.elapsed()) / 1000.0);
+    }
     if (parser.isSet(homeOption)) {
         const QString home = parser.value(homeOption);
-        const Case c = Case::parse(parser.value(filesOption).split(u',').value(0));
-        writeDesktop(home + QStringLiteral("/Desktop"), c.files);
-        writePortals(home, c);
-        resetHome(home, configuration(c, home));
+        writeHome(home, cases.value(0), &real);
+        resetHome(home, configuration(cases.value(0), home));
         return 0;
     }
 
@@ -572,8 +619,7 @@ int main(int argc, char** argv)
         const Case c = Case::parse(text);
         const QString count = text.trimmed();
         QTemporaryDir home;
-        writeDesktop(home.path() + QStringLiteral("/Desktop"), c.files);
-        writePortals(home.path(), c);
+        writeHome(home.path(), c, &real);
         const QByteArray config = configuration(c, home.path());
         const QProcessEnvironment environment = session.programEnvironment(home.path());
         const QString shots = parser.value(shotsOption);
