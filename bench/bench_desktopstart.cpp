@@ -30,8 +30,10 @@
 // For each start it prints the medians of the runs: start to the first
 // window mapped, to the first complete picture (the screen as it finally
 // stays), to settling (neither the screen changed nor the program used a
-// fifth of a core for 500 ms), the CPU time, the resident memory once settled
-// and its peak, the previews written; then the ratios ours / pcmanfm-qt.
+// fifth of a core for 500 ms), the CPU time and the resident memory once
+// settled, the peak of resident memory up to the later of settling and 3 s,
+// the previews written, and the CPU time and resident memory 3 s after the
+// start, settled or not; then the ratios ours / pcmanfm-qt.
 // The screen is read back only after the X server reported drawing on it, so
 // the measuring does not keep the server busy while either program waits on
 // it. Prints figures; checks nothing.
@@ -89,6 +91,9 @@ constexpr int kFilesPerFence = 10;
 // Of the fences of a full case, the last ones are portals.
 constexpr int kPortals = 5;
 constexpr qint64 kTimeoutMs = 90000;
+// When the CPU time and memory are read a second time, whether or not the
+// start has settled: what a user sees in a task manager just after login.
+constexpr qint64 kLateMs = 3000;
 
 // --- the home folder --------------------------------------------------------
 
@@ -347,6 +352,8 @@ struct Figures
     double rssMiB = -1;
     double peakMiB = -1;
     double previews = -1;
+    double lateCpu = -1;
+    double lateRssMiB = -1;
 };
 
 // A memory figure of /proc/<pid>/status ("VmRSS", "VmHWM") in MiB.
@@ -372,6 +379,12 @@ double previewsIn(const QString& home)
         ++count;
     }
     return count;
+}
+
+void readLate(qint64 pid, Figures* figures)
+{
+    figures->lateCpu = cpuMs(pid);
+    figures->lateRssMiB = statusMiB(pid, "VmRSS");
 }
 
 // Who starts: the program's path and arguments.
@@ -412,6 +425,8 @@ Figures runOnce(const Contender& who, const QProcessEnvironment& environment, Sc
             if (hash != frames.last().hash)
                 frames.append({now, hash});
         }
+        if (figures.lateRssMiB < 0 && now >= kLateMs)
+            readLate(process.processId(), &figures);
         const qint64 settled = std::max(frames.last().ms, activity.sample(now));
         if (figures.mapped >= 0 && frames.size() > 1 && now - settled >= zvbench::CpuActivity::kQuietMs)
             break;
@@ -426,10 +441,15 @@ Figures runOnce(const Contender& who, const QProcessEnvironment& environment, Sc
     }
     figures.cpu = cpuMs(process.processId());
     figures.rssMiB = statusMiB(process.processId(), "VmRSS");
-    figures.peakMiB = statusMiB(process.processId(), "VmHWM");
     figures.previews = previewsIn(environment.value(QStringLiteral("HOME")));
     if (!shot.isEmpty())
         screen.picture().save(shot);
+    if (figures.lateRssMiB < 0) {
+        QThread::msleep(std::max<qint64>(0, kLateMs - clock.elapsed()));
+        readLate(process.processId(), &figures);
+    }
+    // Read last, so that it covers both readings.
+    figures.peakMiB = statusMiB(process.processId(), "VmHWM");
     process.terminate();
     if (!process.waitForFinished(20000)) {
         process.kill();
@@ -463,14 +483,16 @@ Figures medians(const QList<Figures>& runs)
         return median(values);
     };
     return {of(&Figures::mapped), of(&Figures::complete), of(&Figures::settled), of(&Figures::cpu),
-            of(&Figures::rssMiB),  of(&Figures::peakMiB),  of(&Figures::previews)};
+            of(&Figures::rssMiB),  of(&Figures::peakMiB),  of(&Figures::previews), of(&Figures::lateCpu),
+            of(&Figures::lateRssMiB)};
 }
 
 void print(const char* label, const Figures& f)
 {
     std::printf("  %-24s mapped %6.0f ms  complete %6.0f ms  settled %6.0f ms  CPU %6.0f ms  "
-                "RSS %5.0f MiB  peak %5.0f MiB  previews %4.0f\n",
-                label, f.mapped, f.complete, f.settled, f.cpu, f.rssMiB, f.peakMiB, f.previews);
+                "RSS %5.0f MiB  peak %5.0f MiB  previews %4.0f  at 3 s: CPU %6.0f ms  RSS %5.0f MiB\n",
+                label, f.mapped, f.complete, f.settled, f.cpu, f.rssMiB, f.peakMiB, f.previews, f.lateCpu,
+                f.lateRssMiB);
     std::fflush(stdout);
 }
 
@@ -482,10 +504,11 @@ double ratio(double ours, double theirs)
 void printRatios(const char* label, const Figures& ours, const Figures& theirs)
 {
     std::printf("  %-24s mapped %6.2f     complete %6.2f     settled %6.2f     CPU %6.2f     "
-                "RSS %5.2f      peak %5.2f\n",
+                "RSS %5.2f      peak %5.2f                    at 3 s: CPU %6.2f     RSS %5.2f\n",
                 label, ratio(ours.mapped, theirs.mapped), ratio(ours.complete, theirs.complete),
                 ratio(ours.settled, theirs.settled), ratio(ours.cpu, theirs.cpu),
-                ratio(ours.rssMiB, theirs.rssMiB), ratio(ours.peakMiB, theirs.peakMiB));
+                ratio(ours.rssMiB, theirs.rssMiB), ratio(ours.peakMiB, theirs.peakMiB),
+                ratio(ours.lateCpu, theirs.lateCpu), ratio(ours.lateRssMiB, theirs.lateRssMiB));
     std::fflush(stdout);
 }
 
