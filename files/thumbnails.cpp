@@ -10,10 +10,12 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImageReader>
+#include <QMutex>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
+#include <QWaitCondition>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -42,6 +44,13 @@ const QString kMTimeKey = QStringLiteral("Thumb::MTime");
 const QString kSizeKey = QStringLiteral("Thumb::Size");
 const QString kSoftwareKey = QStringLiteral("Software");
 
+// Pictures decoded whole at the same time hold at most this many bytes of
+// pixels together: one screenshot of 1920x1080, or many small pictures. Four
+// threads each holding a whole screenshot made a first start on a desktop of
+// them half as heavy again as the program itself, and each new buffer costs
+// page faults that one reused buffer does not. A picture larger than this
+// decodes alone.
+constexpr qsizetype kWholeDecodeBudget = 8 * 1024 * 1024;
 // A burst of previews (a first start on a desktop of photos) is over once no
 // job was asked for or finished this long.
 constexpr int kTrimDelayMs = 200;
@@ -73,6 +82,64 @@ bool isInside(const QString& path, const QString& folder)
     return path.size() > folder.size() && path.startsWith(folder) && path.at(folder.size()) == u'/';
 }
 
+// The bytes of pixels of the decoding threads, bounded: a thread that would
+// go past the bound waits until others are done (alone, it never waits).
+class DecodeBudget
+{
+public:
+    static DecodeBudget& instance()
+    {
+        static DecodeBudget budget;
+        return budget;
+    }
+
+    // Takes bytes (at most the whole bound) and returns what was taken.
+    qsizetype take(qsizetype bytes)
+    {
+        bytes = std::min(bytes, kWholeDecodeBudget);
+        QMutexLocker lock(&m_mutex);
+        while (m_taken > 0 && m_taken + bytes > kWholeDecodeBudget)
+            m_returned.wait(&m_mutex);
+        m_taken += bytes;
+        return bytes;
+    }
+    void giveBack(qsizetype bytes)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_taken -= bytes;
+        m_returned.wakeAll();
+    }
+
+private:
+    QMutex m_mutex;
+    QWaitCondition m_returned;
+    qsizetype m_taken = 0;
+};
+
+// A share of the decode budget held for a scope.
+class DecodeShare
+{
+public:
+    explicit DecodeShare(qsizetype bytes) : m_bytes(DecodeBudget::instance().take(bytes)) {}
+    ~DecodeShare() { DecodeBudget::instance().giveBack(m_bytes); }
+    DecodeShare(const DecodeShare&) = delete;
+    DecodeShare& operator=(const DecodeShare&) = delete;
+
+private:
+    qsizetype m_bytes;
+};
+
+// The bytes of pixels the reader makes for a picture of full size asked for
+// at scaled size: JPEG's decoder scales while it decodes and a drawing is
+// drawn at the size asked for, every other reader decodes the whole picture
+// and scales it afterwards.
+qsizetype decodedBytes(const QImageReader& reader, QSize full, QSize scaled)
+{
+    static const QList<QByteArray> kScalingReaders{"jpeg", "jpg", "svg", "svgz"};
+    const QSize made = scaled.isValid() && kScalingReaders.contains(reader.format()) ? scaled : full;
+    return qsizetype(std::max(made.width(), 0)) * std::max(made.height(), 0) * 4;
+}
+
 QImage decodePreview(const QString& path)
 {
     QFile file;
@@ -83,13 +150,16 @@ QImage decodePreview(const QString& path)
         return {};
     reader.setAutoTransform(true);
     const QSize size = reader.size();
+    QSize scaled;
     if (size.width() >= 0 && size.height() >= 0
         && (size.width() > kLargeEdge || size.height() > kLargeEdge)) {
         // A very long, thin image must not scale to zero pixels across,
         // which the reader would refuse to decode.
-        reader.setScaledSize(size.scaled(kLargeEdge, kLargeEdge, Qt::KeepAspectRatio)
-                                 .expandedTo(QSize(1, 1)));
+        scaled = size.scaled(kLargeEdge, kLargeEdge, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        reader.setScaledSize(scaled);
     }
+    // Held until the whole picture has been scaled down and freed.
+    const DecodeShare share(decodedBytes(reader, size, scaled));
     QImage image = reader.read();
     if (image.isNull())
         return {};
@@ -136,10 +206,10 @@ Thumbnails::Thumbnails(QObject* parent)
     // few threads keep the screen responsive while a folder of photos is
     // previewed for the first time.
     m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
-    // Decoding full photos leaves the allocator holding many megabytes that
-    // the program never needs again (the previews kept are small); they go
-    // back to the system once the burst is over. Trimming walks the whole
-    // heap, so it runs on the pool.
+    // What decoding leaves in the allocator goes back to the system once the
+    // burst is over. malloc_trim gives back the end of the main arena only,
+    // which is why every thread allocates from that one (see main()).
+    // Trimming walks the whole heap, so it runs on the pool.
     m_trimTimer.setSingleShot(true);
     m_trimTimer.setInterval(kTrimDelayMs);
     connect(&m_trimTimer, &QTimer::timeout, this, [this] {
