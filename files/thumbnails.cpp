@@ -18,8 +18,12 @@
 #include <QWaitCondition>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <libdeflate.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <memory>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -35,9 +39,9 @@ constexpr int kLargeEdge = 256;
 const std::array<QString, 3> kReadFolders{QStringLiteral("large"), QStringLiteral("x-large"),
                                           QStringLiteral("normal")};
 const QString kWriteFolder = QStringLiteral("large");
-// Encodes with zlib's fastest level: several times quicker than the default
-// for a file about a fifth larger, and a preview is made while the user waits.
-constexpr int kWriteQuality = 80;
+// libdeflate's fastest level: a preview is made while the user waits, and
+// with the Paeth filter it still packs tighter than zlib's fastest.
+constexpr int kDeflateLevel = 1;
 
 const QString kUriKey = QStringLiteral("Thumb::URI");
 const QString kMTimeKey = QStringLiteral("Thumb::MTime");
@@ -183,15 +187,116 @@ bool makeWriteFolder()
     return true;
 }
 
-void writePreview(const QString& path, const QImage& image)
+// --- writing a preview as PNG ------------------------------------------------
+//
+// Previews are encoded here rather than by Qt's PNG writer: libpng tries
+// every row filter on every row before zlib packs the rows, which made
+// encoding a sixth of the work of a first start. Every row gets the Paeth
+// filter, the one that suits photographs best on its own, and libdeflate
+// packs them. The file is the plain PNG every reader of the shared cache
+// reads: 8-bit RGBA, the text keys in tEXt chunks, one IDAT.
+
+using PngText = std::pair<QByteArray, QByteArray>;
+
+void appendBigEndian(QByteArray& out, quint32 value)
 {
-    if (!makeWriteFolder())
+    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    out.append(bytes, 4);
+}
+
+void appendChunk(QByteArray& out, const char* type, QByteArrayView data)
+{
+    appendBigEndian(out, quint32(data.size()));
+    const qsizetype start = out.size();
+    out.append(type, 4);
+    out.append(data);
+    // The CRC covers the chunk's type and data, not its length.
+    appendBigEndian(out, libdeflate_crc32(0, out.constData() + start, size_t(out.size() - start)));
+}
+
+quint8 paeth(int left, int up, int upLeft)
+{
+    const int toLeft = std::abs(up - upLeft);
+    const int toUp = std::abs(left - upLeft);
+    const int toUpLeft = std::abs(left + up - 2 * upLeft);
+    const int nearer = toUp <= toUpLeft ? up : upLeft;
+    return quint8(toLeft <= toUp && toLeft <= toUpLeft ? left : nearer);
+}
+
+// The rows as PNG stores them before compression: each a filter type byte,
+// then its bytes less the Paeth prediction from the pixels left, above and
+// above left (zero outside the image).
+QByteArray filteredRows(const QImage& rgba)
+{
+    constexpr int kPixelBytes = 4;
+    constexpr char kPaethFilter = 4;
+    const qsizetype rowBytes = qsizetype(rgba.width()) * kPixelBytes;
+    const QByteArray zeros(rowBytes, '\0');
+    QByteArray out(rgba.height() * (rowBytes + 1), Qt::Uninitialized);
+    auto* target = reinterpret_cast<quint8*>(out.data());
+    for (int y = 0; y < rgba.height(); ++y) {
+        const quint8* row = rgba.constScanLine(y);
+        const quint8* above =
+            y > 0 ? rgba.constScanLine(y - 1) : reinterpret_cast<const quint8*>(zeros.constData());
+        *target++ = kPaethFilter;
+        // Nothing to the left of the first pixel: the prediction is the byte above.
+        for (qsizetype i = 0; i < kPixelBytes; ++i)
+            *target++ = quint8(row[i] - above[i]);
+        for (qsizetype i = kPixelBytes; i < rowBytes; ++i)
+            *target++ = quint8(row[i] - paeth(row[i - kPixelBytes], above[i], above[i - kPixelBytes]));
+    }
+    return out;
+}
+
+QByteArray deflated(const QByteArray& data)
+{
+    const std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
+        libdeflate_alloc_compressor(kDeflateLevel), libdeflate_free_compressor);
+    if (!compressor)
+        return {};
+    QByteArray out(qsizetype(libdeflate_zlib_compress_bound(compressor.get(), size_t(data.size()))),
+                   Qt::Uninitialized);
+    const size_t size = libdeflate_zlib_compress(compressor.get(), data.constData(),
+                                                 size_t(data.size()), out.data(), size_t(out.size()));
+    out.truncate(qsizetype(size)); // 0 on failure: an empty result
+    return out;
+}
+
+// The whole PNG file of an image, its texts (Latin-1 keys and values) in the
+// order given; empty when it cannot be made.
+QByteArray encodePng(const QImage& image, const QList<PngText>& texts)
+{
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    if (rgba.isNull())
+        return {};
+    const QByteArray pixels = deflated(filteredRows(rgba));
+    if (pixels.isEmpty())
+        return {};
+    QByteArray header;
+    appendBigEndian(header, quint32(rgba.width()));
+    appendBigEndian(header, quint32(rgba.height()));
+    // 8 bits per sample, RGBA, deflate, adaptive filtering, no interlace.
+    header.append("\x08\x06\x00\x00\x00", 5);
+
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    appendChunk(png, "IHDR", header);
+    for (const auto& [key, value] : texts)
+        appendChunk(png, "tEXt", QByteArray(key + '\0' + value));
+    appendChunk(png, "IDAT", pixels);
+    appendChunk(png, "IEND", {});
+    return png;
+}
+
+void writePreview(const QString& path, const QImage& image, const QList<PngText>& texts)
+{
+    const QByteArray png = encodePng(image, texts);
+    if (png.isEmpty() || !makeWriteFolder())
         return;
     QSaveFile file(Thumbnails::cachePathFor(path, kWriteFolder));
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.setPermissions(kFilePermissions);
-    if (image.save(&file, "PNG", kWriteQuality))
+    if (file.write(png) == png.size())
         file.commit();
     else
         file.cancelWriting();
@@ -309,12 +414,19 @@ QImage Thumbnails::generate(const QString& path, const QDateTime& modified)
     QImage image = decodePreview(path);
     if (image.isNull())
         return {};
-    image.setText(kUriKey, uriOf(path));
-    image.setText(kMTimeKey, mtimeText(modified));
-    image.setText(kSizeKey, QString::number(QFileInfo(path).size()));
-    image.setText(kSoftwareKey, identity::kProductName);
+    // In the order other programs write them.
+    const QList<std::pair<QString, QString>> texts{
+        {kUriKey, uriOf(path)},
+        {kMTimeKey, mtimeText(modified)},
+        {kSizeKey, QString::number(QFileInfo(path).size())},
+        {kSoftwareKey, identity::kProductName}};
+    QList<PngText> pngTexts;
+    for (const auto& [key, value] : texts) {
+        image.setText(key, value);
+        pngTexts.append({key.toLatin1(), value.toLatin1()});
+    }
     // A preview that cannot be written still serves this run from memory.
-    writePreview(path, image);
+    writePreview(path, image, pngTexts);
     return image;
 }
 

@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QRandomGenerator>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <sys/stat.h>
 
@@ -52,6 +55,35 @@ bool isBluish(QColor c)
     return c.blue() > 200 && c.red() < 60;
 }
 
+// Noise, so that no filter or compression can hide a wrong byte; with alpha
+// every level of transparency shows up.
+bool makeNoisyImage(const QString& path, QSize size, bool alpha)
+{
+    QImage image(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QRandomGenerator random(size.width() * 31 + size.height());
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = random.generate() | (alpha ? 0u : 0xff000000u);
+    }
+    return image.save(path, nullptr, 95);
+}
+
+// The keys of the PNG's text chunks in the order of the file.
+QStringList textKeysInOrder(const QByteArray& png)
+{
+    QStringList keys;
+    qsizetype at = 8; // past the signature
+    while (at + 12 <= png.size()) {
+        const qsizetype length = qFromBigEndian<quint32>(png.constData() + at);
+        const QByteArray type = png.mid(at + 4, 4);
+        if (type == "tEXt")
+            keys.append(QString::fromLatin1(png.mid(at + 8, length).split('\0').value(0)));
+        at += 12 + length;
+    }
+    return keys;
+}
+
 // A preview of width as a stand-in from another program, for one time.
 void placePreview(const QString& file, const QString& folder, int width, const QDateTime& time)
 {
@@ -73,6 +105,8 @@ private Q_SLOTS:
     void init();
     void generate_data();
     void generate();
+    void writtenPreviewReadsBack_data();
+    void writtenPreviewReadsBack();
     void cacheNameIsDigestOfEncodedUri();
     void orientationIsApplied();
     void loadValid_data();
@@ -153,6 +187,58 @@ void TestThumbnails::generate()
     QCOMPARE(modeOf(cacheRoot()), 0700);
     QVERIFY(isReddish(onDisk.pixelColor(0, 0)));
     QVERIFY(isBluish(onDisk.pixelColor(preview.width() - 1, 0)));
+}
+
+void TestThumbnails::writtenPreviewReadsBack_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<bool>("alpha");
+
+    QTest::newRow("opaque photo") << "foto.jpg" << QSize(640, 480) << false;
+    QTest::newRow("translucent picture") << "logo.png" << QSize(300, 200) << true;
+    QTest::newRow("one pixel wide") << "raya.png" << QSize(1, 300) << false;
+    QTest::newRow("one pixel high") << "linea.png" << QSize(300, 1) << true;
+    QTest::newRow("single pixel") << "punto.png" << QSize(1, 1) << true;
+}
+
+// Every pixel and every text key survives the trip through the file, and
+// the file is one any other reader of the shared cache takes.
+void TestThumbnails::writtenPreviewReadsBack()
+{
+    QFETCH(QString, file);
+    QFETCH(QSize, source);
+    QFETCH(bool, alpha);
+    const QString path = at(file);
+    QVERIFY(makeNoisyImage(path, source, alpha));
+
+    const QImage image = Thumbnails::generate(path, m_time);
+    QVERIFY(!image.isNull());
+    const QString written = Thumbnails::cachePathFor(path, QStringLiteral("large"));
+    QImageReader reader(written);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    const QImage onDisk = reader.read();
+    QVERIFY2(!onDisk.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(onDisk.convertToFormat(QImage::Format_ARGB32), image);
+
+    const QStringList keys{QStringLiteral("Thumb::URI"), QStringLiteral("Thumb::MTime"),
+                           QStringLiteral("Thumb::Size"), QStringLiteral("Software")};
+    for (const QString& key : keys)
+        QCOMPARE(onDisk.text(key), image.text(key));
+    QFile png(written);
+    QVERIFY(png.open(QIODevice::ReadOnly));
+    QCOMPARE(textKeysInOrder(png.readAll()), keys);
+
+    const QString identify = QStandardPaths::findExecutable(QStringLiteral("identify"));
+    if (identify.isEmpty())
+        QSKIP("ImageMagick's identify is needed to read the file as another program");
+    QProcess process;
+    process.start(identify, {QStringLiteral("-verbose"), written});
+    QVERIFY(process.waitForFinished(20000));
+    const QString report = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(process.exitCode() == 0 && process.readAllStandardError().isEmpty(), qPrintable(report));
+    QVERIFY(report.contains(QStringLiteral("Thumb::URI: ") + image.text(keys.at(0))));
+    QVERIFY(report.contains(QStringLiteral("Thumb::MTime: ") + image.text(keys.at(1))));
 }
 
 void TestThumbnails::cacheNameIsDigestOfEncodedUri()
