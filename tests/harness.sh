@@ -34,16 +34,21 @@ for f in /usr/share/dbus-1/services/*.service; do
     [ -e "$f" ] || continue
     grep -Eq '^Name[[:space:]]*=[[:space:]]*org\.freedesktop\.FileManager1[[:space:]]*$' "$f" || ln -s "$f" "$tmp/services/"
 done
-cat >"$tmp/bus.conf" <<EOF_CONF
+# A bus daemon's configuration: its type, where it listens, and the folders of
+# services it may start (none: it starts nothing).
+bus_config() {
+    local type=$1 listen=$2 dir; shift 2
+    cat <<EOF_CONF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
-  <type>session</type>
+  <type>$type</type>
   <keep_umask/>
-  <listen>unix:tmpdir=$tmp</listen>
+  <listen>$listen</listen>
   <auth>EXTERNAL</auth>
-  <servicedir>$XDG_DATA_HOME/dbus-1/services</servicedir>
-  <servicedir>$tmp/services</servicedir>
+EOF_CONF
+    for dir in "$@"; do echo "  <servicedir>$dir</servicedir>"; done
+    cat <<EOF_CONF
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>
@@ -51,6 +56,20 @@ cat >"$tmp/bus.conf" <<EOF_CONF
   </policy>
 </busconfig>
 EOF_CONF
+}
+bus_config session "unix:tmpdir=$tmp" "$XDG_DATA_HOME/dbus-1/services" "$tmp/services" >"$tmp/bus.conf"
+# Starts a server that writes a line to its descriptor 3 once it is ready (its
+# display or its address) into the file READY, waits for that line, and ends
+# the server with the harness.
+#   start_server READY LOG WHAT COMMAND [ARG...]
+start_server() {
+    local ready=$1 log=$2 what=$3; shift 3
+    "$@" 3>"$ready" >"$log" 2>&1 &
+    server=$!
+    trap 'kill $server 2>/dev/null; wait $server 2>/dev/null; rm -rf "$tmp"' EXIT
+    for _ in $(seq 100); do [ -s "$ready" ] && break; sleep 0.1; done
+    [ -s "$ready" ] || { echo "harness: $what did not start" >&2; cat "$log" >&2; exit 1; }
+}
 bus=(dbus-run-session --config-file="$tmp/bus.conf" --)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -69,12 +88,8 @@ case "$mode" in
         # after xrandr disconnects.
         size=1280x800
         [ "$mode" = x11dual ] && size=2304x800
-        exec 3>"$tmp/display"
-        Xvfb -displayfd 3 -screen 0 ${size}x24 -noreset -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-        xvfb=$!
-        trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
-        for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-        [ -s "$tmp/display" ] || { echo "harness: Xvfb did not start" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
+        start_server "$tmp/display" "$tmp/xvfb.log" Xvfb \
+            Xvfb -displayfd 3 -screen 0 ${size}x24 -noreset -nolisten tcp
         export DISPLAY=:$(head -n1 "$tmp/display")
         if [ "$mode" = x11dual ]; then
             xrandr --setmonitor left 1280/338x800/211+0+0 screen
@@ -87,13 +102,9 @@ case "$mode" in
         # which Xvfb cannot do: TigerVNC's virtual X server, one output VNC-0 at
         # 1280x800. A test adds outputs through the VNC socket ZV_VNC_SOCKET.
         export ZV_VNC_SOCKET=$tmp/vnc.sock
-        exec 3>"$tmp/display"
-        Xtigervnc -displayfd 3 -geometry 1280x800 -depth 24 -SecurityTypes None -rfbport -1 \
-            -rfbunixpath "$ZV_VNC_SOCKET" -nolisten tcp -noreset >"$tmp/xvnc.log" 2>&1 &
-        xvnc=$!
-        trap 'kill $xvnc 2>/dev/null; wait $xvnc 2>/dev/null; rm -rf "$tmp"' EXIT
-        for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-        [ -s "$tmp/display" ] || { echo "harness: Xtigervnc did not start" >&2; cat "$tmp/xvnc.log" >&2; exit 1; }
+        start_server "$tmp/display" "$tmp/xvnc.log" Xtigervnc \
+            Xtigervnc -displayfd 3 -geometry 1280x800 -depth 24 -SecurityTypes None -rfbport -1 \
+            -rfbunixpath "$ZV_VNC_SOCKET" -nolisten tcp -noreset
         export DISPLAY=:$(head -n1 "$tmp/display")
         export QT_QPA_PLATFORM=xcb
         "${bus[@]}" "$@" ;;
@@ -104,27 +115,9 @@ case "$mode" in
         # refuses to start without a system bus; a private one stands in, with
         # nothing to activate, so asking it for a system service fails at once.
         unset DISPLAY
-        cat >"$tmp/system-bus.conf" <<EOF_CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>system</type>
-  <listen>unix:path=$tmp/system_bus_socket</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF_CONF
-        exec 3>"$tmp/system-bus"
-        dbus-daemon --config-file="$tmp/system-bus.conf" --nofork --nopidfile --print-address=3 \
-            >"$tmp/system-bus.log" 2>&1 &
-        systembus=$!
-        trap 'kill $systembus 2>/dev/null; wait $systembus 2>/dev/null; rm -rf "$tmp"' EXIT
-        for _ in $(seq 100); do [ -s "$tmp/system-bus" ] && break; sleep 0.1; done
-        [ -s "$tmp/system-bus" ] || { echo "harness: no stand-in system bus" >&2; cat "$tmp/system-bus.log" >&2; exit 1; }
+        bus_config system "unix:path=$tmp/system_bus_socket" >"$tmp/system-bus.conf"
+        start_server "$tmp/system-bus" "$tmp/system-bus.log" "the stand-in system bus" \
+            dbus-daemon --config-file="$tmp/system-bus.conf" --nofork --nopidfile --print-address=3
         export DBUS_SYSTEM_BUS_ADDRESS=$(head -n1 "$tmp/system-bus")
         export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
         "${bus[@]}" "$@" ;;
