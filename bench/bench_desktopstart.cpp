@@ -402,9 +402,7 @@ Figures runOnce(const Contender& who, const QProcessEnvironment& environment, Sc
     screen.drawnSince();
     const size_t empty = screen.pictureHash();
     QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
+    zvbench::runQuietly(process, environment);
     QElapsedTimer clock;
     clock.start();
     process.start(who.program, who.arguments);

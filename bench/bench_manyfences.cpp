@@ -78,9 +78,7 @@ Figures runOnce(const QString& program, const QProcessEnvironment& environment,
 {
     Figures figures;
     QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
+    zvbench::runQuietly(process, environment);
     QElapsedTimer clock;
     clock.start();
     process.start(program, arguments);
@@ -122,9 +120,7 @@ double consoleImport(const QString& program, QProcessEnvironment environment, co
     for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
     QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
+    zvbench::runQuietly(process, environment);
     QElapsedTimer clock;
     clock.start();
     process.start(program, {QStringLiteral("--import"), file});

@@ -127,13 +127,19 @@ private:
     qint64 m_lastActive = 0;
 };
 
+// A program run in that environment whose output nobody reads.
+inline void runQuietly(QProcess& process, const QProcessEnvironment& environment)
+{
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+}
+
 // Whether a window of the process is shown on the display of that environment.
 inline bool windowMapped(const QProcessEnvironment& environment, qint64 pid)
 {
     QProcess search;
-    search.setProcessEnvironment(environment);
-    search.setStandardOutputFile(QProcess::nullDevice());
-    search.setStandardErrorFile(QProcess::nullDevice());
+    runQuietly(search, environment);
     search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                              QStringLiteral("--pid"), QString::number(pid),
                                              QStringLiteral("--class"), QStringLiteral(".")});
