@@ -107,12 +107,24 @@ public:
     }
 
 private:
-    // A label makes its document when its text needs one, and keeps it.
+    // A label makes its document when its text needs one, and keeps it. The
+    // document remembers the surrounding direction its text was read for, so
+    // a paint reads the text again only after the text or that direction
+    // changed.
     static void followDocument(QWidget* label)
     {
         auto* document = label->findChild<QTextDocument*>();
         if (!document)
             return;
+        static constexpr char kReadFor[] = "zvDirectionReadFor";
+        const int surrounding = int(label->layoutDirection());
+        const QVariant readFor = document->property(kReadFor);
+        if (readFor.isValid() && readFor.toInt() == surrounding)
+            return;
+        if (!readFor.isValid()) {
+            QObject::connect(document, &QTextDocument::contentsChanged, document,
+                             [document] { document->setProperty(kReadFor, -1); });
+        }
         const Qt::LayoutDirection wanted =
             textDirectionIn(document->toPlainText(), label->layoutDirection());
         QTextOption option = document->defaultTextOption();
@@ -120,6 +132,7 @@ private:
             option.setTextDirection(wanted);
             document->setDefaultTextOption(option);
         }
+        document->setProperty(kReadFor, surrounding);
     }
 };
 

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <memory>
+
 using namespace zv;
 using namespace Qt::StringLiterals;
 
@@ -83,6 +85,7 @@ private Q_SLOTS:
     void plainLabel();
     void messageBox_data();
     void messageBox();
+    void documentLabelTextChanged();
     void toolTip();
     void followsALanguageSwitch();
 };
@@ -185,6 +188,27 @@ void TextDirectionTest::toolTip()
         QTRY_VERIFY(!shownToolTip());
     }
     QVERIFY(pictures[0] == pictures[1]);
+}
+
+void TextDirectionTest::documentLabelTextChanged()
+{
+    // A label that lays its text out as a document and whose text changes
+    // once shown is read again: a path alone, in a right-to-left interface,
+    // then reads left to right.
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto richLabel = [](const QString& text) {
+        auto* label = new QLabel(text);
+        label->setTextFormat(Qt::RichText);
+        label->resize(500, 40);
+        return label;
+    };
+    const QString after = u"/home/ana/Escritorio/notas.txt"_s;
+    const std::unique_ptr<QLabel> reference(richLabel(marked(after, Qt::LeftToRight)));
+    const std::unique_ptr<QLabel> label(richLabel(u"Quenmark Zelvane מסדר את סמלי שולחן העבודה."_s));
+    const QImage first = picture(label.get());
+    label->setText(after);
+    QVERIFY(picture(label.get()) != first);
+    QVERIFY(picture(label.get()) == picture(reference.get()));
 }
 
 void TextDirectionTest::followsALanguageSwitch()
