@@ -989,9 +989,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message numerus="yes">
         <source>%Ln resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln resultado. Con F3 se pasa a la siguiente coincidencia de la página.</numerusform>
+            <numerusform>%Ln resultados. Con F3 se pasa a la siguiente coincidencia de la página.</numerusform>
         </translation>
     </message>
 </context>
@@ -1290,9 +1290,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message numerus="yes">
         <source>%Ln resultado(s) encontrado(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln resultado encontrado.</numerusform>
+            <numerusform>%Ln resultados encontrados.</numerusform>
         </translation>
     </message>
     <message>
@@ -1305,16 +1305,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message numerus="yes">
         <source>Buscando... %Ln encontrado(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Buscando... %Ln encontrado</numerusform>
+            <numerusform>Buscando... %Ln encontrados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Detenido: %Ln resultado(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Detenido: %Ln resultado.</numerusform>
+            <numerusform>Detenido: %Ln resultados.</numerusform>
         </translation>
     </message>
     <message>
@@ -1323,9 +1323,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message numerus="yes">
         <source>¿Abrir %Ln elementos a la vez?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Abrir %Ln elemento a la vez?</numerusform>
+            <numerusform>¿Abrir %Ln elementos a la vez?</numerusform>
         </translation>
     </message>
     <message>
@@ -1378,9 +1378,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message numerus="yes">
         <source>¿Mover a la papelera %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Mover a la papelera %Ln elemento?</numerusform>
+            <numerusform>¿Mover a la papelera %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
