@@ -20,12 +20,6 @@ packages_file="$here/packages.txt"
 [ "${1:-}" = "--" ] && shift
 [ $# -gt 0 ] || { echo "usage: $0 [--] COMMAND [ARG...]" >&2; exit 2; }
 
-# Already inside the root (a script started through this one calls it again):
-# the root's own marker stands at "/", and there is nothing to set up or enter.
-if [ -f /.zv-bootstrapped ]; then
-    exec "$@"
-fi
-
 host_fits() {
     [ "${ZV_USE_HOST:-}" = 0 ] && return 1
     [ "${ZV_USE_HOST:-}" = 1 ] && return 0
@@ -35,6 +29,24 @@ host_fits() {
         ls -d /usr/lib/*/cmake/$d /usr/lib/cmake/$d /usr/lib64/cmake/$d 2>/dev/null | grep -q . || return 1
     done
 }
+
+# The root, its lock beside it, and every run into it (a mount namespace, bind
+# mounts, chroot) need root: an ordinary user hears so at once, before anything
+# is locked, created or waited for. (Inside the root every run is root already.)
+if [ "$(id -u)" -ne 0 ] && ! host_fits; then
+    why="this host lacks Qt 6.8 and KDE Frameworks 6"
+    [ "${ZV_USE_HOST:-}" = 0 ] && why="ZV_USE_HOST=0 asks for the build root"
+    echo "buildroot: needs root: $why, so the build and the program run inside the Debian 13" \
+         "root in $root, which only root can set up and enter (debootstrap, mount, chroot);" \
+         "run the command as root, e.g. sudo scripts/run or sudo scripts/test" >&2
+    exit 1
+fi
+
+# Already inside the root (a script started through this one calls it again):
+# the root's own marker stands at "/", and there is nothing to set up or enter.
+if [ -f /.zv-bootstrapped ]; then
+    exec "$@"
+fi
 
 if host_fits; then
     export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
