@@ -3,6 +3,7 @@
 
 #include "app/gnomebackend.h"
 
+#include "common/desktopsession.h"
 #include "common/identity.h"
 
 #include <QDBusConnection>
@@ -62,13 +63,7 @@ bool GnomeBackend::askExtensionToLaunch()
 
 bool GnomeBackend::isGnomeSession()
 {
-    const QStringList parts =
-        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        if (part.compare(QLatin1String("GNOME"), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return desktopsession::names(QLatin1StringView("GNOME"));
 }
 
 QString GnomeBackend::extensionService()
