@@ -1,5 +1,7 @@
 #include "settings/pageparts.h"
 
+#include "common/autostart.h"
+
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -63,6 +65,15 @@ QCheckBox* switchBox(Controller* controller, QObject* context, const QString& te
         writeField(controller, field, on);
     });
     return box;
+}
+
+QLabel* autostartUnavailable(QCheckBox* box)
+{
+    const QString reason = autostart::unavailableReason();
+    if (reason.isEmpty())
+        return nullptr;
+    box->setEnabled(false);
+    return note(reason);
 }
 
 } // namespace zv::pageparts
