@@ -24,7 +24,8 @@ QLabel* heading(const QString& text, qreal scale)
     // would otherwise place on their side. Pages are built anew with each
     // language, and so with each direction.
     const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
-    label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter
+                        | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     return label;
 }
 

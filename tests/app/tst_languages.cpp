@@ -351,7 +351,9 @@ void LanguagesTest::titlesAndChooserLead()
     const int headingEdge = leadingInk(about, f.dialog, heading, direction);
     const int lineEdge = leadingInk(about, f.dialog, line, direction);
     QVERIFY2(headingEdge >= 0 && std::abs(headingEdge - lineEdge) <= 6,
-             qPrintable(QStringLiteral("title at %1, the line under it at %2").arg(headingEdge).arg(lineEdge)));
+             qPrintable(QStringLiteral("title at %1, the line under it at %2")
+                            .arg(headingEdge)
+                            .arg(lineEdge)));
 
     f.show(zvtest::General);
     QCoreApplication::processEvents();

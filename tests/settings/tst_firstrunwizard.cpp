@@ -302,8 +302,8 @@ void FirstRunWizardTest::closingPageSaysWhatIsTrueHere_data()
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QString>("settingsAt");
     QTest::addColumn<QString>("reason");
-    const QString tray = QStringLiteral("• La configuración está en el menú del escritorio y en el ícono de la "
-                                        "bandeja del sistema.");
+    const QString tray = QStringLiteral("• La configuración está en el menú del escritorio y en el ícono de "
+                                        "la bandeja del sistema.");
     QTest::newRow("elsewhere") << QStringLiteral("scripted") << QByteArray() << QByteArray() << tray
                                << QString();
     QTest::newRow("build-root")

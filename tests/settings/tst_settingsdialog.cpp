@@ -446,12 +446,14 @@ void SettingsDialogTest::startWithTheSessionUnavailable_data()
     QTest::addColumn<QByteArray>("variable");
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("build-root") << QByteArray("ZELVANE_BUILD_ROOT") << QByteArray("1")
-                                << QStringLiteral("No disponible: Quenmark Zelvane corre dentro del entorno de "
-                                                  "compilación, que la sesión no puede iniciar.");
-    QTest::newRow("gnome") << QByteArray("XDG_CURRENT_DESKTOP") << QByteArray("GNOME")
-                           << QStringLiteral("En GNOME no hace falta: mientras esté activada, su extensión de "
-                                             "GNOME Shell inicia Quenmark Zelvane en cada inicio de sesión.");
+    QTest::newRow("build-root")
+        << QByteArray("ZELVANE_BUILD_ROOT") << QByteArray("1")
+        << QStringLiteral("No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la "
+                          "sesión no puede iniciar.");
+    QTest::newRow("gnome")
+        << QByteArray("XDG_CURRENT_DESKTOP") << QByteArray("GNOME")
+        << QStringLiteral("En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell "
+                          "inicia Quenmark Zelvane en cada inicio de sesión.");
 }
 
 // Where no entry in the autostart folder can start the program, the setting
@@ -465,7 +467,8 @@ void SettingsDialogTest::startWithTheSessionUnavailable()
     qputenv(variable.constData(), value);
     const auto restore = qScopeGuard([&variable] { qunsetenv(variable.constData()); });
     f.dialog->buildUi();
-    auto* box = withText<QCheckBox>(f.page(General), QStringLiteral("Iniciar Quenmark Zelvane junto con la sesión"));
+    auto* box = withText<QCheckBox>(f.page(General),
+                                    QStringLiteral("Iniciar Quenmark Zelvane junto con la sesión"));
     QVERIFY(box);
     QVERIFY(!box->isEnabled());
     QCOMPARE(box->isChecked(), f.settings().autostart);
