@@ -65,24 +65,33 @@ bool SingleInstance::primaryRunning()
     return reply.isValid() && reply.value();
 }
 
+// The bus sends the reply when the method returns. A command that takes long
+// (the first settings window is built under load in seconds) would otherwise
+// outlast the caller's time-out, and the caller would report a failure for a
+// command that worked.
+void SingleInstance::emitAfterReply(void (SingleInstance::*request)())
+{
+    QMetaObject::invokeMethod(this, request, Qt::QueuedConnection);
+}
+
 void SingleInstance::ShowSettings()
 {
-    Q_EMIT showSettingsRequested();
+    emitAfterReply(&SingleInstance::showSettingsRequested);
 }
 
 void SingleInstance::ToggleQuickHide()
 {
-    Q_EMIT toggleQuickHideRequested();
+    emitAfterReply(&SingleInstance::toggleQuickHideRequested);
 }
 
 void SingleInstance::Quit()
 {
-    Q_EMIT quitRequested();
+    emitAfterReply(&SingleInstance::quitRequested);
 }
 
 void SingleInstance::Peek()
 {
-    Q_EMIT peekRequested();
+    emitAfterReply(&SingleInstance::peekRequested);
 }
 
 } // namespace zv

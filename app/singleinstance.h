@@ -37,10 +37,14 @@ public Q_SLOTS:
     Q_SCRIPTABLE void Peek();
 
 Q_SIGNALS:
+    // Emitted at the turn of the event loop after the caller got its answer.
     void showSettingsRequested();
     void toggleQuickHideRequested();
     void quitRequested();
     void peekRequested();
+
+private:
+    void emitAfterReply(void (SingleInstance::*request)());
 };
 
 } // namespace zv

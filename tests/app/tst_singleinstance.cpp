@@ -129,6 +129,7 @@ private Q_SLOTS:
     void withoutSessionBusEveryStartIsPrimary();
     void forwardedCommand_data();
     void forwardedCommand();
+    void answersBeforeTheCommandRuns();
     void commandWithArgumentIsRefused();
     void onlyTheFourCommandsAreOnTheBus();
 
@@ -253,6 +254,8 @@ void TestSingleInstance::forwardedCommand()
     QVERIFY(finishes(*start));
     QCOMPARE(start->exitStatus(), QProcess::NormalExit);
     QCOMPARE(start->exitCode(), signal >= 0 ? 0 : 1);
+    if (signal >= 0)
+        QTRY_COMPARE(spies[signal]->count(), 1);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(spies[i]->count(), i == signal ? 1 : 0);
     // The deleteLater row must not have reached the object.
@@ -261,6 +264,25 @@ void TestSingleInstance::forwardedCommand()
     if (!alive)
         (void)m_primary.release();
     QVERIFY(alive);
+}
+
+// The first settings window is built under load in seconds: the forwarding
+// start must have its answer before that, not after its time-out.
+void TestSingleInstance::answersBeforeTheCommandRuns()
+{
+    SingleInstance* instance = primary();
+    bool ran = false;
+    const QMetaObject::Connection slow =
+        connect(instance, &SingleInstance::showSettingsRequested, [&ran] {
+            QThread::msleep(SingleInstance::kForwardTimeoutMs + 1000);
+            ran = true;
+        });
+    auto start = startChild({QStringLiteral("--send"), QStringLiteral("ShowSettings")});
+    QVERIFY(finishes(*start, 20000));
+    disconnect(slow);
+    QCOMPARE(start->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(start->exitCode(), 0);
+    QVERIFY(ran);
 }
 
 void TestSingleInstance::commandWithArgumentIsRefused()
