@@ -45,10 +45,15 @@ void GnomeBackend::setPeek(QWidget*, bool on)
     QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
 }
 
+bool GnomeBackend::startedByExtension()
+{
+    return qEnvironmentVariable("ZELVANE_GNOME_SHELL") == QLatin1String("1");
+}
+
 bool GnomeBackend::shouldDelegateToExtension()
 {
-    return QGuiApplication::platformName() == QLatin1String("wayland")
-        && qEnvironmentVariable("ZELVANE_GNOME_SHELL") != QLatin1String("1") && isGnomeSession();
+    return QGuiApplication::platformName() == QLatin1String("wayland") && !startedByExtension()
+        && isGnomeSession();
 }
 
 bool GnomeBackend::askExtensionToLaunch()

@@ -16,8 +16,10 @@ class SingleInstance : public QObject
 public:
     explicit SingleInstance(QObject* parent = nullptr);
 
-    // True when this process is the primary instance (also without a session bus).
-    bool registerPrimary();
+    // True when this process is the primary instance (also without a session
+    // bus). With a wait, a start that finds the name held stands in the bus's
+    // queue for it that long: the name passes to it the moment the holder goes.
+    bool registerPrimary(int waitForHolderMs = 0);
     // Calls one of the four methods on the primary instance; false on an error
     // reply, no bus, or no answer within kForwardTimeoutMs.
     static bool sendToPrimary(const QString& method);
