@@ -193,11 +193,20 @@ void InstallTest::validatorsAcceptEntryAndMetainfo()
     const Finished entry = runTool(QStringLiteral("desktop-file-validate"), {entryPath()});
     QVERIFY2(entry.succeeded() && entry.out.isEmpty() && entry.err.isEmpty(),
              QByteArray(entry.out + entry.err).constData());
-    const Finished metainfo = runTool(
-        QStringLiteral("appstreamcli"),
-        {QStringLiteral("validate"), QStringLiteral("--no-net"), QStringLiteral("--explain"),
-         path(QStringLiteral("share/metainfo/") + appId() + QStringLiteral(".metainfo.xml"))});
-    QVERIFY2(metainfo.succeeded(), QByteArray(metainfo.out + metainfo.err).constData());
+    const QString metainfoPath = path(QStringLiteral("share/metainfo/") + appId() + QStringLiteral(".metainfo.xml"));
+    const Finished metainfo = runTool(QStringLiteral("appstreamcli"),
+                                      {QStringLiteral("validate"), QStringLiteral("--pedantic"),
+                                       QStringLiteral("--no-net"), QStringLiteral("--explain"), metainfoPath});
+    const QByteArray said = metainfo.out + metainfo.err;
+    QVERIFY2(metainfo.succeeded(), said.constData());
+    // Not even a pedantic remark: each issue is a line of its own that starts
+    // with its severity.
+    static const QRegularExpression issue(QStringLiteral("^[EWIP]: "), QRegularExpression::MultilineOption);
+    QVERIFY2(!QString::fromUtf8(said).contains(issue), said.constData());
+    // The release is the version the program reports.
+    const QByteArray release = "<release version=\"" + QByteArray(identity::kVersion) + "\" date=\""
+        + QByteArray(identity::kReleaseDate) + "\"/>";
+    QVERIFY(readAll(metainfoPath).contains(release));
 }
 
 // The comment is the program's description in every language of its catalogues.
