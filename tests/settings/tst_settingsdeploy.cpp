@@ -57,8 +57,7 @@ struct FileAnswer
                   dialog->reject();
                   return;
               }
-              dialog->selectFile(path);
-              static_cast<QDialog*>(dialog)->accept();
+              chooseFile(dialog, path);
               if (after)
                   after();
           })
