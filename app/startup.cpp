@@ -243,26 +243,35 @@ int runGraphical(int argc, char** argv)
     // A start handed to the extension never takes the name: the child that the
     // extension starts must find it free.
     const bool startedByExtension = GnomeBackend::startedByExtension();
-    if (GnomeBackend::shouldDelegateToExtension()) {
+    const bool delegates = GnomeBackend::shouldDelegateToExtension();
+    if (delegates) {
         if (SingleInstance::primaryRunning())
             return forwardToPrimary(cli);
         if (cli.parser.isSet(cli.quit))
             return 0;
         if (GnomeBackend::askExtensionToLaunch())
             return 0;
-        // No answer: the backend's choice below tells the user what to do.
+        // No answer: the backend's choice tells the user what to do, before
+        // the name is taken, so that the box that says it does not hold the
+        // name from the extension's child while the user reads it.
     }
+    QString backendError;
+    std::unique_ptr<ShellBackend> backend;
+    const auto createBackend = [&] {
+        backend = ShellBackend::create(&backendError);
+        if (!backend)
+            Messages::critical(nullptr, QString(), backendError);
+        return backend != nullptr;
+    };
+    if (delegates && !createBackend())
+        return 1;
     SingleInstance instance;
     if (!instance.registerPrimary(startedByExtension ? kExtensionStartWaitMs : 0))
         return forwardToPrimary(cli);
     if (cli.parser.isSet(cli.quit))
         return 0;
-    QString backendError;
-    std::unique_ptr<ShellBackend> backend = ShellBackend::create(&backendError);
-    if (!backend) {
-        Messages::critical(nullptr, QString(), backendError);
+    if (!backend && !createBackend())
         return 1;
-    }
 
     Controller controller(&store, std::move(backend), &i18n);
     QObject::connect(&instance, &SingleInstance::showSettingsRequested, &controller,

@@ -422,8 +422,12 @@ void StartupTest::extensionStartTakesTheNameFromItsHolder()
 void StartupTest::delegatingStartNeverTakesTheName_data()
 {
     QTest::addColumn<bool>("programRuns");
-    QTest::newRow("nothing runs: the extension is asked") << false;
-    QTest::newRow("the program runs: the start is forwarded") << true;
+    QTest::addColumn<bool>("extensionRuns");
+    QTest::newRow("nothing runs: the extension is asked") << false << true;
+    QTest::newRow("the program runs: the start is forwarded") << true << true;
+    // The box that says how to turn the extension on stays open while the user
+    // reads it; the extension's child may start meanwhile.
+    QTest::newRow("no extension: says why without the name") << false << false;
 }
 
 // On GNOME with Wayland a start from a terminal hands its start to the
@@ -431,6 +435,7 @@ void StartupTest::delegatingStartNeverTakesTheName_data()
 void StartupTest::delegatingStartNeverTakesTheName()
 {
     QFETCH(bool, programRuns);
+    QFETCH(bool, extensionRuns);
     if (g_waylandDisplay.isEmpty()) {
         const QByteArray why = "headless sway is not available: " + g_swayWhyNot;
         if (HeadlessSway::mustStart())
@@ -438,8 +443,11 @@ void StartupTest::delegatingStartNeverTakesTheName()
         QSKIP(why.constData());
     }
     saveDocument(quietDocument());
-    FakeShellExtension extension;
-    QVERIFY(extension.isRunning());
+    std::optional<FakeShellExtension> extension;
+    if (extensionRuns) {
+        extension.emplace();
+        QVERIFY(extension->isRunning());
+    }
     std::optional<NameHolder> running;
     if (programRuns) {
         running.emplace();
@@ -451,13 +459,23 @@ void StartupTest::delegatingStartNeverTakesTheName()
 
     // Started, not run to its end here: a forwarded start needs this test to answer.
     auto start = startProgram(kProgram, {}, gnomeWaylandEnvironment());
+    if (!extensionRuns) {
+        // Its box is a window of the compositor's: the user reads it now.
+        QVERIFY(waitFor([&] { return HeadlessSway::listsAViewOf(start->processId()); }, 30000));
+        QCOMPARE(ownerChanges.count(), 0);
+        const Finished closed = terminate(*start, 30000);
+        QVERIFY2(closed.ended, closed.err.constData());
+        QCOMPARE(closed.exitCode, 1);
+        QCOMPARE(ownerChanges.count(), 0);
+        return;
+    }
     QVERIFY(waitFor([&] { return start->state() == QProcess::NotRunning; }, 30000));
     const Finished run = collect(*start, true);
     QCOMPARE(run.status, QProcess::NormalExit);
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QTest::qWait(300); // for a late owner change
     QCOMPARE(ownerChanges.count(), 0);
-    QCOMPARE(extension.launchCount(), programRuns ? 0 : 1);
+    QCOMPARE(extension->launchCount(), programRuns ? 0 : 1);
     if (running)
         QTRY_COMPARE(running->forwarded(), 1);
 }
@@ -515,12 +533,11 @@ void StartupTest::loginItem()
 int main(int argc, char** argv)
 {
     // Started before anything else runs; this test and every other start stay
-    // off it.
+    // off its display (its IPC socket only lets the test read its windows).
     HeadlessSway sway;
     if (sway.start()) {
         g_waylandDisplay = qgetenv("WAYLAND_DISPLAY");
         qunsetenv("WAYLAND_DISPLAY");
-        qunsetenv("SWAYSOCK");
     } else {
         g_swayWhyNot = sway.whyNot();
     }
