@@ -97,113 +97,161 @@ QByteArray deflated(const QByteArray& data)
 }
 
 // --- scaling rows as they come -------------------------------------------------
+//
+// The area averaging of a smooth scale: each target pixel is the mean of the
+// source pixels it covers, those it covers in part weighted by that part.
+// Colours are averaged weighted by their alpha, so that transparent pixels
+// lend no colour, as a scale of premultiplied pixels does.
 
-// Where one source pixel (or row) lands in a smaller picture: it covers the
-// target pixel `first` by `share` of itself and the next one by the rest.
-struct Span
+// What one target pixel (or row) covers: whole source pixels [begin, end),
+// and the parts of the one before and the one after them.
+struct Cover
 {
-    int first = 0;
-    float share = 1;
+    int begin = 0;
+    int end = 0;
+    int before = -1; // -1: none
+    float beforePart = 0;
+    int after = -1; // -1: none
+    float afterPart = 0;
 };
 
-// The spans of `from` source pixels shrunk to `to` (at most `from`), and the
-// weight each target pixel gathers, the area averaging of a smooth scale.
-std::vector<Span> spansOf(int from, int to, std::vector<float>* weights)
+// The covers of `to` target pixels over `from` source pixels (to <= from).
+std::vector<Cover> coversOf(int from, int to)
 {
-    std::vector<Span> spans(static_cast<size_t>(from));
-    weights->assign(size_t(to), 0.0f);
+    std::vector<Cover> covers(static_cast<size_t>(to));
     const double scale = double(from) / double(to);
-    for (int i = 0; i < from; ++i) {
-        const int first = std::min(int(std::floor(double(i) / scale)), to - 1);
-        // The part of this source pixel left of the next target pixel's start.
-        const double share = first + 1 < to ? std::clamp(double(first + 1) * scale - i, 0.0, 1.0) : 1.0;
-        spans[size_t(i)] = {first, float(share)};
-        (*weights)[size_t(first)] += float(share);
-        if (share < 1.0)
-            (*weights)[size_t(first) + 1] += float(1.0 - share);
+    for (int i = 0; i < to; ++i) {
+        const double start = i * scale;
+        const double stop = i + 1 == to ? double(from) : (i + 1) * scale;
+        Cover& cover = covers[size_t(i)];
+        cover.begin = int(std::ceil(start));
+        cover.end = std::max(cover.begin, int(std::floor(stop)));
+        if (cover.begin > start) {
+            cover.before = cover.begin - 1;
+            cover.beforePart = float(cover.begin - start);
+        }
+        if (stop > cover.end && cover.end < from) {
+            cover.after = cover.end;
+            cover.afterPart = float(stop - cover.end);
+        }
     }
-    return spans;
+    return covers;
 }
 
-// A picture shrunk while its rows arrive, top first: each row is spread
-// across, then added into the one or two target rows it covers; a target
-// row is finished as soon as a source row lands wholly below it. Colours are
-// averaged weighted by their alpha, so transparent pixels lend no colour.
+// A picture shrunk while its rows arrive, top first, as 8-bit RGB or RGBA
+// (`channels` 3 or 4). Each row is first averaged across into one row of
+// the target's width; rows are then added into the target row they belong
+// to, a row on the boundary of two target rows split between them by the
+// part of it each covers.
 class RowScaler
 {
 public:
-    RowScaler(QSize source, QSize target)
+    RowScaler(QSize source, QSize target, int channels)
         : m_target(target, QImage::Format_ARGB32),
-          m_columns(spansOf(source.width(), target.width(), &m_columnWeights)),
-          m_rows(spansOf(source.height(), target.height(), &m_rowWeights)),
-          m_across(size_t(target.width()) * kPixelBytes),
+          m_channels(channels),
+          m_columns(coversOf(source.width(), target.width())),
+          m_rows(coversOf(source.height(), target.height())),
+          m_across(size_t(target.width()) * kSums),
           m_current(m_across.size()),
           m_next(m_across.size())
     {
     }
 
-    bool isValid() const { return !m_target.isNull(); }
+    bool isValid() const { return !m_target.isNull() && (m_channels == 3 || m_channels == 4); }
 
-    void addRow(const quint8* rgba)
+    void addRow(const quint8* row)
     {
-        const Span row = m_rows[size_t(m_sourceRow++)];
-        spreadAcross(rgba);
-        while (m_currentRow < row.first)
+        if (m_channels == 4)
+            averageAcross<4>(row);
+        else
+            averageAcross<3>(row);
+        // Wholly inside the target row being gathered, or on its lower
+        // boundary, or the first row below a finished one.
+        const Cover& cover = m_rows[size_t(m_currentRow)];
+        if (m_sourceRow == cover.after) {
+            addInto(m_current, cover.afterPart);
+            const Cover& below = m_rows[size_t(m_currentRow) + 1];
+            addInto(m_next, below.beforePart);
+        } else {
+            addInto(m_current, 1.0f);
+        }
+        ++m_sourceRow;
+        if (m_sourceRow >= cover.end && (cover.after < 0 || m_sourceRow > cover.after))
             finishRow();
-        addInto(m_current, row.share);
-        if (row.share < 1.0f)
-            addInto(m_next, 1.0f - row.share);
     }
 
     // The picture, once every source row was added.
-    QImage take()
-    {
-        while (m_currentRow < m_target.height())
-            finishRow();
-        return std::move(m_target);
-    }
+    QImage take() { return std::move(m_target); }
 
 private:
-    void spreadAcross(const quint8* rgba)
+    // Per target pixel: red, green, blue (times alpha with an alpha
+    // channel) and alpha.
+    static constexpr int kSums = 4;
+
+    template<int Channels>
+    static void addPixel(const quint8* pixel, float part, float* sums)
     {
-        std::fill(m_across.begin(), m_across.end(), 0.0f);
-        for (size_t x = 0; x < m_columns.size(); ++x, rgba += kPixelBytes) {
-            const float alpha = rgba[3];
-            const float pixel[kPixelBytes] = {rgba[0] * alpha, rgba[1] * alpha, rgba[2] * alpha, alpha};
-            const Span span = m_columns[x];
-            float* first = m_across.data() + size_t(span.first) * kPixelBytes;
-            for (int c = 0; c < kPixelBytes; ++c)
-                first[c] += span.share * pixel[c];
-            if (span.share < 1.0f) {
-                for (int c = 0; c < kPixelBytes; ++c)
-                    first[kPixelBytes + c] += (1.0f - span.share) * pixel[c];
+        const float alpha = Channels == 4 ? pixel[3] : 255.0f;
+        const float weight = Channels == 4 ? part * alpha : part;
+        sums[0] += weight * pixel[0];
+        sums[1] += weight * pixel[1];
+        sums[2] += weight * pixel[2];
+        sums[3] += part * alpha;
+    }
+
+    template<int Channels>
+    void averageAcross(const quint8* row)
+    {
+        float* sums = m_across.data();
+        for (const Cover& cover : m_columns) {
+            // Whole pixels in integers, the bulk of the work. Opaque ones
+            // count 1 each, their colours unweighted.
+            quint32 red = 0, green = 0, blue = 0, alpha = 0;
+            for (const quint8* pixel = row + cover.begin * Channels; pixel < row + cover.end * Channels;
+                 pixel += Channels) {
+                const quint32 a = Channels == 4 ? pixel[3] : 1;
+                red += pixel[0] * a;
+                green += pixel[1] * a;
+                blue += pixel[2] * a;
+                alpha += a;
             }
+            sums[0] = float(red);
+            sums[1] = float(green);
+            sums[2] = float(blue);
+            sums[3] = Channels == 4 ? float(alpha) : 255.0f * float(alpha);
+            if (cover.before >= 0)
+                addPixel<Channels>(row + cover.before * Channels, cover.beforePart, sums);
+            if (cover.after >= 0)
+                addPixel<Channels>(row + cover.after * Channels, cover.afterPart, sums);
+            sums += kSums;
         }
     }
 
-    void addInto(std::vector<float>& sums, float share) const
+    void addInto(std::vector<float>& target, float part) const
     {
-        for (size_t i = 0; i < sums.size(); ++i)
-            sums[i] += share * m_across[i];
+        for (size_t i = 0; i < target.size(); ++i)
+            target[i] += part * m_across[i];
     }
 
     void finishRow()
     {
         auto* out = reinterpret_cast<QRgb*>(m_target.scanLine(m_currentRow));
-        const float rowWeight = m_rowWeights[size_t(m_currentRow)];
+        const Cover& row = m_rows[size_t(m_currentRow)];
+        const float rowArea = float(row.end - row.begin) + row.beforePart + row.afterPart;
         for (int x = 0; x < m_target.width(); ++x) {
-            const float* sum = m_current.data() + size_t(x) * kPixelBytes;
-            const float alphaSum = sum[3];
-            if (alphaSum <= 0.0f) {
+            const float* sum = m_current.data() + size_t(x) * kSums;
+            const Cover& column = m_columns[size_t(x)];
+            const float area =
+                rowArea * (float(column.end - column.begin) + column.beforePart + column.afterPart);
+            // Colours were summed times alpha, or times 1 when opaque.
+            const float colourWeight = m_channels == 4 ? sum[3] : sum[3] / 255.0f;
+            if (colourWeight <= 0.0f) {
                 out[x] = 0;
                 continue;
             }
-            const auto level = [alphaSum](float value) {
-                return std::clamp(int(std::lround(value / alphaSum)), 0, 255);
-            };
-            const float area = rowWeight * m_columnWeights[size_t(x)];
-            out[x] = qRgba(level(sum[0]), level(sum[1]), level(sum[2]),
-                           std::clamp(int(std::lround(alphaSum / area)), 0, 255));
+            const auto level = [](float value) { return std::clamp(int(std::lround(value)), 0, 255); };
+            out[x] = qRgba(level(sum[0] / colourWeight), level(sum[1] / colourWeight),
+                           level(sum[2] / colourWeight), level(sum[3] / area));
         }
         std::swap(m_current, m_next);
         std::fill(m_next.begin(), m_next.end(), 0.0f);
@@ -211,11 +259,10 @@ private:
     }
 
     QImage m_target;
-    std::vector<float> m_columnWeights;
-    std::vector<float> m_rowWeights;
-    std::vector<Span> m_columns;
-    std::vector<Span> m_rows;
-    std::vector<float> m_across;  // the source row being added, spread across
+    int m_channels;
+    std::vector<Cover> m_columns;
+    std::vector<Cover> m_rows;
+    std::vector<float> m_across;  // the source row being added, averaged across
     std::vector<float> m_current; // sums of the target row being gathered
     std::vector<float> m_next;    // and of the one below it
     int m_sourceRow = 0;
@@ -263,10 +310,10 @@ void readFromDevice(png_structp png, png_bytep data, size_t length)
         png_error(png, "truncated");
 }
 
-// Reads the header and asks for 8-bit RGBA rows whatever the file stores:
-// palettes and grey expanded, 16-bit samples rounded, full alpha added
-// where there is none. False when it cannot be read.
-bool readHeader(png_structp png, png_infop info, png_uint_32* width, png_uint_32* height)
+// Reads the header and asks for rows of 8-bit RGB, or RGBA when the file
+// has any transparency, whatever it stores: palettes and grey expanded,
+// 16-bit samples rounded. False when it cannot be read.
+bool readHeader(png_structp png, png_infop info, png_uint_32* width, png_uint_32* height, int* channels)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
@@ -274,13 +321,13 @@ bool readHeader(png_structp png, png_infop info, png_uint_32* width, png_uint_32
     png_set_expand(png);
     png_set_scale_16(png);
     png_set_gray_to_rgb(png);
-    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
     png_read_update_info(png, info);
     *width = png_get_image_width(png, info);
     *height = png_get_image_height(png, info);
+    *channels = png_get_channels(png, info);
     return png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && png_get_bit_depth(png, info) == 8
-        && png_get_channels(png, info) == kPixelBytes
-        && png_get_rowbytes(png, info) == size_t(*width) * kPixelBytes;
+        && (*channels == 3 || *channels == 4)
+        && png_get_rowbytes(png, info) == size_t(*width) * size_t(*channels);
 }
 
 bool readRows(png_structp png, png_uint_32 height, png_bytep row, RowScaler* scaler)
@@ -345,11 +392,13 @@ QImage readScaledPng(QIODevice& device, QSize size)
     png_set_read_fn(handle.png(), &device, &readFromDevice);
     png_uint_32 width = 0;
     png_uint_32 height = 0;
-    if (!readHeader(handle.png(), handle.info(), &width, &height) || qint64(width) * height > kMostPixels
-        || size.isEmpty() || size.width() > int(width) || size.height() > int(height))
+    int channels = 0;
+    if (!readHeader(handle.png(), handle.info(), &width, &height, &channels)
+        || qint64(width) * height > kMostPixels || size.isEmpty() || size.width() > int(width)
+        || size.height() > int(height))
         return {};
-    RowScaler scaler(QSize(int(width), int(height)), size);
-    std::vector<png_byte> row(size_t(width) * kPixelBytes);
+    RowScaler scaler(QSize(int(width), int(height)), size, channels);
+    std::vector<png_byte> row(size_t(width) * size_t(channels));
     if (!scaler.isValid() || !readRows(handle.png(), height, row.data(), &scaler))
         return {};
     return scaler.take();
