@@ -158,6 +158,8 @@ private Q_SLOTS:
     void largePngLooksAsScaledWhole_data();
     void largePngLooksAsScaledWhole();
     void largePngIsNotDecodedWhole();
+    void damagedPngGetsNoPreview_data();
+    void damagedPngGetsNoPreview();
     void cacheNameIsDigestOfEncodedUri();
     void orientationIsApplied();
     void loadValid_data();
@@ -356,6 +358,39 @@ void TestThumbnails::largePngIsNotDecodedWhole()
     const QImage image = Thumbnails::generate(path, m_time);
     QImageReader::setAllocationLimit(limit);
     QCOMPARE(image.size(), QSize(256, 256));
+}
+
+void TestThumbnails::damagedPngGetsNoPreview_data()
+{
+    QTest::addColumn<double>("cutAt");    // the share of the file kept; 1: all
+    QTest::addColumn<double>("damageAt"); // where four bytes are zeroed; negative: nowhere
+
+    QTest::newRow("cut in the pixels") << 0.5 << -1.0;
+    QTest::newRow("cut in the header") << 0.0 << -1.0;
+    QTest::newRow("pixels overwritten") << 1.0 << 0.5;
+}
+
+// A large PNG that breaks off or is damaged halfway through its rows gets
+// no preview, and none is written, as when it was decoded whole.
+void TestThumbnails::damagedPngGetsNoPreview()
+{
+    QFETCH(double, cutAt);
+    QFETCH(double, damageAt);
+    const QString path = at(QStringLiteral("captura.png"));
+    QVERIFY(makeScene(QSize(1200, 900), QImage::Format_RGB32).save(path, "PNG"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const qint64 size = file.size();
+    if (damageAt >= 0) {
+        QVERIFY(file.seek(qint64(size * damageAt)));
+        QCOMPARE(file.write(QByteArray(4, '\0')), 4);
+    }
+    // The signature and the start of the header stay: it is still a PNG.
+    QVERIFY(file.resize(std::max<qint64>(20, qint64(size * cutAt))));
+    file.close();
+
+    QVERIFY(Thumbnails::generate(path, m_time).isNull());
+    QVERIFY(!QFile::exists(Thumbnails::cachePathFor(path, QStringLiteral("large"))));
 }
 
 void TestThumbnails::cacheNameIsDigestOfEncodedUri()
