@@ -161,12 +161,14 @@ public:
 
     void addRow(const quint8* row)
     {
+        if (m_currentRow >= m_target.height())
+            return;
         if (m_channels == 4)
             averageAcross<4>(row);
         else
             averageAcross<3>(row);
-        // Wholly inside the target row being gathered, or on its lower
-        // boundary, or the first row below a finished one.
+        // A row on the lower boundary of the target row being gathered is
+        // split between it and the one below; any other belongs to it whole.
         const Cover& cover = m_rows[size_t(m_currentRow)];
         if (m_sourceRow == cover.after) {
             addInto(m_current, cover.afterPart);
