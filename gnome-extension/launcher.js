@@ -3,9 +3,10 @@
 
 import Gio from 'gi://Gio';
 import GLib from 'gi://GLib';
-import Meta from 'gi://Meta';
 
 import * as Signals from 'resource:///org/gnome/shell/misc/signals.js';
+
+import * as Compat from './compat.js';
 
 // The program's single-instance service, through which it is asked to quit.
 const APP_ID = 'net.quenmark.zlv';
@@ -92,16 +93,13 @@ export class ProgramLauncher extends Signals.EventEmitter {
         return this._client !== null && this._client.owns_window(window);
     }
 
+    // Only for a window that owns() claims.
     hideFromWindowList(window) {
-        this._client?.hide_from_window_list(window);
+        Compat.hideFromWindowList(this._client, window);
     }
 
     makeDesktop(window) {
-        this._client?.make_desktop(window);
-    }
-
-    makeDock(window) {
-        this._client?.make_dock(window);
+        Compat.makeDesktop(this._client, window);
     }
 
     // Starts the program unless it runs; false when it could not be started.
@@ -156,15 +154,14 @@ export class ProgramLauncher extends Signals.EventEmitter {
         const launcher = new Gio.SubprocessLauncher({flags: Gio.SubprocessFlags.NONE});
         launcher.setenv('ZELVANE_GNOME_SHELL', '1', true);
         try {
-            if (global.context.get_compositor_type() === Meta.CompositorType.WAYLAND) {
+            if (Compat.isWaylandCompositor()) {
                 // The shell tells this client's windows from every other
                 // client's. The platform is named on the command line, which
                 // wins over a QT_QPA_PLATFORM the user set for other programs
                 // and, unlike the variable, is not passed on to the programs
                 // opened from the desktop.
-                this._client = Meta.WaylandClient.new(global.context, launcher);
-                this._subprocess = this._client.spawnv(global.display,
-                    [program, '-platform', 'wayland']);
+                ({client: this._client, subprocess: this._subprocess} =
+                    Compat.spawnWaylandClient(launcher, [program, '-platform', 'wayland']));
             } else {
                 this._subprocess = launcher.spawnv([program]);
             }

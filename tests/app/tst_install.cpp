@@ -127,8 +127,8 @@ void InstallTest::laysOutTheFiles_data()
     QTest::newRow("menu entry") << QStringLiteral("share/applications/") + appId() + QStringLiteral(".desktop");
     QTest::newRow("icon") << QStringLiteral("share/icons/hicolor/scalable/apps/") + appId() + QStringLiteral(".svg");
     QTest::newRow("metainfo") << QStringLiteral("share/metainfo/") + appId() + QStringLiteral(".metainfo.xml");
-    for (const char* file : {"metadata.json", "extension.js", "launcher.js", "surfaces.js",
-                             "service.js", "testprobe.js", "program"})
+    for (const char* file : {"metadata.json", "extension.js", "compat.js", "launcher.js",
+                             "surfaces.js", "service.js", "testprobe.js", "program"})
         QTest::newRow(file) << extensionDir() + u'/' + QLatin1String(file);
 }
 
