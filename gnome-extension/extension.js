@@ -9,18 +9,29 @@ import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';
 import {ProgramLauncher} from './launcher.js';
 import {ShellService} from './service.js';
 import {SurfacePlacer} from './surfaces.js';
-import {TestProbe} from './testprobe.js';
+
+// The tests put a probe of the shell's window stack beside the extension; an
+// installed extension has none.
+const TEST_PROBE = 'testprobe.js';
 
 export default class ZelvaneExtension extends Extension {
     enable() {
         this._launcher = new ProgramLauncher(this.path);
         this._placer = new SurfacePlacer(this._launcher);
         this._service = new ShellService(this._launcher, this._placer);
-        // Only the shell of a test session carries this variable; a normal
-        // session never exports the probe.
-        if (GLib.getenv('ZELVANE_SHELL_TEST') === '1')
-            this._probe = new TestProbe(this._launcher, this._placer);
+        this._loadTestProbe();
         this._launcher.start();
+    }
+
+    _loadTestProbe() {
+        if (!GLib.file_test(`${this.path}/${TEST_PROBE}`, GLib.FileTest.EXISTS))
+            return;
+        const launcher = this._launcher;
+        import(`./${TEST_PROBE}`).then(({TestProbe}) => {
+            // Turned off, or off and on again, while the module loaded.
+            if (this._launcher === launcher)
+                this._probe = new TestProbe(this._launcher, this._placer);
+        }).catch(e => logError(e, 'net.quenmark.zlv: test probe'));
     }
 
     // The shell calls this when the extension is turned off, not when the

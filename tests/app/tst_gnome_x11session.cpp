@@ -107,7 +107,7 @@ int main(int argc, char** argv)
     const QByteArray prefix = qgetenv("HOME") + "/.local";
     HeadlessGnomeShell shell;
     g_shell = &shell;
-    g_whyNot = installBuild(ZV_BINARY_DIR, prefix);
+    g_whyNot = installBuild(ZV_BINARY_DIR, ZV_SOURCE_DIR, prefix, GnomeBackend::extensionUuid());
     g_shellRuns = g_whyNot.isEmpty() && shell.start(HeadlessGnomeShell::Session::X11);
     if (g_whyNot.isEmpty() && !g_shellRuns)
         g_whyNot = shell.whyNot();

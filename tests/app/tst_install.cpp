@@ -25,6 +25,7 @@
 
 using namespace zv;
 using namespace zvtest;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -36,6 +37,15 @@ QString appId()
 QString extensionDir()
 {
     return QStringLiteral("share/gnome-shell/extensions/") + GnomeBackend::extensionUuid();
+}
+
+// What the shell runs of the extension, and nothing of the tests'.
+QStringList extensionFiles()
+{
+    QStringList files{u"metadata.json"_s, u"extension.js"_s, u"compat.js"_s, u"launcher.js"_s,
+                      u"surfaces.js"_s,   u"service.js"_s,   u"program"_s};
+    files.sort();
+    return files;
 }
 
 QByteArray readAll(const QString& path)
@@ -76,6 +86,7 @@ private Q_SLOTS:
     void validatorsAcceptEntryAndMetainfo();
     void theEntrySpeaksEveryLanguage();
     void theExtensionStartsTheInstalledProgram();
+    void theExtensionHoldsNothingOfTheTests();
     void autostartAgreesWithTheMenuEntry();
 
 private:
@@ -127,9 +138,8 @@ void InstallTest::laysOutTheFiles_data()
     QTest::newRow("menu entry") << QStringLiteral("share/applications/") + appId() + QStringLiteral(".desktop");
     QTest::newRow("icon") << QStringLiteral("share/icons/hicolor/scalable/apps/") + appId() + QStringLiteral(".svg");
     QTest::newRow("metainfo") << QStringLiteral("share/metainfo/") + appId() + QStringLiteral(".metainfo.xml");
-    for (const char* file : {"metadata.json", "extension.js", "compat.js", "launcher.js",
-                             "surfaces.js", "service.js", "testprobe.js", "program"})
-        QTest::newRow(file) << extensionDir() + u'/' + QLatin1String(file);
+    for (const QString& file : extensionFiles())
+        QTest::newRow(qPrintable(file)) << extensionDir() + u'/' + file;
 }
 
 void InstallTest::laysOutTheFiles()
@@ -232,6 +242,13 @@ void InstallTest::theExtensionStartsTheInstalledProgram()
     QCOMPARE(metadata.value(u"uuid").toString(), GnomeBackend::extensionUuid());
     // Only the shell versions it was run on.
     QCOMPARE(metadata.value(u"shell-version").toArray(), QJsonArray{QStringLiteral("48")});
+}
+
+void InstallTest::theExtensionHoldsNothingOfTheTests()
+{
+    QStringList installed = QDir(path(extensionDir())).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    installed.sort();
+    QCOMPARE(installed, extensionFiles());
 }
 
 // The program writes its autostart entry itself, here after a console import

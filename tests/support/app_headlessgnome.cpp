@@ -25,6 +25,9 @@ namespace zvtest {
 namespace {
 
 const char kProbePath[] = "/Shell/Test";
+// Where the probe lies in the source tree; the installed extension loads it
+// when it finds it beside itself.
+const char kProbeSource[] = "/tests/support/gnome/testprobe.js";
 const char kProbeInterface[] = "net.quenmark.zlv.Shell.Test";
 
 QRect rectFrom(const QJsonValue& value)
@@ -107,8 +110,6 @@ bool HeadlessGnomeShell::start(Session session)
         return false;
     }
     if (m_pid == 0) {
-        // The probe is exported only in a shell that carries this variable.
-        ::setenv("ZELVANE_SHELL_TEST", "1", 1);
         for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM"})
             ::unsetenv(name);
         if (!std::freopen(m_log.constData(), "w", stderr)
@@ -286,15 +287,23 @@ bool HeadlessGnomeShell::key(uint keysym)
     return shell.call(QStringLiteral("Key"), keysym).type() == QDBusMessage::ReplyMessage;
 }
 
-QByteArray installBuild(const char* buildDir, const QByteArray& prefix)
+QByteArray installBuild(const char* buildDir, const char* sourceDir, const QByteArray& prefix,
+                        const QString& extensionUuid)
 {
     const QByteArray log = qgetenv("XDG_RUNTIME_DIR") + "/zv-install.log";
     const char* const argv[] = {"cmake",         "--install", buildDir, "--prefix",
                                 prefix.constData(), nullptr};
-    if (runAndWait(argv, log.constData()))
-        return {};
-    QFile file(QString::fromLocal8Bit(log));
-    return "cmake --install failed:\n" + (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    if (!runAndWait(argv, log.constData())) {
+        QFile file(QString::fromLocal8Bit(log));
+        return "cmake --install failed:\n"
+            + (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    const QString probe = QString::fromLocal8Bit(sourceDir) + QLatin1String(kProbeSource);
+    const QString target = QString::fromLocal8Bit(prefix) + QLatin1String("/share/gnome-shell/extensions/")
+        + extensionUuid + QLatin1String("/testprobe.js");
+    if (!QFile::copy(probe, target))
+        return "cannot put the test probe into the installed extension: " + target.toLocal8Bit();
+    return {};
 }
 
 } // namespace zvtest

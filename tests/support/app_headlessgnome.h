@@ -4,8 +4,8 @@
 // Wayland, headless with two virtual monitors (Meta-0, 1280x800, primary, and
 // Meta-1, 1024x768, at its right); or on X11, on a private Xvfb. It is started before the application
 // object, so that the test runs as a Wayland client of that shell; stopped
-// with the object. The shell exports the extension's test probe, which reads
-// the window stack and geometry from the shell itself.
+// with the object. The extension loads the test probe put beside it, which
+// reads the window stack and geometry from the shell itself.
 
 #include <QByteArray>
 #include <QList>
@@ -111,7 +111,9 @@ private:
 };
 
 // Runs `cmake --install` of the build folder into the prefix, before any Qt
-// object exists; the error text is empty on success.
-QByteArray installBuild(const char* buildDir, const QByteArray& prefix);
+// object exists, and puts the shell's test probe of the source tree into the
+// installed extension of that UUID; the error text is empty on success.
+QByteArray installBuild(const char* buildDir, const char* sourceDir, const QByteArray& prefix,
+                        const QString& extensionUuid);
 
 } // namespace zvtest

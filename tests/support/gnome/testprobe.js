@@ -1,6 +1,7 @@
 // What the shell itself knows about the program's windows, for the tests that
-// run the extension in a headless shell. The extension exports it only when
-// the shell's environment names a test session.
+// run the extension in a headless shell. The tests copy it into the installed
+// extension's folder before the shell starts; the extension loads it only when
+// it finds it there.
 
 import Clutter from 'gi://Clutter';
 import Gio from 'gi://Gio';
