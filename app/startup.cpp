@@ -59,16 +59,27 @@ void setIdentity()
     QCoreApplication::setApplicationVersion(QString(identity::kVersion));
 }
 
+// A quit asked for by a signal ends the program even when the orderly way
+// hangs: the alarm's default action ends it after this long.
+constexpr unsigned kQuitGraceSeconds = 15;
+
+volatile std::sig_atomic_t g_quitAlarmArmed = 0;
+
 void onUnixSignal(int)
 {
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(g_signalFd[0], &byte, 1);
+    if (!g_quitAlarmArmed) {
+        g_quitAlarmArmed = 1;
+        ::alarm(kQuitGraceSeconds);
+    }
 }
 
 // SIGTERM and SIGINT end the program the orderly way (desktop icons restored,
 // final save) instead of killing it where it stands.
 void installQuitOnSignals(QCoreApplication* application)
 {
+    ::signal(SIGALRM, SIG_DFL);
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFd) != 0)
         return;
     auto* notifier = new QSocketNotifier(g_signalFd[1], QSocketNotifier::Read, application);

@@ -14,29 +14,60 @@ import {SurfacePlacer} from './surfaces.js';
 // installed extension has none.
 const TEST_PROBE = 'testprobe.js';
 
+// The shell turns every extension after another one off and on again when
+// that one is turned off, which happens to every extension that does not stay
+// on in the unlock dialog each time the screen locks. Such a pair comes
+// within one turn of the main loop: the program is kept over it, and ends
+// only when the turn passes without an enable.
+let kept = null;
+
+function keep(launcher) {
+    kept = {
+        launcher,
+        endId: GLib.idle_add(GLib.PRIORITY_DEFAULT_IDLE, () => {
+            kept = null;
+            launcher.stop();
+            return GLib.SOURCE_REMOVE;
+        }),
+    };
+}
+
+function takeKept() {
+    if (!kept)
+        return null;
+    GLib.source_remove(kept.endId);
+    const {launcher} = kept;
+    kept = null;
+    return launcher;
+}
+
 export default class ZelvaneExtension extends Extension {
     enable() {
-        this._launcher = new ProgramLauncher(this.path);
+        const launcher = takeKept();
+        this._launcher = launcher ?? new ProgramLauncher(this.path);
         this._placer = new SurfacePlacer(this._launcher);
         this._service = new ShellService(this._launcher, this._placer);
         this._loadTestProbe();
-        this._launcher.start();
+        // A program kept over the pair runs on as it was, also when the
+        // user had quit it or the launcher had given up on it.
+        if (!launcher)
+            this._launcher.start();
     }
 
     _loadTestProbe() {
         if (!GLib.file_test(`${this.path}/${TEST_PROBE}`, GLib.FileTest.EXISTS))
             return;
-        const launcher = this._launcher;
+        const placer = this._placer;
         import(`./${TEST_PROBE}`).then(({TestProbe}) => {
             // Turned off, or off and on again, while the module loaded.
-            if (this._launcher === launcher)
+            if (this._placer === placer)
                 this._probe = new TestProbe(this._launcher, this._placer);
         }).catch(e => logError(e, 'net.quenmark.zlv: test probe'));
     }
 
-    // The shell calls this when the extension is turned off, not when the
-    // screen locks (the metadata keeps it on in the unlock dialog): the
-    // program would otherwise quit at every lock.
+    // Nothing of the extension stays in the shell; the program waits for the
+    // end of this turn of the main loop, and then ends the orderly way, giving
+    // the desktop its own icons back.
     disable() {
         this._probe?.destroy();
         this._probe = null;
@@ -44,9 +75,7 @@ export default class ZelvaneExtension extends Extension {
         this._service = null;
         this._placer.destroy();
         this._placer = null;
-        // Asked to quit through its own single-instance Quit, the program
-        // gives the desktop its own icons back before it ends.
-        this._launcher.stop();
+        keep(this._launcher);
         this._launcher = null;
     }
 }

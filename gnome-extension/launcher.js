@@ -1,5 +1,5 @@
-// Starting the program, starting it again after a crash, and ending it when
-// the extension is turned off.
+// Starting the program, starting it again after a crash, and ending it for
+// good.
 
 import Gio from 'gi://Gio';
 import GLib from 'gi://GLib';
@@ -8,9 +8,7 @@ import * as Signals from 'resource:///org/gnome/shell/misc/signals.js';
 
 import * as Compat from './compat.js';
 
-// The program's single-instance service, through which it is asked to quit.
 const APP_ID = 'net.quenmark.zlv';
-const APP_PATH = '/net/quenmark/zlv';
 const PROGRAM_NAME = 'quenmark-zlv';
 
 // A crash after a shorter run counts as a quick repeat and doubles the pause
@@ -19,10 +17,6 @@ const PROGRAM_NAME = 'quenmark-zlv';
 const QUICK_RUN_SECONDS = 30;
 const SHORTEST_PAUSE_SECONDS = 1;
 const LONGEST_PAUSE_SECONDS = 60;
-// How long a program asked to quit may take to give the desktop's own icons
-// back before it is made to end.
-const QUIT_GRACE_SECONDS = 15;
-const QUIT_CALL_TIMEOUT_MS = 5000;
 const SIGTERM = 15;
 
 export const State = Object.freeze({
@@ -31,10 +25,19 @@ export const State = Object.freeze({
     STOPPED: 'stopped',
 });
 
-// A program that is still ending when the extension is turned on again keeps
-// the single-instance name until it is gone; a start meanwhile would only
-// hand its request to the ending program and exit.
-let programEnding = null;
+// A program told to end keeps the single-instance name until it is gone; a
+// start meanwhile would only hand its request to the ending program and exit.
+// Its process and its client are kept here, with nothing waiting on them, for
+// the next start to wait for.
+let endingProgram = null;
+
+// Once the program's process is gone its connection to the shell goes too,
+// with its windows. Mutter 48 ends the connection when the client object goes,
+// which the shell may do while it collects garbage, when the shell's handlers
+// of the windows that go cannot run: the client is let go here, at once.
+function letGo(client) {
+    client?.run_dispose();
+}
 
 // The install writes the program's full path beside the extension, so that a
 // prefix outside the shell's search path works too; without that file the
@@ -70,8 +73,8 @@ export class ProgramLauncher extends Signals.EventEmitter {
         this._startedAt = 0;
         this._pause = 0;
         this._restartId = 0;
-        this._quitTimeoutId = 0;
-        this._stopping = false;
+        // Cancels the waits on the program when the launcher stops.
+        this._cancellable = new Gio.Cancellable();
     }
 
     get state() {
@@ -104,49 +107,44 @@ export class ProgramLauncher extends Signals.EventEmitter {
 
     // Starts the program unless it runs; false when it could not be started.
     start() {
-        if (this._stopping)
+        if (this._cancellable.is_cancelled())
             return false;
         this._cancelRestart();
         if (this._subprocess)
             return true;
-        if (programEnding) {
-            programEnding.then(() => this.start());
+        if (endingProgram) {
+            this._startAfter(endingProgram);
             return true;
         }
         return this._spawn();
     }
 
-    // Asks the program to quit and never starts it again.
+    // Ends the program and everything the launcher waits on; the launcher
+    // never starts it again. The program quits the orderly way on SIGTERM and
+    // ends itself should that hang.
     stop() {
-        this._stopping = true;
+        this._cancellable.cancel();
         this._cancelRestart();
-        const subprocess = this._subprocess;
-        if (!subprocess) {
-            this._setState(State.STOPPED);
-            return;
+        if (this._subprocess) {
+            this._subprocess.send_signal(SIGTERM);
+            endingProgram = {subprocess: this._subprocess, client: this._client};
         }
-        programEnding = new Promise(resolve => {
-            this._onEnded = resolve;
+        this._subprocess = null;
+        this._client = null;
+        this._setState(State.STOPPED);
+    }
+
+    _startAfter(ending) {
+        this._setState(State.RESTARTING);
+        ending.subprocess.wait_async(this._cancellable, () => {
+            if (this._cancellable.is_cancelled())
+                return;
+            if (endingProgram === ending) {
+                endingProgram = null;
+                letGo(ending.client);
+            }
+            this._spawn();
         });
-        Gio.DBus.session.call(APP_ID, APP_PATH, APP_ID, 'Quit', null, null,
-            Gio.DBusCallFlags.NO_AUTO_START, QUIT_CALL_TIMEOUT_MS, null,
-            (connection, result) => {
-                try {
-                    connection.call_finish(result);
-                } catch {
-                    // Not on the bus yet, or hung: the program ends through
-                    // the same quit on SIGTERM.
-                    if (this._subprocess === subprocess)
-                        subprocess.send_signal(SIGTERM);
-                }
-            });
-        this._quitTimeoutId = GLib.timeout_add_seconds(GLib.PRIORITY_DEFAULT,
-            QUIT_GRACE_SECONDS, () => {
-                this._quitTimeoutId = 0;
-                console.warn(`${APP_ID}: the program did not quit; ending it`);
-                subprocess.force_exit();
-                return GLib.SOURCE_REMOVE;
-            });
     }
 
     _spawn() {
@@ -165,6 +163,10 @@ export class ProgramLauncher extends Signals.EventEmitter {
             } else {
                 this._subprocess = launcher.spawnv([program]);
             }
+            // The launcher keeps a copy of the client's end of the Wayland
+            // connection: closed, the shell sees the connection end with the
+            // program, not whenever the launcher is collected.
+            launcher.close();
         } catch (e) {
             console.error(`${APP_ID}: cannot start ${program}: ${e.message}`);
             this._client = null;
@@ -175,11 +177,12 @@ export class ProgramLauncher extends Signals.EventEmitter {
         this._launches++;
         this._startedAt = GLib.get_monotonic_time();
         const subprocess = this._subprocess;
-        subprocess.wait_async(null, (process, result) => {
+        subprocess.wait_async(this._cancellable, (process, result) => {
             try {
                 process.wait_finish(result);
-            } catch (e) {
-                logError(e, `${APP_ID}: waiting for the program`);
+            } catch {
+                // Cancelled: the launcher stopped and no longer follows it.
+                return;
             }
             this._ended(process);
         });
@@ -192,20 +195,11 @@ export class ProgramLauncher extends Signals.EventEmitter {
         if (subprocess !== this._subprocess)
             return;
         this._subprocess = null;
+        letGo(this._client);
         this._client = null;
-        if (this._quitTimeoutId) {
-            GLib.source_remove(this._quitTimeoutId);
-            this._quitTimeoutId = 0;
-        }
-        if (this._onEnded) {
-            programEnding = null;
-            this._onEnded();
-            this._onEnded = null;
-        }
         // The program ends with status 0 only when it was asked to: the tray's
         // quit, --quit, a forwarded Quit or SIGTERM.
-        const asked = subprocess.get_if_exited() && subprocess.get_exit_status() === 0;
-        if (this._stopping || asked) {
+        if (subprocess.get_if_exited() && subprocess.get_exit_status() === 0) {
             this._setState(State.STOPPED);
             return;
         }

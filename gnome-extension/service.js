@@ -16,12 +16,12 @@ const INTERFACE = `<node>
   </interface>
 </node>`;
 
-function processIdOf(uniqueName) {
+function processIdOf(uniqueName, cancellable) {
     return new Promise(resolve => {
         Gio.DBus.session.call('org.freedesktop.DBus', '/org/freedesktop/DBus',
             'org.freedesktop.DBus', 'GetConnectionUnixProcessID',
             new GLib.Variant('(s)', [uniqueName]), null,
-            Gio.DBusCallFlags.NONE, -1, null, (connection, result) => {
+            Gio.DBusCallFlags.NONE, -1, cancellable, (connection, result) => {
                 try {
                     resolve(connection.call_finish(result).deepUnpack()[0]);
                 } catch {
@@ -41,6 +41,8 @@ export class ShellService {
         // Peek requests are answered in the order they came, though proving
         // the sender may take a round trip to the bus.
         this._peekRequests = Promise.resolve();
+        // Cancels the bus's answers still awaited when the service goes.
+        this._cancellable = new Gio.Cancellable();
         this._launcherSignal = launcher.connect('started',
             () => this._programConnections.clear());
         this._object = Gio.DBusExportedObject.wrapJSObject(INTERFACE, this);
@@ -50,6 +52,7 @@ export class ShellService {
     }
 
     destroy() {
+        this._cancellable.cancel();
         Gio.bus_unown_name(this._nameId);
         this._object.unexport();
         this._launcher.disconnect(this._launcherSignal);
@@ -71,7 +74,13 @@ export class ShellService {
     SetPeekAsync([on], invocation) {
         const sender = invocation.get_sender();
         this._peekRequests = this._peekRequests.then(async () => {
-            if (!await this._isProgram(sender)) {
+            const allowed = await this._isProgram(sender);
+            if (this._cancellable.is_cancelled()) {
+                invocation.return_dbus_error('org.freedesktop.DBus.Error.Failed',
+                    'The extension was turned off');
+                return;
+            }
+            if (!allowed) {
                 invocation.return_dbus_error('org.freedesktop.DBus.Error.AccessDenied',
                     'Only the program started by the extension may ask for peek');
                 return;
@@ -85,7 +94,7 @@ export class ShellService {
         if (this._programConnections.has(sender))
             return true;
         const pid = this._launcher.pid;
-        if (!pid || await processIdOf(sender) !== pid)
+        if (!pid || await processIdOf(sender, this._cancellable) !== pid)
             return false;
         this._programConnections.add(sender);
         return true;

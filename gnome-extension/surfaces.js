@@ -4,6 +4,7 @@
 
 import Clutter from 'gi://Clutter';
 import GObject from 'gi://GObject';
+import Meta from 'gi://Meta';
 
 import * as Main from 'resource:///org/gnome/shell/ui/main.js';
 
@@ -38,8 +39,8 @@ export class SurfacePlacer {
         // and the lock screen still cover it.
         this._peekGroup = new Clutter.Actor({name: 'zelvane-peek'});
         Main.layoutManager.uiGroup.insert_child_above(this._peekGroup, global.window_group);
-        global.window_group.bind_property('visible', this._peekGroup, 'visible',
-            GObject.BindingFlags.SYNC_CREATE);
+        this._peekGroupShown = global.window_group.bind_property('visible', this._peekGroup,
+            'visible', GObject.BindingFlags.SYNC_CREATE);
 
         this._displaySignals = [
             global.display.connect('window-created', (display, window) => this._watch(window)),
@@ -66,6 +67,7 @@ export class SurfacePlacer {
         this.setPeek(false);
         this._forgetFocus();
         this._surfaces.clear();
+        this._peekGroupShown.unbind();
         this._peekGroup.destroy();
     }
 
@@ -132,7 +134,10 @@ export class SurfacePlacer {
         // title it hands to the compositor; a connector holds no such dash.
         this._surfaces.set(window, title.slice(TITLE_PREFIX.length).split(QT_TITLE_SEPARATOR)[0]);
         this._launcher.hideFromWindowList(window);
-        this._launcher.makeDesktop(window);
+        // A window's type is set once; the surfaces of a program kept while
+        // the extension was turned off and on again have theirs.
+        if (window.get_window_type() !== Meta.WindowType.DESKTOP)
+            this._launcher.makeDesktop(window);
         window.stick();
         this._place(window);
     }
@@ -155,22 +160,26 @@ export class SurfacePlacer {
         this._lifted.add(window);
     }
 
-    // Each actor goes back where the shell's stack puts its window: below the
-    // first window above it that is still in the windows' group.
+    // Every actor in the peek group goes back, also one whose window went
+    // while the shell still shows it closing.
     _lowerAll() {
         const actors = global.get_window_actors();
-        for (const [index, actor] of actors.entries()) {
-            if (!this._lifted.has(actor.meta_window) || actor.get_parent() !== this._peekGroup)
-                continue;
-            this._peekGroup.remove_child(actor);
-            const above = actors.slice(index + 1).find(other =>
-                other.get_parent() === global.window_group);
-            if (above)
-                global.window_group.insert_child_below(actor, above);
-            else
-                global.window_group.add_child(actor);
-        }
+        for (const actor of this._peekGroup.get_children())
+            this._lower(actor, actors);
         this._lifted.clear();
+    }
+
+    // An actor goes back where the shell's stack puts its window: below the
+    // first window above it that is still in the windows' group.
+    _lower(actor, actors) {
+        this._peekGroup.remove_child(actor);
+        const index = actors.indexOf(actor);
+        const above = index < 0 ? undefined : actors.slice(index + 1).find(other =>
+            other.get_parent() === global.window_group);
+        if (above)
+            global.window_group.insert_child_below(actor, above);
+        else
+            global.window_group.add_child(actor);
     }
 
     // Escape on a surface ends peek, as a click on its empty place does: the

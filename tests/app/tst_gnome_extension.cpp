@@ -1,10 +1,13 @@
 // The GNOME Shell extension in a real, headless GNOME Shell with two monitors,
-// installed the way a user installs from source: enabled, it starts the
-// program and places its surfaces over each monitor's work area at the desktop
-// layer, below every ordinary window; it lifts them for peek at the program's
-// request alone, follows the monitors, starts the program again after a crash
-// but not after a quit, and ends it when it is turned off. What the shell
-// itself knows of its windows comes from the extension's test probe.
+// installed the way a user installs from source, after two ordinary
+// extensions: enabled, it starts the program and places its surfaces over
+// each monitor's work area at the desktop layer, below every ordinary window;
+// it lifts them for peek at the program's request alone, follows the
+// monitors, keeps the program when the shell turns it off and on again, starts
+// the program again after a crash but not after a quit, and ends it when it is
+// turned off, leaving nothing of its own in the shell. What the shell itself
+// knows of its windows comes from the extension's test probe; what the
+// extension leaves, from a watcher extension of the tests.
 
 #include "app/gnomebackend.h"
 #include "app/shellbackend.h"
@@ -18,6 +21,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
 #include <QFile>
@@ -98,6 +102,39 @@ protected:
     }
 };
 
+bool gnomeExtensions(const QString& command, const QString& uuid = GnomeBackend::extensionUuid())
+{
+    const Finished done = runTool(QStringLiteral("gnome-extensions"), {command, uuid}, kStartMs);
+    if (!done.succeeded())
+        qWarning("gnome-extensions %s %s: %s", qPrintable(command), qPrintable(uuid),
+                 done.err.constData());
+    return done.succeeded();
+}
+
+// The shell's state of an extension, as its extensions service reports it
+// (1 for on).
+int extensionState(const QString& uuid)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        u"org.gnome.Shell"_s, u"/org/gnome/Shell"_s, u"org.gnome.Shell.Extensions"_s,
+        u"GetExtensionInfo"_s);
+    call << uuid;
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, kStartMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return -1;
+    const QVariantMap info = qdbus_cast<QVariantMap>(reply.arguments().first());
+    return int(info.value(u"state"_s).toDouble());
+}
+
+// Turns the extension on and waits until the shell has: one turned on while
+// the shell still loads the one before may be loaded twice.
+bool enableExtension(const QString& uuid)
+{
+    constexpr int kActive = 1;
+    return gnomeExtensions(QStringLiteral("enable"), uuid)
+        && waitFor([&] { return extensionState(uuid) == kActive; }, kStartMs);
+}
+
 bool processGone(qint64 pid)
 {
     if (::kill(pid_t(pid), 0) != 0)
@@ -121,11 +158,14 @@ private Q_SLOTS:
     void anotherClientsWindowStaysOrdinary();
     void peekLiftsTheSurfacesAtTheProgramsRequest();
     void followsTheMonitors();
+    void turningAnEarlierExtensionOffKeepsTheProgram();
     void aLockedScreenLeavesTheProgramRunning();
     void aCrashStartsItAgainOnce();
     void aQuitEndsItForGood();
     void theMenuEntryStartsItThroughTheExtension();
-    void disablingEndsTheProgram();
+    void disablingDuringAPeekRequestLeavesNothingBehind();
+    void disablingAsALiftedWindowClosesLeavesItToTheShell();
+    void theShellReportedNothingWrong();
 
 private:
     // Polls the probe until the condition holds; the last state read stays in
@@ -138,8 +178,16 @@ private:
     static bool isOrdinary(const ShellState& state, const ShellWindow& window);
     QByteArray describe() const;
     void saveScreenshot(const QString& name);
-    bool gnomeExtensions(const QString& command);
     bool setMonitors(const QStringList& arguments);
+    // Waits until the shell turned the extension off and on again: a new
+    // probe answers.
+    bool waitForAnotherEnable(const ShellState& before);
+    // Empty when the program of that process is still the one the launcher
+    // follows, alive and on the bus.
+    QString programProblem(const ShellState& before) const;
+    // Turns the extension off for good: the program ends, its name and the
+    // extension's leave the bus.
+    void waitUntilEverythingEnded(qint64 pid);
 
     ShellState m_state;
     // The monitors the shell runs with, by connector, as the tests set them.
@@ -250,15 +298,6 @@ void GnomeExtensionTest::saveScreenshot(const QString& name)
     QVERIFY2(HeadlessGnomeShell::screenshot(folder + u'/' + name, &error), qPrintable(error));
 }
 
-bool GnomeExtensionTest::gnomeExtensions(const QString& command)
-{
-    const Finished done = runTool(QStringLiteral("gnome-extensions"),
-                                  {command, GnomeBackend::extensionUuid()}, kStartMs);
-    if (!done.succeeded())
-        qWarning("gnome-extensions %s: %s", qPrintable(command), done.err.constData());
-    return done.succeeded();
-}
-
 bool GnomeExtensionTest::setMonitors(const QStringList& arguments)
 {
     const Finished done =
@@ -328,6 +367,11 @@ void GnomeExtensionTest::theExtensionsMarkIsNotPassedOn()
 void GnomeExtensionTest::enablingStartsTheProgram()
 {
     QVERIFY(!SingleInstance::primaryRunning());
+    // The shell's order of extensions is the order they were turned on in:
+    // the watcher first, then a dock and a tray as on most desktops.
+    QVERIFY(enableExtension(kWatcherUuid));
+    for (const QString& uuid : kOrdinaryUuids)
+        QVERIFY(enableExtension(uuid));
     QVERIFY(gnomeExtensions(QStringLiteral("enable")));
     QVERIFY2(waitForShell([this](const ShellState& state) {
                  return state.launcher == u"running" && placementProblem(state).isEmpty();
@@ -514,21 +558,56 @@ void GnomeExtensionTest::followsTheMonitors()
              describe().constData());
 }
 
-// The shell turns off, while the screen is locked, every extension that does
-// not say it may stay on; the program would quit at every lock.
+bool GnomeExtensionTest::waitForAnotherEnable(const ShellState& before)
+{
+    return waitForShell([&](const ShellState& state) { return state.probe > before.probe; });
+}
+
+QString GnomeExtensionTest::programProblem(const ShellState& before) const
+{
+    if (m_state.pid != before.pid || m_state.launches != before.launches)
+        return u"the program %1 became %2 after %3 starts"_s.arg(before.pid).arg(m_state.pid)
+            .arg(m_state.launches - before.launches);
+    if (processGone(before.pid) || !SingleInstance::primaryRunning())
+        return u"the program %1 ended"_s.arg(before.pid);
+    return {};
+}
+
+// The shell turns every extension after one that the user turns off off and
+// on again, in one go.
+void GnomeExtensionTest::turningAnEarlierExtensionOffKeepsTheProgram()
+{
+    const ShellState before = *HeadlessGnomeShell::describe();
+    QVERIFY(gnomeExtensions(QStringLiteral("disable"), kOrdinaryUuids.first()));
+    QVERIFY2(waitForAnotherEnable(before), describe().constData());
+    QVERIFY2(programProblem(before).isEmpty(), qPrintable(programProblem(before) + u"\n"_s + QString::fromUtf8(describe())));
+    QVERIFY2(waitForShell([this](const ShellState& state) { return placementProblem(state).isEmpty(); }),
+             describe().constData());
+
+    // Turned on again, it comes after the Zelvane extension and leaves it be.
+    QVERIFY(gnomeExtensions(QStringLiteral("enable"), kOrdinaryUuids.first()));
+    QVERIFY2(programProblem(before).isEmpty(), qPrintable(programProblem(before) + u"\n"_s + QString::fromUtf8(describe())));
+}
+
+// While the screen is locked the shell turns off every extension that does not
+// say it may stay on, and with it every extension after it: here the tray,
+// before the Zelvane extension. The program runs on through it all.
 void GnomeExtensionTest::aLockedScreenLeavesTheProgramRunning()
 {
     const ShellState before = *HeadlessGnomeShell::describe();
     QVERIFY(HeadlessGnomeShell::lock(true));
-    QVERIFY2(waitForShell([](const ShellState& state) { return state.sessionMode == u"unlock-dialog"; }),
+    QVERIFY2(waitForShell([&](const ShellState& state) {
+                 return state.sessionMode == u"unlock-dialog" && state.probe > before.probe;
+             }),
              describe().constData());
+    QVERIFY2(programProblem(before).isEmpty(), qPrintable(programProblem(before) + u"\n"_s + QString::fromUtf8(describe())));
+
     QVERIFY(HeadlessGnomeShell::lock(false));
     QVERIFY2(waitForShell([](const ShellState& state) { return state.sessionMode == u"user"; }),
              describe().constData());
-    QCOMPARE(m_state.pid, before.pid);
-    QCOMPARE(m_state.launches, before.launches);
-    QVERIFY(SingleInstance::primaryRunning());
-    QVERIFY2(placementProblem(m_state).isEmpty(), describe().constData());
+    QVERIFY2(programProblem(before).isEmpty(), qPrintable(programProblem(before) + u"\n"_s + QString::fromUtf8(describe())));
+    QVERIFY2(waitForShell([this](const ShellState& state) { return placementProblem(state).isEmpty(); }),
+             describe().constData());
 }
 
 void GnomeExtensionTest::aCrashStartsItAgainOnce()
@@ -578,15 +657,112 @@ void GnomeExtensionTest::theMenuEntryStartsItThroughTheExtension()
     QVERIFY(waitFor([] { return SingleInstance::primaryRunning(); }, kStartMs));
 }
 
-void GnomeExtensionTest::disablingEndsTheProgram()
+void GnomeExtensionTest::waitUntilEverythingEnded(qint64 pid)
 {
-    const ShellState before = *HeadlessGnomeShell::describe();
-    QVERIFY(before.pid > 0);
-    QVERIFY(gnomeExtensions(QStringLiteral("disable")));
-    QVERIFY2(waitFor([&] { return !SingleInstance::primaryRunning() && processGone(before.pid); },
+    QVERIFY2(waitFor([&] {
+                 return processGone(pid) && !SingleInstance::primaryRunning()
+                     && !QDBusConnection::sessionBus().interface()->isServiceRegistered(
+                         GnomeBackend::extensionService());
+             },
                      kStartMs),
-             g_shell->log().right(4000).constData());
+             describe().constData());
     QVERIFY(!HeadlessGnomeShell::describe());
+}
+
+// Turned off while the bus has not yet said whether a peek request comes from
+// the program, and while the program is too busy to end at once, the
+// extension leaves nothing running; the answer, when it comes, changes
+// nothing. Turned on again, it waits for the ending program before it starts
+// it anew.
+void GnomeExtensionTest::disablingDuringAPeekRequestLeavesNothingBehind()
+{
+    // Another client's window has the keyboard, which a peek takes.
+    QVERIFY(HeadlessGnomeShell::click(m_clickPoint));
+    QVERIFY(waitFor([this] { return m_impostor->isActiveWindow(); }, kStartMs));
+    const ShellState before = *HeadlessGnomeShell::describe();
+    QVERIFY(HeadlessGnomeShell::holdAnswers(true));
+    const Finished peek = secondStart({QStringLiteral("--peek")});
+    QVERIFY2(peek.succeeded(), peek.err.constData());
+    std::optional<HeadlessGnomeShell::Leftovers> left;
+    QVERIFY2(waitFor([&] {
+                 left = HeadlessGnomeShell::leftovers();
+                 return left && left->now.pending.join(u'\n').contains(u"service.js");
+             },
+                     kStartMs),
+             left ? qPrintable(left->now.describe()) : "no watcher");
+
+    QCOMPARE(::kill(pid_t(before.pid), SIGSTOP), 0);
+    QVERIFY(gnomeExtensions(QStringLiteral("disable")));
+    QVERIFY(waitFor([&] { return (left = HeadlessGnomeShell::leftovers()) && left->afterDisable; },
+                    kStartMs));
+    QVERIFY2(left->afterDisable->sources.isEmpty() && left->afterDisable->connections.isEmpty(),
+             qPrintable(left->afterDisable->describe() + u'\n' + QString::fromUtf8(describe())));
+    QVERIFY(HeadlessGnomeShell::holdAnswers(false));
+    QVERIFY(waitFor([&] { return (left = HeadlessGnomeShell::leftovers()) && left->now.pending.isEmpty(); },
+                    kStartMs));
+    QVERIFY2(left->now.isEmpty(), qPrintable(left->now.describe() + u'\n' + QString::fromUtf8(describe())));
+    QVERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
+        GnomeBackend::extensionService()));
+
+    QVERIFY(gnomeExtensions(QStringLiteral("enable")));
+    QVERIFY2(waitForShell([](const ShellState& state) { return state.launcher == u"restarting"; }),
+             describe().constData());
+    QCOMPARE(m_state.launches, 0);
+    QVERIFY(!processGone(before.pid));
+    QCOMPARE(::kill(pid_t(before.pid), SIGCONT), 0);
+    QVERIFY2(waitForShell([&](const ShellState& state) {
+                 return state.launcher == u"running" && state.launches == 1
+                     && placementProblem(state).isEmpty();
+             }),
+             describe().constData());
+    QVERIFY(processGone(before.pid));
+    QVERIFY(waitFor([] { return SingleInstance::primaryRunning(); }, kStartMs));
+}
+
+// Turned off at the moment a window lifted for peek closes, while the shell
+// may still show it closing, the extension hands every window back to the
+// shell and leaves nothing of its own.
+void GnomeExtensionTest::disablingAsALiftedWindowClosesLeavesItToTheShell()
+{
+    const Finished peek = secondStart({QStringLiteral("--peek")});
+    QVERIFY2(peek.succeeded(), peek.err.constData());
+    const Finished settings = secondStart({});
+    QVERIFY2(settings.succeeded(), settings.err.constData());
+    QString settingsTitle;
+    QVERIFY2(waitForShell([&](const ShellState& state) {
+                 for (const ShellWindow& window : state.windows) {
+                     if (window.ours && !window.surface && window.group == u"lifted") {
+                         settingsTitle = window.title;
+                         return state.peek;
+                     }
+                 }
+                 return false;
+             }),
+             describe().constData());
+    const qint64 pid = m_state.pid;
+
+    QString error;
+    QVERIFY2(HeadlessGnomeShell::disableWhenClosed(settingsTitle, &error), qPrintable(error));
+    waitUntilEverythingEnded(pid);
+    const std::optional<HeadlessGnomeShell::Leftovers> left = HeadlessGnomeShell::leftovers();
+    QVERIFY(left && left->afterDisable);
+    QCOMPARE(left->peekGroupDestroyedWith, 0);
+    QVERIFY2(left->afterDisable->isEmpty(), qPrintable(left->afterDisable->describe() + u'\n' + QString::fromUtf8(describe())));
+    QVERIFY2(left->now.isEmpty(), qPrintable(left->now.describe() + u'\n' + QString::fromUtf8(describe())));
+}
+
+// Mutter's and GJS's complaints, and errors in the extension's code, all go
+// to the shell's log.
+void GnomeExtensionTest::theShellReportedNothingWrong()
+{
+    QStringList wrong;
+    const QList<QByteArray> lines = g_shell->log().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.contains("libmutter-CRITICAL") || line.contains("Gjs-CRITICAL")
+            || line.contains("JS ERROR") || line.contains("/zelvane@quenmark.net/"))
+            wrong << QString::fromUtf8(line);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
 int main(int argc, char** argv)
@@ -597,6 +773,8 @@ int main(int argc, char** argv)
     HeadlessGnomeShell shell;
     g_shell = &shell;
     g_whyNot = installBuild(ZV_BINARY_DIR, ZV_SOURCE_DIR, prefix, GnomeBackend::extensionUuid());
+    if (g_whyNot.isEmpty())
+        g_whyNot = installTestExtensions(ZV_SOURCE_DIR, prefix);
     g_shellRuns = g_whyNot.isEmpty() && shell.start();
     if (g_whyNot.isEmpty() && !g_shellRuns)
         g_whyNot = shell.whyNot();

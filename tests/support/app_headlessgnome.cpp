@@ -6,6 +6,7 @@
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,9 +26,14 @@ namespace zvtest {
 namespace {
 
 const char kProbePath[] = "/Shell/Test";
+// The watcher is an extension of its own: the shell's connection answers for
+// it under the shell's name, also while the Zelvane extension is off.
+const char kWatcherPath[] = "/net/quenmark/zlv/Test/Watcher";
+const char kWatcherInterface[] = "net.quenmark.zlv.Test.Watcher";
 // Where the probe lies in the source tree; the installed extension loads it
 // when it finds it beside itself.
 const char kProbeSource[] = "/tests/support/gnome/testprobe.js";
+const char kWatcherSource[] = "/tests/support/gnome/watcher.js";
 const char kProbeInterface[] = "net.quenmark.zlv.Shell.Test";
 
 QRect rectFrom(const QJsonValue& value)
@@ -41,6 +47,43 @@ QDBusInterface probe()
 {
     return QDBusInterface(zv::identity::kAppId + QLatin1String(".Shell"), QString::fromLatin1(kProbePath),
                           QString::fromLatin1(kProbeInterface), QDBusConnection::sessionBus());
+}
+
+QDBusInterface watcher()
+{
+    return QDBusInterface(QStringLiteral("org.gnome.Shell"), QString::fromLatin1(kWatcherPath),
+                          QString::fromLatin1(kWatcherInterface), QDBusConnection::sessionBus());
+}
+
+// The shell takes an extension only when its metadata names the shell's
+// major version, as "gnome-shell --version" prints it ("GNOME Shell 48.4").
+QByteArray shellMajorVersion()
+{
+    FILE* pipe = ::popen("gnome-shell --version", "r");
+    if (!pipe)
+        return {};
+    char line[128] = {};
+    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
+    ::pclose(pipe);
+    const QByteArray version = read ? QByteArray(line).trimmed().split(' ').last() : QByteArray();
+    return version.split('.').first();
+}
+
+bool writeFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size();
+}
+
+bool writeExtension(const QString& folder, const QString& uuid, const QByteArray& shellVersion,
+                    const QByteArray& sessionModes, const QByteArray& code)
+{
+    const QString dir = folder + u'/' + uuid;
+    const QByteArray metadata = "{\"uuid\": \"" + uuid.toUtf8() + "\", \"name\": \"" + uuid.toUtf8()
+        + "\", \"description\": \"A test's own extension.\", \"shell-version\": [\"" + shellVersion
+        + "\"], \"session-modes\": [" + sessionModes + "]}\n";
+    return QDir().mkpath(dir) && writeFile(dir + QStringLiteral("/metadata.json"), metadata)
+        && writeFile(dir + QStringLiteral("/extension.js"), code);
 }
 
 // Runs argv to its end with its output in log; true when it exited with 0.
@@ -214,6 +257,7 @@ std::optional<ShellState> HeadlessGnomeShell::describe(QString* error)
     }
     const QJsonObject root = QJsonDocument::fromJson(reply.value().toUtf8()).object();
     ShellState state;
+    state.probe = root.value(u"probe").toInt();
     state.launcher = root.value(u"state").toString();
     state.launches = root.value(u"launches").toInt();
     state.pid = root.value(u"pid").toInteger();
@@ -248,6 +292,61 @@ std::optional<ShellState> HeadlessGnomeShell::describe(QString* error)
         state.windows.append(window);
     }
     return state;
+}
+
+std::optional<HeadlessGnomeShell::Leftovers> HeadlessGnomeShell::leftovers(QString* error)
+{
+    QDBusInterface shell = watcher();
+    const QDBusReply<QString> reply = shell.call(QStringLiteral("Report"));
+    if (!reply.isValid()) {
+        if (error)
+            *error = reply.error().message();
+        return std::nullopt;
+    }
+    const QJsonObject root = QJsonDocument::fromJson(reply.value().toUtf8()).object();
+    auto alive = [](const QJsonObject& o) {
+        auto texts = [&o](QStringView key) {
+            QStringList found;
+            for (const QJsonValue& value : o.value(key).toArray())
+                found.append(value.toString());
+            return found;
+        };
+        return Alive{texts(u"sources"), texts(u"connections"), texts(u"pending")};
+    };
+    Leftovers found{alive(root.value(u"now").toObject()), std::nullopt,
+                    root.value(u"peekGroupDestroyedWith").toInt(-1)};
+    if (root.value(u"afterDisable").isObject())
+        found.afterDisable = alive(root.value(u"afterDisable").toObject());
+    return found;
+}
+
+QString HeadlessGnomeShell::Alive::describe() const
+{
+    QStringList lines;
+    for (const QString& source : sources)
+        lines << QStringLiteral("source made by ") + source;
+    for (const QString& connection : connections)
+        lines << QStringLiteral("connection to ") + connection;
+    for (const QString& callback : pending)
+        lines << QStringLiteral("waiting ") + callback;
+    return lines.join(u'\n');
+}
+
+bool HeadlessGnomeShell::holdAnswers(bool on)
+{
+    QDBusInterface shell = watcher();
+    return shell.call(QStringLiteral("HoldAnswers"), on).type() == QDBusMessage::ReplyMessage;
+}
+
+bool HeadlessGnomeShell::disableWhenClosed(const QString& titlePrefix, QString* error)
+{
+    QDBusInterface shell = watcher();
+    const QDBusMessage reply = shell.call(QStringLiteral("DisableWhenClosed"), titlePrefix);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return true;
+    if (error)
+        *error = reply.errorMessage();
+    return false;
 }
 
 bool HeadlessGnomeShell::showDesktop()
@@ -285,6 +384,28 @@ bool HeadlessGnomeShell::key(uint keysym)
 {
     QDBusInterface shell = probe();
     return shell.call(QStringLiteral("Key"), keysym).type() == QDBusMessage::ReplyMessage;
+}
+
+QByteArray installTestExtensions(const char* sourceDir, const QByteArray& prefix)
+{
+    const QByteArray version = shellMajorVersion();
+    if (version.isEmpty())
+        return "gnome-shell --version printed no version";
+    const QString folder = QString::fromLocal8Bit(prefix) + QStringLiteral("/share/gnome-shell/extensions");
+    QFile watcherCode(QString::fromLocal8Bit(sourceDir) + QLatin1String(kWatcherSource));
+    if (!watcherCode.open(QIODevice::ReadOnly))
+        return "cannot read " + watcherCode.fileName().toLocal8Bit();
+    if (!writeExtension(folder, kWatcherUuid, version, "\"user\", \"unlock-dialog\"",
+                        watcherCode.readAll()))
+        return "cannot write the watcher extension";
+    const QByteArray ordinary =
+        "import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';\n"
+        "export default class OrdinaryExtension extends Extension {}\n";
+    for (const QString& uuid : kOrdinaryUuids) {
+        if (!writeExtension(folder, uuid, version, "\"user\"", ordinary))
+            return "cannot write the extension " + uuid.toUtf8();
+    }
+    return {};
 }
 
 QByteArray installBuild(const char* buildDir, const char* sourceDir, const QByteArray& prefix,

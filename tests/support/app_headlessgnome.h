@@ -53,6 +53,7 @@ struct ShellMonitor
 // What the extension's test probe reports.
 struct ShellState
 {
+    int probe = 0; // counts the extension's enables since the shell started
     QString launcher; // "running", "restarting" or "stopped"
     int launches = 0;
     qint64 pid = 0;
@@ -100,6 +101,34 @@ public:
     // A key of the shell's own virtual keyboard, by its X keysym.
     static bool key(uint keysym);
 
+    // What the watcher extension sees of the Zelvane extension alive: its
+    // main-loop sources, signal connections and callbacks still waiting,
+    // each by the lines of the extension's code that made it.
+    struct Alive
+    {
+        QStringList sources;
+        QStringList connections;
+        QStringList pending;
+
+        bool isEmpty() const { return sources.isEmpty() && connections.isEmpty() && pending.isEmpty(); }
+        QString describe() const;
+    };
+    struct Leftovers
+    {
+        Alive now;
+        // Once the turn of the main loop in which it was last turned off had
+        // passed; nullopt before that.
+        std::optional<Alive> afterDisable;
+        int peekGroupDestroyedWith = -1; // window actors inside it when it went
+    };
+    static std::optional<Leftovers> leftovers(QString* error = nullptr);
+    // Holds the bus's answers that the Zelvane extension waits for, or
+    // delivers them all.
+    static bool holdAnswers(bool on);
+    // Asks the program's window of that title to close, and turns the Zelvane
+    // extension off at the moment it goes.
+    static bool disableWhenClosed(const QString& titlePrefix, QString* error = nullptr);
+
 private:
     bool startXServer(QByteArray* display);
 
@@ -109,6 +138,15 @@ private:
     QByteArray m_log;
     QByteArray m_whyNot;
 };
+
+// Extensions of the tests alone, installed beside the Zelvane extension before
+// the shell starts: the watcher, which stays on in every session mode, and
+// two ordinary extensions like a dock or a tray, which the shell turns off
+// while the screen is locked. The error text is empty on success.
+inline const QString kWatcherUuid = QStringLiteral("watcher@zv.test");
+inline const QStringList kOrdinaryUuids = {QStringLiteral("dock@zv.test"),
+                                           QStringLiteral("tray@zv.test")};
+QByteArray installTestExtensions(const char* sourceDir, const QByteArray& prefix);
 
 // Runs `cmake --install` of the build folder into the prefix, before any Qt
 // object exists, and puts the shell's test probe of the source tree into the

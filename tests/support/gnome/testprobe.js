@@ -35,11 +35,17 @@ const INTERFACE = `<node>
   </interface>
 </node>`;
 
+// Each enable of the extension makes a probe of its own: the tests tell by
+// its number that the shell turned the extension off and on again.
+let probesMade = 0;
+
 // Window actors in the order they are drawn, lowest first: what the user sees
 // on top, whichever group an actor sits in.
 function windowActorsInPaintOrder(actor, found = []) {
     for (const child of actor.get_children()) {
-        if (child instanceof Meta.WindowActor)
+        // A window that goes may leave its actor for the shell's closing
+        // effect.
+        if (child instanceof Meta.WindowActor && child.meta_window.get_compositor_private() === child)
             found.push(child);
         else
             windowActorsInPaintOrder(child, found);
@@ -55,6 +61,7 @@ export class TestProbe {
     constructor(launcher, placer) {
         this._launcher = launcher;
         this._placer = placer;
+        this._number = ++probesMade;
         this._object = Gio.DBusExportedObject.wrapJSObject(INTERFACE, this);
         this._object.export(Gio.DBus.session, OBJECT_PATH);
         // A headless shell has no pointer: clients bind one when the seat
@@ -88,6 +95,7 @@ export class TestProbe {
             global.get_window_actors().map(actor => actor.meta_window));
         const drawn = windowActorsInPaintOrder(Main.layoutManager.uiGroup);
         return JSON.stringify({
+            probe: this._number,
             state: this._launcher.state,
             launches: this._launcher.launches,
             pid: this._launcher.pid,
