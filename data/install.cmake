@@ -90,6 +90,7 @@ set(zv_extension_dir ${CMAKE_INSTALL_DATADIR}/gnome-shell/extensions/${zv_extens
 file(GLOB zv_extension_files CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/gnome-extension/*.js ${CMAKE_SOURCE_DIR}/gnome-extension/metadata.json)
 install(FILES ${zv_extension_files} DESTINATION ${zv_extension_dir})
+include(${CMAKE_SOURCE_DIR}/gnome-extension/texts.cmake)
 install(CODE "
     set(zv_program \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${zv_app_name}\")
     set(zv_entry_template \"${zv_install_files}/${zv_app_id}.desktop.in\")

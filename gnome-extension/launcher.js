@@ -1,5 +1,5 @@
-// Starting the program, starting it again after a crash, and ending it for
-// good.
+// Starting the program, starting it again after a crash until it fails too
+// often in a row, and ending it for good.
 
 import Gio from 'gi://Gio';
 import GLib from 'gi://GLib';
@@ -7,16 +7,20 @@ import GLib from 'gi://GLib';
 import * as Signals from 'resource:///org/gnome/shell/misc/signals.js';
 
 import * as Compat from './compat.js';
+import {GaveUpNotice} from './notice.js';
 
 const APP_ID = 'net.quenmark.zlv';
 const PROGRAM_NAME = 'quenmark-zlv';
 
 // A crash after a shorter run counts as a quick repeat and doubles the pause
 // before the next start, so a program that cannot start does not spin; a
-// crash after a longer run starts it again after the shortest pause.
+// crash after a longer run starts it again after the shortest pause. After
+// this many quick ends in a row the program is left stopped until the user
+// starts it or turns the extension on again.
 const QUICK_RUN_SECONDS = 30;
 const SHORTEST_PAUSE_SECONDS = 1;
 const LONGEST_PAUSE_SECONDS = 60;
+const QUICK_ENDS_BEFORE_GIVING_UP = 5;
 const SIGTERM = 15;
 
 export const State = Object.freeze({
@@ -54,6 +58,21 @@ function findProgram(extensionPath) {
     return GLib.find_program_in_path(PROGRAM_NAME) ?? PROGRAM_NAME;
 }
 
+// Where the program's output goes: the latest start's in the log, the one
+// before beside it, in the program's folder of the user's state.
+function logPath() {
+    return GLib.build_filenamev([GLib.get_user_state_dir(), 'quenmark', PROGRAM_NAME,
+        `${PROGRAM_NAME}.log`]);
+}
+
+function startNewLog(launcher) {
+    const path = logPath();
+    if (GLib.mkdir_with_parents(GLib.path_get_dirname(path), 0o700) !== 0)
+        return;
+    GLib.rename(path, `${path}.old`);
+    launcher.set_stdout_file_path(path);
+}
+
 function describeEnd(subprocess) {
     if (subprocess.get_if_signaled())
         return `signal ${subprocess.get_term_sig()}`;
@@ -72,7 +91,9 @@ export class ProgramLauncher extends Signals.EventEmitter {
         this._launches = 0;
         this._startedAt = 0;
         this._pause = 0;
+        this._quickEnds = 0;
         this._restartId = 0;
+        this._notice = null;
         // Cancels the waits on the program when the launcher stops.
         this._cancellable = new Gio.Cancellable();
     }
@@ -105,11 +126,15 @@ export class ProgramLauncher extends Signals.EventEmitter {
         Compat.makeDesktop(this._client, window);
     }
 
-    // Starts the program unless it runs; false when it could not be started.
+    // Starts the program unless it runs, also after the launcher gave up on
+    // it; false when it could not be started.
     start() {
         if (this._cancellable.is_cancelled())
             return false;
         this._cancelRestart();
+        this._quickEnds = 0;
+        this._pause = 0;
+        this._dropNotice();
         if (this._subprocess)
             return true;
         if (endingProgram) {
@@ -125,6 +150,7 @@ export class ProgramLauncher extends Signals.EventEmitter {
     stop() {
         this._cancellable.cancel();
         this._cancelRestart();
+        this._dropNotice();
         if (this._subprocess) {
             this._subprocess.send_signal(SIGTERM);
             endingProgram = {subprocess: this._subprocess, client: this._client};
@@ -149,9 +175,10 @@ export class ProgramLauncher extends Signals.EventEmitter {
 
     _spawn() {
         const program = findProgram(this._extensionPath);
-        const launcher = new Gio.SubprocessLauncher({flags: Gio.SubprocessFlags.NONE});
+        const launcher = new Gio.SubprocessLauncher({flags: Gio.SubprocessFlags.STDERR_MERGE});
         launcher.setenv('ZELVANE_GNOME_SHELL', '1', true);
         try {
+            startNewLog(launcher);
             if (Compat.isWaylandCompositor()) {
                 // The shell tells this client's windows from every other
                 // client's. The platform is named on the command line, which
@@ -204,7 +231,16 @@ export class ProgramLauncher extends Signals.EventEmitter {
             return;
         }
         const ranSeconds = (GLib.get_monotonic_time() - this._startedAt) / GLib.USEC_PER_SEC;
-        this._pause = ranSeconds < QUICK_RUN_SECONDS
+        const quick = ranSeconds < QUICK_RUN_SECONDS;
+        this._quickEnds = quick ? this._quickEnds + 1 : 0;
+        if (this._quickEnds >= QUICK_ENDS_BEFORE_GIVING_UP) {
+            console.warn(`${APP_ID}: the program ended ${this._quickEnds} times in a row soon ` +
+                `after its start (${describeEnd(subprocess)}); not starting it again`);
+            this._setState(State.STOPPED);
+            this._notice = new GaveUpNotice(this._extensionPath, logPath());
+            return;
+        }
+        this._pause = quick
             ? Math.min(Math.max(this._pause * 2, SHORTEST_PAUSE_SECONDS), LONGEST_PAUSE_SECONDS)
             : SHORTEST_PAUSE_SECONDS;
         console.warn(`${APP_ID}: the program ended unexpectedly (${describeEnd(subprocess)}); ` +
@@ -222,6 +258,11 @@ export class ProgramLauncher extends Signals.EventEmitter {
             GLib.source_remove(this._restartId);
             this._restartId = 0;
         }
+    }
+
+    _dropNotice() {
+        this._notice?.destroy();
+        this._notice = null;
     }
 
     _setState(state) {

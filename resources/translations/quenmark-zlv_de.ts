@@ -2160,6 +2160,20 @@ gnome-extensions enable %1</translation>
     </message>
 </context>
 <context>
+    <name>zv::gnomeextension</name>
+    <message>
+        <source>Quenmark Zelvane no se pudo abrir</source>
+        <comment>gaveUpTitle</comment>
+        <translation>Quenmark Zelvane konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Se cerró varias veces seguidas nada más abrirse, así que no se volverá a abrir solo. En el registro %1 se ve por qué. Para intentarlo de nuevo, ábralo desde el menú de aplicaciones.</source>
+        <comment>gaveUpBody</comment>
+        <extracomment>%1 is the full path of the log file.</extracomment>
+        <translation>Es wurde mehrmals hintereinander gleich nach dem Start beendet und wird daher nicht mehr von selbst gestartet. Warum, steht im Protokoll %1. Um es erneut zu versuchen, starten Sie es über das Anwendungsmenü.</translation>
+    </message>
+</context>
+<context>
     <name>zv::launcher</name>
     <message>
         <source>No se encontró el programa «%1».</source>

@@ -2153,6 +2153,20 @@ gnome-extensions enable %1</translation>
     </message>
 </context>
 <context>
+    <name>zv::gnomeextension</name>
+    <message>
+        <source>Quenmark Zelvane no se pudo abrir</source>
+        <comment>gaveUpTitle</comment>
+        <translation>Quenmark Zelvane を起動できませんでした</translation>
+    </message>
+    <message>
+        <source>Se cerró varias veces seguidas nada más abrirse, así que no se volverá a abrir solo. En el registro %1 se ve por qué. Para intentarlo de nuevo, ábralo desde el menú de aplicaciones.</source>
+        <comment>gaveUpBody</comment>
+        <extracomment>%1 is the full path of the log file.</extracomment>
+        <translation>起動直後に何度も続けて終了したため、今後は自動的に起動しません。原因はログ %1 で確認できます。もう一度試すには、アプリケーションメニューから起動してください。</translation>
+    </message>
+</context>
+<context>
     <name>zv::launcher</name>
     <message>
         <source>No se encontró el programa «%1».</source>

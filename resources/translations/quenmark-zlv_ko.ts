@@ -2153,6 +2153,20 @@ gnome-extensions enable %1</translation>
     </message>
 </context>
 <context>
+    <name>zv::gnomeextension</name>
+    <message>
+        <source>Quenmark Zelvane no se pudo abrir</source>
+        <comment>gaveUpTitle</comment>
+        <translation>Quenmark Zelvane를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Se cerró varias veces seguidas nada más abrirse, así que no se volverá a abrir solo. En el registro %1 se ve por qué. Para intentarlo de nuevo, ábralo desde el menú de aplicaciones.</source>
+        <comment>gaveUpBody</comment>
+        <extracomment>%1 is the full path of the log file.</extracomment>
+        <translation>열린 직후 여러 번 연속으로 종료되어 더 이상 자동으로 다시 열지 않습니다. 원인은 로그 %1에서 확인할 수 있습니다. 다시 시도하려면 응용 프로그램 메뉴에서 여십시오.</translation>
+    </message>
+</context>
+<context>
     <name>zv::launcher</name>
     <message>
         <source>No se encontró el programa «%1».</source>

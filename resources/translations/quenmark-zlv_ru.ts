@@ -2167,6 +2167,20 @@ gnome-extensions enable %1</translation>
     </message>
 </context>
 <context>
+    <name>zv::gnomeextension</name>
+    <message>
+        <source>Quenmark Zelvane no se pudo abrir</source>
+        <comment>gaveUpTitle</comment>
+        <translation>Не удалось запустить Quenmark Zelvane</translation>
+    </message>
+    <message>
+        <source>Se cerró varias veces seguidas nada más abrirse, así que no se volverá a abrir solo. En el registro %1 se ve por qué. Para intentarlo de nuevo, ábralo desde el menú de aplicaciones.</source>
+        <comment>gaveUpBody</comment>
+        <extracomment>%1 is the full path of the log file.</extracomment>
+        <translation>Программа несколько раз подряд закрывалась сразу после запуска, поэтому больше не будет запускаться сама. Причина указана в журнале %1. Чтобы попробовать снова, запустите её из меню приложений.</translation>
+    </message>
+</context>
+<context>
     <name>zv::launcher</name>
     <message>
         <source>No se encontró el programa «%1».</source>

@@ -2153,6 +2153,20 @@ gnome-extensions enable %1</translation>
     </message>
 </context>
 <context>
+    <name>zv::gnomeextension</name>
+    <message>
+        <source>Quenmark Zelvane no se pudo abrir</source>
+        <comment>gaveUpTitle</comment>
+        <translation>无法打开 Quenmark Zelvane</translation>
+    </message>
+    <message>
+        <source>Se cerró varias veces seguidas nada más abrirse, así que no se volverá a abrir solo. En el registro %1 se ve por qué. Para intentarlo de nuevo, ábralo desde el menú de aplicaciones.</source>
+        <comment>gaveUpBody</comment>
+        <extracomment>%1 is the full path of the log file.</extracomment>
+        <translation>它在打开后不久连续关闭了多次，因此不会再自动打开。原因请查看日志 %1。如需重试，请从应用程序菜单中打开它。</translation>
+    </message>
+</context>
+<context>
     <name>zv::launcher</name>
     <message>
         <source>No se encontró el programa «%1».</source>

@@ -4,17 +4,20 @@
 // each monitor's work area at the desktop layer, below every ordinary window;
 // it lifts them for peek at the program's request alone, follows the
 // monitors, keeps the program when the shell turns it off and on again, starts
-// the program again after a crash but not after a quit, and ends it when it is
-// turned off, leaving nothing of its own in the shell. What the shell itself
-// knows of its windows comes from the extension's test probe; what the
-// extension leaves, from a watcher extension of the tests.
+// the program again after a crash but not after a quit, gives up on one that
+// fails at every start and says so, and ends it when it is turned off, leaving
+// nothing of its own in the shell. What the shell itself knows of its windows
+// comes from the extension's test probe; what the extension leaves, from a
+// watcher extension of the tests.
 
 #include "app/gnomebackend.h"
+#include "app/gnomeextensiontexts.h"
 #include "app/shellbackend.h"
 #include "app/singleinstance.h"
 #include "common/identity.h"
 #include "model/paths.h"
 #include "model/store.h"
+#include "resources/resources.h"
 #include "support/app_envguard.h"
 #include "support/app_headlessgnome.h"
 #include "support/app_launch.h"
@@ -29,6 +32,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QWidget>
 #include <QtTest>
 
@@ -135,6 +139,38 @@ bool enableExtension(const QString& uuid)
         && waitFor([&] { return extensionState(uuid) == kActive; }, kStartMs);
 }
 
+QString installedExtensionFile(const QString& name)
+{
+    return installPrefix() + QStringLiteral("/share/gnome-shell/extensions/")
+        + GnomeBackend::extensionUuid() + u'/' + name;
+}
+
+bool writeFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A text of the extension as the program's catalogue of that language has it.
+QString extensionText(const QString& code, const char* name)
+{
+    for (const gnomeextension::Text& text : gnomeextension::kTexts) {
+        if (qstrcmp(text.name, name) != 0)
+            continue;
+        QTranslator translator;
+        if (!translator.load(QStringLiteral(":/i18n/quenmark-zlv_%1.qm").arg(code)))
+            return QString::fromUtf8(text.source);
+        return translator.translate(gnomeextension::kContext, text.source, text.name);
+    }
+    return {};
+}
+
 bool processGone(qint64 pid)
 {
     if (::kill(pid_t(pid), 0) != 0)
@@ -161,6 +197,7 @@ private Q_SLOTS:
     void turningAnEarlierExtensionOffKeepsTheProgram();
     void aLockedScreenLeavesTheProgramRunning();
     void aCrashStartsItAgainOnce();
+    void aProgramThatFailsAtEveryStartIsGivenUp();
     void aQuitEndsItForGood();
     void theMenuEntryStartsItThroughTheExtension();
     void disablingDuringAPeekRequestLeavesNothingBehind();
@@ -287,7 +324,10 @@ QByteArray GnomeExtensionTest::describe() const
                      .arg(window.frame.height())
             + (window.focused ? u", focused"_s : QString());
     }
-    return lines.join(u'\n').toUtf8() + "\n--- shell log (end) ---\n" + g_shell->log().right(4000);
+    for (const ShellNotification& notification : m_state.notifications)
+        lines << u"notification \"%1\": %2"_s.arg(notification.title, notification.body);
+    return lines.join(u'\n').toUtf8() + "\n--- shell log (end) ---\n" + g_shell->log().right(4000)
+        + "\n--- program log (end) ---\n" + HeadlessGnomeShell::programLog().right(4000);
 }
 
 void GnomeExtensionTest::saveScreenshot(const QString& name)
@@ -309,6 +349,7 @@ bool GnomeExtensionTest::setMonitors(const QStringList& arguments)
 
 void GnomeExtensionTest::initTestCase()
 {
+    initResources();
     QVERIFY2(g_shellRuns, g_whyNot.constData());
     QVERIFY2(HeadlessGnomeShell::waitUntilReady(kStartMs), g_shell->log().right(4000).constData());
 
@@ -622,6 +663,63 @@ void GnomeExtensionTest::aCrashStartsItAgainOnce()
              describe().constData());
     QVERIFY(waitFor([] { return SingleInstance::primaryRunning(); }, kStartMs));
     QCOMPARE(HeadlessGnomeShell::describe()->launches, before.launches + 1);
+}
+
+// A program that ends at once at every start is started a few times, then
+// left stopped with one notification, in the language chosen in the program,
+// that names the log holding its output; a start from the menu tries again.
+void GnomeExtensionTest::aProgramThatFailsAtEveryStartIsGivenUp()
+{
+    constexpr int kStarts = 5;
+    const QString programFile = installedExtensionFile(QStringLiteral("program"));
+    const QByteArray program = readFile(programFile);
+    const QByteArray config = readFile(Store::defaultPath());
+    QVERIFY(!program.isEmpty() && !config.isEmpty());
+
+    const Finished quit = secondStart({QStringLiteral("--quit")});
+    QVERIFY2(quit.succeeded(), quit.err.constData());
+    QVERIFY(waitForShell([](const ShellState& state) { return state.launcher == u"stopped"; }));
+    const ShellState before = m_state;
+
+    QJsonObject root = QJsonDocument::fromJson(config).object();
+    QJsonObject settings = root.value(u"settings").toObject();
+    settings.insert(u"language"_s, u"de"_s);
+    root.insert(u"settings"_s, settings);
+    QVERIFY(writeFile(Store::defaultPath(), QJsonDocument(root).toJson()));
+    const QString failing = QDir::homePath() + QStringLiteral("/falla.sh");
+    QVERIFY(writeFile(failing, "#!/bin/sh\necho 'quenmark-zlv: arranque fallido de prueba' >&2\nexit 1\n"));
+    QVERIFY(QFile::setPermissions(failing, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(writeFile(programFile, failing.toUtf8() + '\n'));
+
+    QVERIFY(GnomeBackend::askExtensionToLaunch());
+    const QString title = extensionText(u"de"_s, "gaveUpTitle");
+    const QString log = QStandardPaths::writableLocation(QStandardPaths::GenericStateLocation)
+        + QStringLiteral("/quenmark/quenmark-zlv/quenmark-zlv.log");
+    const QString body = extensionText(u"de"_s, "gaveUpBody").arg(log);
+    QVERIFY(title != QString::fromUtf8(gnomeextension::kTexts[0].source));
+    QVERIFY2(waitForShell([&](const ShellState& state) {
+                 return state.launcher == u"stopped" && state.launches == before.launches + kStarts
+                     && !state.notifications.isEmpty();
+             }),
+             describe().constData());
+    QCOMPARE(m_state.notifications.size(), 1);
+    QCOMPARE(m_state.notifications.first().title, title);
+    QCOMPARE(m_state.notifications.first().body, body);
+    saveScreenshot(QStringLiteral("gave-up.png"));
+    QVERIFY(HeadlessGnomeShell::programLog().contains("arranque fallido de prueba"));
+    // It stays stopped.
+    QTest::qWait(3000);
+    QCOMPARE(HeadlessGnomeShell::describe()->launches, before.launches + kStarts);
+
+    QVERIFY(writeFile(programFile, program));
+    QVERIFY(writeFile(Store::defaultPath(), config));
+    QVERIFY(GnomeBackend::askExtensionToLaunch());
+    QVERIFY2(waitForShell([&](const ShellState& state) {
+                 return state.launcher == u"running" && state.launches == before.launches + kStarts + 1
+                     && state.notifications.isEmpty() && placementProblem(state).isEmpty();
+             }),
+             describe().constData());
+    QVERIFY(waitFor([] { return SingleInstance::primaryRunning(); }, kStartMs));
 }
 
 void GnomeExtensionTest::aQuitEndsItForGood()

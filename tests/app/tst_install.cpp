@@ -7,9 +7,12 @@
 // program writes starts the same file with the same icon as the menu entry.
 
 #include "app/gnomebackend.h"
+#include "app/gnomeextensiontexts.h"
 #include "common/autostart.h"
+#include "common/i18n.h"
 #include "common/identity.h"
 #include "model/configfile.h"
+#include "resources/resources.h"
 #include "support/app_launch.h"
 
 #include <QDir>
@@ -21,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace zv;
@@ -42,8 +46,9 @@ QString extensionDir()
 // What the shell runs of the extension, and nothing of the tests'.
 QStringList extensionFiles()
 {
-    QStringList files{u"metadata.json"_s, u"extension.js"_s, u"compat.js"_s, u"launcher.js"_s,
-                      u"surfaces.js"_s,   u"service.js"_s,   u"program"_s};
+    QStringList files{u"metadata.json"_s, u"extension.js"_s, u"compat.js"_s,
+                      u"launcher.js"_s,   u"notice.js"_s,    u"surfaces.js"_s,
+                      u"service.js"_s,    u"texts.json"_s,   u"program"_s};
     files.sort();
     return files;
 }
@@ -87,6 +92,7 @@ private Q_SLOTS:
     void theEntrySpeaksEveryLanguage();
     void theExtensionStartsTheInstalledProgram();
     void theExtensionHoldsNothingOfTheTests();
+    void theExtensionSpeaksEveryLanguage();
     void autostartAgreesWithTheMenuEntry();
 
 private:
@@ -249,6 +255,29 @@ void InstallTest::theExtensionHoldsNothingOfTheTests()
     QStringList installed = QDir(path(extensionDir())).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     installed.sort();
     QCOMPARE(installed, extensionFiles());
+}
+
+// The texts it shows, in each of the program's languages as its catalogues
+// have them.
+void InstallTest::theExtensionSpeaksEveryLanguage()
+{
+    initResources();
+    const QJsonObject texts =
+        QJsonDocument::fromJson(readAll(path(extensionDir() + QStringLiteral("/texts.json")))).object();
+    QCOMPARE(texts.size(), languages().size());
+    for (const LanguageInfo& language : languages()) {
+        const QJsonObject own = texts.value(language.code).toObject();
+        QTranslator catalogue;
+        QVERIFY(language.code == u"es"
+                || catalogue.load(QStringLiteral(":/i18n/quenmark-zlv_%1.qm").arg(language.code)));
+        for (const gnomeextension::Text& text : gnomeextension::kTexts) {
+            const QString expected = language.code == u"es"
+                ? QString::fromUtf8(text.source)
+                : catalogue.translate(gnomeextension::kContext, text.source, text.name);
+            QVERIFY2(!expected.isEmpty(), qPrintable(language.code + u' ' + QLatin1String(text.name)));
+            QCOMPARE(own.value(QLatin1String(text.name)).toString(), expected);
+        }
+    }
 }
 
 // The program writes its autostart entry itself, here after a console import

@@ -291,7 +291,19 @@ std::optional<ShellState> HeadlessGnomeShell::describe(QString* error)
         window.transientForSurface = o.value(u"transientForSurface").toBool();
         state.windows.append(window);
     }
+    for (const QJsonValue& value : root.value(u"notifications").toArray()) {
+        const QJsonObject o = value.toObject();
+        state.notifications.append({o.value(u"source").toString(), o.value(u"title").toString(),
+                                    o.value(u"body").toString()});
+    }
     return state;
+}
+
+QByteArray HeadlessGnomeShell::programLog()
+{
+    QFile file(qEnvironmentVariable("XDG_STATE_HOME")
+               + QStringLiteral("/quenmark/quenmark-zlv/quenmark-zlv.log"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 std::optional<HeadlessGnomeShell::Leftovers> HeadlessGnomeShell::leftovers(QString* error)

@@ -50,6 +50,14 @@ struct ShellMonitor
     bool primary = false;
 };
 
+// A notification in the shell's message tray.
+struct ShellNotification
+{
+    QString source;
+    QString title;
+    QString body;
+};
+
 // What the extension's test probe reports.
 struct ShellState
 {
@@ -64,6 +72,7 @@ struct ShellState
     QList<ShellWindow> windows; // in the order they are drawn, lowest first
     int desktopType = -1;
     int normalType = -1;
+    QList<ShellNotification> notifications;
 
     QList<ShellWindow> surfaces() const;
     std::optional<ShellMonitor> monitorAt(const QRect& geometry) const;
@@ -100,6 +109,9 @@ public:
     static bool click(const QPoint& point, Qt::MouseButton button = Qt::LeftButton);
     // A key of the shell's own virtual keyboard, by its X keysym.
     static bool key(uint keysym);
+
+    // The output of the program that the extension started last.
+    static QByteArray programLog();
 
     // What the watcher extension sees of the Zelvane extension alive: its
     // main-loop sources, signal connections and callbacks still waiting,

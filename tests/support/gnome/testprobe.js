@@ -124,6 +124,13 @@ export class TestProbe {
             })),
             types: {desktop: Meta.WindowType.DESKTOP, dock: Meta.WindowType.DOCK,
                 normal: Meta.WindowType.NORMAL},
+            // Every notification in the message tray, banner or not.
+            notifications: Main.messageTray.getSources().flatMap(source =>
+                source.notifications.map(notification => ({
+                    source: source.title,
+                    title: notification.title,
+                    body: notification.body,
+                }))),
         });
     }
 
