@@ -70,7 +70,11 @@ export class ShellService {
     }
 
     // Only the program this extension started may lift its surfaces above
-    // the user's windows.
+    // the user's windows. Peek itself is harmless: anyone may ask the program
+    // for it through its own public Peek, which it answers with this call. The
+    // check keeps the shell's peek in step with the program's own state, so
+    // that only the program decides when its surfaces are lifted and when
+    // they go back.
     SetPeekAsync([on], invocation) {
         const sender = invocation.get_sender();
         this._peekRequests = this._peekRequests.then(async () => {
