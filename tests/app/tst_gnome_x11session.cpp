@@ -1,7 +1,8 @@
 // The GNOME Shell extension in a GNOME session on X11, where the program's
 // autostart entry is not shown either: enabled, the extension starts the
 // program, which places its surfaces itself through X11 and is left alone by
-// the extension; disabled, it ends the program.
+// the extension, as a desktop window below another program's window also
+// after a click on the desktop; disabled, it ends the program.
 
 #include "app/gnomebackend.h"
 #include "app/singleinstance.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QtTest>
 
 #include <csignal>
@@ -49,10 +51,18 @@ class GnomeX11SessionTest : public QObject
 private Q_SLOTS:
     void initTestCase();
     void enablingStartsTheProgramOnX11();
+    void theSurfaceStaysBelowAnotherProgramsWindow();
     void disablingEndsIt();
+    void cleanupTestCase();
 
 private:
     QByteArray log() const { return g_shell->log().right(4000); }
+    // The program's surface and the other program's window, as the shell
+    // has them now; false while either is missing.
+    bool readWindows(ShellWindow* surface, ShellWindow* other);
+
+    ShellState m_state;
+    QProcess m_otherProgram;
 };
 
 void GnomeX11SessionTest::initTestCase()
@@ -91,6 +101,66 @@ void GnomeX11SessionTest::enablingStartsTheProgramOnX11()
                  kStartMs),
              log().constData());
     QCOMPARE(state->launches, 1);
+}
+
+bool GnomeX11SessionTest::readWindows(ShellWindow* surface, ShellWindow* other)
+{
+    const std::optional<ShellState> state = HeadlessGnomeShell::describe();
+    if (!state)
+        return false;
+    m_state = *state;
+    bool found = false;
+    bool foundOther = false;
+    for (const ShellWindow& window : m_state.windows) {
+        if (window.pid == m_state.pid && window.frame.width() > 0) {
+            *surface = window;
+            found = true;
+        } else if (window.title == u"xmessage") {
+            *other = window;
+            foundOther = true;
+        }
+    }
+    return found && foundOther;
+}
+
+// As under the other X11 window managers: the surface is a desktop window,
+// and a click on it leaves it below an ordinary window.
+void GnomeX11SessionTest::theSurfaceStaysBelowAnotherProgramsWindow()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(g_shell->xDisplay()));
+    m_otherProgram.setProcessEnvironment(environment);
+    m_otherProgram.start(QStringLiteral("xmessage"), {QStringLiteral("-geometry"),
+                                                       QStringLiteral("200x80+400+300"),
+                                                       QStringLiteral("otro programa")});
+    QVERIFY(m_otherProgram.waitForStarted());
+    ShellWindow surface;
+    ShellWindow other;
+    auto surfaceBelow = [&] {
+        return readWindows(&surface, &other) && surface.type == m_state.desktopType
+            && other.type == m_state.normalType && surface.stackIndex < other.stackIndex;
+    };
+    QVERIFY2(waitFor(surfaceBelow, kStartMs), log().constData());
+
+    // The overview the shell opens at its start would take the click.
+    QVERIFY(HeadlessGnomeShell::showDesktop());
+    QVERIFY2(waitFor([] { return !HeadlessGnomeShell::describe()->overview; }, kStartMs),
+             log().constData());
+    // On the surface, clear of the other window and of the top bar.
+    QVERIFY(HeadlessGnomeShell::click(QPoint(1000, 600)));
+    QVERIFY2(waitFor(
+                 [&] {
+                     return readWindows(&surface, &other) && surface.focused;
+                 },
+                 kStartMs),
+             log().constData());
+    QVERIFY2(surfaceBelow(), log().constData());
+}
+
+void GnomeX11SessionTest::cleanupTestCase()
+{
+    m_otherProgram.kill();
+    m_otherProgram.waitForFinished();
 }
 
 void GnomeX11SessionTest::disablingEndsIt()

@@ -147,6 +147,7 @@ bool HeadlessGnomeShell::start(Session session)
     QByteArray display;
     if (session == Session::X11 && !startXServer(&display))
         return false;
+    m_xDisplay = display;
     m_pid = ::fork();
     if (m_pid < 0) {
         m_whyNot = "fork failed";
@@ -281,6 +282,7 @@ std::optional<ShellState> HeadlessGnomeShell::describe(QString* error)
         window.surface = o.value(u"surface").toBool();
         window.type = o.value(u"type").toInt(-1);
         window.layer = o.value(u"layer").toInt(-1);
+        window.stackIndex = o.value(u"stackIndex").toInt(-1);
         window.frame = rectFrom(o.value(u"frame"));
         window.monitor = o.value(u"monitor").toInt(-1);
         window.allWorkspaces = o.value(u"allWorkspaces").toBool();

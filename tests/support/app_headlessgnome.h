@@ -30,6 +30,7 @@ struct ShellWindow
     bool surface = false; // placed by the extension as a desktop surface
     int type = -1;        // Meta.WindowType
     int layer = -1;       // Meta.StackLayer
+    int stackIndex = -1;  // place in the shell's stack, lowest first
     QRect frame;
     int monitor = -1;
     bool allWorkspaces = false;
@@ -92,6 +93,8 @@ public:
     // stays off the X11 one.
     bool start(Session session = Session::Wayland);
     QByteArray whyNot() const { return m_whyNot; }
+    // On X11, the display of the shell's X server.
+    QByteArray xDisplay() const { return m_xDisplay; }
     // The shell's output so far (the programs it starts write there too).
     QByteArray log() const;
 
@@ -147,6 +150,7 @@ private:
     pid_t m_pid = -1;
     pid_t m_xServer = -1;
     int m_displayFd = -1;
+    QByteArray m_xDisplay;
     QByteArray m_log;
     QByteArray m_whyNot;
 };
