@@ -247,7 +247,8 @@ void InstallTest::theExtensionStartsTheInstalledProgram()
         QJsonDocument::fromJson(readAll(path(extensionDir() + QStringLiteral("/metadata.json")))).object();
     QCOMPARE(metadata.value(u"uuid").toString(), GnomeBackend::extensionUuid());
     // Only the shell versions it was run on.
-    QCOMPARE(metadata.value(u"shell-version").toArray(), QJsonArray{QStringLiteral("48")});
+    QCOMPARE(metadata.value(u"shell-version").toArray(),
+             (QJsonArray{QStringLiteral("48"), QStringLiteral("50")}));
 }
 
 void InstallTest::theExtensionHoldsNothingOfTheTests()

@@ -144,6 +144,14 @@ bool HeadlessGnomeShell::start(Session session)
         return false;
     }
     m_log = runtime + "/zv-gnome-shell.log";
+    // The shell's own pointer of the tests starts in the top left corner,
+    // where GNOME Shell 50 opens the overview at its first move.
+    const char* const hotCornersOff[] = {"gsettings", "set", "org.gnome.desktop.interface",
+                                         "enable-hot-corners", "false", nullptr};
+    if (!runAndWait(hotCornersOff, m_log.constData())) {
+        m_whyNot = "gsettings could not turn the hot corner off:\n" + log();
+        return false;
+    }
     QByteArray display;
     if (session == Session::X11 && !startXServer(&display))
         return false;
