@@ -66,7 +66,7 @@ export class TestProbe {
         this._object.export(Gio.DBus.session, OBJECT_PATH);
         // A headless shell has no pointer: clients bind one when the seat
         // gains it, which must come well before the first click.
-        const seat = Clutter.get_default_backend().get_default_seat();
+        const seat = global.stage.context.get_backend().get_default_seat();
         this._pointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
         this._keyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
     }
