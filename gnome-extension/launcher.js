@@ -169,7 +169,9 @@ export class ProgramLauncher extends Signals.EventEmitter {
                 endingProgram = null;
                 letGo(ending.client);
             }
-            this._spawn();
+            // A start asked for again meanwhile waited too.
+            if (!this._subprocess)
+                this._spawn();
         });
     }
 
@@ -190,16 +192,17 @@ export class ProgramLauncher extends Signals.EventEmitter {
             } else {
                 this._subprocess = launcher.spawnv([program]);
             }
-            // The launcher keeps a copy of the client's end of the Wayland
-            // connection: closed, the shell sees the connection end with the
-            // program, not whenever the launcher is collected.
-            launcher.close();
         } catch (e) {
             console.error(`${APP_ID}: cannot start ${program}: ${e.message}`);
             this._client = null;
             this._subprocess = null;
             this._setState(State.STOPPED);
             return false;
+        } finally {
+            // The launcher keeps a copy of the client's end of the Wayland
+            // connection: closed, the shell sees the connection end with the
+            // program, not whenever the launcher is collected.
+            launcher.close();
         }
         this._launches++;
         this._startedAt = GLib.get_monotonic_time();

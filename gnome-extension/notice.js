@@ -59,7 +59,7 @@ export class GaveUpNotice {
         this._source.addNotification(new MessageTray.Notification({
             source: this._source,
             title: texts?.gaveUpTitle ?? PRODUCT_NAME,
-            body: texts?.gaveUpBody.replace('%1', logPath) ?? logPath,
+            body: texts?.gaveUpBody?.replace('%1', logPath) ?? logPath,
         }));
     }
 

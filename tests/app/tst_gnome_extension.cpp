@@ -807,6 +807,8 @@ void GnomeExtensionTest::disablingDuringAPeekRequestLeavesNothingBehind()
              describe().constData());
     QCOMPARE(m_state.launches, 0);
     QVERIFY(!processGone(before.pid));
+    // A start from the menu meanwhile waits as well, for the same start.
+    QVERIFY(GnomeBackend::askExtensionToLaunch());
     QCOMPARE(::kill(pid_t(before.pid), SIGCONT), 0);
     QVERIFY2(waitForShell([&](const ShellState& state) {
                  return state.launcher == u"running" && state.launches == 1
@@ -815,6 +817,8 @@ void GnomeExtensionTest::disablingDuringAPeekRequestLeavesNothingBehind()
              describe().constData());
     QVERIFY(processGone(before.pid));
     QVERIFY(waitFor([] { return SingleInstance::primaryRunning(); }, kStartMs));
+    QTest::qWait(1000);
+    QCOMPARE(HeadlessGnomeShell::describe()->launches, 1);
 }
 
 // Turned off at the moment a window lifted for peek closes, while the shell
