@@ -75,6 +75,12 @@ export class SurfacePlacer {
         return this._peek;
     }
 
+    // Whether the window is one of the program's, as the launcher said when
+    // the window came.
+    isProgramWindow(window) {
+        return this._watched.has(window);
+    }
+
     isSurface(window) {
         return this._surfaces.has(window);
     }

@@ -107,7 +107,9 @@ export class TestProbe {
             windows: drawn.map(actor => actor.meta_window).map(window => ({
                 title: window.get_title() ?? '',
                 pid: window.get_pid(),
-                ours: this._launcher.owns(window),
+                // Asked of the placer: Mutter 48 complains when the client
+                // is asked once its process ended.
+                ours: this._placer.isProgramWindow(window),
                 surface: this._placer.isSurface(window),
                 type: window.get_window_type(),
                 layer: window.get_layer(),

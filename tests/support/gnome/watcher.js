@@ -61,9 +61,19 @@ export default class WatcherExtension extends Extension {
         this._watchCallbacks(Gio.DBusConnection.prototype, 'call', 'bus call');
         this._watchCallbacks(Gio.Subprocess.prototype, 'wait_async', 'wait on a process');
         this._watchPeekGroup();
+        // Turned off is deactivating, then inactive; an extension loaded
+        // for the first time is inactive too.
+        let watchedState = null;
         this._stateId = Main.extensionManager.connect('extension-state-changed',
             (manager, extension) => {
-                if (extension.uuid !== WATCHED || extension.state !== ExtensionState.INACTIVE)
+                if (extension.uuid !== WATCHED)
+                    return;
+                const turnedOff = watchedState === ExtensionState.DEACTIVATING &&
+                    extension.state === ExtensionState.INACTIVE;
+                watchedState = extension.state;
+                if (extension.state === ExtensionState.ACTIVE)
+                    this._afterDisable = null;
+                if (!turnedOff)
                     return;
                 // After every idle callback of the turn, the extension's own
                 // included.
