@@ -4,6 +4,7 @@
 #include "app/controller.h"
 
 #include "fence/fencewidget.h"
+#include "model/freespots.h"
 #include "model/snapper.h"
 #include "model/sorter.h"
 #include "view/desktopsurface.h"

@@ -3,6 +3,7 @@
 
 #include "app/gnomebackend.h"
 
+#include "common/desktopsession.h"
 #include "common/identity.h"
 
 #include <QDBusConnection>
@@ -44,10 +45,15 @@ void GnomeBackend::setPeek(QWidget*, bool on)
     QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
 }
 
+bool GnomeBackend::startedByExtension()
+{
+    return qEnvironmentVariable("ZELVANE_GNOME_SHELL") == QLatin1String("1");
+}
+
 bool GnomeBackend::shouldDelegateToExtension()
 {
-    return QGuiApplication::platformName() == QLatin1String("wayland")
-        && qEnvironmentVariable("ZELVANE_GNOME_SHELL") != QLatin1String("1") && isGnomeSession();
+    return QGuiApplication::platformName() == QLatin1String("wayland") && !startedByExtension()
+        && isGnomeSession();
 }
 
 bool GnomeBackend::askExtensionToLaunch()
@@ -62,13 +68,7 @@ bool GnomeBackend::askExtensionToLaunch()
 
 bool GnomeBackend::isGnomeSession()
 {
-    const QStringList parts =
-        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        if (part.compare(QLatin1String("GNOME"), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return desktopsession::names(QLatin1StringView("GNOME"));
 }
 
 QString GnomeBackend::extensionService()

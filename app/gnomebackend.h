@@ -15,6 +15,9 @@ public:
     bool compositorSizesSurface() const override;
     void setPeek(QWidget* surface, bool on) override;
 
+    // Whether the extension started this process: it marks its child's
+    // environment. ShellBackend::create takes the mark off once it has chosen.
+    static bool startedByExtension();
     // A Wayland GNOME session that the extension did not start: start-up hands
     // the launch over to the extension.
     static bool shouldDelegateToExtension();

@@ -52,7 +52,7 @@ std::unique_ptr<ShellBackend> ShellBackend::create(QString* error)
     if (platform == QLatin1String("wayland")) {
         if (!GnomeBackend::isGnomeSession())
             return std::make_unique<LayerShellBackend>();
-        if (qEnvironmentVariable("ZELVANE_GNOME_SHELL") == QLatin1String("1")) {
+        if (GnomeBackend::startedByExtension()) {
             // The mark says that the extension started this very process.
             // Programs opened from the desktop inherit the environment; a
             // start of ours among them must ask the extension, not pass for

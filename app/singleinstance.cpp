@@ -8,8 +8,55 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace zv {
+
+namespace {
+
+using Daemon = QDBusConnectionInterface;
+
+constexpr int kQueuePollMs = 50;
+
+bool ownsName(const QDBusConnection& bus)
+{
+    const QDBusReply<QString> owner = bus.interface()->serviceOwner(SingleInstance::serviceName());
+    return owner.isValid() && owner.value() == bus.baseService();
+}
+
+Daemon::RegisterServiceReply requestName(const QDBusConnection& bus,
+                                         Daemon::ServiceQueueOptions queue)
+{
+    const QDBusReply<Daemon::RegisterServiceReply> reply = bus.interface()->registerService(
+        SingleInstance::serviceName(), queue, Daemon::DontAllowReplacement);
+    return reply.isValid() ? reply.value() : Daemon::ServiceNotRegistered;
+}
+
+// Without a wait no queueing: of two starts at the same moment exactly one
+// gets the name, and the other forwards instead of waiting to inherit it. With
+// one the start stands in the bus's queue, and the bus hands the name on the
+// moment its holder goes, before any start that asks later can take it.
+bool claimName(const QDBusConnection& bus, int waitForHolderMs)
+{
+    if (waitForHolderMs <= 0)
+        return requestName(bus, Daemon::DontQueueService) == Daemon::ServiceRegistered;
+    const Daemon::RegisterServiceReply reply = requestName(bus, Daemon::QueueService);
+    if (reply != Daemon::ServiceQueued)
+        return reply == Daemon::ServiceRegistered;
+    const QDeadlineTimer deadline(waitForHolderMs);
+    while (!deadline.hasExpired()) {
+        QThread::msleep(kQueuePollMs);
+        if (ownsName(bus))
+            return true;
+    }
+    bus.interface()->unregisterService(SingleInstance::serviceName());
+    // Handed on between the last look and leaving the queue, the name went
+    // with the place in it, and may be free now.
+    return requestName(bus, Daemon::DontQueueService) == Daemon::ServiceRegistered;
+}
+
+} // namespace
 
 SingleInstance::SingleInstance(QObject* parent)
     : QObject(parent)
@@ -23,7 +70,7 @@ QString SingleInstance::serviceName()
 
 const QString SingleInstance::kPath = u'/' + QString(identity::kAppId).replace(u'.', u'/');
 
-bool SingleInstance::registerPrimary()
+bool SingleInstance::registerPrimary(int waitForHolderMs)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -34,12 +81,7 @@ bool SingleInstance::registerPrimary()
     // signals or QObject slots reach the bus.
     const bool exported =
         bus.registerObject(kPath, serviceName(), this, QDBusConnection::ExportScriptableSlots);
-    // No queueing: of two starts at the same moment exactly one gets the name,
-    // and the other forwards instead of waiting to inherit it.
-    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
-        bus.interface()->registerService(serviceName(), QDBusConnectionInterface::DontQueueService,
-                                         QDBusConnectionInterface::DontAllowReplacement);
-    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
+    if (claimName(bus, waitForHolderMs))
         return true;
     if (exported)
         bus.unregisterObject(kPath);
@@ -65,24 +107,33 @@ bool SingleInstance::primaryRunning()
     return reply.isValid() && reply.value();
 }
 
+// The bus sends the reply when the method returns. A command that takes long
+// (the first settings window is built under load in seconds) would otherwise
+// outlast the caller's time-out, and the caller would report a failure for a
+// command that worked.
+void SingleInstance::emitAfterReply(void (SingleInstance::*request)())
+{
+    QMetaObject::invokeMethod(this, request, Qt::QueuedConnection);
+}
+
 void SingleInstance::ShowSettings()
 {
-    Q_EMIT showSettingsRequested();
+    emitAfterReply(&SingleInstance::showSettingsRequested);
 }
 
 void SingleInstance::ToggleQuickHide()
 {
-    Q_EMIT toggleQuickHideRequested();
+    emitAfterReply(&SingleInstance::toggleQuickHideRequested);
 }
 
 void SingleInstance::Quit()
 {
-    Q_EMIT quitRequested();
+    emitAfterReply(&SingleInstance::quitRequested);
 }
 
 void SingleInstance::Peek()
 {
-    Q_EMIT peekRequested();
+    emitAfterReply(&SingleInstance::peekRequested);
 }
 
 } // namespace zv

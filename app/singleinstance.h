@@ -16,8 +16,10 @@ class SingleInstance : public QObject
 public:
     explicit SingleInstance(QObject* parent = nullptr);
 
-    // True when this process is the primary instance (also without a session bus).
-    bool registerPrimary();
+    // True when this process is the primary instance (also without a session
+    // bus). With a wait, a start that finds the name held stands in the bus's
+    // queue for it that long: the name passes to it the moment the holder goes.
+    bool registerPrimary(int waitForHolderMs = 0);
     // Calls one of the four methods on the primary instance; false on an error
     // reply, no bus, or no answer within kForwardTimeoutMs.
     static bool sendToPrimary(const QString& method);
@@ -37,10 +39,14 @@ public Q_SLOTS:
     Q_SCRIPTABLE void Peek();
 
 Q_SIGNALS:
+    // Emitted at the turn of the event loop after the caller got its answer.
     void showSettingsRequested();
     void toggleQuickHideRequested();
     void quitRequested();
     void peekRequested();
+
+private:
+    void emitAfterReply(void (SingleInstance::*request)());
 };
 
 } // namespace zv

@@ -113,6 +113,22 @@ QString closeToExportText()
     return Tr::tr("Cierre Quenmark Zelvane para exportar o importar desde la línea de órdenes.");
 }
 
+// The extension's own start may find the name held by a program on its way
+// out: one still ending, or a start that asked the extension before it could
+// answer. It waits that long for the name instead of handing its start to a
+// program that is about to end, and ending too.
+constexpr int kExtensionStartWaitMs = 5000;
+
+// A graphical start that found the program running.
+int forwardToPrimary(const Cli& cli)
+{
+    if (cli.parser.isSet(cli.importFrom)) {
+        Messages::warning(nullptr, QString(), closeToExportText());
+        return 1;
+    }
+    return SingleInstance::sendToPrimary(cli.method()) ? 0 : 1;
+}
+
 int importOnConsole(Store& store, const QString& path)
 {
     QString error;
@@ -224,24 +240,38 @@ int runGraphical(int argc, char** argv)
     Cli cli;
     cli.parser.process(app);
 
-    SingleInstance instance;
-    if (!instance.registerPrimary()) {
-        if (cli.parser.isSet(cli.importFrom)) {
-            Messages::warning(nullptr, QString(), closeToExportText());
-            return 1;
-        }
-        return SingleInstance::sendToPrimary(cli.method()) ? 0 : 1;
+    // A start handed to the extension never takes the name: the child that the
+    // extension starts must find it free.
+    const bool startedByExtension = GnomeBackend::startedByExtension();
+    const bool delegates = GnomeBackend::shouldDelegateToExtension();
+    if (delegates) {
+        if (SingleInstance::primaryRunning())
+            return forwardToPrimary(cli);
+        if (cli.parser.isSet(cli.quit))
+            return 0;
+        if (GnomeBackend::askExtensionToLaunch())
+            return 0;
+        // No answer: the backend's choice tells the user what to do, before
+        // the name is taken, so that the box that says it does not hold the
+        // name from the extension's child while the user reads it.
     }
+    QString backendError;
+    std::unique_ptr<ShellBackend> backend;
+    const auto createBackend = [&] {
+        backend = ShellBackend::create(&backendError);
+        if (!backend)
+            Messages::critical(nullptr, QString(), backendError);
+        return backend != nullptr;
+    };
+    if (delegates && !createBackend())
+        return 1;
+    SingleInstance instance;
+    if (!instance.registerPrimary(startedByExtension ? kExtensionStartWaitMs : 0))
+        return forwardToPrimary(cli);
     if (cli.parser.isSet(cli.quit))
         return 0;
-    if (GnomeBackend::shouldDelegateToExtension() && GnomeBackend::askExtensionToLaunch())
-        return 0;
-    QString backendError;
-    std::unique_ptr<ShellBackend> backend = ShellBackend::create(&backendError);
-    if (!backend) {
-        Messages::critical(nullptr, QString(), backendError);
+    if (!backend && !createBackend())
         return 1;
-    }
 
     Controller controller(&store, std::move(backend), &i18n);
     QObject::connect(&instance, &SingleInstance::showSettingsRequested, &controller,

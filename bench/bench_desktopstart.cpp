@@ -13,7 +13,11 @@
 // quality 90 with camera tags, a third of them turned by their orientation
 // tag, screenshots of 1920x1080 as PNG, PDFs written by Ghostscript and a few
 // SVG drawings; they are made once per run (ImageMagick, exiftool, gs) and
-// copied into each desktop.
+// copied into each desktop. A case written with an "n" ("500n") is the
+// desktop of real files as a new user meets it: its screenshots are as large
+// as a high-resolution screen's (2100x2100 PNG), and no configuration is
+// written, so the program starts from its defaults (icons loose on the grid)
+// with the welcome wizard open.
 //
 // Each run starts both programs on a home they never saw (no previews, no
 // configuration but the one written here), then once more on the same home;
@@ -33,7 +37,14 @@
 // fifth of a core for 500 ms), the CPU time and the resident memory once
 // settled, the peak of resident memory up to the later of settling and 3 s,
 // the previews written, and the CPU time and resident memory 3 s after the
-// start, settled or not; then the ratios ours / pcmanfm-qt.
+// start, settled or not; then the ratios ours / pcmanfm-qt. The peak is
+// followed by the lowest and highest of the runs, since it varies most.
+// For the cases of real files it then prints the aims of a first start
+// beside the peer, each with the ratio reached and whether it is met:
+// settled at most 0.6 times the peer's time, resident memory once settled at
+// most 1.0 times, peak at most 1.2 times, CPU time at most 1.2 times. The
+// machine's load average is printed before and after each case: figures
+// taken on a busy machine say so.
 // The screen is read back only after the X server reported drawing on it, so
 // the measuring does not keep the server busy while either program waits on
 // it. Prints figures; checks nothing.
@@ -41,8 +52,10 @@
 // Build optimised and run inside the build root:
 //   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_TESTS=OFF
 //   cmake --build build/release --target quenmark-zlv bench_desktopstart
-//   build/release/bench/bench_desktopstart [--runs N] [--files 0,500,500p,5000,30x200]
+//   build/release/bench/bench_desktopstart [--runs N] [--files 0,500,500p,500n,5000,30x200]
 //       [--screen 1920x1080] [--peer pcmanfm-qt|""] [--program PATH] [--shots DIR]
+// The aims of a first start on real files, alone and on a quiet machine:
+//   build/release/bench/bench_desktopstart --files 500p,500n --runs 9
 
 #include "bench/benchdocument.h"
 #include "bench/benchsession.h"
@@ -113,13 +126,13 @@ QString entryName(int n, bool real)
 
 // With real files, the kinds they hold are copies of those; the rest, and
 // every file of a desktop without them, are made here.
-void writeDesktop(const QString& desktop, int count, const RealFiles* real)
+void writeDesktop(const QString& desktop, int count, const RealFiles* real, QSize screenshot)
 {
     QDir().mkpath(desktop);
     for (int n = 0; n < count; ++n) {
         const QString name = entryName(n, real != nullptr);
         const QString path = desktop + u'/' + name;
-        const QString source = real ? real->source(QFileInfo(name).suffix(), n) : QString();
+        const QString source = real ? real->source(QFileInfo(name).suffix(), n, screenshot) : QString();
         if (!source.isEmpty()) {
             QFile::copy(source, path);
         } else if (name.startsWith(QLatin1String("carpeta"))) {
@@ -142,28 +155,39 @@ void writeDesktop(const QString& desktop, int count, const RealFiles* real)
 // One case: a desktop of that many entries whose first ones fill the fences,
 // perFence each; with portals, the last fences show folders of their own
 // that hold as many files. Its pictures and documents are small ones made
-// here, or real files.
+// here, or real files; a new user's has no configuration at all.
 struct Case
 {
     int files = 0;
     int perFence = kFilesPerFence;
     int portals = 0;
     bool real = false;
+    bool newUser = false;
+    QSize screenshot = QSize(1920, 1080);
 
     // "500" is a desktop of 500 entries; "30x200" is 30 fences of 200 icons;
     // "500p" is a desktop of 500 entries with real photos, screenshots,
-    // documents and drawings.
+    // documents and drawings; "500n" is that desktop with large screenshots
+    // as a new user meets it.
     static Case parse(QString text)
     {
         text = text.trimmed();
-        const bool real = text.endsWith(u'p');
-        if (real)
+        Case c;
+        c.newUser = text.endsWith(u'n');
+        c.real = c.newUser || text.endsWith(u'p');
+        if (c.real)
             text.chop(1);
+        if (c.newUser)
+            c.screenshot = QSize(2100, 2100);
         const QStringList parts = text.split(u'x');
-        if (parts.size() != 2)
-            return {text.toInt(), kFilesPerFence, 0, real};
-        const int perFence = std::max(1, parts.at(1).toInt());
-        return {(kFences - kPortals) * perFence, perFence, kPortals, real};
+        if (parts.size() != 2) {
+            c.files = text.toInt();
+            return c;
+        }
+        c.perFence = std::max(1, parts.at(1).toInt());
+        c.files = (kFences - kPortals) * c.perFence;
+        c.portals = kPortals;
+        return c;
     }
     QString portal(const QString& home, int p) const
     {
@@ -171,6 +195,11 @@ struct Case
     }
     QString label() const
     {
+        if (newUser)
+            return QStringLiteral("%1 files as a new user meets them (no configuration: loose icons, the "
+                                  "welcome wizard open)%2")
+                .arg(files)
+                .arg(realLabel());
         if (portals == 0)
             return QStringLiteral("%1 files%2").arg(files).arg(realLabel());
         return QStringLiteral("%1 fences of %2 icons (%3 portals)%4")
@@ -181,23 +210,27 @@ struct Case
     }
     QString realLabel() const
     {
-        return real ? QStringLiteral(", real photos (1600x1200 JPEG), screenshots (1920x1080 PNG), PDF, SVG")
+        return real ? QStringLiteral(", real photos (1600x1200 JPEG), screenshots (%1x%2 PNG), PDF, SVG")
+                          .arg(screenshot.width())
+                          .arg(screenshot.height())
                     : QString();
     }
 };
 
 void writeHome(const QString& home, const Case& c, const RealFiles* real)
 {
-    writeDesktop(home + QStringLiteral("/Desktop"), c.files, c.real ? real : nullptr);
+    writeDesktop(home + QStringLiteral("/Desktop"), c.files, c.real ? real : nullptr, c.screenshot);
     for (int p = 0; p < c.portals; ++p)
-        writeDesktop(c.portal(home, p), c.perFence, c.real ? real : nullptr);
+        writeDesktop(c.portal(home, p), c.perFence, c.real ? real : nullptr, c.screenshot);
 }
 
 // The configuration of 30 fences that hold the first entries, perFence each;
 // every other plain fence of a case with portals is sorted by one of four
-// keys.
+// keys. A new user has none.
 QByteArray configuration(const Case& c, const QString& home)
 {
+    if (c.newUser)
+        return {};
     static const SortMode kSorts[] = {SortMode::Name, SortMode::Type, SortMode::Date, SortMode::Size};
     Document doc = zvbench::quietDocument();
     doc.settings.hideNativeWhileRunning = false;
@@ -485,12 +518,29 @@ Figures medians(const QList<Figures>& runs)
             of(&Figures::lateRssMiB)};
 }
 
-void print(const char* label, const Figures& f)
+// The lowest and highest of one figure over the runs.
+std::pair<double, double> rangeOf(const QList<Figures>& runs, double Figures::*field)
 {
+    QList<double> values;
+    for (const Figures& f : runs) {
+        if (f.*field >= 0)
+            values.append(f.*field);
+    }
+    if (values.isEmpty())
+        return {-1, -1};
+    const auto [low, high] = std::minmax_element(values.cbegin(), values.cend());
+    return {*low, *high};
+}
+
+void print(const char* label, const QList<Figures>& runs)
+{
+    const Figures f = medians(runs);
+    const auto [low, high] = rangeOf(runs, &Figures::peakMiB);
     std::printf("  %-24s mapped %6.0f ms  complete %6.0f ms  settled %6.0f ms  CPU %6.0f ms  "
-                "RSS %5.0f MiB  peak %5.0f MiB  previews %4.0f  at 3 s: CPU %6.0f ms  RSS %5.0f MiB\n",
-                label, f.mapped, f.complete, f.settled, f.cpu, f.rssMiB, f.peakMiB, f.previews, f.lateCpu,
-                f.lateRssMiB);
+                "RSS %5.0f MiB  peak %5.0f MiB (%3.0f-%3.0f)  previews %4.0f  at 3 s: CPU %6.0f ms  "
+                "RSS %5.0f MiB\n",
+                label, f.mapped, f.complete, f.settled, f.cpu, f.rssMiB, f.peakMiB, low, high, f.previews,
+                f.lateCpu, f.lateRssMiB);
     std::fflush(stdout);
 }
 
@@ -502,12 +552,47 @@ double ratio(double ours, double theirs)
 void printRatios(const char* label, const Figures& ours, const Figures& theirs)
 {
     std::printf("  %-24s mapped %6.2f     complete %6.2f     settled %6.2f     CPU %6.2f     "
-                "RSS %5.2f      peak %5.2f                    at 3 s: CPU %6.2f     RSS %5.2f\n",
+                "RSS %5.2f      peak %5.2f                              at 3 s: CPU %6.2f     "
+                "RSS %5.2f\n",
                 label, ratio(ours.mapped, theirs.mapped), ratio(ours.complete, theirs.complete),
                 ratio(ours.settled, theirs.settled), ratio(ours.cpu, theirs.cpu),
                 ratio(ours.rssMiB, theirs.rssMiB), ratio(ours.peakMiB, theirs.peakMiB),
                 ratio(ours.lateCpu, theirs.lateCpu), ratio(ours.lateRssMiB, theirs.lateRssMiB));
     std::fflush(stdout);
+}
+
+// What a first start on real files aims at beside the peer: at most this
+// many times the peer's figure.
+struct Aim
+{
+    const char* name;
+    double Figures::*field;
+    double most;
+};
+constexpr Aim kFirstStartAims[] = {{"settled", &Figures::settled, 0.6},
+                                   {"RSS", &Figures::rssMiB, 1.0},
+                                   {"peak", &Figures::peakMiB, 1.2},
+                                   {"CPU", &Figures::cpu, 1.2}};
+
+void printAims(const Figures& ours, const Figures& theirs)
+{
+    std::printf("  aims of a first start, ours / theirs:");
+    for (const Aim& aim : kFirstStartAims) {
+        const double reached = ratio(ours.*aim.field, theirs.*aim.field);
+        std::printf("  %s %.2f (at most %.2f: %s)", aim.name, reached, aim.most,
+                    reached < 0 ? "not measured" : reached <= aim.most ? "met" : "MISSED");
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+// The machine's load average over 1, 5 and 15 minutes.
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(file.readAll()).section(u' ', 0, 2);
 }
 
 // --- the session ----------------------------------------------------------------
@@ -544,12 +629,15 @@ void resetHome(const QString& home, const QByteArray& config)
     QDir().mkpath(home + QStringLiteral("/.runtime"));
     QFile::setPermissions(home + QStringLiteral("/.runtime"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // Where the program keeps its configuration, moved from this home to that one.
-    const QString path = home + u'/' + QDir::home().relativeFilePath(Store::defaultPath());
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(config);
+    // Where the program keeps its configuration, moved from this home to
+    // that one; a new user's home has none.
+    if (!config.isEmpty()) {
+        const QString path = home + u'/' + QDir::home().relativeFilePath(Store::defaultPath());
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(config);
+    }
     const QString peer = home + QStringLiteral("/.config/pcmanfm-qt/default");
     QDir().mkpath(peer);
     QFile settings(peer + QStringLiteral("/settings.conf"));
@@ -568,7 +656,7 @@ int main(int argc, char** argv)
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("runs per case"),
                                         QStringLiteral("n"), QStringLiteral("7"));
     const QCommandLineOption filesOption(QStringLiteral("files"), QStringLiteral("desktop sizes"),
-                                         QStringLiteral("list"), QStringLiteral("0,500,500p,5000,30x200"));
+                                         QStringLiteral("list"), QStringLiteral("0,500,500p,500n,5000,30x200"));
     const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("the program"),
                                            QStringLiteral("path"), QStringLiteral(ZV_EXECUTABLE));
     const QCommandLineOption peerOption(QStringLiteral("peer"),
@@ -604,11 +692,16 @@ int main(int argc, char** argv)
     if (parser.isSet(homeOption))
         cases = cases.mid(0, 1);
     RealFiles real;
-    if (std::any_of(cases.cbegin(), cases.cend(), [](const Case& c) { return c.real; })) {
+    QList<QSize> screenshots;
+    for (const Case& c : std::as_const(cases)) {
+        if (c.real && !screenshots.contains(c.screenshot))
+            screenshots.append(c.screenshot);
+    }
+    if (!screenshots.isEmpty()) {
         QElapsedTimer making;
         making.start();
         QString error;
-        if (!real.make(&error)) {
+        if (!real.make(screenshots, &error)) {
             std::fprintf(stderr, "cannot make the real files: %s\n", qPrintable(error));
             return 1;
         }
@@ -639,6 +732,7 @@ int main(int argc, char** argv)
     for (const QString& text : parser.value(filesOption).split(u',')) {
         const Case c = Case::parse(text);
         const QString count = text.trimmed();
+        const QString loadBefore = loadAverage();
         QTemporaryDir home;
         writeHome(home.path(), c, &real);
         const QByteArray config = configuration(c, home.path());
@@ -668,20 +762,21 @@ int main(int argc, char** argv)
             if (peer && !peerFirstThisRun)
                 runPair(*peer, "peer", run, &peerFirst, &peerSecond);
         }
-        std::printf("%s\n", qPrintable(c.label()));
+        std::printf("%s (load average before %s, after %s)\n", qPrintable(c.label()), qPrintable(loadBefore),
+                    qPrintable(loadAverage()));
         for (const auto& [start, mine, theirs] :
              {std::tuple{"first start", &oursFirst, &peerFirst},
               std::tuple{"second start", &oursSecond, &peerSecond}}) {
-            const Figures a = medians(*mine);
-            print(qPrintable(QStringLiteral("%1, ours").arg(QLatin1String(start))), a);
+            print(qPrintable(QStringLiteral("%1, ours").arg(QLatin1String(start))), *mine);
             if (!peer)
                 continue;
-            const Figures b = medians(*theirs);
             print(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(start),
                                                          QFileInfo(peer->program).fileName())),
-                  b);
-            printRatios("  ours / theirs", a, b);
+                  *theirs);
+            printRatios("  ours / theirs", medians(*mine), medians(*theirs));
         }
+        if (peer && c.real)
+            printAims(medians(oursFirst), medians(peerFirst));
     }
     return 0;
 }

@@ -16,15 +16,31 @@
 // is under way. For comparison it times the same import on the console
 // (without a display), which only reads the file and saves the configuration.
 //
-//   bench_manyfences [--runs N] [--fences N] [--import] [--program PATH]
+// With --placement it measures the search for free spots alone, in this
+// process, without a screen: N fences placed in turn on a 1920 x 1080 surface
+// from the corner (10, 10) with a gap of 10, each place taken before the next
+// is sought, as the controller places the fences of an import; once all of
+// one size (320 x 220, a new fence's) and once each of its own size. It times
+// the incremental search the controller uses (FreeSpots) and, on the same
+// input, the one-shot search (findFreeSpot over the fences placed so far),
+// tells whether their places agree, and prints the most memory each held at
+// once beyond the list of fences (every allocation counted), for 200 to
+// 20,000 fences or for --fences N.
+//
+//   bench_manyfences [--runs N] [--fences N] [--import] [--placement] [--program PATH]
 //
 // The aim: start (or import) under 2 s and quit within 1 s of SIGTERM in an
-// optimised build; quit within 30 s in the sanitizer build.
+// optimised build; quit within 30 s in the sanitizer build. Placement: 2,000
+// fences of 2,000 sizes in under 100 ms and under 20 MiB in an optimised
+// build, growing at most linearly with the fences, whatever their sizes.
 
+#include "bench/benchclock.h"
 #include "bench/benchdocument.h"
 #include "bench/benchsession.h"
 #include "common/identity.h"
 #include "model/configfile.h"
+#include "model/freespots.h"
+#include "model/snapper.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -36,9 +52,67 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
+
+// Every allocation through operator new is counted, so that the placement
+// figures tell the most memory a search held at once.
+namespace {
+
+std::atomic<qint64> g_heldBytes{0};
+std::atomic<qint64> g_peakBytes{0};
+
+void counted(void* p)
+{
+    const qint64 held = g_heldBytes += qint64(malloc_usable_size(p));
+    qint64 peak = g_peakBytes;
+    while (held > peak && !g_peakBytes.compare_exchange_weak(peak, held)) { }
+}
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    void* p = std::malloc(size ? size : 1);
+    if (!p)
+        std::abort();
+    counted(p);
+    return p;
+}
+
+void* operator new[](std::size_t size)
+{
+    return ::operator new(size);
+}
+
+void operator delete(void* p) noexcept
+{
+    if (!p)
+        return;
+    g_heldBytes -= qint64(malloc_usable_size(p));
+    std::free(p);
+}
+
+void operator delete[](void* p) noexcept
+{
+    ::operator delete(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    ::operator delete(p);
+}
+
+void operator delete[](void* p, std::size_t) noexcept
+{
+    ::operator delete(p);
+}
 
 using namespace zv;
 
@@ -132,6 +206,95 @@ double consoleImport(const QString& program, QProcessEnvironment environment, co
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? double(clock.elapsed()) : -1;
 }
 
+// --placement
+
+const QRect kPlacementArea(0, 0, 1920, 1080);
+const QPoint kPlacementCorner(10, 10);
+constexpr int kPlacementGap = 10;
+constexpr double kAimMsPer2000 = 100;
+constexpr double kAimMiB = 20;
+
+// Fence i's size: one for all, or each its own (distinct for 20,000 fences).
+QSize placedSize(int i, bool ownSizes)
+{
+    return ownSizes ? QSize(160 + i % 100 * 4, 120 + i / 100 % 200 * 2) : QSize(320, 220);
+}
+
+struct Placement
+{
+    double ms = 0;
+    double peakMiB = 0;
+    std::vector<QRect> places;
+};
+
+// The fastest of runs; the memory held at once above what was held before
+// (the list of places is made beforehand).
+Placement measure(int runs, int fences, const std::function<void(std::vector<QRect>&)>& place)
+{
+    Placement result;
+    result.places.reserve(size_t(fences));
+    result.ms = zvbench::fastestMs(runs, [&] {
+        result.places.clear();
+        const qint64 before = g_heldBytes;
+        g_peakBytes = before;
+        place(result.places);
+        result.peakMiB = std::max(result.peakMiB, double(g_peakBytes - before) / (1024 * 1024));
+    });
+    return result;
+}
+
+Placement placeIncrementally(int runs, int fences, bool ownSizes)
+{
+    return measure(runs, fences, [fences, ownSizes](std::vector<QRect>& places) {
+        FreeSpots spots(kPlacementArea, kPlacementGap);
+        for (int i = 0; i < fences; ++i) {
+            places.push_back(spots.find(placedSize(i, ownSizes), kPlacementCorner));
+            spots.add(places.back());
+        }
+    });
+}
+
+Placement placeOneShot(int runs, int fences, bool ownSizes)
+{
+    // The fences placed so far, as the one-shot search takes them; made
+    // beforehand, as they are the fences themselves.
+    QList<QRect> occupied;
+    occupied.reserve(fences);
+    return measure(runs, fences, [&occupied, fences, ownSizes](std::vector<QRect>& places) {
+        occupied.clear();
+        for (int i = 0; i < fences; ++i) {
+            places.push_back(findFreeSpot(placedSize(i, ownSizes), kPlacementCorner, occupied, kPlacementArea,
+                                          kPlacementGap));
+            occupied.append(places.back());
+        }
+    });
+}
+
+int benchPlacement(const QList<int>& counts, int runs)
+{
+    std::printf("Placing fences on a %d x %d surface from (%d, %d), gap %d; fastest of %d runs; memory: the most\n"
+                "held at once beyond the list of fences. Aim: %.0f ms per 2,000 fences (growing at most linearly)\n"
+                "and %.0f MiB, whatever the sizes.\n\n",
+                kPlacementArea.width(), kPlacementArea.height(), kPlacementCorner.x(), kPlacementCorner.y(),
+                kPlacementGap, runs, kAimMsPer2000, kAimMiB);
+    std::printf("%7s  %-9s %24s %24s  %-11s %s\n", "fences", "sizes", "incremental (FreeSpots)",
+                "one-shot (findFreeSpot)", "same places", "aim (incremental)");
+    for (const int fences : counts) {
+        for (const bool ownSizes : {false, true}) {
+            const Placement incremental = placeIncrementally(runs, fences, ownSizes);
+            const Placement oneShot = placeOneShot(runs, fences, ownSizes);
+            const double aimMs = kAimMsPer2000 * fences / 2000;
+            const bool met = incremental.ms < aimMs && incremental.peakMiB < kAimMiB;
+            std::printf("%7d  %-9s %11.1f ms %7.2f MiB %11.1f ms %7.2f MiB  %-11s < %.0f ms, < %.0f MiB: %s\n", fences,
+                        ownSizes ? "each own" : "one", incremental.ms, incremental.peakMiB, oneShot.ms,
+                        oneShot.peakMiB, incremental.places == oneShot.places ? "yes" : "NO", aimMs, kAimMiB,
+                        met ? "met" : "missed");
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
+
 double median(QList<double> values)
 {
     values.removeIf([](double v) { return v < 0; });
@@ -170,11 +333,18 @@ int main(int argc, char** argv)
                                            QStringLiteral("path"), QStringLiteral(ZV_EXECUTABLE));
     const QCommandLineOption importOption(QStringLiteral("import"),
                                           QStringLiteral("the fences come in an export file imported at start"));
-    parser.addOptions({runsOption, fencesOption, programOption, importOption});
+    const QCommandLineOption placementOption(QStringLiteral("placement"),
+                                             QStringLiteral("the search for free spots alone, in this process"));
+    parser.addOptions({runsOption, fencesOption, programOption, importOption, placementOption});
     parser.addHelpOption();
     parser.process(app);
     const int runs = std::max(1, parser.value(runsOption).toInt());
     const int fences = std::max(1, parser.value(fencesOption).toInt());
+    if (parser.isSet(placementOption)) {
+        const QList<int> counts = parser.isSet(fencesOption) ? QList<int>{fences}
+                                                             : QList<int>{200, 500, 1000, 2000, 5000, 20000};
+        return benchPlacement(counts, parser.isSet(runsOption) ? runs : 3);
+    }
 
     zvbench::Session session;
     if (!session.start()) {

@@ -3,8 +3,8 @@
 // Files as real desktops hold them, made by the tools that make such files
 // on real machines: photos of 1600x1200 encoded as JPEG at quality 90 with
 // camera tags (a third of them taken upright, turned by their orientation
-// tag), screenshots of 1920x1080 as PNG, text documents as PDF and drawings
-// as SVG. A few of each kind are made once per run, in a folder of their own,
+// tag), screenshots as PNG (1920x1080, or as large as a high-resolution
+// screen's, 2100x2100), text documents as PDF and drawings as SVG. A few of each kind are made once per run, in a folder of their own,
 // and copied wherever a desktop needs one; encoding hundreds of them for
 // every desktop would take minutes.
 
@@ -13,6 +13,7 @@
 #include <QList>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -26,8 +27,8 @@ class RealFiles
 {
 public:
     // Makes the files with ImageMagick, exiftool and Ghostscript, four at a
-    // time.
-    bool make(QString* error)
+    // time, with screenshots of each size asked for.
+    bool make(const QList<QSize>& screenshotSizes, QString* error)
     {
         if (!m_dir.isValid()) {
             if (error)
@@ -51,17 +52,20 @@ public:
                 return false;
         }
         // The screenshots show photos, so those come first, tags and all.
-        return runAll(first, error) && runAll(tagCommands(), error) && runAll(screenshotCommands(), error);
+        QList<Command> screenshots;
+        for (const QSize& size : screenshotSizes)
+            screenshots.append(screenshotCommands(size));
+        return runAll(first, error) && runAll(tagCommands(), error) && runAll(screenshots, error);
     }
 
-    // The file to copy for entry n of a desktop with that suffix; empty for
-    // kinds not made here.
-    QString source(const QString& suffix, int n) const
+    // The file to copy for entry n of a desktop with that suffix, a
+    // screenshot of that size; empty for kinds not made here.
+    QString source(const QString& suffix, int n, QSize screenshot = {}) const
     {
         if (suffix == QLatin1String("jpg"))
             return path(QStringLiteral("foto-%1.jpg").arg(n % kPhotos));
         if (suffix == QLatin1String("png"))
-            return path(QStringLiteral("captura-%1.png").arg(n % kScreenshots));
+            return screenshotPath(n % kScreenshots, screenshot);
         if (suffix == QLatin1String("pdf"))
             return path(QStringLiteral("documento-%1.pdf").arg(n % kDocuments));
         if (suffix == QLatin1String("svg"))
@@ -83,6 +87,10 @@ private:
     };
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
+    QString screenshotPath(int i, QSize size) const
+    {
+        return path(QStringLiteral("captura-%1-%2x%3.png").arg(i).arg(size.width()).arg(size.height()));
+    }
 
     static bool writeFile(const QString& path, const QByteArray& contents, QString* error)
     {
@@ -153,22 +161,26 @@ private:
     }
 
     // A desktop with a panel, a text window and an image viewer showing one
-    // of the photos, saved as screenshot tools save them: 8-bit RGB.
-    QList<Command> screenshotCommands() const
+    // of the photos, saved as screenshot tools save them: 8-bit RGB. A
+    // taller screen's text window holds more lines.
+    QList<Command> screenshotCommands(QSize size) const
     {
         QList<Command> commands;
+        const int bottom = size.height() - 80;
         for (int i = 0; i < kScreenshots; ++i) {
             const int x = 60 + 90 * i;
-            const int viewer = 1000 - 60 * i;
+            const int viewer = size.width() - 920 - 60 * i;
             QStringList arguments{
-                QStringLiteral("-size"), QStringLiteral("1920x1080"), QStringLiteral("xc:#2e3440"),
-                QStringLiteral("-fill"), QStringLiteral("#3b4252"), QStringLiteral("-draw"),
-                QStringLiteral("rectangle 0,0 1919,31"), QStringLiteral("-fill"), QStringLiteral("#d8dee9"),
+                QStringLiteral("-size"), QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
+                QStringLiteral("xc:#2e3440"), QStringLiteral("-fill"), QStringLiteral("#3b4252"),
+                QStringLiteral("-draw"), QStringLiteral("rectangle 0,0 %1,31").arg(size.width() - 1),
+                QStringLiteral("-fill"), QStringLiteral("#d8dee9"),
                 QStringLiteral("-pointsize"), QStringLiteral("13"), QStringLiteral("-annotate"),
                 QStringLiteral("+12+21"), QStringLiteral("Actividades     Archivos     Editor"),
-                QStringLiteral("-annotate"), QStringLiteral("+1840+21"), QStringLiteral("18:%1").arg(10 + i),
+                QStringLiteral("-annotate"), QStringLiteral("+%1+21").arg(size.width() - 80),
+                QStringLiteral("18:%1").arg(10 + i),
                 QStringLiteral("-fill"), QStringLiteral("#eceff4"), QStringLiteral("-draw"),
-                QStringLiteral("rectangle %1,80 %2,1000").arg(x).arg(x + 860), QStringLiteral("-fill"),
+                QStringLiteral("rectangle %1,80 %2,%3").arg(x).arg(x + 860).arg(bottom), QStringLiteral("-fill"),
                 QStringLiteral("#4c566a"), QStringLiteral("-draw"),
                 QStringLiteral("rectangle %1,80 %2,110").arg(x).arg(x + 860), QStringLiteral("-fill"),
                 QStringLiteral("#2e3440")};
@@ -176,7 +188,7 @@ private:
             static const char* const kWords[] = {"el", "archivo", "de", "la", "carpeta", "informe",
                                                  "ventas", "junio", "resumen", "equipo", "revisar",
                                                  "para", "con", "nuevo", "proyecto", "fecha"};
-            for (int line = 0; line < 42; ++line) {
+            for (int line = 0; line < (bottom - 136) / 20 - 1; ++line) {
                 QStringList words;
                 const int count = int(random.bounded(4, 14));
                 for (int w = 0; w < count; ++w)
@@ -187,7 +199,7 @@ private:
             arguments << QStringLiteral("(") << source(QStringLiteral("jpg"), i) << QStringLiteral("-resize")
                       << QStringLiteral("800x600") << QStringLiteral(")") << QStringLiteral("-geometry")
                       << QStringLiteral("+%1+%2").arg(viewer).arg(200 + 40 * i) << QStringLiteral("-composite")
-                      << QStringLiteral("PNG24:") + source(QStringLiteral("png"), i);
+                      << QStringLiteral("PNG24:") + screenshotPath(i, size);
             commands.append({QStringLiteral("convert"), arguments});
         }
         return commands;

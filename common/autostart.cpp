@@ -1,5 +1,6 @@
 #include "common/autostart.h"
 
+#include "common/desktopsession.h"
 #include "common/identity.h"
 #include "common/regularfile.h"
 #include "common/savefile.h"
@@ -58,6 +59,13 @@ bool runsInBuildRoot()
     return qEnvironmentVariable("ZELVANE_BUILD_ROOT") == QLatin1StringView("1");
 }
 
+QString buildRootReason()
+{
+    return QCoreApplication::translate("zv::autostart",
+                                       "No disponible: Quenmark Zelvane corre dentro del entorno "
+                                       "de compilación, que la sesión no puede iniciar.");
+}
+
 // The entry this very program wrote: one that names its own file.
 bool ownEntryThere()
 {
@@ -110,8 +118,7 @@ bool setEnabled(bool enabled, QString* error)
         if (ownEntryThere())
             QFile::remove(path);
         if (error)
-            *error = QStringLiteral("el programa corre dentro del entorno de compilación, que la "
-                                    "sesión no puede iniciar: no se agrega al inicio de la sesión");
+            *error = buildRootReason();
         return false;
     }
     if (enabled) {
@@ -127,6 +134,19 @@ bool setEnabled(bool enabled, QString* error)
         return false;
     }
     return true;
+}
+
+QString unavailableReason()
+{
+    if (runsInBuildRoot())
+        return buildRootReason();
+    if (desktopsession::names(QLatin1StringView("GNOME"))) {
+        return QCoreApplication::translate("zv::autostart",
+                                           "En GNOME no hace falta: mientras esté activada, su "
+                                           "extensión de GNOME Shell inicia Quenmark Zelvane en "
+                                           "cada inicio de sesión.");
+    }
+    return {};
 }
 
 } // namespace zv::autostart

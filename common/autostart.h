@@ -19,4 +19,10 @@ bool upToDate(bool enabled);
 // system's error text, or why no entry can be written, into `error`.
 bool setEnabled(bool enabled, QString* error);
 
+// Why the entry cannot start the program with this session, ready to show
+// beside the setting; empty when it can. From the build root no entry is
+// written at all; a GNOME session leaves the entry out (NotShowIn), as the
+// program's GNOME Shell extension starts it at every login instead.
+QString unavailableReason();
+
 } // namespace zv::autostart

@@ -13,6 +13,9 @@ inline constexpr QLatin1StringView kDisplayName{"Quenmark-ZLV"};
 // Printed by --version.
 inline constexpr QLatin1StringView kProductName{"Quenmark Zelvane"};
 inline constexpr QLatin1StringView kVersion{"3.2.3"};
+// The day this version came out (ISO 8601), for the release that the
+// installed AppStream metainfo names; changes with the version.
+inline constexpr QLatin1StringView kReleaseDate{"2026-12-18"};
 // Reverse-domain identifier: single-instance service and interface, desktop
 // file name, autostart entry name and its icon.
 inline constexpr QLatin1StringView kAppId{"net.quenmark.zlv"};

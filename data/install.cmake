@@ -2,13 +2,14 @@
 # applications menu, its icon in the hicolor theme, its AppStream metainfo and
 # its GNOME Shell extension. The names come from common/identity.h, so that the
 # menu entry is the desktop file the program names to the display server (the
-# shell matches its windows to the entry by it) and the extension is the one
-# the program asks the user to enable.
+# shell matches its windows to the entry by it), the extension is the one the
+# program asks the user to enable, and the metainfo's release is the version
+# the program reports.
 include(GNUInstallDirs)
 
 set(zv_identity_header ${CMAKE_SOURCE_DIR}/common/identity.h)
 file(READ ${zv_identity_header} zv_identity)
-foreach(name AppName AppId OrganizationDomain)
+foreach(name AppName AppId OrganizationDomain Version ReleaseDate)
     if(NOT zv_identity MATCHES "k${name}\\{\"([^\"]+)\"\\}")
         message(FATAL_ERROR "k${name} not found in ${zv_identity_header}")
     endif()
@@ -17,6 +18,8 @@ endforeach()
 set(zv_app_name ${zv_AppName})
 set(zv_app_id ${zv_AppId})
 set(zv_organization_domain ${zv_OrganizationDomain})
+set(zv_version ${zv_Version})
+set(zv_release_date ${zv_ReleaseDate})
 set(zv_extension_uuid zelvane@${zv_organization_domain})
 
 # The menu entry's comment and the metainfo's summary are the program's own

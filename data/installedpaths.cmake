@@ -21,13 +21,15 @@ function(zv_exec_argument path result)
     set(${result} "${quoted}" PARENT_SCOPE)
 endfunction()
 
+# A staged install (DESTDIR) writes below the staging folder; the manifest,
+# like CMake's own entries, names the file where it will finally be.
 function(zv_write_installed path content)
     set(target "$ENV{DESTDIR}${path}")
     message(STATUS "Installing: ${target}")
     get_filename_component(folder "${target}" DIRECTORY)
     file(MAKE_DIRECTORY "${folder}")
     file(WRITE "${target}" "${content}")
-    set(CMAKE_INSTALL_MANIFEST_FILES ${CMAKE_INSTALL_MANIFEST_FILES} "${target}" PARENT_SCOPE)
+    set(CMAKE_INSTALL_MANIFEST_FILES ${CMAKE_INSTALL_MANIFEST_FILES} "${path}" PARENT_SCOPE)
 endfunction()
 
 zv_exec_argument("${zv_program}" zv_exec)

@@ -222,8 +222,11 @@ int FileOps::askConflict(const QString& name, bool* applyToAll, QWidget* parent)
     QPushButton* keepBoth = box.addButton(tr("Conservar ambos"), QMessageBox::AcceptRole);
     QPushButton* replace = box.addButton(tr("Reemplazar"), QMessageBox::DestructiveRole);
     QPushButton* skip = box.addButton(tr("Omitir"), QMessageBox::RejectRole);
-    box.addButton(Messages::cancelText(), QMessageBox::RejectRole);
+    QPushButton* cancel = box.addButton(Messages::cancelText(), QMessageBox::RejectRole);
     box.setDefaultButton(keepBoth);
+    // With two buttons that decline, the box would pick none for Escape and
+    // the window's close button; both mean Cancelar, as on every question.
+    box.setEscapeButton(cancel);
     auto* sameForAll = new QCheckBox(tr("Hacer lo mismo con los demás conflictos"), &box);
     box.setCheckBox(sameForAll);
     box.exec();

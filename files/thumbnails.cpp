@@ -4,6 +4,7 @@
 
 #include "common/identity.h"
 #include "common/regularfile.h"
+#include "files/thumbnails_png.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -18,12 +19,8 @@
 #include <QWaitCondition>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <libdeflate.h>
-
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <memory>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -39,10 +36,6 @@ constexpr int kLargeEdge = 256;
 const std::array<QString, 3> kReadFolders{QStringLiteral("large"), QStringLiteral("x-large"),
                                           QStringLiteral("normal")};
 const QString kWriteFolder = QStringLiteral("large");
-// libdeflate's fastest level: a preview is made while the user waits, and
-// with the Paeth filter it still packs tighter than zlib's fastest.
-constexpr int kDeflateLevel = 1;
-
 const QString kUriKey = QStringLiteral("Thumb::URI");
 const QString kMTimeKey = QStringLiteral("Thumb::MTime");
 const QString kSizeKey = QStringLiteral("Thumb::Size");
@@ -53,7 +46,8 @@ const QString kSoftwareKey = QStringLiteral("Software");
 // threads each holding a whole screenshot made a first start on a desktop of
 // them half as heavy again as the program itself, and each new buffer costs
 // page faults that one reused buffer does not. A picture larger than this
-// decodes alone.
+// decodes alone. PNGs, the usual screenshots, are read row by row instead
+// and need no share of it.
 constexpr qsizetype kWholeDecodeBudget = 8 * 1024 * 1024;
 // A burst of previews (a first start on a desktop of photos) is over once no
 // job was asked for or finished this long.
@@ -144,11 +138,28 @@ qsizetype decodedBytes(const QImageReader& reader, QSize full, QSize scaled)
     return qsizetype(std::max(made.width(), 0)) * std::max(made.height(), 0) * 4;
 }
 
+// The picture as the reader decodes it, at the scaled size when one is
+// given. A PNG to shrink (most screenshots) is read row by row and scaled as
+// the rows come, holding a few rows rather than the whole picture, so that
+// any number of them are previewed at once; what other readers decode whole
+// shares the decode budget.
+QImage readPicture(QFile& file, QImageReader& reader, QSize full, QSize scaled, bool rowByRow)
+{
+    if (scaled.isValid() && rowByRow && reader.format() == "png"
+        && reader.transformation() == QImageIOHandler::TransformationNone)
+        return readScaledPng(file, scaled);
+    // Held until the whole picture has been scaled down and freed.
+    const DecodeShare share(decodedBytes(reader, full, scaled));
+    return reader.read();
+}
+
 QImage decodePreview(const QString& path)
 {
     QFile file;
     if (!openRegularFile(file, path, nullptr))
         return {};
+    // Looked at before the reader moves on from the file's start.
+    const bool rowByRow = pngReadsRowByRow(file);
     QImageReader reader(&file);
     if (!reader.canRead())
         return {};
@@ -162,9 +173,7 @@ QImage decodePreview(const QString& path)
         scaled = size.scaled(kLargeEdge, kLargeEdge, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
         reader.setScaledSize(scaled);
     }
-    // Held until the whole picture has been scaled down and freed.
-    const DecodeShare share(decodedBytes(reader, size, scaled));
-    QImage image = reader.read();
+    QImage image = readPicture(file, reader, size, scaled, rowByRow);
     if (image.isNull())
         return {};
     if (image.width() > kLargeEdge || image.height() > kLargeEdge)
@@ -187,109 +196,9 @@ bool makeWriteFolder()
     return true;
 }
 
-// --- writing a preview as PNG ------------------------------------------------
-//
-// Previews are encoded here rather than by Qt's PNG writer: libpng tries
-// every row filter on every row before zlib packs the rows, which made
-// encoding a sixth of the work of a first start. Every row gets the Paeth
-// filter, the one that suits photographs best on its own, and libdeflate
-// packs them. The file is the plain PNG every reader of the shared cache
-// reads: 8-bit RGBA, the text keys in tEXt chunks, one IDAT.
-
-using PngText = std::pair<QByteArray, QByteArray>;
-
-void appendBigEndian(QByteArray& out, quint32 value)
-{
-    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-    out.append(bytes, 4);
-}
-
-void appendChunk(QByteArray& out, const char* type, QByteArrayView data)
-{
-    appendBigEndian(out, quint32(data.size()));
-    const qsizetype start = out.size();
-    out.append(type, 4);
-    out.append(data);
-    // The CRC covers the chunk's type and data, not its length.
-    appendBigEndian(out, libdeflate_crc32(0, out.constData() + start, size_t(out.size() - start)));
-}
-
-quint8 paeth(int left, int up, int upLeft)
-{
-    const int toLeft = std::abs(up - upLeft);
-    const int toUp = std::abs(left - upLeft);
-    const int toUpLeft = std::abs(left + up - 2 * upLeft);
-    const int nearer = toUp <= toUpLeft ? up : upLeft;
-    return quint8(toLeft <= toUp && toLeft <= toUpLeft ? left : nearer);
-}
-
-// The rows as PNG stores them before compression: each a filter type byte,
-// then its bytes less the Paeth prediction from the pixels left, above and
-// above left (zero outside the image).
-QByteArray filteredRows(const QImage& rgba)
-{
-    constexpr int kPixelBytes = 4;
-    constexpr char kPaethFilter = 4;
-    const qsizetype rowBytes = qsizetype(rgba.width()) * kPixelBytes;
-    const QByteArray zeros(rowBytes, '\0');
-    QByteArray out(rgba.height() * (rowBytes + 1), Qt::Uninitialized);
-    auto* target = reinterpret_cast<quint8*>(out.data());
-    for (int y = 0; y < rgba.height(); ++y) {
-        const quint8* row = rgba.constScanLine(y);
-        const quint8* above =
-            y > 0 ? rgba.constScanLine(y - 1) : reinterpret_cast<const quint8*>(zeros.constData());
-        *target++ = kPaethFilter;
-        // Nothing to the left of the first pixel: the prediction is the byte above.
-        for (qsizetype i = 0; i < kPixelBytes; ++i)
-            *target++ = quint8(row[i] - above[i]);
-        for (qsizetype i = kPixelBytes; i < rowBytes; ++i)
-            *target++ = quint8(row[i] - paeth(row[i - kPixelBytes], above[i], above[i - kPixelBytes]));
-    }
-    return out;
-}
-
-QByteArray deflated(const QByteArray& data)
-{
-    const std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
-        libdeflate_alloc_compressor(kDeflateLevel), libdeflate_free_compressor);
-    if (!compressor)
-        return {};
-    QByteArray out(qsizetype(libdeflate_zlib_compress_bound(compressor.get(), size_t(data.size()))),
-                   Qt::Uninitialized);
-    const size_t size = libdeflate_zlib_compress(compressor.get(), data.constData(),
-                                                 size_t(data.size()), out.data(), size_t(out.size()));
-    out.truncate(qsizetype(size)); // 0 on failure: an empty result
-    return out;
-}
-
-// The whole PNG file of an image, its texts (Latin-1 keys and values) in the
-// order given; empty when it cannot be made.
-QByteArray encodePng(const QImage& image, const QList<PngText>& texts)
-{
-    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-    if (rgba.isNull())
-        return {};
-    const QByteArray pixels = deflated(filteredRows(rgba));
-    if (pixels.isEmpty())
-        return {};
-    QByteArray header;
-    appendBigEndian(header, quint32(rgba.width()));
-    appendBigEndian(header, quint32(rgba.height()));
-    // 8 bits per sample, RGBA, deflate, adaptive filtering, no interlace.
-    header.append("\x08\x06\x00\x00\x00", 5);
-
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    appendChunk(png, "IHDR", header);
-    for (const auto& [key, value] : texts)
-        appendChunk(png, "tEXt", QByteArray(key + '\0' + value));
-    appendChunk(png, "IDAT", pixels);
-    appendChunk(png, "IEND", {});
-    return png;
-}
-
 void writePreview(const QString& path, const QImage& image, const QList<PngText>& texts)
 {
-    const QByteArray png = encodePng(image, texts);
+    const QByteArray png = encodePreviewPng(image, texts);
     if (png.isEmpty() || !makeWriteFolder())
         return;
     QSaveFile file(Thumbnails::cachePathFor(path, kWriteFolder));

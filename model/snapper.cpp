@@ -1,7 +1,8 @@
 #include "model/snapper.h"
 
+#include "model/private/lattice.h"
+
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -10,55 +11,65 @@
 namespace zv {
 namespace {
 
-// Per axis: shrink to the area when larger, then push back in from the
-// low edge, then from the high edge.
-QRect clampInto(QRect rect, const QRect& area)
+using lattice::clampInto;
+using lattice::floorDiv;
+
+// The candidates whose surroundings reach from at most high to at least low
+// on this axis, the test of QRect::intersects (which takes a rectangle of
+// negative size to cover what lies strictly between its ends); first > last
+// when there are none.
+std::pair<qint64, qint64> overlapping(const lattice::Axis& axis, qint64 low, qint64 high)
 {
-    if (rect.width() > area.width())
-        rect.setWidth(area.width());
-    if (rect.left() < area.left())
-        rect.moveLeft(area.left());
-    if (rect.right() > area.right())
-        rect.moveRight(area.right());
-    if (rect.height() > area.height())
-        rect.setHeight(area.height());
-    if (rect.top() < area.top())
-        rect.moveTop(area.top());
-    if (rect.bottom() > area.bottom())
-        rect.moveBottom(area.bottom());
-    return rect;
+    const bool swapped = axis.size + 2 * axis.gap < 0;
+    // Of the surroundings, from the candidate.
+    const qint64 start = swapped ? axis.size + axis.gap : -axis.gap;
+    const qint64 end = swapped ? -axis.gap - 1 : axis.size - 1 + axis.gap;
+    const qint64 first = std::max<qint64>(0, -floorDiv(axis.origin - (low - end), axis.step));
+    const qint64 last = std::min(axis.count - 1, floorDiv(high - start - axis.origin, axis.step));
+    return {first, last};
 }
 
-qint64 floorDiv(qint64 a, qint64 b)
+// How many occupied rectangles touch the surroundings of each candidate, row
+// by row; a difference table turns each rectangle into four additions.
+std::vector<int> blockedCandidates(const QList<QRect>& occupied, const lattice::Axis& across,
+                                   const lattice::Axis& down)
 {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-
-// One axis of the candidate grid of findFreeSpot: candidate i starts at
-// origin + i * step and spans size pixels, its surroundings gap more on each
-// side.
-struct CandidateAxis
-{
-    qint64 origin;
-    qint64 step;
-    qint64 count;
-    qint64 size;
-    qint64 gap;
-
-    // The candidates whose surroundings reach from at most high to at least
-    // low on this axis, the test of QRect::intersects (which takes a
-    // rectangle of negative size to cover what lies strictly between its
-    // ends); first > last when there are none.
-    std::pair<qint64, qint64> overlapping(qint64 low, qint64 high) const
-    {
-        const bool swapped = size + 2 * gap < 0;
-        const qint64 start = swapped ? size + gap : -gap; // of the surroundings, from the candidate
-        const qint64 end = swapped ? -gap - 1 : size - 1 + gap;
-        const qint64 first = std::max<qint64>(0, -floorDiv(origin - (low - end), step));
-        const qint64 last = std::min(count - 1, floorDiv(high - start - origin, step));
-        return {first, last};
+    // Null surroundings touch nothing.
+    if (across.size + 2 * across.gap == 0 && down.size + 2 * down.gap == 0)
+        return std::vector<int>(size_t(down.count * across.count), 0);
+    std::vector<int> counts(size_t((down.count + 1) * (across.count + 1)), 0);
+    const auto at = [&](qint64 row, qint64 column) -> int& {
+        return counts[size_t(row * (across.count + 1) + column)];
+    };
+    for (const QRect& o : occupied) {
+        if (o.isNull())
+            continue;
+        // A rectangle of negative size covers what lies strictly between its
+        // ends, as QRect::intersects takes it.
+        const bool flippedX = qint64(o.right()) - o.left() + 1 < 0;
+        const bool flippedY = qint64(o.bottom()) - o.top() + 1 < 0;
+        const auto [c0, c1] = flippedX ? overlapping(across, qint64(o.right()) + 1, qint64(o.left()) - 1)
+                                       : overlapping(across, o.left(), o.right());
+        const auto [r0, r1] = flippedY ? overlapping(down, qint64(o.bottom()) + 1, qint64(o.top()) - 1)
+                                       : overlapping(down, o.top(), o.bottom());
+        if (c0 > c1 || r0 > r1)
+            continue;
+        ++at(r0, c0);
+        --at(r0, c1 + 1);
+        --at(r1 + 1, c0);
+        ++at(r1 + 1, c1 + 1);
     }
-};
+    std::vector<int> blocked(size_t(down.count * across.count));
+    for (qint64 row = 0; row < down.count; ++row) {
+        int running = 0;
+        for (qint64 column = 0; column < across.count; ++column) {
+            running += at(row, column);
+            const int above = row > 0 ? blocked[size_t((row - 1) * across.count + column)] : 0;
+            blocked[size_t(row * across.count + column)] = above + running;
+        }
+    }
+    return blocked;
+}
 
 // Keeps the candidate nearest to an edge within the threshold; candidates are
 // offered in priority order, so the first of equally near ones stays.
@@ -210,194 +221,54 @@ QRect snapResize(QRect rect, int edges, const QList<QRect>& others, const QRect&
     return rect.intersected(area);
 }
 
-// What FreeSpots knows for one size and wished corner. The candidates lie on
-// a lattice of step pixels; each keeps how many of the occupied rectangles
-// touch its surroundings, and the free ones are found in the order of their
-// distance from the wished spot, nearest first and then in scan order, row
-// by row, left to right.
-struct FreeSpots::Search
-{
-    QSize size;
-    QPoint preferred;
-    QRect spot;
-    QRect spotSurroundings;
-    bool spotInside = false;
-    int spotBlockers = 0;
-    CandidateAxis across{};
-    CandidateAxis down{};
-    std::vector<int> blocked;      // per candidate, row by row
-    std::vector<qint64> rankOf;    // per candidate, its place in the order; -1 outside the area
-    std::vector<qint64> atRank;    // per place in the order, the candidate
-    std::vector<quint64> freeBits; // per place in the order, set while its candidate is free
-    size_t firstWord = 0;          // no free place lies before this word
-
-    QRect candidate(qint64 index) const
-    {
-        const qint64 row = index / across.count;
-        const qint64 column = index % across.count;
-        return {int(across.origin + column * across.step), int(down.origin + row * down.step),
-                int(across.size), int(down.size)};
-    }
-
-    // The candidates whose surroundings rect touches, the test of
-    // QRect::intersects (which swaps the ends of a rectangle of negative
-    // size); an empty range when there are none.
-    struct Range
-    {
-        qint64 c0 = 0, c1 = -1, r0 = 0, r1 = -1;
-    };
-    Range touched(const QRect& o) const
-    {
-        // Null rectangles and null surroundings touch nothing.
-        if (blocked.empty() || o.isNull()
-            || (across.size + 2 * across.gap == 0 && down.size + 2 * down.gap == 0))
-            return {};
-        // A rectangle of negative size covers what lies strictly between its
-        // ends, as QRect::intersects takes it.
-        const bool flippedX = qint64(o.right()) - o.left() + 1 < 0;
-        const bool flippedY = qint64(o.bottom()) - o.top() + 1 < 0;
-        const auto [c0, c1] = flippedX ? across.overlapping(qint64(o.right()) + 1, qint64(o.left()) - 1)
-                                       : across.overlapping(o.left(), o.right());
-        const auto [r0, r1] = flippedY ? down.overlapping(qint64(o.bottom()) + 1, qint64(o.top()) - 1)
-                                       : down.overlapping(o.top(), o.bottom());
-        if (c0 > c1 || r0 > r1)
-            return {};
-        return {c0, c1, r0, r1};
-    }
-
-    void setFree(qint64 rank, bool free)
-    {
-        const size_t word = size_t(rank / 64);
-        const quint64 bit = quint64(1) << (rank % 64);
-        if (free) {
-            freeBits[word] |= bit;
-            firstWord = std::min(firstWord, word);
-        } else {
-            freeBits[word] &= ~bit;
-        }
-    }
-
-    // One more (delta 1) or one fewer (delta -1) distinct occupied rectangle.
-    void count(const QRect& o, int delta)
-    {
-        if (spotSurroundings.intersects(o))
-            spotBlockers += delta;
-        const Range range = touched(o);
-        for (qint64 row = range.r0; row <= range.r1; ++row) {
-            for (qint64 column = range.c0; column <= range.c1; ++column) {
-                const qint64 index = row * across.count + column;
-                int& n = blocked[size_t(index)];
-                const bool wasFree = n == 0;
-                n += delta;
-                const qint64 rank = rankOf[size_t(index)];
-                if (rank >= 0 && wasFree != (n == 0))
-                    setFree(rank, n == 0);
-            }
-        }
-    }
-
-    std::optional<QRect> nearestFree()
-    {
-        for (; firstWord < freeBits.size(); ++firstWord) {
-            if (const quint64 bits = freeBits[firstWord])
-                return candidate(atRank[firstWord * 64 + size_t(std::countr_zero(bits))]);
-        }
-        return std::nullopt;
-    }
-};
-
-FreeSpots::FreeSpots(const QRect& area, int gap) : m_area(area), m_gap(gap) { }
-
-FreeSpots::~FreeSpots() = default;
-
-void FreeSpots::add(const QRect& rect)
-{
-    if (m_rects[key(rect)]++ > 0)
-        return;
-    for (const auto& search : m_searches)
-        search->count(rect, 1);
-}
-
-void FreeSpots::remove(const QRect& rect)
-{
-    const auto found = m_rects.find(key(rect));
-    if (found == m_rects.end())
-        return;
-    if (--found->second > 0)
-        return;
-    m_rects.erase(found);
-    for (const auto& search : m_searches)
-        search->count(rect, -1);
-}
-
-QRect FreeSpots::find(const QSize& size, const QPoint& preferred)
-{
-    Search& search = searchFor(size, preferred);
-    if (search.spotInside && search.spotBlockers == 0)
-        return search.spot;
-    return search.nearestFree().value_or(search.spot);
-}
-
-FreeSpots::Search& FreeSpots::searchFor(const QSize& size, const QPoint& preferred)
-{
-    for (const auto& search : m_searches) {
-        if (search->size == size && search->preferred == preferred)
-            return *search;
-    }
-    auto search = std::make_unique<Search>();
-    search->size = size;
-    search->preferred = preferred;
-    search->spot = clampInto(QRect(preferred, size), m_area);
-    search->spotInside = m_area.contains(search->spot);
-    search->spotSurroundings = search->spot.adjusted(-m_gap, -m_gap, m_gap, m_gap);
-
-    const int step = std::max(m_gap, 8);
-    const qint64 w = size.width();
-    const qint64 h = size.height();
-    const qint64 x0 = qint64(m_area.left()) + m_gap;
-    const qint64 y0 = qint64(m_area.top()) + m_gap;
-    const qint64 columns = std::max<qint64>(0, floorDiv(qint64(m_area.right()) - (w - 1) - x0, step) + 1);
-    const qint64 rows = std::max<qint64>(0, floorDiv(qint64(m_area.bottom()) - (h - 1) - y0, step) + 1);
-    search->across = {x0, step, columns, w, m_gap};
-    search->down = {y0, step, rows, h, m_gap};
-    const qint64 candidates = columns * rows;
-    search->blocked.assign(size_t(candidates), 0);
-    search->rankOf.assign(size_t(candidates), -1);
-
-    // The nearest first; of equally near ones the first in scan order.
-    std::vector<std::pair<qint64, qint64>> order;
-    order.reserve(size_t(candidates));
-    for (qint64 index = 0; index < candidates; ++index) {
-        const QRect candidate = search->candidate(index);
-        if (!m_area.contains(candidate))
-            continue;
-        const qint64 dx = qint64(candidate.left()) - search->spot.left();
-        const qint64 dy = qint64(candidate.top()) - search->spot.top();
-        order.emplace_back(dx * dx + dy * dy, index);
-    }
-    std::sort(order.begin(), order.end());
-    search->atRank.reserve(order.size());
-    for (const auto& [distance, index] : order) {
-        search->rankOf[size_t(index)] = qint64(search->atRank.size());
-        search->atRank.push_back(index);
-    }
-    search->freeBits.assign((order.size() + 63) / 64, 0);
-    for (size_t rank = 0; rank < order.size(); ++rank)
-        search->freeBits[rank / 64] |= quint64(1) << (rank % 64);
-
-    for (const auto& [rect, copies] : m_rects)
-        search->count(QRect(QPoint(rect[0], rect[1]), QPoint(rect[2], rect[3])), 1);
-    m_searches.push_back(std::move(search));
-    return *m_searches.back();
-}
-
 QRect findFreeSpot(const QSize& size, const QPoint& preferred, const QList<QRect>& occupied,
                    const QRect& area, int gap)
 {
-    FreeSpots spots(area, gap);
-    for (const QRect& o : occupied)
-        spots.add(o);
-    return spots.find(size, preferred);
+    const auto isFree = [&](const QRect& candidate) {
+        if (!area.contains(candidate))
+            return false;
+        const QRect surroundings = candidate.adjusted(-gap, -gap, gap, gap);
+        for (const QRect& o : occupied) {
+            if (surroundings.intersects(o))
+                return false;
+        }
+        return true;
+    };
+
+    const QRect spot = clampInto(QRect(preferred, size), area);
+    if (isFree(spot))
+        return spot;
+
+    // One pass over the occupied rectangles marks the candidates each of them
+    // blocks, so the search costs the lattice plus the rectangles rather than
+    // their product.
+    const lattice::Axis across = lattice::axis(area.left(), area.right(), size.width(), gap);
+    const lattice::Axis down = lattice::axis(area.top(), area.bottom(), size.height(), gap);
+    if (across.count == 0 || down.count == 0)
+        return spot;
+    const std::vector<int> blocked = blockedCandidates(occupied, across, down);
+
+    std::optional<QRect> best;
+    qint64 bestDistance = 0;
+    for (qint64 row = 0; row < down.count; ++row) {
+        for (qint64 column = 0; column < across.count; ++column) {
+            if (blocked[size_t(row * across.count + column)] > 0)
+                continue;
+            const qint64 x = across.at(column);
+            const qint64 y = down.at(row);
+            const QRect candidate{int(x), int(y), int(across.size), int(down.size)};
+            if (!area.contains(candidate))
+                continue;
+            const qint64 dx = x - spot.left();
+            const qint64 dy = y - spot.top();
+            const qint64 distance = dx * dx + dy * dy;
+            if (!best || distance < bestDistance) {
+                best = candidate;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best.value_or(spot);
 }
 
 QRegion inputRegion(const QRect& area, const QList<QRect>& holes, const QList<QRect>& adds)

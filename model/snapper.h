@@ -6,11 +6,6 @@
 #include <QRegion>
 #include <QSize>
 
-#include <array>
-#include <map>
-#include <memory>
-#include <vector>
-
 // Geometry of fences on one desktop surface: where a moved or resized fence comes
 // to rest, where a new fence finds room, and which part of a surface takes input.
 // Pure functions on rectangles in surface coordinates (Qt's inclusive edges).
@@ -52,39 +47,6 @@ QRect snapResize(QRect rect, int edges, const QList<QRect>& others, const QRect&
 // overlaps.
 QRect findFreeSpot(const QSize& size, const QPoint& preferred, const QList<QRect>& occupied,
                    const QRect& area, int gap);
-
-// Free places for many fences in turn on one area, each the place that
-// findFreeSpot gives for the rectangles added and not removed at that moment.
-// It keeps, per size and wished corner, which places are blocked and in which
-// order they are tried, and follows the rectangles as they come and go, so
-// that placing thousands of fences costs about as much as placing each once,
-// not a search of the whole area against every fence per fence.
-class FreeSpots
-{
-public:
-    FreeSpots(const QRect& area, int gap);
-    ~FreeSpots();
-    FreeSpots(const FreeSpots&) = delete;
-    FreeSpots& operator=(const FreeSpots&) = delete;
-
-    void add(const QRect& rect);
-    // Takes back one of the rectangles added that equal rect.
-    void remove(const QRect& rect);
-    QRect find(const QSize& size, const QPoint& preferred);
-
-private:
-    struct Search;
-    using Key = std::array<int, 4>;
-    static Key key(const QRect& r) { return {r.left(), r.top(), r.right(), r.bottom()}; }
-    Search& searchFor(const QSize& size, const QPoint& preferred);
-
-    QRect m_area;
-    int m_gap;
-    // Equal rectangles block the same places: each is counted once, with the
-    // number of its copies (fences stacked on one spot of a full screen).
-    std::map<Key, int> m_rects;
-    std::vector<std::unique_ptr<Search>> m_searches;
-};
 
 // The part of area that takes pointer input: area less each hole grown by 2
 // pixels, plus each of adds clipped to area.

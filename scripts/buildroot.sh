@@ -35,17 +35,6 @@ first_time="roughly 10 to 30 minutes"
 [ "${1:-}" = "--" ] && shift
 [ $# -gt 0 ] || { echo "usage: $0 [--] COMMAND [ARG...]" >&2; exit 2; }
 
-# Already inside a root (a script started through this one calls it again): the
-# root's own marker stands at "/" and names its suite (the first roots' marker is
-# empty). In the root asked for there is nothing to set up or enter; another root
-# cannot be entered from in here.
-if [ -f /.zv-bootstrapped ]; then
-    inside=$(cat /.zv-bootstrapped)
-    [ "${inside:-trixie}" = "$suite" ] && exec "$@"
-    echo "buildroot: inside the ${inside:-trixie} root, the $suite root cannot be entered" >&2
-    exit 1
-fi
-
 host_fits() {
     [ "$suite" = trixie ] || return 1
     [ "${ZV_USE_HOST:-}" = 0 ] && return 1
@@ -56,6 +45,34 @@ host_fits() {
         ls -d /usr/lib/*/cmake/$d /usr/lib/cmake/$d /usr/lib64/cmake/$d 2>/dev/null | grep -q . || return 1
     done
 }
+
+# The root, its lock beside it, and every run into it (a mount namespace, bind
+# mounts, chroot) need root: an ordinary user hears so at once, before anything
+# is locked, created or waited for. (Inside the root every run is root already.)
+if [ "$(id -u)" -ne 0 ] && ! host_fits; then
+    if [ "$suite" = trixie ]; then
+        why="this host lacks Qt 6.8 and KDE Frameworks 6"
+        [ "${ZV_USE_HOST:-}" = 0 ] && why="ZV_USE_HOST=0 asks for the build root"
+        echo "buildroot: needs root: $why, so the build and the program run inside the Debian 13" \
+             "root in $root, which only root can set up and enter (debootstrap, mount, chroot);" \
+             "run the command as root, e.g. sudo scripts/run or sudo scripts/test" >&2
+    else
+        echo "buildroot: needs root: the Debian $suite root in $root can be set up and entered" \
+             "by root alone (debootstrap, mount, chroot); run the command as root" >&2
+    fi
+    exit 1
+fi
+
+# Already inside a root (a script started through this one calls it again): the
+# root's own marker stands at "/" and names its suite (the first roots' marker is
+# empty). In the root asked for there is nothing to set up or enter; another root
+# cannot be entered from in here.
+if [ -f /.zv-bootstrapped ]; then
+    inside=$(cat /.zv-bootstrapped)
+    [ "${inside:-trixie}" = "$suite" ] && exec "$@"
+    echo "buildroot: inside the ${inside:-trixie} root, the $suite root cannot be entered" >&2
+    exit 1
+fi
 
 if host_fits; then
     export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}

@@ -121,14 +121,10 @@ void FirstRunWizard::buildUi()
 
     m_autostartBox = new QCheckBox(tr("Iniciar Quenmark Zelvane junto con la sesión"));
     m_autostartBox->setChecked(m_rememberedAutostart);
-    addPage({title(tr("Todo listo")),
-             wrapped(tr("• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.\n"
-                        "• Doble clic en el título pliega el cerco.\n"
-                        "• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar "
-                        "los cercos y los íconos.\n"
-                        "• La configuración está en el menú del escritorio y en el ícono de la "
-                        "bandeja del sistema.")),
-             m_autostartBox});
+    QList<QWidget*> closing{title(tr("Todo listo")), wrapped(closingHints()), m_autostartBox};
+    if (QLabel* why = pageparts::autostartUnavailable(m_autostartBox))
+        closing.append(why);
+    addPage(closing);
 
     m_pageStack->setCurrentIndex(std::clamp(m_rememberedPage, 0, m_pageStack->count() - 1));
 
@@ -153,6 +149,27 @@ void FirstRunWizard::buildUi()
         updateButtons();
     });
     updateButtons();
+}
+
+QString FirstRunWizard::closingHints() const
+{
+    // Stock GNOME shows no tray icons; there a second start of the program
+    // (from the applications) opens the settings of the one that runs.
+    const NativeDesktop* native = m_controller->nativeDesktop();
+    if (native && native->id() == QLatin1StringView("gnome")) {
+        return tr("• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.\n"
+                  "• Doble clic en el título pliega el cerco.\n"
+                  "• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar "
+                  "los cercos y los íconos.\n"
+                  "• La configuración está en el menú del escritorio, y se abre también al "
+                  "iniciar Quenmark Zelvane otra vez desde las aplicaciones.");
+    }
+    return tr("• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.\n"
+              "• Doble clic en el título pliega el cerco.\n"
+              "• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar "
+              "los cercos y los íconos.\n"
+              "• La configuración está en el menú del escritorio y en el ícono de la "
+              "bandeja del sistema.");
 }
 
 void FirstRunWizard::updateButtons()

@@ -32,6 +32,9 @@ protected:
     void rebuild() override;
 
 private:
+    // The closing page's hints: how fences are made and where the settings are.
+    QString closingHints() const;
+
     Controller* const m_controller;
     QWidget* m_content = nullptr;
     QStackedWidget* m_pageStack = nullptr;

@@ -197,8 +197,6 @@ LanguageButton::LineInk LanguageButton::labelInk() const
 
 LanguageBar::LanguageBar(const QString& current, QWidget* parent) : QWidget(parent)
 {
-    // The flags keep their order in right-to-left languages too.
-    setLayoutDirection(Qt::LeftToRight);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     for (const LanguageInfo& info : languages()) {
         auto* button = new LanguageButton(info, this);
@@ -257,6 +255,8 @@ void LanguageBar::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         fitButtons();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        layoutButtons(width(), true);
 }
 
 int LanguageBar::layoutButtons(int width, bool move) const
@@ -272,7 +272,12 @@ int LanguageBar::layoutButtons(int width, bool move) const
             // Each row, the shorter last one too, is centred on its own.
             const int inRow = std::min(columns, n - row * columns);
             const int rowWidth = cell * inRow - kGap;
-            m_buttons[i]->move(column * cell + (width - rowWidth) / 2, row * m_buttonSize.height() + 4);
+            int x = column * cell + (width - rowWidth) / 2;
+            // The bar places its buttons itself, so it mirrors them itself:
+            // right to left, the first language stands at the right.
+            if (layoutDirection() == Qt::RightToLeft)
+                x = width - x - m_buttonSize.width();
+            m_buttons[i]->move(x, row * m_buttonSize.height() + 4);
         }
     }
     return rows * m_buttonSize.height() + 8;

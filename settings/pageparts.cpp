@@ -1,6 +1,9 @@
 #include "settings/pageparts.h"
 
+#include "common/autostart.h"
+
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
@@ -15,6 +18,14 @@ QLabel* heading(const QString& text, qreal scale)
     font.setPointSizeF(font.pointSizeF() * scale);
     font.setWeight(QFont::Bold);
     label->setFont(font);
+    // A title stands at the leading edge of its page, as the lines under it
+    // do, also when written only in letters that run the other way (the
+    // product's name and version in Arabic or Hebrew), which the label
+    // would otherwise place on their side. Pages are built anew with each
+    // language, and so with each direction.
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter
+                        | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     return label;
 }
 
@@ -55,6 +66,15 @@ QCheckBox* switchBox(Controller* controller, QObject* context, const QString& te
         writeField(controller, field, on);
     });
     return box;
+}
+
+QLabel* autostartUnavailable(QCheckBox* box)
+{
+    const QString reason = autostart::unavailableReason();
+    if (reason.isEmpty())
+        return nullptr;
+    box->setEnabled(false);
+    return note(reason);
 }
 
 } // namespace zv::pageparts

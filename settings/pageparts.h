@@ -43,6 +43,11 @@ void writeField(Controller* controller, T Settings::*field, const T& value)
 QCheckBox* switchBox(Controller* controller, QObject* context, const QString& text,
                      bool Settings::*field, const std::function<void(bool)>& onToggle = {});
 
+// Where an autostart entry cannot start the program with this session, greys
+// the check box of that setting out and returns the reason, to stand beside
+// it; otherwise returns null.
+QLabel* autostartUnavailable(QCheckBox* box);
+
 // A spin box or slider showing and writing a number on every valueChanged.
 template <typename Control>
 Control* bindNumber(Control* control, Controller* controller, QObject* context,

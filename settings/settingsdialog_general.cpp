@@ -58,9 +58,11 @@ QWidget* SettingsDialog::buildGeneral()
 
     auto* start = new QGroupBox(tr("Inicio"));
     auto* startLayout = new QVBoxLayout(start);
-    startLayout->addWidget(switchBox(m_controller, this,
-                                     tr("Iniciar Quenmark Zelvane junto con la sesión"),
-                                     &Settings::autostart));
+    QCheckBox* autostart = switchBox(m_controller, this, tr("Iniciar Quenmark Zelvane junto con la sesión"),
+                                     &Settings::autostart);
+    startLayout->addWidget(autostart);
+    if (QLabel* why = autostartUnavailable(autostart))
+        startLayout->addWidget(why);
     auto* wizard = new QPushButton(tr("Abrir el asistente de bienvenida"));
     connect(wizard, &QPushButton::clicked, this, [this] {
         auto* dialog = new FirstRunWizard(m_controller, this);

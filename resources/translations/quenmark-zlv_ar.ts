@@ -958,6 +958,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Siguiente</source>
         <translation>التالي</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio, y se abre también al iniciar Quenmark Zelvane otra vez desde las aplicaciones.</source>
+        <translation>• لإنشاء سياج، انقر بالزر الأيمن واسحب على سطح المكتب.
+• النقر المزدوج على العنوان يطوي السياج.
+• النقر المزدوج على مكان فارغ من سطح المكتب يخفي الأسيجة والأيقونات ويعيد إظهارها.
+• الإعدادات في قائمة سطح المكتب، وتُفتح أيضًا عند تشغيل Quenmark Zelvane مرة أخرى من قائمة التطبيقات.</translation>
+    </message>
 </context>
 <context>
     <name>zv::HelpWindow</name>
@@ -2164,6 +2174,17 @@ gnome-extensions enable %1</translation>
         <source>, </source>
         <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
         <translation>، </translation>
+    </message>
+</context>
+<context>
+    <name>zv::autostart</name>
+    <message>
+        <source>No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la sesión no puede iniciar.</source>
+        <translation>غير متاح: يعمل Quenmark Zelvane داخل بيئة البناء، ولا تستطيع الجلسة تشغيلها.</translation>
+    </message>
+    <message>
+        <source>En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell inicia Quenmark Zelvane en cada inicio de sesión.</source>
+        <translation>لا حاجة إليه في GNOME: ما دام امتداده لـGNOME Shell مفعّلًا، فإنه يشغّل Quenmark Zelvane عند كل تسجيل دخول.</translation>
     </message>
 </context>
 <context>

@@ -958,6 +958,16 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
         <source>Siguiente</source>
         <translation>Weiter</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio, y se abre también al iniciar Quenmark Zelvane otra vez desde las aplicaciones.</source>
+        <translation>• Um einen Zaun zu erstellen, ziehen Sie mit der rechten Maustaste über den Desktop.
+• Ein Doppelklick auf den Titel klappt den Zaun ein.
+• Ein Doppelklick auf eine freie Stelle des Desktops blendet Zäune und Symbole aus und wieder ein.
+• Die Einstellungen finden Sie im Desktop-Menü; sie öffnen sich auch, wenn Sie Quenmark Zelvane noch einmal aus den Anwendungen starten.</translation>
+    </message>
 </context>
 <context>
     <name>zv::HelpWindow</name>
@@ -2136,6 +2146,17 @@ gnome-extensions enable %1</translation>
         <source>, </source>
         <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>zv::autostart</name>
+    <message>
+        <source>No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la sesión no puede iniciar.</source>
+        <translation>Nicht verfügbar: Quenmark Zelvane läuft in der Build-Umgebung, die die Sitzung nicht starten kann.</translation>
+    </message>
+    <message>
+        <source>En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell inicia Quenmark Zelvane en cada inicio de sesión.</source>
+        <translation>Unter GNOME nicht nötig: Solange sie aktiviert ist, startet seine GNOME-Shell-Erweiterung Quenmark Zelvane bei jeder Anmeldung.</translation>
     </message>
 </context>
 <context>

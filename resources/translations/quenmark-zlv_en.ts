@@ -958,6 +958,16 @@ Run it only if you know where it comes from.</translation>
         <source>Siguiente</source>
         <translation>Next</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio, y se abre también al iniciar Quenmark Zelvane otra vez desde las aplicaciones.</source>
+        <translation>• To create a fence, right-click and drag on the desktop.
+• Double-clicking the title rolls the fence up.
+• Double-clicking an empty spot on the desktop hides and shows the fences and icons.
+• The settings are in the desktop menu, and they also open when you start Quenmark Zelvane again from the applications.</translation>
+    </message>
 </context>
 <context>
     <name>zv::HelpWindow</name>
@@ -2136,6 +2146,17 @@ gnome-extensions enable %1</translation>
         <source>, </source>
         <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>zv::autostart</name>
+    <message>
+        <source>No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la sesión no puede iniciar.</source>
+        <translation>Not available: Quenmark Zelvane runs inside the build environment, which the session cannot start.</translation>
+    </message>
+    <message>
+        <source>En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell inicia Quenmark Zelvane en cada inicio de sesión.</source>
+        <translation>Not needed on GNOME: while it is turned on, its GNOME Shell extension starts Quenmark Zelvane at every login.</translation>
     </message>
 </context>
 <context>

@@ -958,6 +958,16 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         <source>Siguiente</source>
         <translation>Sekva</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio, y se abre también al iniciar Quenmark Zelvane otra vez desde las aplicaciones.</source>
+        <translation>• Por krei barilon, dekstre alklaku kaj trenu sur la labortablo.
+• Duobla alklako sur la titolo faldas la barilon.
+• Duobla alklako sur malplena loko de la labortablo kaŝas kaj remontras la barilojn kaj la ikonojn.
+• La agordoj troviĝas en la labortabla menuo, kaj ili ankaŭ malfermiĝas kiam vi denove lanĉas Quenmark Zelvane el la aplikaĵoj.</translation>
+    </message>
 </context>
 <context>
     <name>zv::HelpWindow</name>
@@ -2136,6 +2146,17 @@ gnome-extensions enable %1</translation>
         <source>, </source>
         <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>zv::autostart</name>
+    <message>
+        <source>No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la sesión no puede iniciar.</source>
+        <translation>Ne disponebla: Quenmark Zelvane ruliĝas en la kompila medio, kiun la seanco ne povas lanĉi.</translation>
+    </message>
+    <message>
+        <source>En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell inicia Quenmark Zelvane en cada inicio de sesión.</source>
+        <translation>En GNOME ne necesas: dum ĝi estas aktiva, ĝia etendaĵo de GNOME Shell lanĉas Quenmark Zelvane je ĉiu ensaluto.</translation>
     </message>
 </context>
 <context>

@@ -948,6 +948,13 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Siguiente</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio, y se abre también al iniciar Quenmark Zelvane otra vez desde las aplicaciones.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zv::HelpWindow</name>
@@ -989,9 +996,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message numerus="yes">
         <source>%Ln resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln resultado. Con F3 se pasa a la siguiente coincidencia de la página.</numerusform>
+            <numerusform>%Ln resultados. Con F3 se pasa a la siguiente coincidencia de la página.</numerusform>
         </translation>
     </message>
 </context>
@@ -1290,9 +1297,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message numerus="yes">
         <source>%Ln resultado(s) encontrado(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln resultado encontrado.</numerusform>
+            <numerusform>%Ln resultados encontrados.</numerusform>
         </translation>
     </message>
     <message>
@@ -1305,16 +1312,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message numerus="yes">
         <source>Buscando... %Ln encontrado(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Buscando... %Ln encontrado</numerusform>
+            <numerusform>Buscando... %Ln encontrados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Detenido: %Ln resultado(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Detenido: %Ln resultado.</numerusform>
+            <numerusform>Detenido: %Ln resultados.</numerusform>
         </translation>
     </message>
     <message>
@@ -1323,9 +1330,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message numerus="yes">
         <source>¿Abrir %Ln elementos a la vez?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Abrir %Ln elemento a la vez?</numerusform>
+            <numerusform>¿Abrir %Ln elementos a la vez?</numerusform>
         </translation>
     </message>
     <message>
@@ -1378,9 +1385,9 @@ Ejecútelo solo si sabe de dónde viene.</source>
     </message>
     <message numerus="yes">
         <source>¿Mover a la papelera %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Mover a la papelera %Ln elemento?</numerusform>
+            <numerusform>¿Mover a la papelera %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -2123,6 +2130,17 @@ gnome-extensions enable %1</source>
     <message>
         <source>, </source>
         <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zv::autostart</name>
+    <message>
+        <source>No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la sesión no puede iniciar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell inicia Quenmark Zelvane en cada inicio de sesión.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

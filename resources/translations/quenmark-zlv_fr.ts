@@ -500,11 +500,11 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     </message>
     <message>
         <source>No se importó nada, porque no se pudo guardar antes una instantánea de la configuración actual en «%1»: %2.</source>
-        <translation>Rien n&apos;a été importé, car un instantané de la configuration actuelle n&apos;a pas pu être enregistré au préalable dans « %1 » : %2.</translation>
+        <translation>Rien n&apos;a été importé, car un instantané de la configuration actuelle n&apos;a pas pu être enregistré au préalable dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>No se restauró nada, porque no se pudo guardar antes una instantánea de la distribución actual en «%1»: %2.</source>
-        <translation>Rien n&apos;a été restauré, car un instantané de la disposition actuelle n&apos;a pas pu être enregistré au préalable dans « %1 » : %2.</translation>
+        <translation>Rien n&apos;a été restauré, car un instantané de la disposition actuelle n&apos;a pas pu être enregistré au préalable dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -957,6 +957,16 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
     <message>
         <source>Siguiente</source>
         <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio, y se abre también al iniciar Quenmark Zelvane otra vez desde las aplicaciones.</source>
+        <translation>• Pour créer un enclos, faites glisser la souris sur le bureau en maintenant le bouton droit enfoncé.
+• Un double-clic sur le titre enroule l&apos;enclos.
+• Un double-clic sur un espace vide du bureau masque et réaffiche les enclos et les icônes.
+• La configuration se trouve dans le menu du bureau&#xa0;; elle s&apos;ouvre aussi quand vous lancez à nouveau Quenmark Zelvane depuis les applications.</translation>
     </message>
 </context>
 <context>
@@ -2136,6 +2146,17 @@ gnome-extensions enable %1</translation>
         <source>, </source>
         <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>zv::autostart</name>
+    <message>
+        <source>No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la sesión no puede iniciar.</source>
+        <translation>Non disponible&#xa0;: Quenmark Zelvane tourne dans l&apos;environnement de compilation, que la session ne peut pas lancer.</translation>
+    </message>
+    <message>
+        <source>En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell inicia Quenmark Zelvane en cada inicio de sesión.</source>
+        <translation>Inutile sous GNOME&#xa0;: tant qu&apos;elle est activée, son extension GNOME Shell lance Quenmark Zelvane à chaque ouverture de session.</translation>
     </message>
 </context>
 <context>

@@ -958,6 +958,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Siguiente</source>
         <translation>הבא</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio, y se abre también al iniciar Quenmark Zelvane otra vez desde las aplicaciones.</source>
+        <translation>• כדי ליצור מתחם, יש ללחוץ לחיצה ימנית ולגרור על שולחן העבודה.
+• לחיצה כפולה על הכותרת מצמצמת את המתחם.
+• לחיצה כפולה על מקום ריק בשולחן העבודה מסתירה ומציגה מחדש את המתחמים והסמלים.
+• ההגדרות נמצאות בתפריט שולחן העבודה, והן נפתחות גם כשמפעילים שוב את Quenmark Zelvane מרשימת היישומים.</translation>
+    </message>
 </context>
 <context>
     <name>zv::HelpWindow</name>
@@ -2136,6 +2146,17 @@ gnome-extensions enable %1</translation>
         <source>, </source>
         <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>zv::autostart</name>
+    <message>
+        <source>No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la sesión no puede iniciar.</source>
+        <translation>לא זמין: Quenmark Zelvane פועל בתוך סביבת הבנייה, ואי אפשר להפעיל אותה עם הכניסה למערכת.</translation>
+    </message>
+    <message>
+        <source>En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell inicia Quenmark Zelvane en cada inicio de sesión.</source>
+        <translation>ב־GNOME אין בכך צורך: כל עוד ההרחבה שלו ל־GNOME Shell פעילה, היא מפעילה את Quenmark Zelvane בכל כניסה למערכת.</translation>
     </message>
 </context>
 <context>

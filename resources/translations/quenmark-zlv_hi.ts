@@ -958,6 +958,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Siguiente</source>
         <translation>अगला</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio, y se abre también al iniciar Quenmark Zelvane otra vez desde las aplicaciones.</source>
+        <translation>• घेरा बनाने के लिए, डेस्कटॉप पर दायाँ बटन दबाकर खींचें।
+• शीर्षक पर डबल क्लिक करने से घेरा सिमट जाता है।
+• डेस्कटॉप की किसी खाली जगह पर डबल क्लिक करने से घेरे और आइकन छिपते हैं और फिर से दिखते हैं।
+• सेटिंग्स डेस्कटॉप मेनू में हैं, और ऐप्लिकेशन सूची से Quenmark Zelvane को फिर से शुरू करने पर भी खुलती हैं।</translation>
+    </message>
 </context>
 <context>
     <name>zv::HelpWindow</name>
@@ -2136,6 +2146,17 @@ gnome-extensions enable %1</translation>
         <source>, </source>
         <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>zv::autostart</name>
+    <message>
+        <source>No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la sesión no puede iniciar.</source>
+        <translation>उपलब्ध नहीं: Quenmark Zelvane बिल्ड परिवेश के भीतर चल रहा है, जिसे सत्र शुरू नहीं कर सकता।</translation>
+    </message>
+    <message>
+        <source>En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell inicia Quenmark Zelvane en cada inicio de sesión.</source>
+        <translation>GNOME में इसकी ज़रूरत नहीं: जब तक इसका GNOME Shell एक्सटेंशन सक्रिय है, वह हर लॉगिन पर Quenmark Zelvane शुरू करता है।</translation>
     </message>
 </context>
 <context>

@@ -958,6 +958,16 @@ Eseguilo solo se sai da dove viene.</translation>
         <source>Siguiente</source>
         <translation>Avanti</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio, y se abre también al iniciar Quenmark Zelvane otra vez desde las aplicaciones.</source>
+        <translation>• Per creare un recinto, fai clic destro e trascina sul desktop.
+• Il doppio clic sul titolo arrotola il recinto.
+• Il doppio clic su uno spazio vuoto del desktop nasconde e mostra di nuovo recinti e icone.
+• Le impostazioni sono nel menu del desktop e si aprono anche avviando di nuovo Quenmark Zelvane dalle applicazioni.</translation>
+    </message>
 </context>
 <context>
     <name>zv::HelpWindow</name>
@@ -2136,6 +2146,17 @@ gnome-extensions enable %1</translation>
         <source>, </source>
         <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>zv::autostart</name>
+    <message>
+        <source>No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la sesión no puede iniciar.</source>
+        <translation>Non disponibile: Quenmark Zelvane è in esecuzione nell&apos;ambiente di compilazione, che la sessione non può avviare.</translation>
+    </message>
+    <message>
+        <source>En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell inicia Quenmark Zelvane en cada inicio de sesión.</source>
+        <translation>In GNOME non serve: finché è attiva, la sua estensione di GNOME Shell avvia Quenmark Zelvane a ogni accesso.</translation>
     </message>
 </context>
 <context>

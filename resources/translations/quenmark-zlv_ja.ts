@@ -958,6 +958,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Siguiente</source>
         <translation>次へ</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio, y se abre también al iniciar Quenmark Zelvane otra vez desde las aplicaciones.</source>
+        <translation>• フェンスを作成するには、デスクトップ上で右クリックしたままドラッグします。
+• タイトルをダブルクリックすると、フェンスが折りたたまれます。
+• デスクトップの空いている場所をダブルクリックすると、フェンスとアイコンを隠したり再表示したりできます。
+• 設定は、デスクトップのメニューから開けます。アプリケーション一覧から Quenmark Zelvane をもう一度起動しても開きます。</translation>
+    </message>
 </context>
 <context>
     <name>zv::HelpWindow</name>
@@ -2129,6 +2139,17 @@ gnome-extensions enable %1</translation>
         <source>, </source>
         <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
         <translation>、</translation>
+    </message>
+</context>
+<context>
+    <name>zv::autostart</name>
+    <message>
+        <source>No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la sesión no puede iniciar.</source>
+        <translation>利用できません: Quenmark Zelvane はビルド環境の中で動作しており、セッションからは起動できません。</translation>
+    </message>
+    <message>
+        <source>En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell inicia Quenmark Zelvane en cada inicio de sesión.</source>
+        <translation>GNOME では不要です: GNOME Shell 拡張機能が有効なあいだは、拡張機能がログインのたびに Quenmark Zelvane を起動します。</translation>
     </message>
 </context>
 <context>

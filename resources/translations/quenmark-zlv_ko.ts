@@ -958,6 +958,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Siguiente</source>
         <translation>다음</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio, y se abre también al iniciar Quenmark Zelvane otra vez desde las aplicaciones.</source>
+        <translation>• 펜스를 만들려면 바탕 화면에서 마우스 오른쪽 단추를 누른 채 드래그하십시오.
+• 제목을 두 번 클릭하면 펜스가 접힙니다.
+• 바탕 화면의 빈 곳을 두 번 클릭하면 펜스와 아이콘을 숨기거나 다시 표시합니다.
+• 설정은 바탕 화면 메뉴에 있으며, 응용 프로그램에서 Quenmark Zelvane를 다시 실행해도 열립니다.</translation>
+    </message>
 </context>
 <context>
     <name>zv::HelpWindow</name>
@@ -2129,6 +2139,17 @@ gnome-extensions enable %1</translation>
         <source>, </source>
         <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>zv::autostart</name>
+    <message>
+        <source>No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la sesión no puede iniciar.</source>
+        <translation>사용할 수 없음: Quenmark Zelvane가 빌드 환경 안에서 실행 중이며, 세션은 이 환경을 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell inicia Quenmark Zelvane en cada inicio de sesión.</source>
+        <translation>GNOME에서는 필요 없습니다. GNOME Shell 확장이 켜져 있는 동안 로그인할 때마다 확장이 Quenmark Zelvane를 실행합니다.</translation>
     </message>
 </context>
 <context>

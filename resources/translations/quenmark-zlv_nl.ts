@@ -958,6 +958,16 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         <source>Siguiente</source>
         <translation>Volgende</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio, y se abre también al iniciar Quenmark Zelvane otra vez desde las aplicaciones.</source>
+        <translation>• Om een omheining te maken, klikt u met de rechtermuisknop en sleept u over het bureaublad.
+• Dubbelklikken op de titel klapt de omheining in.
+• Dubbelklikken op een lege plek van het bureaublad verbergt de omheiningen en pictogrammen en toont ze weer.
+• De instellingen staan in het bureaubladmenu en gaan ook open als u Quenmark Zelvane opnieuw start vanuit de toepassingen.</translation>
+    </message>
 </context>
 <context>
     <name>zv::HelpWindow</name>
@@ -2136,6 +2146,17 @@ gnome-extensions enable %1</translation>
         <source>, </source>
         <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>zv::autostart</name>
+    <message>
+        <source>No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la sesión no puede iniciar.</source>
+        <translation>Niet beschikbaar: Quenmark Zelvane draait in de bouwomgeving, die de sessie niet kan starten.</translation>
+    </message>
+    <message>
+        <source>En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell inicia Quenmark Zelvane en cada inicio de sesión.</source>
+        <translation>In GNOME niet nodig: zolang die is ingeschakeld, start zijn GNOME Shell-extensie Quenmark Zelvane bij elke aanmelding.</translation>
     </message>
 </context>
 <context>

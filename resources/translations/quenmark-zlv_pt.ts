@@ -958,6 +958,16 @@ Execute-o somente se souber de onde ele vem.</translation>
         <source>Siguiente</source>
         <translation>Próximo</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio, y se abre también al iniciar Quenmark Zelvane otra vez desde las aplicaciones.</source>
+        <translation>• Para criar uma cerca, clique com o botão direito e arraste sobre a área de trabalho.
+• Um clique duplo no título recolhe a cerca.
+• Um clique duplo em um espaço vazio da área de trabalho oculta e mostra de novo as cercas e os ícones.
+• As configurações estão no menu da área de trabalho e também se abrem ao iniciar o Quenmark Zelvane de novo pelos aplicativos.</translation>
+    </message>
 </context>
 <context>
     <name>zv::HelpWindow</name>
@@ -2136,6 +2146,17 @@ gnome-extensions enable %1</translation>
         <source>, </source>
         <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>zv::autostart</name>
+    <message>
+        <source>No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la sesión no puede iniciar.</source>
+        <translation>Indisponível: o Quenmark Zelvane está rodando dentro do ambiente de compilação, que a sessão não consegue iniciar.</translation>
+    </message>
+    <message>
+        <source>En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell inicia Quenmark Zelvane en cada inicio de sesión.</source>
+        <translation>No GNOME não é necessário: enquanto estiver ativada, sua extensão do GNOME Shell inicia o Quenmark Zelvane a cada início de sessão.</translation>
     </message>
 </context>
 <context>

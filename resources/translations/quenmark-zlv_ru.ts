@@ -958,6 +958,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Siguiente</source>
         <translation>Далее</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio, y se abre también al iniciar Quenmark Zelvane otra vez desde las aplicaciones.</source>
+        <translation>• Чтобы создать ограду, нажмите правую кнопку мыши и протяните по рабочему столу.
+• Двойной щелчок по заголовку сворачивает ограду.
+• Двойной щелчок по пустому месту рабочего стола скрывает и снова показывает ограды и значки.
+• Настройки находятся в меню рабочего стола; они также открываются, если снова запустить Quenmark Zelvane из списка приложений.</translation>
+    </message>
 </context>
 <context>
     <name>zv::HelpWindow</name>
@@ -2143,6 +2153,17 @@ gnome-extensions enable %1</translation>
         <source>, </source>
         <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>zv::autostart</name>
+    <message>
+        <source>No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la sesión no puede iniciar.</source>
+        <translation>Недоступно: Quenmark Zelvane работает внутри среды сборки, которую сеанс запустить не может.</translation>
+    </message>
+    <message>
+        <source>En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell inicia Quenmark Zelvane en cada inicio de sesión.</source>
+        <translation>В GNOME не нужно: пока расширение GNOME Shell включено, оно запускает Quenmark Zelvane при каждом входе в систему.</translation>
     </message>
 </context>
 <context>

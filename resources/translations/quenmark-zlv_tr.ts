@@ -958,6 +958,16 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         <source>Siguiente</source>
         <translation>İleri</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio, y se abre también al iniciar Quenmark Zelvane otra vez desde las aplicaciones.</source>
+        <translation>• Çit oluşturmak için masaüstünde sağ tıklayıp sürükleyin.
+• Başlığa çift tıklamak çiti daraltır.
+• Masaüstünde boş bir yere çift tıklamak çitleri ve simgeleri gizler ve yeniden gösterir.
+• Ayarlar masaüstü menüsünde bulunur; Quenmark Zelvane&apos;yi uygulamalardan yeniden başlattığınızda da açılır.</translation>
+    </message>
 </context>
 <context>
     <name>zv::HelpWindow</name>
@@ -2129,6 +2139,17 @@ gnome-extensions enable %1</translation>
         <source>, </source>
         <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>zv::autostart</name>
+    <message>
+        <source>No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la sesión no puede iniciar.</source>
+        <translation>Kullanılamıyor: Quenmark Zelvane, oturumun başlatamadığı derleme ortamının içinde çalışıyor.</translation>
+    </message>
+    <message>
+        <source>En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell inicia Quenmark Zelvane en cada inicio de sesión.</source>
+        <translation>GNOME&apos;da gerekmez: GNOME Shell uzantısı etkin olduğu sürece Quenmark Zelvane&apos;yi her oturum açılışında başlatır.</translation>
     </message>
 </context>
 <context>

@@ -958,6 +958,16 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <source>Siguiente</source>
         <translation>下一步</translation>
     </message>
+    <message>
+        <source>• Para crear un cerco, haga clic derecho y arrastre sobre el escritorio.
+• Doble clic en el título pliega el cerco.
+• Doble clic en un espacio vacío del escritorio oculta y vuelve a mostrar los cercos y los íconos.
+• La configuración está en el menú del escritorio, y se abre también al iniciar Quenmark Zelvane otra vez desde las aplicaciones.</source>
+        <translation>• 要创建围栏，请在桌面上按住右键拖动。
+• 双击标题可收起围栏。
+• 双击桌面空白处可隐藏或重新显示围栏和图标。
+• 设置位于桌面菜单中；从应用程序中再次启动 Quenmark Zelvane 也会打开设置。</translation>
+    </message>
 </context>
 <context>
     <name>zv::HelpWindow</name>
@@ -2129,6 +2139,17 @@ gnome-extensions enable %1</translation>
         <source>, </source>
         <extracomment>Separa los nombres del nombre automático de un Farseek («Documentos, Imágenes»).</extracomment>
         <translation>、</translation>
+    </message>
+</context>
+<context>
+    <name>zv::autostart</name>
+    <message>
+        <source>No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la sesión no puede iniciar.</source>
+        <translation>不可用：Quenmark Zelvane 运行在构建环境中，会话无法启动它。</translation>
+    </message>
+    <message>
+        <source>En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell inicia Quenmark Zelvane en cada inicio de sesión.</source>
+        <translation>在 GNOME 中无需此项：只要其 GNOME Shell 扩展处于启用状态，每次登录时都会由它启动 Quenmark Zelvane。</translation>
     </message>
 </context>
 <context>

@@ -599,16 +599,23 @@ void ControllerFilesTest::keysAnswerNo_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("answeredBy");
     const int enter = Qt::Key_Return;
+    const int escape = Qt::Key_Escape;
     QTest::newRow("untrusted launcher, Return")
         << int(UntrustedLauncher) << enter << "Lanzador no confiable" << "Cancelar";
     QTest::newRow("untrusted launcher, Escape")
-        << int(UntrustedLauncher) << int(Qt::Key_Escape) << "Lanzador no confiable" << "Cancelar";
+        << int(UntrustedLauncher) << escape << "Lanzador no confiable" << "Cancelar";
     QTest::newRow("permanent delete, Return")
         << int(PermanentDelete) << enter << "Eliminar definitivamente" << "Cancelar";
+    QTest::newRow("permanent delete, Escape")
+        << int(PermanentDelete) << escape << "Eliminar definitivamente" << "Cancelar";
     // Keeping both leaves the file that is there as it was.
     QTest::newRow("name clash on a drop, Return")
         << int(NameClash) << enter << "El archivo ya existe" << "Conservar ambos";
+    QTest::newRow("name clash on a drop, Escape")
+        << int(NameClash) << escape << "El archivo ya existe" << "Cancelar";
     QTest::newRow("fence removal, Return") << int(FenceRemoval) << enter << "Borrar el cerco"
+                                           << "Cancelar";
+    QTest::newRow("fence removal, Escape") << int(FenceRemoval) << escape << "Borrar el cerco"
                                            << "Cancelar";
 }
 
@@ -647,7 +654,8 @@ void ControllerFilesTest::keysAnswerNo()
         break;
     case NameClash:
         controller()->dropUrls(urlsOf({incoming}), Qt::CopyAction, looseAt({4, 2}), nullptr);
-        QTRY_VERIFY(QFile::exists(desktopPath(QStringLiteral("nota (2).txt"))));
+        if (answeredBy == QStringLiteral("Conservar ambos"))
+            QTRY_VERIFY(QFile::exists(desktopPath(QStringLiteral("nota (2).txt"))));
         break;
     case FenceRemoval:
         controller()->deleteFence(fence, nullptr);
@@ -666,6 +674,9 @@ void ControllerFilesTest::keysAnswerNo()
     QTest::qWait(200);
     QVERIFY(!QFile::exists(m_report));
     QCOMPARE(fakes.unitCalls().size(), 0);
+    // A cancelled drop brings nothing in, not even a copy beside.
+    if (answeredBy == QStringLiteral("Cancelar"))
+        QVERIFY(!QFile::exists(desktopPath(QStringLiteral("nota (2).txt"))));
 }
 
 QTEST_MAIN(ControllerFilesTest)

@@ -1,6 +1,8 @@
-// `cmake --install` into a fresh prefix with a space in its path: the program,
-// its applications menu entry, its icon, its AppStream metainfo and its GNOME
-// Shell extension land where the desktop looks for them; the validators
+// `cmake --install` into a fresh prefix with a space in its path, and staged
+// below a folder (DESTDIR) the way packagers install: the program, its
+// applications menu entry, its icon, its AppStream metainfo and its GNOME
+// Shell extension land where the desktop looks for them; what names the
+// program names its final place, as does the install manifest; the validators
 // accept the entry and the metainfo; and the autostart entry the installed
 // program writes starts the same file with the same icon as the menu entry.
 
@@ -11,8 +13,10 @@
 #include "support/app_launch.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -50,6 +54,11 @@ QByteArray entryValue(const QByteArray& entry, const QByteArray& key)
     return {};
 }
 
+QString programIn(const QString& prefix)
+{
+    return prefix + QStringLiteral("/bin/") + identity::kAppName;
+}
+
 } // namespace
 
 class InstallTest : public QObject
@@ -60,6 +69,10 @@ private Q_SLOTS:
     void initTestCase();
     void laysOutTheFiles_data();
     void laysOutTheFiles();
+    void theManifestNamesEveryFileWhereItEndsUp();
+    void namesTheProgramWhereItEndsUp_data();
+    void namesTheProgramWhereItEndsUp();
+    void theIconIsAnSvgImage();
     void validatorsAcceptEntryAndMetainfo();
     void theEntrySpeaksEveryLanguage();
     void theExtensionStartsTheInstalledProgram();
@@ -67,10 +80,16 @@ private Q_SLOTS:
 
 private:
     QString path(const QString& relative) const { return m_prefix + u'/' + relative; }
+    QString stagedPath(const QString& relative) const { return m_stage + m_finalPrefix + u'/' + relative; }
     QString entryPath() const { return path(QStringLiteral("share/applications/") + appId() + QStringLiteral(".desktop")); }
 
     QTemporaryDir m_dir;
     QString m_prefix;
+    // The staged install: its files lie below m_stage until a package puts
+    // them into m_finalPrefix.
+    QString m_stage;
+    const QString m_finalPrefix = QStringLiteral("/opt/quenmark zlv");
+    QStringList m_manifest;
 };
 
 void InstallTest::initTestCase()
@@ -84,6 +103,21 @@ void InstallTest::initTestCase()
                  m_prefix},
                 120000);
     QVERIFY2(install.succeeded(), QByteArray(install.out + install.err).constData());
+
+    // Only the one component there is: its manifest has a name of its own,
+    // which the whole installs of other tests in the same build folder do not
+    // write over.
+    m_stage = QDir(m_dir.path()).canonicalPath() + QStringLiteral("/paquete");
+    QProcessEnvironment staging = QProcessEnvironment::systemEnvironment();
+    staging.insert(QStringLiteral("DESTDIR"), m_stage);
+    const Finished staged = runTool(QStringLiteral("cmake"),
+                                    {QStringLiteral("--install"), QStringLiteral(ZV_BINARY_DIR),
+                                     QStringLiteral("--prefix"), m_finalPrefix,
+                                     QStringLiteral("--component"), QStringLiteral("Unspecified")},
+                                    120000, {}, staging);
+    QVERIFY2(staged.succeeded(), QByteArray(staged.out + staged.err).constData());
+    m_manifest = QString::fromUtf8(readAll(QStringLiteral(ZV_BINARY_DIR "/install_manifest_Unspecified.txt")))
+                     .split(u'\n', Qt::SkipEmptyParts);
 }
 
 void InstallTest::laysOutTheFiles_data()
@@ -101,8 +135,57 @@ void InstallTest::laysOutTheFiles_data()
 void InstallTest::laysOutTheFiles()
 {
     QFETCH(QString, file);
-    const QFileInfo info(path(file));
-    QVERIFY2(info.isFile() && info.size() > 0, qPrintable(info.filePath()));
+    for (const QString& where : {path(file), stagedPath(file)}) {
+        const QFileInfo info(where);
+        QVERIFY2(info.isFile() && info.size() > 0, qPrintable(info.filePath()));
+    }
+}
+
+// Each file below the staging folder is listed once, without the folder.
+void InstallTest::theManifestNamesEveryFileWhereItEndsUp()
+{
+    QStringList staged;
+    QDirIterator files(m_stage, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        staged << files.next().mid(m_stage.size());
+    staged.sort();
+    QStringList manifest = m_manifest;
+    manifest.sort();
+    QCOMPARE(manifest, staged);
+}
+
+void InstallTest::namesTheProgramWhereItEndsUp_data()
+{
+    QTest::addColumn<bool>("staged");
+    QTest::newRow("installed in place") << false;
+    QTest::newRow("staged for a package") << true;
+}
+
+// The menu entry and the file that tells the GNOME Shell extension what to
+// start are written at install time.
+void InstallTest::namesTheProgramWhereItEndsUp()
+{
+    QFETCH(bool, staged);
+    const QString program = programIn(staged ? m_finalPrefix : m_prefix);
+    const auto written = [&](const QString& relative) {
+        return readAll(staged ? stagedPath(relative) : path(relative));
+    };
+    QCOMPARE(written(extensionDir() + QStringLiteral("/program")), program.toUtf8() + '\n');
+    const QByteArray entry =
+        written(QStringLiteral("share/applications/") + appId() + QStringLiteral(".desktop"));
+    QCOMPARE(entryValue(entry, "Exec"), '"' + program.toUtf8() + '"');
+}
+
+void InstallTest::theIconIsAnSvgImage()
+{
+    const Finished drawn = runTool(
+        QStringLiteral("rsvg-convert"),
+        {stagedPath(QStringLiteral("share/icons/hicolor/scalable/apps/") + appId() + QStringLiteral(".svg"))});
+    QVERIFY2(drawn.succeeded(), drawn.err.constData());
+    const QImage image = QImage::fromData(drawn.out, "PNG");
+    QVERIFY(!image.isNull());
+    // Drawn, not blank.
+    QVERIFY(image.pixelColor(image.rect().center()).alpha() > 0);
 }
 
 void InstallTest::validatorsAcceptEntryAndMetainfo()
@@ -110,11 +193,20 @@ void InstallTest::validatorsAcceptEntryAndMetainfo()
     const Finished entry = runTool(QStringLiteral("desktop-file-validate"), {entryPath()});
     QVERIFY2(entry.succeeded() && entry.out.isEmpty() && entry.err.isEmpty(),
              QByteArray(entry.out + entry.err).constData());
-    const Finished metainfo = runTool(
-        QStringLiteral("appstreamcli"),
-        {QStringLiteral("validate"), QStringLiteral("--no-net"), QStringLiteral("--explain"),
-         path(QStringLiteral("share/metainfo/") + appId() + QStringLiteral(".metainfo.xml"))});
-    QVERIFY2(metainfo.succeeded(), QByteArray(metainfo.out + metainfo.err).constData());
+    const QString metainfoPath = path(QStringLiteral("share/metainfo/") + appId() + QStringLiteral(".metainfo.xml"));
+    const Finished metainfo = runTool(QStringLiteral("appstreamcli"),
+                                      {QStringLiteral("validate"), QStringLiteral("--pedantic"),
+                                       QStringLiteral("--no-net"), QStringLiteral("--explain"), metainfoPath});
+    const QByteArray said = metainfo.out + metainfo.err;
+    QVERIFY2(metainfo.succeeded(), said.constData());
+    // Not even a pedantic remark: each issue is a line of its own that starts
+    // with its severity.
+    static const QRegularExpression issue(QStringLiteral("^[EWIP]: "), QRegularExpression::MultilineOption);
+    QVERIFY2(!QString::fromUtf8(said).contains(issue), said.constData());
+    // The release is the version the program reports.
+    const QByteArray release = "<release version=\"" + QByteArray(identity::kVersion) + "\" date=\""
+        + QByteArray(identity::kReleaseDate) + "\"/>";
+    QVERIFY(readAll(metainfoPath).contains(release));
 }
 
 // The comment is the program's description in every language of its catalogues.
@@ -140,8 +232,6 @@ void InstallTest::theExtensionStartsTheInstalledProgram()
     QCOMPARE(metadata.value(u"uuid").toString(), GnomeBackend::extensionUuid());
     // Only the shell versions it was run on.
     QCOMPARE(metadata.value(u"shell-version").toArray(), QJsonArray{QStringLiteral("48")});
-    QCOMPARE(readAll(path(extensionDir() + QStringLiteral("/program"))),
-             (path(QStringLiteral("bin/")) + identity::kAppName).toUtf8() + '\n');
 }
 
 // The program writes its autostart entry itself, here after a console import

@@ -11,9 +11,11 @@
 
 #include "common/i18n.h"
 #include "settings/firstrunwizard.h"
+#include "settings/languagebar.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -63,6 +65,41 @@ bool savePicture(QWidget* widget, const QString& name)
     return widget->grab().toImage().save(picturesFolder() + u'/' + name + u".png"_s);
 }
 
+// Where the widget's text or picture begins on the side lines start from:
+// the first column of it from the left, or from the right, in the window's
+// picture (-1 when nothing is drawn).
+int leadingInk(const QImage& window, const QWidget* windowWidget, const QWidget* widget,
+               Qt::LayoutDirection direction)
+{
+    const QRect area(widget->mapTo(windowWidget, QPoint(0, 0)), widget->size());
+    const QColor back = window.pixelColor(area.topLeft());
+    const auto inked = [&](int x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QColor c = window.pixelColor(x, y);
+            if (std::abs(c.red() - back.red()) + std::abs(c.green() - back.green())
+                    + std::abs(c.blue() - back.blue())
+                > 90)
+                return true;
+        }
+        return false;
+    };
+    const bool fromRight = direction == Qt::RightToLeft;
+    for (int i = 0; i < area.width(); ++i) {
+        const int x = fromRight ? area.right() - i : area.left() + i;
+        if (inked(x))
+            return x;
+    }
+    return -1;
+}
+
+// The language chooser begins with Spanish on the side lines start from.
+bool chooserFollows(const LanguageBar* bar, Qt::LayoutDirection direction)
+{
+    const QList<LanguageButton*>& buttons = bar->buttons();
+    const bool firstLeftOfSecond = buttons.at(0)->x() < buttons.at(1)->x();
+    return buttons.at(0)->code() == "es"_L1 && firstLeftOfSecond == (direction == Qt::LeftToRight);
+}
+
 } // namespace
 
 class LanguagesTest : public QObject {
@@ -77,6 +114,8 @@ private Q_SLOTS:
     void desktopAndSettings();
     void settingsFollowASwitch_data();
     void settingsFollowASwitch();
+    void titlesAndChooserLead_data();
+    void titlesAndChooserLead();
 
 private:
     // The text the catalogue of code gives; the Spanish itself for "es", and
@@ -279,6 +318,54 @@ void LanguagesTest::settingsFollowASwitch()
     QVERIFY(savePicture(f.dialog, QStringLiteral("%1-settings-after-switch-from-%2").arg(to, from)));
     f.show(5);
     QVERIFY(savePicture(f.dialog, QStringLiteral("%1-settings-layouts-after-switch-from-%2").arg(to, from)));
+}
+
+void LanguagesTest::titlesAndChooserLead_data()
+{
+    addLanguageRows();
+}
+
+// A title written in Latin letters alone (the product's name and version)
+// stands where the line under it stands, and the language
+// chooser runs the interface's way, in the settings window and the wizard.
+void LanguagesTest::titlesAndChooserLead()
+{
+    QFETCH(QString, code);
+    QVERIFY(f.run.start({}, [&code](Document& doc) { doc.settings.language = code; }));
+    f.run.i18n->apply(code);
+    const Qt::LayoutDirection direction = rightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight;
+    QVERIFY(f.open());
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog));
+
+    f.show(zvtest::About);
+    QCoreApplication::processEvents();
+    const QImage about = f.dialog->grab().toImage();
+    const QLabel* heading = zvtest::withText<QLabel>(f.page(zvtest::About), u"Quenmark Zelvane 3.2.3"_s);
+    QVERIFY(heading);
+    const QLabel* line = zvtest::withText<QLabel>(
+        f.page(zvtest::About),
+        expect(code, u"zv::SettingsDialog"_s,
+               u"Organizador de íconos del escritorio para Linux. Ecosistema Quenmark."_s));
+    QVERIFY(line);
+    const int headingEdge = leadingInk(about, f.dialog, heading, direction);
+    const int lineEdge = leadingInk(about, f.dialog, line, direction);
+    QVERIFY2(headingEdge >= 0 && std::abs(headingEdge - lineEdge) <= 6,
+             qPrintable(QStringLiteral("title at %1, the line under it at %2")
+                            .arg(headingEdge)
+                            .arg(lineEdge)));
+
+    f.show(zvtest::General);
+    QCoreApplication::processEvents();
+    const auto* settingsChooser = f.page(zvtest::General)->findChild<LanguageBar*>();
+    QVERIFY(settingsChooser && chooserFollows(settingsChooser, direction));
+
+    FirstRunWizard wizard(f.ctl());
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QCoreApplication::processEvents();
+    const auto* wizardChooser = wizard.findChild<LanguageBar*>();
+    QVERIFY(wizardChooser && chooserFollows(wizardChooser, direction));
 }
 
 QTEST_MAIN(LanguagesTest)

@@ -6,20 +6,14 @@
 #include "app/shellbackend.h"
 #include "support/app_envguard.h"
 #include "support/app_headlesssway.h"
-#include "support/common_tool.h"
 
 #include <LayerShellQt/Window>
 
 #include <QApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
-
-#include <functional>
 
 using namespace zv;
 using zvtest::EnvGuard;
@@ -29,31 +23,6 @@ namespace {
 
 HeadlessSway* g_sway = nullptr;
 bool g_swayRuns = false;
-
-// Whether sway lists a window of this process among its views (toplevels);
-// layer surfaces never appear there.
-bool swayListsAViewOfOurs()
-{
-    const zvtest::Finished swaymsg = zvtest::runTool(
-        QStringLiteral("swaymsg"), {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")}, 5000);
-    if (!swaymsg.ended)
-        return false;
-    const QJsonObject tree = QJsonDocument::fromJson(swaymsg.out).object();
-    const qint64 ours = QCoreApplication::applicationPid();
-    std::function<bool(const QJsonObject&)> visit = [&](const QJsonObject& node) {
-        if (node.value(QLatin1String("pid")).toInteger() == ours)
-            return true;
-        for (const char* key : {"nodes", "floating_nodes"}) {
-            const QJsonArray children = node.value(QLatin1String(key)).toArray();
-            for (const QJsonValue& child : children) {
-                if (visit(child.toObject()))
-                    return true;
-            }
-        }
-        return false;
-    };
-    return visit(tree);
-}
 
 } // namespace
 
@@ -146,9 +115,9 @@ void TestLayerShellBackend::surfaceBecomesALayerSurface()
         QWidget plain;
         plain.show();
         QVERIFY(QTest::qWaitForWindowExposed(&plain));
-        QTRY_VERIFY(swayListsAViewOfOurs());
+        QTRY_VERIFY(HeadlessSway::listsAViewOf(QCoreApplication::applicationPid()));
     }
-    QTRY_VERIFY(!swayListsAViewOfOurs());
+    QTRY_VERIFY(!HeadlessSway::listsAViewOf(QCoreApplication::applicationPid()));
 
     LayerShellBackend backend;
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -160,7 +129,7 @@ void TestLayerShellBackend::surfaceBecomesALayerSurface()
     QCOMPARE(surface.windowHandle()->screen(), screen);
     QTRY_COMPARE(surface.size(), screen->availableGeometry().size());
     QTest::qWait(200);
-    QVERIFY(!swayListsAViewOfOurs());
+    QVERIFY(!HeadlessSway::listsAViewOf(QCoreApplication::applicationPid()));
     QVERIFY(backend.compositorSizesSurface());
     QVERIFY(backend.supportsTranslucency());
 }
@@ -193,7 +162,7 @@ void TestLayerShellBackend::peekOnALiveSurface()
     QCOMPARE(layer->keyboardInteractivity(), LS::KeyboardInteractivityOnDemand);
     QTest::qWait(200);
     QVERIFY(surface.windowHandle()->isExposed());
-    QVERIFY(!swayListsAViewOfOurs());
+    QVERIFY(!HeadlessSway::listsAViewOf(QCoreApplication::applicationPid()));
 }
 
 void TestLayerShellBackend::peekBeforeTheNativeWindowIsLeftAlone()

@@ -9,6 +9,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusReply>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
@@ -45,6 +46,15 @@ int claimingStart(QCoreApplication& app)
     return app.exec();
 }
 
+// A start that may wait that long for the name; it reports whether it got
+// it and stays until it is stopped.
+int waitingStart(QCoreApplication& app, int waitMs)
+{
+    SingleInstance instance;
+    say(instance.registerPrimary(waitMs) ? "primary" : "not primary");
+    return app.exec();
+}
+
 // A primary instance that never returns to its event loop.
 int hungStart()
 {
@@ -64,6 +74,8 @@ int childMain(int argc, char** argv)
         return claimingStart(app);
     if (mode == "--hang")
         return hungStart();
+    if (mode == "--wait" && argc > 2)
+        return waitingStart(app, QByteArray(argv[2]).toInt());
     if (mode == "--send" && argc > 2)
         return SingleInstance::sendToPrimary(QString::fromUtf8(argv[2])) ? 0 : 1;
     if (mode == "--no-bus") {
@@ -116,6 +128,17 @@ void stop(QProcess& child)
     child.waitForFinished(5000);
 }
 
+// The name's owner first, then the starts queued for it.
+QStringList ownerAndQueue()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListQueuedOwners"));
+    call << SingleInstance::serviceName();
+    const QDBusReply<QStringList> reply = QDBusConnection::sessionBus().call(call);
+    return reply.isValid() ? reply.value() : QStringList();
+}
+
 } // namespace
 
 class TestSingleInstance : public QObject
@@ -125,10 +148,13 @@ class TestSingleInstance : public QObject
 private Q_SLOTS:
     void pathIsTheIdentifierAsPath();
     void racingStartsGiveOnePrimary();
+    void waitingStartTakesTheNameFromItsHolder_data();
+    void waitingStartTakesTheNameFromItsHolder();
     void hungPrimaryGivesUpAfterTimeout();
     void withoutSessionBusEveryStartIsPrimary();
     void forwardedCommand_data();
     void forwardedCommand();
+    void answersBeforeTheCommandRuns();
     void commandWithArgumentIsRefused();
     void onlyTheFourCommandsAreOnTheBus();
 
@@ -193,6 +219,38 @@ void TestSingleInstance::racingStartsGiveOnePrimary()
     QTRY_VERIFY(!SingleInstance::primaryRunning());
 }
 
+void TestSingleInstance::waitingStartTakesTheNameFromItsHolder_data()
+{
+    QTest::addColumn<int>("waitMs");
+    QTest::addColumn<bool>("holderGoes");
+    QTest::newRow("holder goes within the wait") << 20000 << true;
+    QTest::newRow("holder stays") << 1500 << false;
+}
+
+void TestSingleInstance::waitingStartTakesTheNameFromItsHolder()
+{
+    QFETCH(int, waitMs);
+    QFETCH(bool, holderGoes);
+    QVERIFY(!SingleInstance::primaryRunning());
+    auto holder = startChild({QStringLiteral("--claim")});
+    QVERIFY(saysSomething(*holder));
+    QCOMPARE(lines(*holder).value(0), QStringLiteral("primary"));
+
+    auto waiting = startChild({QStringLiteral("--wait"), QString::number(waitMs)});
+    QTRY_COMPARE_WITH_TIMEOUT(ownerAndQueue().size(), 2, 15000);
+    if (holderGoes)
+        stop(*holder);
+    QVERIFY(saysSomething(*waiting));
+    QCOMPARE(lines(*waiting).value(0),
+             holderGoes ? QStringLiteral("primary") : QStringLiteral("not primary"));
+    // A start that gave up left the queue: the holder alone is left.
+    QCOMPARE(ownerAndQueue().size(), 1);
+
+    stop(*waiting);
+    stop(*holder);
+    QTRY_VERIFY(!SingleInstance::primaryRunning());
+}
+
 void TestSingleInstance::hungPrimaryGivesUpAfterTimeout()
 {
     auto hung = startChild({QStringLiteral("--hang")});
@@ -253,6 +311,8 @@ void TestSingleInstance::forwardedCommand()
     QVERIFY(finishes(*start));
     QCOMPARE(start->exitStatus(), QProcess::NormalExit);
     QCOMPARE(start->exitCode(), signal >= 0 ? 0 : 1);
+    if (signal >= 0)
+        QTRY_COMPARE(spies[signal]->count(), 1);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(spies[i]->count(), i == signal ? 1 : 0);
     // The deleteLater row must not have reached the object.
@@ -261,6 +321,25 @@ void TestSingleInstance::forwardedCommand()
     if (!alive)
         (void)m_primary.release();
     QVERIFY(alive);
+}
+
+// The first settings window is built under load in seconds: the forwarding
+// start must have its answer before that, not after its time-out.
+void TestSingleInstance::answersBeforeTheCommandRuns()
+{
+    SingleInstance* instance = primary();
+    bool ran = false;
+    const QMetaObject::Connection slow =
+        connect(instance, &SingleInstance::showSettingsRequested, [&ran] {
+            QThread::msleep(SingleInstance::kForwardTimeoutMs + 1000);
+            ran = true;
+        });
+    auto start = startChild({QStringLiteral("--send"), QStringLiteral("ShowSettings")});
+    QVERIFY(finishes(*start, 20000));
+    disconnect(slow);
+    QCOMPARE(start->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(start->exitCode(), 0);
+    QVERIFY(ran);
 }
 
 void TestSingleInstance::commandWithArgumentIsRefused()
@@ -326,7 +405,8 @@ int main(int argc, char** argv)
 {
     if (argc > 1) {
         const QByteArray mode = argv[1];
-        if (mode == "--claim" || mode == "--hang" || mode == "--send" || mode == "--no-bus")
+        if (mode == "--claim" || mode == "--hang" || mode == "--send" || mode == "--no-bus"
+            || mode == "--wait")
             return childMain(argc, argv);
     }
     QCoreApplication app(argc, argv);

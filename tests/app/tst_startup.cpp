@@ -1,6 +1,8 @@
 // The real program started the ways a session, a user or a script starts it:
 // on the console (version, export, import, refusals), as the primary instance
-// with the test window, as a second start that forwards, and ended by SIGTERM.
+// with the test window, as a second start that forwards, as the GNOME Shell
+// extension's child or handing its start to the extension, and ended by
+// SIGTERM.
 
 #include "app/singleinstance.h"
 #include "common/autostart.h"
@@ -9,9 +11,16 @@
 #include "model/paths.h"
 #include "model/snapshots.h"
 #include "model/store.h"
+#include "support/app_fakeshellextension.h"
+#include "support/app_headlesssway.h"
 #include "support/app_launch.h"
 #include "support/model_filesizelimit.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusServiceWatcher>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -19,12 +28,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 using namespace zv;
 using namespace zvtest;
 
 namespace {
 
 const QString kProgram = QStringLiteral(ZV_EXECUTABLE);
+
+// The display of a headless sway, for starts in a GNOME session on Wayland;
+// empty when sway did not start (g_swayWhyNot says why).
+QByteArray g_waylandDisplay;
+QByteArray g_swayWhyNot;
 
 QString desktopPath(const QString& name)
 {
@@ -72,6 +88,65 @@ bool hasCell(const Document& doc, const QString& name)
     return layout.icons.contains(name);
 }
 
+// A start of the program from a terminal of a GNOME session on Wayland.
+QProcessEnvironment gnomeWaylandEnvironment()
+{
+    QProcessEnvironment environment = consoleEnvironment();
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromLocal8Bit(g_waylandDisplay));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    return environment;
+}
+
+// The process owning the single-instance name, 0 when none.
+qint64 namesOwner()
+{
+    const QDBusReply<uint> pid =
+        QDBusConnection::sessionBus().interface()->servicePid(SingleInstance::serviceName());
+    return pid.isValid() ? pid.value() : 0;
+}
+
+// Whether a start stands in the bus's queue for the name.
+bool someoneQueues()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListQueuedOwners"));
+    call << SingleInstance::serviceName();
+    const QDBusReply<QStringList> owners = QDBusConnection::sessionBus().call(call);
+    return owners.isValid() && owners.value().size() > 1;
+}
+
+// A running program, played by this test: it holds the name, counts the
+// starts forwarded to it, and lets the name go when told.
+class NameHolder
+{
+public:
+    NameHolder()
+        : m_held(m_instance.registerPrimary())
+    {
+    }
+    ~NameHolder() { release(); }
+
+    bool held() const { return m_held; }
+    int forwarded() const { return int(m_forwarded.count()); }
+
+    void release()
+    {
+        if (!m_held)
+            return;
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        bus.interface()->unregisterService(SingleInstance::serviceName());
+        bus.unregisterObject(SingleInstance::kPath);
+        m_held = false;
+    }
+
+private:
+    SingleInstance m_instance;
+    QSignalSpy m_forwarded{&m_instance, &SingleInstance::showSettingsRequested};
+    bool m_held;
+};
+
 } // namespace
 
 class StartupTest : public QObject
@@ -90,6 +165,9 @@ private Q_SLOTS:
     void primaryPlacesNewFiles();
     void secondStartForwards();
     void twoStartsAtOnce();
+    void extensionStartTakesTheNameFromItsHolder();
+    void delegatingStartNeverTakesTheName_data();
+    void delegatingStartNeverTakesTheName();
     void sigtermDuringStartup();
     void loginItem_data();
     void loginItem();
@@ -315,6 +393,93 @@ void StartupTest::twoStartsAtOnce()
     QCOMPARE(terminate(*running).exitCode, 0);
 }
 
+// At login an autostarted copy can hold the name for a moment while the GNOME
+// Shell extension starts its own child: the child must end up the program,
+// not hand its start to a copy that is about to go.
+void StartupTest::extensionStartTakesTheNameFromItsHolder()
+{
+    saveDocument(quietDocument());
+    NameHolder ordinary;
+    QVERIFY(ordinary.held());
+    QProcessEnvironment environment = windowEnvironment();
+    environment.insert(QStringLiteral("ZELVANE_GNOME_SHELL"), QStringLiteral("1"));
+    auto child = startProgram(kProgram, {}, environment);
+    const qint64 pid = child->processId();
+    QVERIFY(waitFor([&] {
+        return someoneQueues() || ordinary.forwarded() > 0 || child->state() == QProcess::NotRunning;
+    }));
+    ordinary.release();
+
+    QVERIFY(waitFor([&] { return namesOwner() == pid || child->state() == QProcess::NotRunning; }));
+    QCOMPARE(ordinary.forwarded(), 0);
+    QCOMPARE(child->state(), QProcess::Running);
+    QCOMPARE(namesOwner(), pid);
+    const Finished end = terminate(*child);
+    QCOMPARE(end.status, QProcess::NormalExit);
+    QCOMPARE(end.exitCode, 0);
+}
+
+void StartupTest::delegatingStartNeverTakesTheName_data()
+{
+    QTest::addColumn<bool>("programRuns");
+    QTest::addColumn<bool>("extensionRuns");
+    QTest::newRow("nothing runs: the extension is asked") << false << true;
+    QTest::newRow("the program runs: the start is forwarded") << true << true;
+    // The box that says how to turn the extension on stays open while the user
+    // reads it; the extension's child may start meanwhile.
+    QTest::newRow("no extension: says why without the name") << false << false;
+}
+
+// On GNOME with Wayland a start from a terminal hands its start to the
+// extension, whose child must then find the name free.
+void StartupTest::delegatingStartNeverTakesTheName()
+{
+    QFETCH(bool, programRuns);
+    QFETCH(bool, extensionRuns);
+    if (g_waylandDisplay.isEmpty()) {
+        const QByteArray why = "headless sway is not available: " + g_swayWhyNot;
+        if (HeadlessSway::mustStart())
+            QFAIL(why.constData());
+        QSKIP(why.constData());
+    }
+    saveDocument(quietDocument());
+    std::optional<FakeShellExtension> extension;
+    if (extensionRuns) {
+        extension.emplace();
+        QVERIFY(extension->isRunning());
+    }
+    std::optional<NameHolder> running;
+    if (programRuns) {
+        running.emplace();
+        QVERIFY(running->held());
+    }
+    QDBusServiceWatcher watcher(SingleInstance::serviceName(), QDBusConnection::sessionBus(),
+                                QDBusServiceWatcher::WatchForOwnerChange);
+    QSignalSpy ownerChanges(&watcher, &QDBusServiceWatcher::serviceOwnerChanged);
+
+    // Started, not run to its end here: a forwarded start needs this test to answer.
+    auto start = startProgram(kProgram, {}, gnomeWaylandEnvironment());
+    if (!extensionRuns) {
+        // Its box is a window of the compositor's: the user reads it now.
+        QVERIFY(waitFor([&] { return HeadlessSway::listsAViewOf(start->processId()); }, 30000));
+        QCOMPARE(ownerChanges.count(), 0);
+        const Finished closed = terminate(*start, 30000);
+        QVERIFY2(closed.ended, closed.err.constData());
+        QCOMPARE(closed.exitCode, 1);
+        QCOMPARE(ownerChanges.count(), 0);
+        return;
+    }
+    QVERIFY(waitFor([&] { return start->state() == QProcess::NotRunning; }, 30000));
+    const Finished run = collect(*start, true);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QTest::qWait(300); // for a late owner change
+    QCOMPARE(ownerChanges.count(), 0);
+    QCOMPARE(extension->launchCount(), programRuns ? 0 : 1);
+    if (running)
+        QTRY_COMPARE(running->forwarded(), 1);
+}
+
 void StartupTest::sigtermDuringStartup()
 {
     // 1,000 fences without a place, as after an import from another screen set:
@@ -365,5 +530,20 @@ void StartupTest::loginItem()
     QFile::remove(autostart::filePath());
 }
 
-QTEST_GUILESS_MAIN(StartupTest)
+int main(int argc, char** argv)
+{
+    // Started before anything else runs; this test and every other start stay
+    // off its display (its IPC socket only lets the test read its windows).
+    HeadlessSway sway;
+    if (sway.start()) {
+        g_waylandDisplay = qgetenv("WAYLAND_DISPLAY");
+        qunsetenv("WAYLAND_DISPLAY");
+    } else {
+        g_swayWhyNot = sway.whyNot();
+    }
+    QCoreApplication app(argc, argv);
+    StartupTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_startup.moc"

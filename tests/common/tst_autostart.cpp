@@ -51,6 +51,8 @@ private Q_SLOTS:
     void failuresAreReported_data();
     void failuresAreReported();
     void noLoginItemFromTheBuildRoot();
+    void whyItCannotStartHere_data();
+    void whyItCannotStartHere();
 
 private:
     QTemporaryDir m_home;
@@ -62,6 +64,7 @@ void TestAutostart::init()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(u"config"_s)));
     qunsetenv("APPIMAGE");
     qunsetenv("ZELVANE_BUILD_ROOT");
+    qunsetenv("XDG_CURRENT_DESKTOP");
 }
 
 void TestAutostart::cleanup()
@@ -223,6 +226,41 @@ void TestAutostart::noLoginItemFromTheBuildRoot()
     qunsetenv("ZELVANE_BUILD_ROOT");
     QVERIFY(autostart::setEnabled(true, &error));
     QCOMPARE(readAll(autostart::filePath()), own);
+}
+
+void TestAutostart::whyItCannotStartHere_data()
+{
+    QTest::addColumn<QByteArray>("buildRoot");
+    QTest::addColumn<QByteArray>("desktop");
+    QTest::addColumn<QString>("reason");
+    const QString inTheRoot = u"No disponible: Quenmark Zelvane corre dentro del entorno de compilación, "
+                              u"que la sesión no puede iniciar."_s;
+    const QString onGnome = u"En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell "
+                            u"inicia Quenmark Zelvane en cada inicio de sesión."_s;
+    QTest::newRow("installed, Plasma") << QByteArray() << QByteArray("KDE") << QString();
+    QTest::newRow("installed, no desktop named") << QByteArray() << QByteArray() << QString();
+    QTest::newRow("installed, GNOME") << QByteArray() << QByteArray("GNOME") << onGnome;
+    QTest::newRow("installed, Ubuntu's GNOME") << QByteArray() << QByteArray("ubuntu:GNOME") << onGnome;
+    QTest::newRow("build root, Xfce") << QByteArray("1") << QByteArray("XFCE") << inTheRoot;
+    QTest::newRow("build root, GNOME") << QByteArray("1") << QByteArray("GNOME") << inTheRoot;
+}
+
+// Where the entry cannot start the program, the setting says why; in the
+// build root that is the very reason the entry is refused.
+void TestAutostart::whyItCannotStartHere()
+{
+    QFETCH(QByteArray, buildRoot);
+    QFETCH(QByteArray, desktop);
+    QFETCH(QString, reason);
+    if (!buildRoot.isEmpty())
+        qputenv("ZELVANE_BUILD_ROOT", buildRoot);
+    if (!desktop.isEmpty())
+        qputenv("XDG_CURRENT_DESKTOP", desktop);
+    QCOMPARE(autostart::unavailableReason(), reason);
+    QString error;
+    QCOMPARE(autostart::setEnabled(true, &error), buildRoot.isEmpty());
+    if (!buildRoot.isEmpty())
+        QCOMPARE(error, reason);
 }
 
 QTEST_GUILESS_MAIN(TestAutostart)

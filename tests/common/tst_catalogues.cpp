@@ -1,6 +1,8 @@
 // The interface catalogues against the code: every text the code asks to be
 // translated has a finished translation in every language,
-// with the same placeholders, plural forms and accelerators as the Spanish.
+// with the same placeholders, plural forms and accelerators as the Spanish;
+// and every count has its Spanish singular and plural, since a source text
+// can only be written in one of them.
 #include "common/i18n.h"
 #include "support/common_catalogue.h"
 
@@ -166,10 +168,8 @@ void TestCatalogues::sourceCatalogueFollowsTheCode()
 void TestCatalogues::complete_data()
 {
     QTest::addColumn<QString>("code");
-    for (const LanguageInfo& info : languages()) {
-        if (info.code != "es"_L1)
-            QTest::newRow(qPrintable(info.code)) << info.code;
-    }
+    for (const LanguageInfo& info : languages())
+        QTest::newRow(qPrintable(info.code)) << info.code;
 }
 
 void TestCatalogues::complete()
@@ -197,8 +197,13 @@ void TestCatalogues::complete()
     QTranslator compiled;
     QVERIFY(compiled.load(QStringLiteral(":/i18n/quenmark-zlv_%1.qm").arg(code)));
     const QSet<QString> same = sameInLanguage.value(code);
+    // Spanish is the source language: its catalogue only gives the counts
+    // their forms.
+    const bool source = code == "es"_L1;
     QStringList faults;
     for (const CatalogueEntry& wanted : wantedEntries) {
+        if (source && !wanted.numerus)
+            continue;
         const CatalogueEntry& entry = byKey[keyOf(wanted)];
         const QString where = entry.context + u": «"_s + entry.source + u"»: "_s;
         if (!entry.type.isEmpty()) {
@@ -235,10 +240,12 @@ void TestCatalogues::complete()
                 faults.append(where + u"placeholders "_s + own.join(u' ') + u" in «"_s + text + u"»"_s);
             if (accelerators(text) != accelerators(entry.source))
                 faults.append(where + u"accelerator in «"_s + text + u"»"_s);
-            if (text == entry.source && hasLetters(text) && !sameEverywhere.contains(text)
+            if (!source && text == entry.source && hasLetters(text) && !sameEverywhere.contains(text)
                 && !same.contains(text) && entry.context != "QCommandLineParser"_L1)
                 faults.append(where + u"left in Spanish"_s);
         }
+        if (source && entry.forms.size() > 1 && entry.forms.first() == entry.forms.last())
+            faults.append(where + u"the same text for one and for many"_s);
         // The compiled catalogue answers every text, each plural form included.
         const QByteArray context = entry.context.toUtf8();
         const QByteArray source = entry.source.toUtf8();

@@ -142,6 +142,8 @@ private Q_SLOTS:
     void copyKeepsLinksAndModes();
 
     void conflictBox();
+    void conflictKeys_data();
+    void conflictKeys();
     void ignoresRemoteUrls();
     void intoTheSameFolder_data();
     void intoTheSameFolder();
@@ -346,18 +348,8 @@ void TestFileOps::copyKeepsLinksAndModes()
 void TestFileOps::conflictBox()
 {
     bool applyToAll = false;
-    bool escapeIgnored = false;
-    QTimer::singleShot(100, this, [&escapeIgnored] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        QTest::keyClick(box, Qt::Key_Escape);
-        box->close();
-        escapeIgnored = box->isVisible();
-    });
-    Answerer answerer({{QStringLiteral("Omitir"), true}}, 300);
+    Answerer answerer({{QStringLiteral("Omitir"), true}});
     QCOMPARE(FileOps::askConflict(QStringLiteral("a.txt"), &applyToAll, nullptr), FileOps::kSkip);
-    QVERIFY(escapeIgnored);
     QVERIFY(applyToAll);
     QCOMPARE(answerer.seen.size(), 1);
     const SeenBox& box = answerer.seen.first();
@@ -368,6 +360,30 @@ void TestFileOps::conflictBox()
     QCOMPARE(box.topic, QStringLiteral("arrastrar-conflictos"));
     QCOMPARE(QSet<QString>(box.buttons.begin(), box.buttons.end()),
              (QSet<QString>{"Conservar ambos", "Reemplazar", "Omitir", "Cancelar"}));
+}
+
+void TestFileOps::conflictKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("answeredBy");
+    QTest::newRow("Return keeps both") << int(Qt::Key_Return) << FileOps::kKeepBoth << "Conservar ambos";
+    QTest::newRow("Escape cancels") << int(Qt::Key_Escape) << FileOps::kCancel << "Cancelar";
+}
+
+// A reflexive key answers as the user expects of any question, and never
+// replaces anything.
+void TestFileOps::conflictKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, answer);
+    QFETCH(QString, answeredBy);
+    bool applyToAll = true;
+    Answerer answerer({Answerer::Answer::pressing(Qt::Key(key))});
+    QCOMPARE(FileOps::askConflict(QStringLiteral("a.txt"), &applyToAll, nullptr), answer);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().answeredBy, answeredBy);
+    QVERIFY(!applyToAll);
 }
 
 void TestFileOps::ignoresRemoteUrls()

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QProcess>
 #include <QSignalSpy>
@@ -69,6 +70,53 @@ bool makeNoisyImage(const QString& path, QSize size, bool alpha)
     return image.save(path, nullptr, 95);
 }
 
+// A picture with what scaling shows: gradients, hard edges, fine lines,
+// noise and, in formats with alpha, every level of transparency.
+QImage makeScene(QSize size, QImage::Format format)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, size.width(), size.height());
+    sky.setColorAt(0, QColor(30, 60, 200, 255));
+    sky.setColorAt(1, QColor(250, 200, 40, 40));
+    painter.fillRect(image.rect(), sky);
+    painter.setPen(QPen(Qt::white, 1));
+    for (int x = 0; x < size.width(); x += 7)
+        painter.drawLine(x, 0, x, size.height() / 3);
+    painter.setBrush(QColor(200, 20, 20, 160));
+    painter.drawEllipse(QRect(size.width() / 4, size.height() / 4, size.width() / 2, size.height() / 2));
+    painter.end();
+    QRandomGenerator random(size.width());
+    for (int y = size.height() / 2; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); x += 2)
+            line[x] ^= random.generate() & 0x001f1f1f;
+    }
+    if (format == QImage::Format_Indexed8)
+        return image.convertToFormat(format, Qt::ThresholdDither);
+    return image.convertToFormat(format);
+}
+
+// The largest difference of one premultiplied channel between two pictures
+// of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            for (const int shift : {0, 8, 16, 24})
+                largest = std::max(largest, std::abs(int((p[col] >> shift) & 0xff)
+                                                     - int((q[col] >> shift) & 0xff)));
+        }
+    }
+    return largest;
+}
+
 // The keys of the PNG's text chunks in the order of the file.
 QStringList textKeysInOrder(const QByteArray& png)
 {
@@ -107,6 +155,11 @@ private Q_SLOTS:
     void generate();
     void writtenPreviewReadsBack_data();
     void writtenPreviewReadsBack();
+    void largePngLooksAsScaledWhole_data();
+    void largePngLooksAsScaledWhole();
+    void largePngIsNotDecodedWhole();
+    void damagedPngGetsNoPreview_data();
+    void damagedPngGetsNoPreview();
     void cacheNameIsDigestOfEncodedUri();
     void orientationIsApplied();
     void loadValid_data();
@@ -239,6 +292,105 @@ void TestThumbnails::writtenPreviewReadsBack()
     QVERIFY2(process.exitCode() == 0 && process.readAllStandardError().isEmpty(), qPrintable(report));
     QVERIFY(report.contains(QStringLiteral("Thumb::URI: ") + image.text(keys.at(0))));
     QVERIFY(report.contains(QStringLiteral("Thumb::MTime: ") + image.text(keys.at(1))));
+}
+
+void TestThumbnails::largePngLooksAsScaledWhole_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<int>("format"); // QImage::Format as saved
+    // Empty: as Qt saved it; else the options with which ImageMagick rewrites it.
+    QTest::addColumn<QStringList>("rewrite");
+    const QStringList none;
+
+    QTest::newRow("screenshot, RGB") << QSize(2100, 2100) << int(QImage::Format_RGB32) << none;
+    QTest::newRow("translucent RGBA, uneven steps")
+        << QSize(1000, 701) << int(QImage::Format_ARGB32) << none;
+    QTest::newRow("palette with transparency") << QSize(777, 300) << int(QImage::Format_Indexed8) << none;
+    QTest::newRow("grey") << QSize(300, 900) << int(QImage::Format_Grayscale8) << none;
+    QTest::newRow("16-bit grey") << QSize(640, 480) << int(QImage::Format_Grayscale16) << none;
+    QTest::newRow("16-bit RGBA") << QSize(640, 480) << int(QImage::Format_RGBA64) << none;
+    QTest::newRow("long thin") << QSize(3000, 3) << int(QImage::Format_RGB32) << none;
+    QTest::newRow("interlaced") << QSize(900, 600) << int(QImage::Format_ARGB32)
+                                << QStringList{QStringLiteral("-interlace"), QStringLiteral("PNG")};
+    QTest::newRow("grey with alpha")
+        << QSize(900, 600) << int(QImage::Format_ARGB32)
+        << QStringList{QStringLiteral("-colorspace"), QStringLiteral("Gray"), QStringLiteral("-define"),
+                       QStringLiteral("png:color-type=4")};
+}
+
+// A large PNG is not decoded whole but row by row: its preview must look as
+// the whole picture scaled smoothly does, whatever kind of PNG it is.
+void TestThumbnails::largePngLooksAsScaledWhole()
+{
+    QFETCH(QSize, source);
+    QFETCH(int, format);
+    QFETCH(QStringList, rewrite);
+    const QString path = at(QStringLiteral("captura.png"));
+    QVERIFY(makeScene(source, QImage::Format(format)).save(path, "PNG"));
+    if (!rewrite.isEmpty()) {
+        const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
+        if (convert.isEmpty())
+            QSKIP("ImageMagick's convert is needed to write such a PNG");
+        QCOMPARE(QProcess::execute(convert, QStringList{path} << rewrite << path), 0);
+    }
+    const QImage whole(path);
+    QVERIFY(!whole.isNull());
+    const QImage expected =
+        whole.scaled(whole.size().scaled(256, 256, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)),
+                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    const QImage image = Thumbnails::generate(path, m_time);
+    QCOMPARE(image.size(), expected.size());
+    QCOMPARE(image.format(), QImage::Format_ARGB32);
+    QVERIFY2(largestDifference(image, expected) <= 3,
+             qPrintable(QString::number(largestDifference(image, expected))));
+    QCOMPARE(QImage(Thumbnails::cachePathFor(path, QStringLiteral("large"))), image);
+}
+
+void TestThumbnails::largePngIsNotDecodedWhole()
+{
+    // Decoded whole, a screenshot of 2100x2100 takes 17 MiB: with the image
+    // readers allowed 1 MiB, only a preview read row by row gets through.
+    const QString path = at(QStringLiteral("captura.png"));
+    QVERIFY(makeScene(QSize(2100, 2100), QImage::Format_RGB32).save(path, "PNG"));
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    const QImage image = Thumbnails::generate(path, m_time);
+    QImageReader::setAllocationLimit(limit);
+    QCOMPARE(image.size(), QSize(256, 256));
+}
+
+void TestThumbnails::damagedPngGetsNoPreview_data()
+{
+    QTest::addColumn<double>("cutAt");    // the share of the file kept; 1: all
+    QTest::addColumn<double>("damageAt"); // where four bytes are zeroed; negative: nowhere
+
+    QTest::newRow("cut in the pixels") << 0.5 << -1.0;
+    QTest::newRow("cut in the header") << 0.0 << -1.0;
+    QTest::newRow("pixels overwritten") << 1.0 << 0.5;
+}
+
+// A large PNG that breaks off or is damaged halfway through its rows gets
+// no preview, and none is written, as when it was decoded whole.
+void TestThumbnails::damagedPngGetsNoPreview()
+{
+    QFETCH(double, cutAt);
+    QFETCH(double, damageAt);
+    const QString path = at(QStringLiteral("captura.png"));
+    QVERIFY(makeScene(QSize(1200, 900), QImage::Format_RGB32).save(path, "PNG"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const qint64 size = file.size();
+    if (damageAt >= 0) {
+        QVERIFY(file.seek(qint64(size * damageAt)));
+        QCOMPARE(file.write(QByteArray(4, '\0')), 4);
+    }
+    // The signature and the start of the header stay: it is still a PNG.
+    QVERIFY(file.resize(std::max<qint64>(20, qint64(size * cutAt))));
+    file.close();
+
+    QVERIFY(Thumbnails::generate(path, m_time).isNull());
+    QVERIFY(!QFile::exists(Thumbnails::cachePathFor(path, QStringLiteral("large"))));
 }
 
 void TestThumbnails::cacheNameIsDigestOfEncodedUri()

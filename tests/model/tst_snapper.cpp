@@ -1,3 +1,4 @@
+#include "model/freespots.h"
 #include "model/snapper.h"
 
 #include <QRandomGenerator>
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void findFreeSpot();
     void findFreeSpotAsThePlainSearch();
     void freeSpotsFollowTheRectangles();
+    void freeSpotsPlaceManySizesAsTheOneShotSearch();
     void inputRegion_data();
     void inputRegion();
 };
@@ -236,6 +238,23 @@ void TestSnapper::findFreeSpot_data()
     QTest::newRow("a rectangle of negative height covers what lies between its ends")
         << QSize(51, 50) << QPoint(437, -94) << QList<QRect>{QRect(4, 45, 171, -3)}
         << QRect(-10, 31, 194, 180) << 14 << QRect(130, 59, 51, 50);
+    // A rectangle of no width is the line before its left edge: it touches
+    // what covers the pixels on both sides of that line.
+    QTest::newRow("a line of no width at the left end of the surroundings leaves them free")
+        << size << QPoint(10, 10) << QList<QRect>{QRect(0, 50, 0, 10)} << kScreen << 10
+        << QRect(10, 10, 300, 200);
+    QTest::newRow("a line of no width inside the surroundings blocks")
+        << size << QPoint(10, 10) << QList<QRect>{QRect(200, 50, 0, 10)} << kScreen << 10
+        << QRect(10, 70, 300, 200);
+    QTest::newRow("a line of no height at the top of a lattice place's surroundings leaves it free")
+        << size << QPoint(10, 10) << QList<QRect>{QRect(0, 0, 400, 300), QRect(0, 300, 50, 0)} << kScreen
+        << 10 << QRect(10, 310, 300, 200);
+    QTest::newRow("a line of no height just below a lattice place's surroundings leaves it free")
+        << QSize(300, 201) << QPoint(10, 10) << QList<QRect>{QRect(0, 0, 400, 300), QRect(0, 521, 50, 0)}
+        << kScreen << 10 << QRect(10, 310, 300, 201);
+    QTest::newRow("a line of no width just right of a lattice place's surroundings leaves it free")
+        << QSize(301, 200) << QPoint(10, 10) << QList<QRect>{QRect(0, 0, 400, 300), QRect(321, 400, 0, 50)}
+        << kScreen << 10 << QRect(10, 310, 301, 200);
 }
 
 void TestSnapper::findFreeSpot()
@@ -247,6 +266,10 @@ void TestSnapper::findFreeSpot()
     QFETCH(int, gap);
     QFETCH(QRect, expected);
     QCOMPARE(zv::findFreeSpot(size, preferred, occupied, area, gap), expected);
+    FreeSpots spots(area, gap);
+    for (const QRect& o : occupied)
+        spots.add(o);
+    QCOMPARE(spots.find(size, preferred), expected);
 }
 
 void TestSnapper::findFreeSpotAsThePlainSearch()
@@ -275,16 +298,19 @@ void TestSnapper::findFreeSpotAsThePlainSearch()
 
 void TestSnapper::freeSpotsFollowTheRectangles()
 {
-    // Rectangles come and go between questions, copies of one rectangle
-    // among them, and the questions come back to a few sizes and corners:
-    // each answer is the plain search's over the rectangles of that moment.
+    // Rectangles come and go between questions, copies of one rectangle and
+    // rectangles of no or negative size among them, with edges anywhere in
+    // the lattice's cells; some questions come back to a few sizes, most
+    // bring a size not asked before, as an import of fences does. Each answer
+    // is the plain search's over the rectangles of that moment. Gaps up to 40
+    // make cells wider than a word.
     QRandomGenerator random(20250611);
     const auto between = [&random](int low, int high) { return int(random.bounded(low, high + 1)); };
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 120; ++round) {
         const QRect area(between(-50, 50), between(-50, 50), between(0, 700), between(0, 500));
-        const int gap = between(-3, 14);
+        const int gap = round % 4 == 3 ? between(15, 40) : between(-3, 14);
+        const QPoint corner = round % 2 ? QPoint(10, 10) : QPoint(between(-100, 800), between(-100, 600));
         const QList<QSize> sizes{{between(-5, 260), between(-5, 180)}, {between(20, 200), between(20, 150)}};
-        const QList<QPoint> corners{{10, 10}, {between(-100, 800), between(-100, 600)}};
         FreeSpots spots(area, gap);
         QList<QRect> occupied;
         for (int step = 0; step < 80; ++step) {
@@ -299,12 +325,14 @@ void TestSnapper::freeSpotsFollowTheRectangles()
                 const QRect rect = occupied.takeAt(between(0, int(occupied.size()) - 1));
                 spots.remove(rect);
             } else {
-                const QSize size = sizes.at(between(0, 1));
-                const QPoint corner = corners.at(between(0, 1));
-                const QRect got = spots.find(size, corner);
-                const QRect expected = plainFreeSpot(size, corner, occupied, area, gap);
+                const QSize size
+                    = what == 6 ? sizes.at(between(0, 1)) : QSize(between(-5, 260), between(-5, 180));
+                const QPoint wished = what == 9 ? QPoint(between(-100, 800), between(-100, 600)) : corner;
+                const QRect got = spots.find(size, wished);
+                const QRect expected = plainFreeSpot(size, wished, occupied, area, gap);
                 if (got != expected) {
-                    qDebug() << "round" << round << "step" << step << area << gap << size << corner << occupied;
+                    qDebug() << "round" << round << "step" << step << area << gap << size << wished
+                             << occupied;
                     QCOMPARE(got, expected);
                 }
                 // Placed, as a fence is.
@@ -312,6 +340,43 @@ void TestSnapper::freeSpotsFollowTheRectangles()
                 spots.add(got);
             }
         }
+    }
+}
+
+void TestSnapper::freeSpotsPlaceManySizesAsTheOneShotSearch()
+{
+    // As the controller places the fences of an import on a full-size screen:
+    // a few fences shown where the user left them, then many, each of its
+    // own size, placed in turn from the same corner until the screen is full
+    // and they pile up there; some are re-placed, their own old place left
+    // out while they look. Every answer is findFreeSpot's over the fences of
+    // that moment.
+    QRandomGenerator random(20251220);
+    const auto between = [&random](int low, int high) { return int(random.bounded(low, high + 1)); };
+    FreeSpots spots(kScreen, 10);
+    QList<QRect> shown;
+    for (int i = 0; i < 12; ++i) {
+        shown.append(QRect(between(0, 1700), between(0, 900), between(160, 500), between(120, 400)));
+        spots.add(shown.last());
+    }
+    for (int i = 0; i < 300; ++i) {
+        const QSize size(160 + (i * 37) % 421, 120 + (i * 53) % 311);
+        const qsizetype own = i % 5 == 0 ? between(0, int(shown.size()) - 1) : -1;
+        QList<QRect> others = shown;
+        if (own >= 0) {
+            spots.remove(shown.at(own));
+            others.removeAt(own);
+        }
+        const QRect got = spots.find(size, QPoint(10, 10));
+        const QRect expected = zv::findFreeSpot(size, QPoint(10, 10), others, kScreen, 10);
+        if (got != expected) {
+            qDebug() << "fence" << i << size << others;
+            QCOMPARE(got, expected);
+        }
+        if (own >= 0)
+            shown.removeAt(own);
+        shown.append(got);
+        spots.add(got);
     }
 }
 

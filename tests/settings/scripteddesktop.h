@@ -15,6 +15,8 @@ namespace zvtest {
 
 struct DesktopScript
 {
+    // Set before the controller starts.
+    QString id = QStringLiteral("scripted");
     std::atomic<int> state = 1;
     std::atomic<bool> canChange = false;
     std::atomic<bool> refuse = false;
@@ -31,7 +33,7 @@ class ScriptedDesktop final : public zv::NativeDesktop
 public:
     explicit ScriptedDesktop(std::shared_ptr<DesktopScript> script) : m_script(std::move(script)) { }
 
-    QString id() const override { return QStringLiteral("scripted"); }
+    QString id() const override { return m_script->id; }
     QString displayName() const override { return QStringLiteral("Guion"); }
     int state() const override
     {

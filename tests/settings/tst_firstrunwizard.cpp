@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 
 using namespace zv;
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void desktopWithoutOwnIconsAndFences();
     void closingOnlyMarksDone();
     void newLanguageRebuildsOnce();
+    void closingPageSaysWhatIsTrueHere_data();
+    void closingPageSaysWhatIsTrueHere();
 
 private:
     // Starts as a first start does, with the wizard to come.
@@ -290,6 +293,88 @@ void FirstRunWizardTest::newLanguageRebuildsOnce()
     QVERIFY(third);
     QCOMPARE(pagesOf(wizard)->currentIndex(), 2);
     f.ctl()->setLanguage(QStringLiteral("es"));
+}
+
+void FirstRunWizardTest::closingPageSaysWhatIsTrueHere_data()
+{
+    QTest::addColumn<QString>("desktopId");
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("settingsAt");
+    QTest::addColumn<QString>("reason");
+    const QString tray = QStringLiteral("• La configuración está en el menú del escritorio y en el ícono de "
+                                        "la bandeja del sistema.");
+    QTest::newRow("elsewhere") << QStringLiteral("scripted") << QByteArray() << QByteArray() << tray
+                               << QString();
+    QTest::newRow("build-root")
+        << QStringLiteral("scripted") << QByteArray("ZELVANE_BUILD_ROOT") << QByteArray("1") << tray
+        << QStringLiteral("No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la "
+                          "sesión no puede iniciar.");
+    // No tray on GNOME; a second start opens the settings of the program
+    // that runs, and the Shell extension starts it with the session.
+    QTest::newRow("gnome")
+        << QStringLiteral("gnome") << QByteArray("XDG_CURRENT_DESKTOP") << QByteArray("GNOME")
+        << QStringLiteral("• La configuración está en el menú del escritorio, y se abre también al iniciar "
+                          "Quenmark Zelvane otra vez desde las aplicaciones.")
+        << QStringLiteral("En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell "
+                          "inicia Quenmark Zelvane en cada inicio de sesión.");
+}
+
+// The last page says where the settings are and whether the session can
+// start the program, as it is on this desktop; pictures in Spanish, Hebrew
+// and Arabic.
+void FirstRunWizardTest::closingPageSaysWhatIsTrueHere()
+{
+    QFETCH(QString, desktopId);
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, settingsAt);
+    QFETCH(QString, reason);
+    if (!variable.isEmpty())
+        qputenv(variable.constData(), value);
+    const auto restore = qScopeGuard([&variable] {
+        if (!variable.isEmpty())
+            qunsetenv(variable.constData());
+    });
+    m_script->id = desktopId;
+    FirstRunWizard* wizard = firstStart(0);
+    QVERIFY(wizard);
+    QPointer<FirstRunWizard> guard(wizard);
+    while (wizard->currentPage() + 1 < wizard->pageCount())
+        button(wizard, QStringLiteral("Siguiente"))->click();
+    QWidget* closing = pagesOf(wizard)->currentWidget();
+    const QLabel* hints = nullptr;
+    for (const QLabel* label : closing->findChildren<QLabel*>()) {
+        if (label->text().startsWith(QStringLiteral("• Para crear un cerco")))
+            hints = label;
+    }
+    QVERIFY(hints);
+    QVERIFY2(hints->text().endsWith(u'\n' + settingsAt), qPrintable(hints->text()));
+    QCheckBox* autostart = box(wizard, kAutostart);
+    QVERIFY(autostart->isChecked());
+    QCOMPARE(autostart->isEnabled(), reason.isEmpty());
+    QCOMPARE(bool(withText<QLabel>(closing, reason)), !reason.isEmpty());
+
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    for (const QString& code : {QStringLiteral("es"), QStringLiteral("he"), QStringLiteral("ar")}) {
+        if (code != f.ctl()->i18n()->code()) {
+            QPointer<QCheckBox> before = pagesOf(wizard)->currentWidget()->findChild<QCheckBox*>();
+            f.ctl()->setLanguage(code);
+            QTRY_VERIFY(!before);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(wizard->currentPage(), wizard->pageCount() - 1);
+        const auto boxes = pagesOf(wizard)->currentWidget()->findChildren<QCheckBox*>();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first()->isEnabled(), reason.isEmpty());
+        savePage(wizard, QStringLiteral("listo-%1-%2").arg(tag, code));
+    }
+    f.ctl()->setLanguage(QStringLiteral("es"));
+    QTRY_VERIFY(box(wizard, kAutostart));
+    button(wizard, QStringLiteral("Terminar"))->click();
+    QTRY_VERIFY(!guard);
+    QVERIFY(f.settings().autostart);
+    QVERIFY(f.settings().firstRunDone);
 }
 
 QTEST_MAIN(FirstRunWizardTest)

@@ -57,7 +57,7 @@ private Q_SLOTS:
     void lastRowCentredOnItsOwn();
     void clickReports();
     void namesFollowCurrent();
-    void leftToRightAlways();
+    void mirroredRightToLeft();
     void flags();
     void brokenFlagStillDrawsBadge();
     void screenshot();
@@ -159,16 +159,25 @@ void LanguageBarTest::namesFollowCurrent()
     QCOMPARE(selected.count(), 0);
 }
 
-void LanguageBarTest::leftToRightAlways()
+void LanguageBarTest::mirroredRightToLeft()
 {
-    QApplication::setLayoutDirection(Qt::RightToLeft);
     LanguageBar bar(QStringLiteral("he"));
-    bar.resize(512, 152);
+    bar.resize(512, bar.heightForWidth(512));
     bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const QList<QPoint> leftToRight = positions(bar);
+    // Right to left, Spanish comes first at the right, each badge where its
+    // mirror image stood; and back again.
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(bar.layoutDirection(), Qt::RightToLeft);
+    for (qsizetype i = 0; i < bar.buttons().size(); ++i) {
+        const QPoint mirrored(bar.width() - leftToRight.at(i).x() - bar.buttonSize().width(),
+                              leftToRight.at(i).y());
+        QCOMPARE(bar.buttons().at(i)->pos(), mirrored);
+    }
+    QVERIFY(bar.buttons()[0]->x() > bar.buttons()[1]->x());
     QApplication::setLayoutDirection(Qt::LeftToRight);
-    QCOMPARE(bar.layoutDirection(), Qt::LeftToRight);
-    QVERIFY(bar.buttons()[0]->x() < bar.buttons()[1]->x());
-    QCOMPARE(bar.buttons()[0]->code(), QStringLiteral("es"));
+    QCOMPARE(positions(bar), leftToRight);
 }
 
 void LanguageBarTest::flags()

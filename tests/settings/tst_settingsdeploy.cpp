@@ -57,8 +57,7 @@ struct FileAnswer
                   dialog->reject();
                   return;
               }
-              dialog->selectFile(path);
-              static_cast<QDialog*>(dialog)->accept();
+              chooseFile(dialog, path);
               if (after)
                   after();
           })
@@ -97,7 +96,8 @@ private Q_SLOTS:
     void importReplacesAndRebuilds();
     void refusedImportChangesNothing_data();
     void refusedImportChangesNothing();
-    void returnAppliesNoTemplate();
+    void reflexiveKeyAppliesNoTemplate_data();
+    void reflexiveKeyAppliesNoTemplate();
     void badImport_data();
     void badImport();
     void importWithoutSafetySnapshot_data();
@@ -258,11 +258,19 @@ void SettingsDeployTest::refusedImportChangesNothing()
     QCOMPARE(snapshotsNamed(QStringLiteral("Antes de importar")), 0);
 }
 
-// The locked template, first in the list, is not applied by a reflexive Return.
-void SettingsDeployTest::returnAppliesNoTemplate()
+void SettingsDeployTest::reflexiveKeyAppliesNoTemplate_data()
 {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+// The locked template, first in the list, is not applied by a reflexive key.
+void SettingsDeployTest::reflexiveKeyAppliesNoTemplate()
+{
+    QFETCH(int, key);
     const Document before = f.run.doc();
-    Answerer boxes({Answerer::Answer::pressing(Qt::Key_Return)});
+    Answerer boxes({Answerer::Answer::pressing(Qt::Key(key))});
     button(QStringLiteral("Aplicar"))->click();
     QCOMPARE(boxes.seen.size(), 1);
     QCOMPARE(boxes.seen[0].answeredBy, Messages::cancelText());

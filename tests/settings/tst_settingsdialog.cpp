@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void restingVisibilityFollowsChameleon();
     void changesReachDesktop();
     void welcomeWizardOpensBeside();
+    void startWithTheSessionUnavailable_data();
+    void startWithTheSessionUnavailable();
     void aboutPage();
     void screenshots();
     void nothingCutInAnyLanguage();
@@ -436,6 +439,63 @@ void SettingsDialogTest::welcomeWizardOpensBeside()
     QPointer<FirstRunWizard> guard = wizard;
     f.dialog->close();
     QTRY_VERIFY(!guard);
+}
+
+void SettingsDialogTest::startWithTheSessionUnavailable_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("build-root")
+        << QByteArray("ZELVANE_BUILD_ROOT") << QByteArray("1")
+        << QStringLiteral("No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la "
+                          "sesión no puede iniciar.");
+    QTest::newRow("gnome")
+        << QByteArray("XDG_CURRENT_DESKTOP") << QByteArray("GNOME")
+        << QStringLiteral("En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell "
+                          "inicia Quenmark Zelvane en cada inicio de sesión.");
+}
+
+// Where no entry in the autostart folder can start the program, the setting
+// shows as it is stored but greyed out, with the reason beside it, in every
+// language.
+void SettingsDialogTest::startWithTheSessionUnavailable()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, reason);
+    qputenv(variable.constData(), value);
+    const auto restore = qScopeGuard([&variable] { qunsetenv(variable.constData()); });
+    f.dialog->buildUi();
+    auto* box = withText<QCheckBox>(f.page(General),
+                                    QStringLiteral("Iniciar Quenmark Zelvane junto con la sesión"));
+    QVERIFY(box);
+    QVERIFY(!box->isEnabled());
+    QCOMPARE(box->isChecked(), f.settings().autostart);
+    auto* why = withText<QLabel>(f.page(General), reason);
+    QVERIFY(why);
+    QCOMPARE(why->parentWidget(), box->parentWidget());
+
+    const QString folder = QStringLiteral(ZV_BINARY_DIR "/screenshots/settings");
+    QVERIFY(QDir().mkpath(folder));
+    f.dialog->resize(820, 600);
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog));
+    for (const QString& code : {QStringLiteral("es"), QStringLiteral("he"), QStringLiteral("ar")}) {
+        QPointer<QListWidget> before = f.list();
+        if (code != f.ctl()->i18n()->code()) {
+            f.ctl()->setLanguage(code);
+            QTRY_VERIFY(!before);
+        }
+        f.show(General);
+        QCoreApplication::processEvents();
+        const QList<QCheckBox*> boxes = f.page(General)->findChildren<QCheckBox*>();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(!boxes.first()->isEnabled());
+        QVERIFY(f.dialog->grab().toImage().save(
+            QStringLiteral("%1/start-unavailable-%2-%3.png").arg(folder, QTest::currentDataTag(), code)));
+    }
+    f.ctl()->setLanguage(QStringLiteral("es"));
 }
 
 void SettingsDialogTest::aboutPage()

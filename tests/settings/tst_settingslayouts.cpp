@@ -85,8 +85,8 @@ private Q_SLOTS:
     void saveListsAndPreviews();
     void cancelledSaveSavesNothing();
     void restoreAndDeleteAskFirst();
-    void returnRestoresAndDeletesNothing_data();
-    void returnRestoresAndDeletesNothing();
+    void reflexiveKeyRestoresAndDeletesNothing_data();
+    void reflexiveKeyRestoresAndDeletesNothing();
     void unreadableSnapshot();
 
 private:
@@ -299,23 +299,27 @@ void SettingsLayoutsTest::restoreAndDeleteAskFirst()
     QCOMPARE(snapshots()->count(), 1);
 }
 
-void SettingsLayoutsTest::returnRestoresAndDeletesNothing_data()
+void SettingsLayoutsTest::reflexiveKeyRestoresAndDeletesNothing_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::newRow("restore") << QStringLiteral("Restaurar");
-    QTest::newRow("delete") << QStringLiteral("Borrar");
+    QTest::addColumn<int>("key");
+    for (const QString& button : {QStringLiteral("Restaurar"), QStringLiteral("Borrar")}) {
+        QTest::addRow("%s, Return", qPrintable(button)) << button << int(Qt::Key_Return);
+        QTest::addRow("%s, Escape", qPrintable(button)) << button << int(Qt::Key_Escape);
+    }
 }
 
-void SettingsLayoutsTest::returnRestoresAndDeletesNothing()
+void SettingsLayoutsTest::reflexiveKeyRestoresAndDeletesNothing()
 {
     QFETCH(QString, button);
+    QFETCH(int, key);
     save(QStringLiteral("Antes"));
     const QString fence = f.run.doc().fences.first().id;
     f.ctl()->updateFence(fence, [](Fence& fc) { fc.title = QStringLiteral("Cambiado"); });
     snapshots()->setCurrentRow(0);
     const QString path = snapshots()->item(0)->data(Qt::UserRole).toString();
 
-    Answerer boxes({Answerer::Answer::pressing(Qt::Key_Return)});
+    Answerer boxes({Answerer::Answer::pressing(Qt::Key(key))});
     this->button(button)->click();
     QCOMPARE(boxes.seen.size(), 1);
     QCOMPARE(boxes.seen[0].title, button);

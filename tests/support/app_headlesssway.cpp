@@ -2,10 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
 
 #include <csignal>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/wait.h>
@@ -83,6 +87,29 @@ bool HeadlessSway::message(const QStringList& arguments)
     QProcess swaymsg;
     swaymsg.start(QStringLiteral("swaymsg"), arguments);
     return swaymsg.waitForFinished(10000) && swaymsg.exitCode() == 0;
+}
+
+bool HeadlessSway::listsAViewOf(qint64 pid)
+{
+    QProcess swaymsg;
+    swaymsg.start(QStringLiteral("swaymsg"), {QStringLiteral("-r"), QStringLiteral("-t"),
+                                              QStringLiteral("get_tree")});
+    if (!swaymsg.waitForFinished(5000))
+        return false;
+    const QJsonObject tree = QJsonDocument::fromJson(swaymsg.readAllStandardOutput()).object();
+    std::function<bool(const QJsonObject&)> visit = [&](const QJsonObject& node) {
+        if (node.value(QLatin1String("pid")).toInteger() == pid)
+            return true;
+        for (const char* key : {"nodes", "floating_nodes"}) {
+            const QJsonArray children = node.value(QLatin1String(key)).toArray();
+            for (const QJsonValue& child : children) {
+                if (visit(child.toObject()))
+                    return true;
+            }
+        }
+        return false;
+    };
+    return visit(tree);
 }
 
 bool HeadlessSway::setOutput(const QString& name, const QSize& size, int x, int y)

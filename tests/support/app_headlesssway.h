@@ -29,6 +29,9 @@ public:
 
     // Through swaymsg, once the application runs.
     static bool message(const QStringList& arguments);
+    // Whether sway lists a window of that process among its views
+    // (toplevels); layer surfaces never appear there.
+    static bool listsAViewOf(qint64 pid);
     // Puts the output at that place with that resolution, as a changed mode.
     static bool setOutput(const QString& name, const QSize& size, int x = 0, int y = 0);
 

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -122,7 +124,12 @@ private:
 };
 
 // Runs act once on the first modal dialog of type T that comes up (a file or
-// input dialog), which act answers by accepting or rejecting it.
+// input dialog), which act answers by accepting or rejecting it. It answers
+// once the dialog has the keyboard, as a user does: the window system hands the
+// keyboard over a moment after the dialog shows, and what some dialogs make of
+// an answer depends on where their focus is (see chooseFile()), so an earlier
+// answer would take one way or the other by chance. A dialog that never gets
+// the keyboard stays unanswered, and the test function's time limit ends it.
 template <typename T>
 class DialogAnswerer : public QObject
 {
@@ -135,7 +142,7 @@ public:
                 return;
             }
             T* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!dialog)
+            if (!dialog || !dialog->isActiveWindow())
                 return;
             answered = true;
             topic = zv::helpctx::currentTopic(dialog);
@@ -179,5 +186,18 @@ private:
     QElapsedTimer m_since;
     QTimer m_timer;
 };
+
+// Chooses path in a file dialog of the toolkit's own as a user does: writes it
+// into the name field, which has the keyboard, and accepts. selectFile() is no
+// stand-in: while the field has the keyboard it leaves the field as it is, and
+// the dialog takes what the field held (nothing, so it stays open, or the name
+// it proposed).
+inline void chooseFile(QFileDialog* dialog, const QString& path)
+{
+    auto* name = qobject_cast<QLineEdit*>(dialog->focusWidget());
+    QVERIFY2(name, "the file dialog's keyboard is not in its name field");
+    name->setText(path);
+    static_cast<QDialog*>(dialog)->accept();
+}
 
 } // namespace zvtest
