@@ -49,6 +49,10 @@ class ItemView;
 class NativeDesktop;
 class SettingsDialog;
 
+// A signal below carries an ItemView: its meta-object code needs the whole
+// class, which this header itself does without.
+Q_MOC_INCLUDE("view/itemview.h")
+
 // The clipboard formats that mark a cut (beside the URL list).
 inline constexpr QLatin1StringView kCutSelectionMime{"application/x-kde-cutselection"};
 inline constexpr QLatin1StringView kPreferredDropEffectMime{

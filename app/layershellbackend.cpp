@@ -44,7 +44,8 @@ void LayerShellBackend::prepare(QWidget* surface, QScreen* screen)
                                       | LS::AnchorRight));
         layer->setExclusiveZone(0);
         layer->setKeyboardInteractivity(LS::KeyboardInteractivityOnDemand);
-        layer->setScreenConfiguration(LS::ScreenFromQWindow);
+        // The surface goes to its window's screen, set above, which LayerShellQt
+        // does unless told otherwise, in every version.
         layer->setCloseOnDismissed(false);
     }
     surface->resize(screen->availableGeometry().size());

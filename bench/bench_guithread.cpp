@@ -200,7 +200,8 @@ void farseekResult(int runs, const QString& base, int filesPerFolder)
                                      .arg(n % 50 == 0 ? QStringLiteral("x%1").arg(n)
                                                       : QLatin1String(kKinds[n % 16]));
             QFile file(folder + u'/' + name);
-            file.open(QIODevice::WriteOnly);
+            if (!file.open(QIODevice::WriteOnly))
+                qFatal("cannot write %s", qPrintable(file.fileName()));
         }
     }
     WormholeService service(root, base + QStringLiteral("/wormhole.idx"));
@@ -247,7 +248,8 @@ void lxqtHide(int runs)
     FakeService fileManager(QStringLiteral("org.pcmanfm.PCManFM"));
     fileManager.start();
     QDir().mkpath(QFileInfo(LxqtDesktop::settingsPath()).path());
-    QFile(LxqtDesktop::settingsPath()).open(QIODevice::WriteOnly);
+    if (QFile settings(LxqtDesktop::settingsPath()); !settings.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(settings.fileName()));
     LxqtDesktop lxqt;
     const double ms = worstOf(runs, [&] {
         return longestStallMs([&](const auto& done) {
@@ -266,7 +268,8 @@ void searchDelete(int runs, const QString& base, int rows)
     QDir().mkpath(folder);
     for (int n = 0; n < rows; ++n) {
         QFile file(folder + QStringLiteral("/hallado-%1.txt").arg(n));
-        file.open(QIODevice::WriteOnly);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(file.fileName()));
     }
     SearchDialog* window = SearchDialog::open(nullptr, {QString(), {folder}, {}}, nullptr);
     auto* list = window->findChild<QTreeWidget*>();

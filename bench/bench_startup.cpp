@@ -45,7 +45,8 @@ void prepareHome(const QString& home)
     QDir().mkpath(home + QStringLiteral("/Desktop"));
     for (int i = 0; i < kFiles; ++i) {
         QFile file(home + QStringLiteral("/Desktop/archivo-%1.txt").arg(i, 3, 10, QChar(u'0')));
-        file.open(QIODevice::WriteOnly);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(file.fileName()));
         file.write("bench");
     }
 }
@@ -147,7 +148,8 @@ int main(int argc, char** argv)
 
     const QString name = QStringLiteral("recien-llegado.txt");
     QFile arrival(home.path() + QStringLiteral("/Desktop/") + name);
-    arrival.open(QIODevice::WriteOnly);
+    if (!arrival.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(arrival.fileName()));
     arrival.close();
     timer.restart();
     const bool saved = zvbench::waitFor([&] { return savedWithCell(name); }, 30000);

@@ -8,19 +8,35 @@
 # ZV_USE_HOST=1 forces the host, ZV_USE_HOST=0 forces the root. ZV_SHARE_SESSION=1
 # also brings the user's home folder, runtime folder and X sockets into the root,
 # so that a program started there works on the user's own desktop and session.
+#
+# ZV_SUITE=forky (or sid) runs the command in a second, small root of that Debian
+# suite instead, beside the first ("$ZV_BUILDROOT-forky"): a newer GNOME Shell and
+# the runtime libraries of the program, so that the program and tests built in the
+# Debian 13 root run there unchanged, from the same work tree. Its packages are
+# those of scripts/packages-gnome.txt; ZV_PACKAGES names one more list to install
+# (such as scripts/packages-forky-build.txt, to build the program there).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(cd "$here/.." && pwd)
+suite=${ZV_SUITE:-trixie}
 root=${ZV_BUILDROOT:-/var/cache/quenmark-zlv-buildroot}
+packages_files=("$here/packages.txt")
+if [ "$suite" != trixie ]; then
+    root=$root-$suite
+    packages_files=("$here/packages-gnome.txt")
+fi
+[ -n "${ZV_PACKAGES:-}" ] && packages_files+=("$ZV_PACKAGES")
 ccache_dir="$root.ccache"
 lock="$root.lock"
-packages_file="$here/packages.txt"
+first_time="roughly 10 to 30 minutes"
+[ "$suite" = trixie ] || first_time="roughly 3 to 10 minutes"
 
 [ "${1:-}" = "--" ] && shift
 [ $# -gt 0 ] || { echo "usage: $0 [--] COMMAND [ARG...]" >&2; exit 2; }
 
 host_fits() {
+    [ "$suite" = trixie ] || return 1
     [ "${ZV_USE_HOST:-}" = 0 ] && return 1
     [ "${ZV_USE_HOST:-}" = 1 ] && return 0
     pkg-config --atleast-version=6.8 Qt6Core 2>/dev/null || return 1
@@ -34,18 +50,28 @@ host_fits() {
 # mounts, chroot) need root: an ordinary user hears so at once, before anything
 # is locked, created or waited for. (Inside the root every run is root already.)
 if [ "$(id -u)" -ne 0 ] && ! host_fits; then
-    why="this host lacks Qt 6.8 and KDE Frameworks 6"
-    [ "${ZV_USE_HOST:-}" = 0 ] && why="ZV_USE_HOST=0 asks for the build root"
-    echo "buildroot: needs root: $why, so the build and the program run inside the Debian 13" \
-         "root in $root, which only root can set up and enter (debootstrap, mount, chroot);" \
-         "run the command as root, e.g. sudo scripts/run or sudo scripts/test" >&2
+    if [ "$suite" = trixie ]; then
+        why="this host lacks Qt 6.8 and KDE Frameworks 6"
+        [ "${ZV_USE_HOST:-}" = 0 ] && why="ZV_USE_HOST=0 asks for the build root"
+        echo "buildroot: needs root: $why, so the build and the program run inside the Debian 13" \
+             "root in $root, which only root can set up and enter (debootstrap, mount, chroot);" \
+             "run the command as root, e.g. sudo scripts/run or sudo scripts/test" >&2
+    else
+        echo "buildroot: needs root: the Debian $suite root in $root can be set up and entered" \
+             "by root alone (debootstrap, mount, chroot); run the command as root" >&2
+    fi
     exit 1
 fi
 
-# Already inside the root (a script started through this one calls it again):
-# the root's own marker stands at "/", and there is nothing to set up or enter.
+# Already inside a root (a script started through this one calls it again): the
+# root's own marker stands at "/" and names its suite (the first roots' marker is
+# empty). In the root asked for there is nothing to set up or enter; another root
+# cannot be entered from in here.
 if [ -f /.zv-bootstrapped ]; then
-    exec "$@"
+    inside=$(cat /.zv-bootstrapped)
+    [ "${inside:-trixie}" = "$suite" ] && exec "$@"
+    echo "buildroot: inside the ${inside:-trixie} root, the $suite root cannot be entered" >&2
+    exit 1
 fi
 
 if host_fits; then
@@ -53,7 +79,7 @@ if host_fits; then
     exec "$@"
 fi
 
-package_list() { grep -v -E '^\s*(#|$)' "$packages_file" | sort -u; }
+package_list() { cat "${packages_files[@]}" | grep -v -E '^\s*(#|$)' | sort -u; }
 
 debian_mirror() {
     local uri
@@ -74,19 +100,38 @@ root_ready() {
 
 setup_root() {
     if [ ! -x "$root/usr/bin/apt-get" ] || [ ! -f "$root/.zv-bootstrapped" ]; then
-        if ! command -v debootstrap >/dev/null; then
-            echo "buildroot: installing debootstrap on the host" >&2
-            apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap >&2
-        fi
-        local mirror
+        # scripts/test sets both roots up at once: one run installs debootstrap,
+        # the other waits for it rather than for the host's package lock.
+        (
+            flock 8
+            if ! command -v debootstrap >/dev/null; then
+                echo "buildroot: installing debootstrap on the host" >&2
+                apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap >&2
+            fi
+        ) 8>"${TMPDIR:-/tmp}/quenmark-zlv-debootstrap.lock"
+        local mirror script=
         mirror=$(debian_mirror)
-        echo "buildroot: creating a Debian 13 root in $root from $mirror" >&2
-        echo "buildroot: done once; with the packages it downloads about 1 GB and takes roughly" \
-             "10 to 30 minutes, depending on the network and the machine" >&2
+        if [ "$suite" = trixie ]; then
+            echo "buildroot: creating a Debian 13 root in $root from $mirror" >&2
+            echo "buildroot: done once; with the packages it downloads about 1 GB and takes" \
+                 "$first_time, depending on the network and the machine" >&2
+        else
+            echo "buildroot: creating a Debian $suite root for the GNOME Shell tests in $root from $mirror" >&2
+            echo "buildroot: done once; it downloads about 300 MB and takes $first_time," \
+                 "depending on the network and the machine" >&2
+        fi
+        # An older debootstrap knows no script for a suite named after it was
+        # released; every suite since is bootstrapped like unstable.
+        [ -e "/usr/share/debootstrap/scripts/$suite" ] || script=/usr/share/debootstrap/scripts/sid
         rm -rf "$root"
         mkdir -p "$root"
-        debootstrap --variant=minbase trixie "$root" "$mirror" >&2
-        touch "$root/.zv-bootstrapped"
+        debootstrap --variant=minbase "$suite" "$root" "$mirror" $script >&2
+        if [ "$suite" != trixie ]; then
+            # The index of testing and unstable is valid for a week only; a mirror
+            # kept as a snapshot serves an older one. Its signature is still checked.
+            echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/90zv-snapshot-mirror"
+        fi
+        echo "$suite" >"$root/.zv-bootstrapped"
         rm -f "$stamp"
     fi
     if [ -n "$(missing_packages)" ]; then
@@ -156,7 +201,7 @@ take_lock() { # shared|exclusive fd why
         flock "$mode" "$2"
     fi
 }
-setting_up="waiting while another run sets up or changes the build root in $root (set up once, the first time takes roughly 10 to 30 minutes)"
+setting_up="waiting while another run sets up or changes the build root in $root (set up once, the first time takes $first_time)"
 others_running="waiting for the other builds, tests and programs using the build root to end, to change it"
 
 mkdir -p "$(dirname "$root")"
