@@ -248,7 +248,7 @@ void InstallTest::theExtensionStartsTheInstalledProgram()
     QCOMPARE(metadata.value(u"uuid").toString(), GnomeBackend::extensionUuid());
     // Only the shell versions it was run on.
     QCOMPARE(metadata.value(u"shell-version").toArray(),
-             (QJsonArray{QStringLiteral("48"), QStringLiteral("50")}));
+             (QJsonArray{QStringLiteral("48"), QStringLiteral("50"), QStringLiteral("51")}));
 }
 
 void InstallTest::theExtensionHoldsNothingOfTheTests()
