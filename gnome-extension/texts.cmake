@@ -6,21 +6,9 @@
 # falls back on another language.
 #
 # Included by data/install.cmake, which names the extension's folder in
-# zv_extension_dir.
+# zv_extension_dir and the catalogues in zv_catalogues (data/catalogues.cmake).
 
 set(zv_texts_context "zv::gnomeextension")
-file(GLOB zv_texts_catalogues ${CMAKE_SOURCE_DIR}/resources/translations/quenmark-zlv_*.ts)
-list(SORT zv_texts_catalogues)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${zv_texts_catalogues})
-
-function(zv_texts_unescape_xml out text)
-    string(REPLACE "&lt;" "<" text "${text}")
-    string(REPLACE "&gt;" ">" text "${text}")
-    string(REPLACE "&quot;" "\"" text "${text}")
-    string(REPLACE "&apos;" "'" text "${text}")
-    string(REPLACE "&amp;" "&" text "${text}")
-    set(${out} "${text}" PARENT_SCOPE)
-endfunction()
 
 function(zv_texts_json_string out text)
     string(REPLACE "\\" "\\\\" text "${text}")
@@ -31,7 +19,7 @@ function(zv_texts_json_string out text)
 endfunction()
 
 set(zv_texts_json "{}")
-foreach(catalogue IN LISTS zv_texts_catalogues)
+foreach(catalogue IN LISTS zv_catalogues)
     get_filename_component(code ${catalogue} NAME_WE)
     string(REPLACE "quenmark-zlv_" "" code ${code})
     file(READ ${catalogue} content)
@@ -65,7 +53,7 @@ foreach(catalogue IN LISTS zv_texts_catalogues)
         if(NOT found)
             continue()
         endif()
-        zv_texts_unescape_xml(text "${CMAKE_MATCH_1}")
+        zv_unescape_xml(text "${CMAKE_MATCH_1}")
         zv_texts_json_string(text "${text}")
         string(JSON zv_texts_json SET "${zv_texts_json}" "${code}" "${name}" "${text}")
     endwhile()
