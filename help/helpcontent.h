@@ -94,10 +94,25 @@ public:
 
     // Markup to HTML. A document cannot lay a table out from right to left,
     // so for a right-to-left page the cells of each row come in reverse order:
-    // the first column stands at the right.
+    // the first column stands at the right. Code in a right-to-left page reads
+    // left to right, as it is typed: a span is isolated, a fenced block is a
+    // left-to-right paragraph.
     static QString toHtml(const QString& markdown, Qt::LayoutDirection direction = Qt::LeftToRight);
 
-    // Search.
+    // A path or a command inside right-to-left prose: without help the
+    // bidirectional algorithm hands its leading and trailing signs to the
+    // prose around it ("~/." of "~/.config" would stand at its far end). The
+    // Unicode isolates LRI and PDI around it make it one left-to-right piece
+    // that stays at its place in the sentence.
+    static constexpr QChar kIsolateLeftToRight{0x2066};
+    static constexpr QChar kPopIsolate{0x2069};
+    static QString isolatedLeftToRight(const QString& text);
+    // The text without those isolates: what a reader would type.
+    static QString withoutIsolates(QString text);
+    // A piece cut out of isolated text with every isolate it holds whole.
+    static QString withIsolatesClosed(QString text);
+
+    // Search. The plain text keeps code isolated as toHtml does.
     static QString plainText(const QString& markdown);
     // The folded form that the search compares; map, when given, receives for
     // every character of the result the index in text it came from.

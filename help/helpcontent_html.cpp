@@ -35,7 +35,7 @@ QString linkTarget(const QString& raw)
     return u'#' + page + u'/' + anchor;
 }
 
-QString inlineHtml(const QString& text)
+QString inlineHtml(const QString& text, Qt::LayoutDirection direction)
 {
     QString out;
     out.reserve(text.size() + text.size() / 4);
@@ -45,7 +45,9 @@ QString inlineHtml(const QString& text)
         if (c == u'`') {
             const qsizetype close = text.indexOf(u'`', i + 1);
             if (close >= 0) {
-                out += QLatin1StringView("<code>") + escapeHtml(text.mid(i + 1, close - i - 1))
+                const QString code = escapeHtml(text.mid(i + 1, close - i - 1));
+                out += QLatin1StringView("<code>")
+                       + (direction == Qt::RightToLeft ? HelpContent::isolatedLeftToRight(code) : code)
                        + QLatin1StringView("</code>");
                 i = close + 1;
                 continue;
@@ -53,7 +55,7 @@ QString inlineHtml(const QString& text)
         } else if (c == u'*' && QStringView(text).mid(i, 2) == QLatin1StringView("**")) {
             const qsizetype close = text.indexOf(QLatin1StringView("**"), i + 2);
             if (close >= 0) {
-                out += QLatin1StringView("<b>") + inlineHtml(text.mid(i + 2, close - i - 2))
+                out += QLatin1StringView("<b>") + inlineHtml(text.mid(i + 2, close - i - 2), direction)
                        + QLatin1StringView("</b>");
                 i = close + 2;
             } else {
@@ -67,7 +69,7 @@ QString inlineHtml(const QString& text)
             if (close >= 0) {
                 const QString target = linkTarget(text.mid(middle + 2, close - middle - 2).trimmed());
                 out += QStringLiteral("<a href=\"%1\">%2</a>")
-                           .arg(target, inlineHtml(text.mid(i + 1, middle - i - 1)));
+                           .arg(target, inlineHtml(text.mid(i + 1, middle - i - 1), direction));
                 i = close + 1;
                 continue;
             }
@@ -97,7 +99,8 @@ QString inlineHtml(const QString& text)
 // Writes the list that starts at lines[*index] and leaves *index on the first
 // line after it.
 void writeList(const QStringList& lines, qsizetype* index, const QRegularExpression& item,
-               const QRegularExpression& bullet, QLatin1StringView element, QString* out)
+               const QRegularExpression& bullet, QLatin1StringView element, Qt::LayoutDirection direction,
+               QString* out)
 {
     *out += u'<' + element + u'>';
     qsizetype i = *index;
@@ -111,7 +114,7 @@ void writeList(const QStringList& lines, qsizetype* index, const QRegularExpress
         if (!m.hasMatch() || (!first && lines.at(i).startsWith(QLatin1StringView("   "))))
             break;
         first = false;
-        *out += QLatin1StringView("<li>") + inlineHtml(m.captured(1));
+        *out += QLatin1StringView("<li>") + inlineHtml(m.captured(1), direction);
 
         qsizetype next = i + 1;
         while (next < lines.size() && lines.at(next).startsWith(QLatin1StringView("  "))
@@ -125,10 +128,10 @@ void writeList(const QStringList& lines, qsizetype* index, const QRegularExpress
                 if (nested) {
                     const QRegularExpressionMatch sub = bullet.match(lines.at(k));
                     *out += QLatin1StringView("<li>")
-                            + inlineHtml(sub.hasMatch() ? sub.captured(1) : lines.at(k).trimmed())
+                            + inlineHtml(sub.hasMatch() ? sub.captured(1) : lines.at(k).trimmed(), direction)
                             + QLatin1StringView("</li>");
                 } else {
-                    *out += u' ' + inlineHtml(lines.at(k).trimmed());
+                    *out += u' ' + inlineHtml(lines.at(k).trimmed(), direction);
                 }
             }
             if (nested)
@@ -164,7 +167,7 @@ void writeTable(const QStringList& lines, qsizetype* index, const QRegularExpres
         if (direction == Qt::RightToLeft)
             std::reverse(cells.begin(), cells.end());
         for (const QString& text : std::as_const(cells))
-            *out += QStringLiteral("<%1>%2</%1>").arg(cell, inlineHtml(text.trimmed()));
+            *out += QStringLiteral("<%1>%2</%1>").arg(cell, inlineHtml(text.trimmed(), direction));
         *out += QLatin1StringView("</tr>\n");
         header = false;
     }
@@ -173,6 +176,18 @@ void writeTable(const QStringList& lines, qsizetype* index, const QRegularExpres
 }
 
 } // namespace
+
+QString HelpContent::isolatedLeftToRight(const QString& text)
+{
+    return kIsolateLeftToRight + text + kPopIsolate;
+}
+
+QString HelpContent::withoutIsolates(QString text)
+{
+    text.remove(kIsolateLeftToRight);
+    text.remove(kPopIsolate);
+    return text;
+}
 
 QString HelpContent::toHtml(const QString& markdown, Qt::LayoutDirection direction)
 {
@@ -188,7 +203,8 @@ QString HelpContent::toHtml(const QString& markdown, Qt::LayoutDirection directi
     const auto flush = [&] {
         if (paragraph.isEmpty())
             return;
-        out += QLatin1StringView("<p>") + inlineHtml(paragraph.join(u' ')) + QLatin1StringView("</p>\n");
+        out += QLatin1StringView("<p>") + inlineHtml(paragraph.join(u' '), direction)
+               + QLatin1StringView("</p>\n");
         paragraph.clear();
     };
 
@@ -205,30 +221,33 @@ QString HelpContent::toHtml(const QString& markdown, Qt::LayoutDirection directi
             qsizetype k = i + 1;
             for (; k < lines.size() && !lines.at(k).trimmed().startsWith(QLatin1StringView("```")); ++k)
                 code.append(escapeHtml(lines.at(k)));
-            out += QLatin1StringView("<pre>") + code.join(u'\n') + QLatin1StringView("</pre>\n");
+            out += direction == Qt::RightToLeft ? QLatin1StringView("<pre dir=\"ltr\">")
+                                                : QLatin1StringView("<pre>");
+            out += code.join(u'\n') + QLatin1StringView("</pre>\n");
             i = k + 1;
         } else if (t.startsWith(QLatin1StringView("### ")) || t.startsWith(QLatin1StringView("## "))) {
             flush();
             const bool h3 = t.startsWith(QLatin1StringView("###"));
             out += QStringLiteral("<%1>%2</%1>\n")
-                       .arg(h3 ? QStringLiteral("h3") : QStringLiteral("h2"), inlineHtml(t.mid(h3 ? 4 : 3)));
+                       .arg(h3 ? QStringLiteral("h3") : QStringLiteral("h2"),
+                            inlineHtml(t.mid(h3 ? 4 : 3), direction));
             ++i;
         } else if (t.startsWith(u'>')) {
             flush();
             QStringList note;
             for (; i < lines.size() && lines.at(i).trimmed().startsWith(u'>'); ++i)
                 note.append(lines.at(i).trimmed().mid(1).trimmed());
-            out += QLatin1StringView("<table class=\"note\" width=\"100%\"><tr><td>") + inlineHtml(note.join(u' '))
-                   + QLatin1StringView("</td></tr></table>\n");
+            out += QLatin1StringView("<table class=\"note\" width=\"100%\"><tr><td>")
+                   + inlineHtml(note.join(u' '), direction) + QLatin1StringView("</td></tr></table>\n");
         } else if (t.startsWith(u'|')) {
             flush();
             writeTable(lines, &i, rule, direction, &out);
         } else if (ordered.match(line).hasMatch()) {
             flush();
-            writeList(lines, &i, ordered, bullet, QLatin1StringView("ol"), &out);
+            writeList(lines, &i, ordered, bullet, QLatin1StringView("ol"), direction, &out);
         } else if (bullet.match(line).hasMatch()) {
             flush();
-            writeList(lines, &i, bullet, bullet, QLatin1StringView("ul"), &out);
+            writeList(lines, &i, bullet, bullet, QLatin1StringView("ul"), direction, &out);
         } else {
             paragraph.append(t);
             ++i;

@@ -88,7 +88,7 @@ QString excerpt(const QString& plain, const QString& text, const QList<int>& map
     start = startOfCharacter(plain, start);
     end = startOfCharacter(plain, end);
 
-    QString piece = plain.mid(start, end - start).trimmed();
+    QString piece = HelpContent::withIsolatesClosed(plain.mid(start, end - start).trimmed());
     if (start > 0)
         piece.prepend(u'…');
     if (end < plain.size())
@@ -98,6 +98,25 @@ QString excerpt(const QString& plain, const QString& text, const QList<int>& map
 
 } // namespace
 
+QString HelpContent::withIsolatesClosed(QString text)
+{
+    // A cut can leave the end of an isolate without its start, or the start
+    // without its end, which would turn the rest of the line left to right.
+    qsizetype open = 0;
+    qsizetype unopened = 0;
+    for (const QChar c : std::as_const(text)) {
+        if (c == kIsolateLeftToRight)
+            ++open;
+        else if (c == kPopIsolate && open > 0)
+            --open;
+        else if (c == kPopIsolate)
+            ++unopened;
+    }
+    text.prepend(QString(unopened, kIsolateLeftToRight));
+    text.append(QString(open, kPopIsolate));
+    return text;
+}
+
 QString HelpContent::plainText(const QString& markdown)
 {
     static const QRegularExpression link(QStringLiteral("\\[([^\\]]*)\\]\\([^)]*\\)"));
@@ -105,8 +124,17 @@ QString HelpContent::plainText(const QString& markdown)
     static const QRegularExpression marks(QStringLiteral("[*`|#>]|^\\s*[-\\d]+[.)]?\\s"),
                                           QRegularExpression::MultilineOption);
     static const QRegularExpression space(QStringLiteral("\\s+"));
+    static const QRegularExpression block(QStringLiteral("^\\s*```[^\\n]*\\n(.*?)\\n\\s*```"),
+                                          QRegularExpression::MultilineOption
+                                              | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression span(QStringLiteral("`([^`\\n]+)`"));
 
+    // Code stays one left-to-right piece, so that an excerpt shows a path
+    // as it is typed also among right-to-left words.
+    const QString isolated = u' ' + kIsolateLeftToRight + QStringLiteral("\\1") + kPopIsolate + u' ';
     QString text = markdown;
+    text.replace(block, isolated);
+    text.replace(span, isolated);
     text.replace(link, QStringLiteral("\\1"));
     text.remove(tag);
     text.replace(QLatin1StringView("---"), QLatin1StringView(" "));

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
@@ -51,6 +52,25 @@ QColor mix(const QColor& from, const QColor& to, double fraction)
                             float(from.greenF() + (to.greenF() - from.greenF()) * fraction),
                             float(from.blueF() + (to.blueF() - from.blueF()) * fraction));
 }
+
+// The page's browser. A copy as plain text gives a path or a command as it is
+// typed, without the isolates that keep it reading left to right inside a
+// right-to-left page; the rich-text forms of a copy keep them, and with them
+// the reading order.
+class PageBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        QMimeData* data = QTextBrowser::createMimeDataFromSelection();
+        if (data->hasText())
+            data->setText(HelpContent::withoutIsolates(data->text()));
+        return data;
+    }
+};
 
 } // namespace
 
@@ -120,7 +140,7 @@ void HelpWindow::createWidgets()
     resultsLayout->addWidget(m_resultsList, 1);
     m_tabs->addTab(m_resultsPage, QString());
 
-    m_browser = new QTextBrowser(this);
+    m_browser = new PageBrowser(this);
     m_browser->setObjectName(QStringLiteral("browser"));
     // Every link comes to openLink: outside links go to the desktop, page links
     // through the history.

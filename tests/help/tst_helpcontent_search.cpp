@@ -66,7 +66,10 @@ void HelpSearchTest::plainText()
 {
     QCOMPARE(HelpContent::plainText(QStringLiteral("1. Pulse **Aceptar** en [la ventana](vallas-crear)\n"
                                                    "- <kbd>F1</kbd> &lt;b&gt; &amp; --- | `x` #")),
-             QStringLiteral("Pulse Aceptar en la ventana F1 <b> & x"));
+             QStringLiteral("Pulse Aceptar en la ventana F1 <b> & \u2066x\u2069"));
+    // Code, inline or in a block, is one isolated left-to-right piece.
+    QCOMPARE(HelpContent::plainText(QStringLiteral("Vea `~/.config/a` y\n\n```\n~/.local/b.log\n```\nfin")),
+             QStringLiteral("Vea \u2066~/.config/a\u2069 y \u2066~/.local/b.log\u2069 fin"));
 }
 
 static Topic page(const QString& id, const QString& title, const QString& body, const QStringList& keywords = {})
@@ -135,6 +138,15 @@ void HelpSearchTest::excerpts_data()
         << u'…' + QString(tail + QStringLiteral(" clave final")).mid(163);
     QTest::newRow("found only in the keywords: the first 140 units, no ellipsis")
         << tail << QStringLiteral("palabra") << tail.left(140);
+    // A cut through code keeps its isolate whole; one left open would turn
+    // the rest of a right-to-left line left to right.
+    const QString code = u'`' + tail + u'`';
+    QTest::newRow("cut after the start of code")
+        << QStringLiteral("clave ") + code << QStringLiteral("clave")
+        << QStringLiteral("clave \u2066") + tail.left(100) + QStringLiteral("\u2069\u2026");
+    QTest::newRow("cut before the end of code")
+        << tail + u' ' + code + QStringLiteral(" clave") << QStringLiteral("clave")
+        << QStringLiteral("\u2026\u2066") + tail.right(44) + QStringLiteral("\u2069 clave");
     // Without spaces, the first space after the start can lie past the end:
     // the excerpt then begins 50 characters before the match.
     const QString kana = QString(300, QChar(u'あ'));

@@ -1,6 +1,7 @@
 // The help window over a small mounted manual: the one window of showHelp, the
 // history, links, languages, the contents tree, the A to Z tab, the results,
-// the marks in the page with F3, Escape, and the page's colours.
+// the marks in the page with F3, Escape, the page's colours, and pages and
+// code in a right-to-left language.
 
 #include "help/helpwindow.h"
 
@@ -9,20 +10,27 @@
 #include "support/view_menutext.h"
 
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGlyphRun>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 
 using namespace zv;
 using namespace Qt::StringLiterals;
@@ -54,6 +62,8 @@ private Q_SLOTS:
     void escapeAndPalette();
     void pageFollowsItsLanguagesDirection_data();
     void pageFollowsItsLanguagesDirection();
+    void codeReadsAsTyped_data();
+    void codeReadsAsTyped();
     void arrowsPointTheWayOfTheInterface();
 
 private:
@@ -106,6 +116,19 @@ void HelpWindowTest::initTestCase()
     m_manual.add("he", "tabla.md",
                  page("tabla", u"Quenmark Zelvane והפקדים שלו"_s, "vallas", 40,
                       u"| פקד | מה הוא עושה |\n|---|---|\n| «כותרת» | השם של הגדר |\n"_s));
+    // A page with a path in a sentence and in a note, and a log file's path
+    // in a code block.
+    const auto paths = [](const QString& before, const QString& after) -> QString {
+        const QString sentence = before + u" `~/.config/quenmark/quenmark-zlv/` "_s + after;
+        return sentence + u"\n\n> "_s + sentence
+               + u"\n\n```\n~/.local/state/quenmark/quenmark-zlv/quenmark-zlv.log\n```"_s;
+    };
+    m_manual.add("es", "datos.md",
+                 page("datos", u"Los datos"_s, "inicio", 20, paths(u"Se guardan en"_s, u"al salir."_s)));
+    m_manual.add("he", "datos.md",
+                 page("datos", u"הנתונים"_s, "vallas", 50, paths(u"הם נשמרים בתיקייה"_s, u"ביציאה."_s)));
+    m_manual.add("ar", "datos.md",
+                 page("datos", u"البيانات"_s, "vallas", 50, paths(u"تُحفظ في المجلد"_s, u"عند الخروج."_s)));
     QString error;
     QVERIFY2(m_manual.mount(&error), qPrintable(error));
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "openUrl");
@@ -462,6 +485,115 @@ void HelpWindowTest::pageFollowsItsLanguagesDirection()
     const qreal descriptionLeft = leftOf(description);
     QVERIFY(controlLeft >= 0 && descriptionLeft >= 0);
     QCOMPARE(controlLeft > descriptionLeft, direction == Qt::RightToLeft);
+}
+
+// Where each character of text[from, from + length) is drawn, in the order of
+// the text: the origins of their glyphs, -1 for a character without a glyph.
+static QList<qreal> glyphOrigins(const QTextLayout& layout, qsizetype from, qsizetype length)
+{
+    QList<qreal> origins;
+    for (qsizetype i = from; i < from + length; ++i) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(int(i), 1);
+        origins.append(runs.isEmpty() ? qreal(-1) : runs.first().positions().value(0).x());
+    }
+    return origins;
+}
+
+// Drawn one after the other from left to right; letters of a ligature ("fi")
+// share their glyph.
+static bool leftToRight(const QList<qreal>& origins)
+{
+    return origins.size() > 1 && *std::min_element(origins.cbegin(), origins.cend()) >= 0
+           && std::adjacent_find(origins.cbegin(), origins.cend(), std::greater<>()) == origins.cend()
+           && origins.first() < origins.last();
+}
+
+// The horizontal stretch that text[from, from + length) covers.
+static std::pair<qreal, qreal> stretch(const QTextLayout& layout, qsizetype from, qsizetype length)
+{
+    QRectF covered;
+    for (const QGlyphRun& run : layout.glyphRuns(int(from), int(length)))
+        covered |= run.boundingRect();
+    return {covered.left(), covered.right()};
+}
+
+void HelpWindowTest::codeReadsAsTyped_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("es") << u"es"_s << u"Se guardan en"_s << u"al salir."_s;
+    QTest::newRow("he") << u"he"_s << u"הם נשמרים בתיקייה"_s << u"ביציאה."_s;
+    QTest::newRow("ar") << u"ar"_s << u"تُحفظ في المجلد"_s << u"عند الخروج."_s;
+}
+
+// A path or a command reads as it is typed, left to right, also inside
+// right-to-left prose, and still stands between the words around it; so in a
+// note, a code block and a result's excerpt. A copy gives it as typed.
+void HelpWindowTest::codeReadsAsTyped()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const QString path = u"~/.config/quenmark/quenmark-zlv/"_s;
+    const QString log = u"~/.local/state/quenmark/quenmark-zlv/quenmark-zlv.log"_s;
+    const bool rightToLeft = lang != u"es"_s;
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    HelpWindow w;
+    w.setLanguage(lang);
+    w.open(u"datos"_s);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* browser = part<QTextBrowser>(w, "browser");
+    QTextDocument* document = browser->document();
+    document->documentLayout()->documentSize(); // lays every block out
+
+    QList<QTextBlock> sentences; // the paragraph and the note
+    QTextBlock code;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.text().contains(path))
+            sentences.append(block);
+        else if (block.text().contains(log))
+            code = block;
+    }
+    QCOMPARE(sentences.size(), 2);
+    QVERIFY(code.isValid());
+    for (const QTextBlock& sentence : std::as_const(sentences)) {
+        const QString text = sentence.text();
+        const QTextLayout& layout = *sentence.layout();
+        const qsizetype at = text.indexOf(path);
+        QVERIFY2(leftToRight(glyphOrigins(layout, at, path.size())), qPrintable(text));
+        const auto [spanLeft, spanRight] = stretch(layout, at, path.size());
+        const auto [beforeLeft, beforeRight] = stretch(layout, text.indexOf(before), before.size());
+        const auto [afterLeft, afterRight] = stretch(layout, text.indexOf(after), after.size());
+        if (rightToLeft)
+            QVERIFY(afterRight <= spanLeft && spanRight <= beforeLeft);
+        else
+            QVERIFY(beforeRight <= spanLeft && spanRight <= afterLeft);
+    }
+    QVERIFY(leftToRight(glyphOrigins(*code.layout(), code.text().indexOf(log), log.size())));
+
+    QTextCursor selection(sentences.first());
+    selection.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    browser->setTextCursor(selection);
+    browser->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), before + u' ' + path + u' ' + after);
+
+    // A result's excerpt, laid out as the list lays its rows out.
+    w.search(u"quenmark-zlv.log"_s);
+    auto* results = part<QListWidget>(w, "resultsList");
+    QCOMPARE(results->count(), 1);
+    const QString excerpt = results->item(0)->text().section(u'\n', 1);
+    QTextLayout row(excerpt, results->font());
+    QTextOption option;
+    option.setTextDirection(results->layoutDirection());
+    row.setTextOption(option);
+    row.beginLayout();
+    row.createLine().setLineWidth(100000);
+    row.endLayout();
+    QVERIFY2(leftToRight(glyphOrigins(row, excerpt.indexOf(log), log.size())), qPrintable(excerpt));
+    w.search(QString());
 }
 
 void HelpWindowTest::arrowsPointTheWayOfTheInterface()

@@ -2,9 +2,9 @@
 // whose manual is built in: it is managed and activated, the contents show the
 // language's section titles, a page opens, a keyword of the language finds its
 // page and the A to Z tab offers the language's letters. Its page, contents,
-// A to Z index, a page of tables and a search result are saved as screenshots (under
-// <build>/screenshots/help; Spanish also in a dark palette) for inspection,
-// right to left where the language is written so.
+// A to Z index, a page of tables, pages with paths and search results are
+// saved as screenshots (under <build>/screenshots/help; Spanish also in a dark
+// palette) for inspection, right to left where the language is written so.
 
 #include "common/i18n.h"
 #include "help/helpwindow.h"
@@ -192,6 +192,18 @@ void X11HelpWindowTest::screenshots()
     QCOMPARE(w->topic(), results->item(0)->data(Qt::UserRole).toString());
     w->jumpToMatch(1);
     save(lang + QStringLiteral("-search"));
+
+    // Paths and commands among the words, in the page and in the results'
+    // excerpts: as typed, left to right, also in Arabic and Hebrew.
+    w->search(QString());
+    tabs->setCurrentIndex(0);
+    for (const QString& topic : {QStringLiteral("inicio-extension-gnome"), QStringLiteral("despliegue-datos")}) {
+        w->open(topic);
+        save(lang + u'-' + topic);
+    }
+    w->search(QStringLiteral("quenmark-zlv.log"));
+    QVERIFY(w->resultCount() > 0);
+    save(lang + QStringLiteral("-search-paths"));
     w->search(QString());
 }
 
