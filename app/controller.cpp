@@ -4,6 +4,7 @@
 
 #include "app/controller.h"
 
+#include "app/notification.h"
 #include "common/autostart.h"
 #include "common/i18n.h"
 #include "common/identity.h"
@@ -312,10 +313,14 @@ void Controller::onSaveFailed(const QString& error)
 {
     qWarning("%s: no se pudo guardar la configuración: %s", identity::kAppName.data(),
              qPrintable(error));
-    if (m_trayIcon)
-        m_trayIcon->showMessage(QString(identity::kProductName),
-                                tr("No se pudo guardar la configuración: %1").arg(error),
-                                QSystemTrayIcon::Warning, 10000);
+    const QString title = QString(identity::kProductName);
+    const QString text = tr("No se pudo guardar la configuración: %1").arg(error);
+    // Without a tray (GNOME has none) a tray message would reach nobody, and
+    // the changes would be lost at the end without a word.
+    if (m_trayIcon && QSystemTrayIcon::isSystemTrayAvailable())
+        m_trayIcon->showMessage(title, text, QSystemTrayIcon::Warning, 10000);
+    else
+        notification::show(this, title, text, 10000);
 }
 
 void Controller::onWormholeResults(const QString& fenceId)

@@ -11,17 +11,21 @@
 #include "model/configfile.h"
 #include "model/snapshots.h"
 #include "model/store.h"
+#include "support/desktop_fakeservice.h"
 #include "support/neighbours_fakeportal.h"
 #include "view/desktopsurface.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QCursor>
+#include <QDBusArgument>
+#include <QDBusMetaType>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,6 +33,7 @@
 #include <memory>
 
 using namespace zv;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -120,6 +125,7 @@ private Q_SLOTS:
     void freeCell();
     void sharedCellAndLostScreen();
     void unchangedStartWritesNothing();
+    void failedSaveShownWithoutATray();
     void newFileByRule_data();
     void newFileByRule();
     void unchangedSettingsAnnounceNothing();
@@ -378,6 +384,36 @@ void ControllerTest::unchangedStartWritesNothing()
                 && m_controller->surfaceFor(primary())->hasValidSize());
     QTest::qWait(1000);
     QCOMPARE(QFileInfo(path).lastModified(), written);
+}
+
+// A save that fails reaches the user also where no tray can show it (the
+// test's session has none, as GNOME): through the desktop's notifications.
+void ControllerTest::failedSaveShownWithoutATray()
+{
+    const QString path = u"/org/freedesktop/Notifications"_s;
+    const QString service = u"org.freedesktop.Notifications"_s;
+    zvtest::FakeService notifications(service);
+    notifications.serveOnly({{path, service, u"Notify"_s, u"susssasa{sv}i"_s, u"u"_s}});
+    notifications.setHandler([](const QDBusMessage& call) { return call.createReply(QVariant::fromValue(uint(7))); });
+    QVERIFY(notifications.start());
+    startController();
+    QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+
+    // A folder in the configuration file's place: no save can replace it.
+    const QString file = m_configDir->filePath(u"config.json"_s);
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file));
+    QSignalSpy failed(m_store.get(), &Store::saveFailed);
+    doc().lastSignature = u"changed"_s;
+    m_store->scheduleSave();
+    QVERIFY(failed.wait(5000));
+    QTRY_COMPARE(notifications.calls().size(), 1);
+    const QVariantList arguments = notifications.calls().first().arguments;
+    QCOMPARE(arguments.at(3).toString(), u"Quenmark Zelvane"_s);
+    QCOMPARE(arguments.at(4).toString(), u"No se pudo guardar la configuración: "_s + failed.first().first().toString());
+    const auto hints = qdbus_cast<QVariantMap>(arguments.at(6));
+    QCOMPARE(hints.value(u"desktop-entry"_s).toString(), u"net.quenmark.zlv"_s);
+    QCOMPARE(arguments.at(7).toInt(), 10000);
 }
 
 void ControllerTest::newFileByRule_data()
