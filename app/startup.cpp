@@ -20,9 +20,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcessEnvironment>
 #include <QScopeGuard>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <fontconfig/fontconfig.h>
@@ -140,27 +142,63 @@ int forwardToPrimary(const Cli& cli)
     return SingleInstance::sendToPrimary(cli.method()) ? 0 : 1;
 }
 
+// Puts an exported configuration in place of the saved one, after a snapshot
+// of the one it replaces; the import is only done once it is on disk.
+bool importIntoStore(Store& store, const QString& path, QString* error)
+{
+    const std::optional<Document> imported = configfile::read(path, error);
+    if (!imported) {
+        *error = Tr::tr("No se pudo importar: %1").arg(*error);
+        return false;
+    }
+    if (!Controller::snapshotBeforeImport(store.document(), error))
+        return false;
+    store.document().importFrom(*imported);
+    autostart::setEnabled(store.document().settings.autostart, nullptr);
+    if (!store.saveNow(error)) {
+        *error = Tr::tr("No se pudo importar: %1").arg(*error);
+        return false;
+    }
+    return true;
+}
+
 int importOnConsole(Store& store, const QString& path)
 {
     QString error;
-    const std::optional<Document> imported = configfile::read(path, &error);
-    if (!imported) {
-        say(Tr::tr("No se pudo importar: %1").arg(error));
-        return 1;
-    }
-    if (!Controller::snapshotBeforeImport(store.document(), &error)) {
+    if (!importIntoStore(store, path, &error)) {
         say(error);
-        return 1;
-    }
-    store.document().importFrom(*imported);
-    autostart::setEnabled(store.document().settings.autostart, nullptr);
-    // The import is only done once it is on disk.
-    if (!store.saveNow(&error)) {
-        say(Tr::tr("No se pudo importar: %1").arg(error));
         return 1;
     }
     say(Tr::tr("Configuración importada. Se aplica la próxima vez que se abra Quenmark Zelvane."));
     return 0;
+}
+
+// How long a start handed to the extension waits for the program it started,
+// to pass on what it was asked for: a start at login under load takes seconds.
+constexpr int kLaunchedStartWaitMs = 20000;
+
+// The extension starts the program without this start's request. The request
+// is passed on once the program holds the name, as to a program that ran.
+int forwardToLaunched(const Cli& cli)
+{
+    QStringList methods;
+    if (cli.parser.isSet(cli.settings))
+        methods.append(QStringLiteral("ShowSettings"));
+    if (cli.parser.isSet(cli.toggleHide))
+        methods.append(QStringLiteral("ToggleQuickHide"));
+    if (methods.isEmpty())
+        return 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (!SingleInstance::primaryRunning()) {
+        if (waited.elapsed() > kLaunchedStartWaitMs)
+            return 1;
+        QThread::msleep(100);
+    }
+    bool answered = true;
+    for (const QString& method : std::as_const(methods))
+        answered = SingleInstance::sendToPrimary(method) && answered;
+    return answered ? 0 : 1;
 }
 
 } // namespace
@@ -255,13 +293,28 @@ int runGraphical(int argc, char** argv)
     // extension starts must find it free.
     const bool startedByExtension = GnomeBackend::startedByExtension();
     const bool delegates = GnomeBackend::shouldDelegateToExtension();
+    bool importHandled = false;
     if (delegates) {
         if (SingleInstance::primaryRunning())
             return forwardToPrimary(cli);
         if (cli.parser.isSet(cli.quit))
             return 0;
-        if (GnomeBackend::askExtensionToLaunch())
-            return 0;
+        // An import goes into the saved configuration first, which the
+        // program that the extension starts reads.
+        if (cli.parser.isSet(cli.importFrom)) {
+            QString error;
+            if (!importIntoStore(store, cli.parser.value(cli.importFrom), &error))
+                Messages::warning(nullptr, QString(), error);
+            importHandled = true;
+        }
+        if (GnomeBackend::askExtensionToLaunch()) {
+            const int result = forwardToLaunched(cli);
+            // This start read the damaged file and set it aside: the program
+            // that the extension started found none and cannot say so.
+            if (!loaded)
+                Messages::warning(nullptr, QString(), commandline::damagedNotice(store, loadError));
+            return result;
+        }
         // No answer: the backend's choice tells the user what to do, before
         // the name is taken, so that the box that says it does not hold the
         // name from the extension's child while the user reads it.
@@ -296,7 +349,7 @@ int runGraphical(int argc, char** argv)
     controller.start();
     DesktopFolder::dropReadsAhead();
 
-    if (cli.parser.isSet(cli.importFrom)) {
+    if (cli.parser.isSet(cli.importFrom) && !importHandled) {
         QString error;
         if (!controller.importConfig(cli.parser.value(cli.importFrom), &error))
             Messages::warning(nullptr, QString(), error);

@@ -168,6 +168,7 @@ private Q_SLOTS:
     void extensionStartTakesTheNameFromItsHolder();
     void delegatingStartNeverTakesTheName_data();
     void delegatingStartNeverTakesTheName();
+    void delegatedStartKeepsItsRequest();
     void sigtermDuringStartup();
     void loginItem_data();
     void loginItem();
@@ -186,6 +187,9 @@ void StartupTest::initTestCase()
 void StartupTest::cleanup()
 {
     QDir(paths::configDir()).removeRecursively();
+    // A test may leave a file where the snapshots' folder belongs.
+    QFile::remove(Snapshots::defaultDir());
+    QDir(Snapshots::defaultDir()).removeRecursively();
     QDir(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)).removeRecursively();
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
     QVERIFY(waitFor([] { return !SingleInstance::primaryRunning(); }));
@@ -478,6 +482,43 @@ void StartupTest::delegatingStartNeverTakesTheName()
     QCOMPARE(extension->launchCount(), programRuns ? 0 : 1);
     if (running)
         QTRY_COMPARE(running->forwarded(), 1);
+}
+
+// The extension starts the program without the start's own request: an
+// import is in the saved configuration that the program reads, and the
+// settings are asked of it once it holds the name.
+void StartupTest::delegatedStartKeepsItsRequest()
+{
+    if (g_waylandDisplay.isEmpty()) {
+        const QByteArray why = "headless sway is not available: " + g_swayWhyNot;
+        if (HeadlessSway::mustStart())
+            QFAIL(why.constData());
+        QSKIP(why.constData());
+    }
+    saveDocument(quietDocument());
+    QTemporaryDir dir;
+    const QString exported = dir.filePath(QStringLiteral("export.json"));
+    Document doc = quietDocument();
+    doc.settings.iconSize = 72;
+    QString error;
+    QVERIFY2(configfile::write(doc, exported, &error), qPrintable(error));
+    FakeShellExtension extension;
+    QVERIFY(extension.isRunning());
+
+    auto start = startProgram(kProgram, {QStringLiteral("--settings"), QStringLiteral("--import"), exported},
+                              gnomeWaylandEnvironment());
+    QVERIFY(waitFor([&] { return extension.launchCount() > 0 || start->state() == QProcess::NotRunning; }, 30000));
+    QCOMPARE(extension.launchCount(), 1);
+    const auto saved = savedDocument();
+    QVERIFY(saved);
+    QCOMPARE(saved->settings.iconSize, 72);
+    // The program that the extension started, played by this test.
+    NameHolder launched;
+    QVERIFY(launched.held());
+    QVERIFY(waitFor([&] { return start->state() == QProcess::NotRunning; }, 30000));
+    const Finished run = collect(*start, true);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(launched.forwarded(), 1);
 }
 
 void StartupTest::sigtermDuringStartup()
