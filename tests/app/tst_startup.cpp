@@ -485,8 +485,8 @@ void StartupTest::delegatingStartNeverTakesTheName()
 }
 
 // The extension starts the program without the start's own request: an
-// import is in the saved configuration that the program reads, and the
-// settings are asked of it once it holds the name.
+// import is in the saved configuration that the program reads, the settings
+// are asked of it once it holds the name, and a damaged configuration is told.
 void StartupTest::delegatedStartKeepsItsRequest()
 {
     if (g_waylandDisplay.isEmpty()) {
@@ -519,6 +519,16 @@ void StartupTest::delegatedStartKeepsItsRequest()
     const Finished run = collect(*start, true);
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QCOMPARE(launched.forwarded(), 1);
+    launched.release();
+
+    // A damaged configuration is set aside by the start that reads it, which
+    // then says so: the program the extension starts finds nothing to tell.
+    writeFile(Store::defaultPath(), "{ cut off");
+    start = startProgram(kProgram, {}, gnomeWaylandEnvironment());
+    QVERIFY(waitFor([&] { return HeadlessSway::listsAViewOf(start->processId()); }, 30000));
+    QCOMPARE(extension.launchCount(), 2);
+    QVERIFY(!QFile::exists(Store::defaultPath()));
+    QVERIFY(terminate(*start, 30000).ended);
 }
 
 void StartupTest::sigtermDuringStartup()

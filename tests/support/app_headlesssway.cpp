@@ -91,6 +91,10 @@ bool HeadlessSway::message(const QStringList& arguments)
 
 bool HeadlessSway::listsAViewOf(qint64 pid)
 {
+    // An ended process has no id, and the tree's nodes without a client have
+    // none either.
+    if (pid <= 0)
+        return false;
     QProcess swaymsg;
     swaymsg.start(QStringLiteral("swaymsg"), {QStringLiteral("-r"), QStringLiteral("-t"),
                                               QStringLiteral("get_tree")});
