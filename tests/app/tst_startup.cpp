@@ -42,6 +42,18 @@ const QString kProgram = QStringLiteral(ZV_EXECUTABLE);
 QByteArray g_waylandDisplay;
 QByteArray g_swayWhyNot;
 
+// Skips a test of a GNOME session on Wayland where sway could not start, or
+// fails it where sway must run.
+#define NEEDS_SWAY()                                                                  \
+    do {                                                                              \
+        if (g_waylandDisplay.isEmpty()) {                                             \
+            const QByteArray why = "headless sway is not available: " + g_swayWhyNot; \
+            if (HeadlessSway::mustStart())                                            \
+                QFAIL(why.constData());                                               \
+            QSKIP(why.constData());                                                   \
+        }                                                                             \
+    } while (false)
+
 QString desktopPath(const QString& name)
 {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + u'/' + name;
@@ -440,12 +452,7 @@ void StartupTest::delegatingStartNeverTakesTheName()
 {
     QFETCH(bool, programRuns);
     QFETCH(bool, extensionRuns);
-    if (g_waylandDisplay.isEmpty()) {
-        const QByteArray why = "headless sway is not available: " + g_swayWhyNot;
-        if (HeadlessSway::mustStart())
-            QFAIL(why.constData());
-        QSKIP(why.constData());
-    }
+    NEEDS_SWAY();
     saveDocument(quietDocument());
     std::optional<FakeShellExtension> extension;
     if (extensionRuns) {
@@ -489,12 +496,7 @@ void StartupTest::delegatingStartNeverTakesTheName()
 // are asked of it once it holds the name, and a damaged configuration is told.
 void StartupTest::delegatedStartKeepsItsRequest()
 {
-    if (g_waylandDisplay.isEmpty()) {
-        const QByteArray why = "headless sway is not available: " + g_swayWhyNot;
-        if (HeadlessSway::mustStart())
-            QFAIL(why.constData());
-        QSKIP(why.constData());
-    }
+    NEEDS_SWAY();
     saveDocument(quietDocument());
     QTemporaryDir dir;
     const QString exported = dir.filePath(QStringLiteral("export.json"));
