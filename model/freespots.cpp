@@ -33,15 +33,23 @@ void orShifted(quint64* row, const quint64* from, qint64 words, qint64 shift)
         row[k] |= wordFrom(from, words, k, shift);
 }
 
-// Bit c of row becomes set when any of bits c to c + length - 1 was (length
-// at least 1): the reach doubles at each pass.
-void spread(quint64* row, qint64 words, qint64 length)
+// Sets each place where any of the length places from it on was set (length
+// at least 1), the reach doubling at each pass; orBy(shift) sets each place
+// where the place shift further on is set.
+template <class F>
+void byDoubling(qint64 length, F orBy)
 {
     qint64 reach = 1;
     for (; reach * 2 <= length; reach *= 2)
-        orShifted(row, row, words, reach);
+        orBy(reach);
     if (reach < length)
-        orShifted(row, row, words, length - reach);
+        orBy(length - reach);
+}
+
+// Bit c of row becomes set when any of bits c to c + length - 1 was.
+void spread(quint64* row, qint64 words, qint64 length)
+{
+    byDoubling(length, [&](qint64 shift) { orShifted(row, row, words, shift); });
 }
 
 // The lowest set bit at or after `from`, or -1.
@@ -105,11 +113,7 @@ public:
     // Row r becomes set where any of rows r to r + length - 1 was.
     void spreadDown(qint64 length)
     {
-        qint64 reach = 1;
-        for (; reach * 2 <= length; reach *= 2)
-            orRowsFrom(reach);
-        if (reach < length)
-            orRowsFrom(length - reach);
+        byDoubling(length, [this](qint64 below) { orRowsFrom(below); });
     }
 
 private:
@@ -193,7 +197,7 @@ class FreeSpots::Grid
 {
 public:
     Grid(const QRect& area, int gap)
-        : m_step(std::max(gap, 8))
+        : m_step(lattice::step(gap))
         , m_side(2 * m_step)
         , m_originX(2 * (qint64(area.left()) - m_step) + 1)
         , m_originY(2 * (qint64(area.top()) - m_step) + 1)

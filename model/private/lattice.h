@@ -34,6 +34,13 @@ inline QRect clampInto(QRect rect, const QRect& area)
     return rect;
 }
 
+// The distance between neighbouring candidates: the gap, but at least 8
+// pixels, which bounds the work on large screens.
+inline qint64 step(int gap)
+{
+    return std::max(gap, 8);
+}
+
 // One axis of the lattice: candidate i starts at origin + i * step and spans
 // size pixels, its surroundings gap more on each side.
 struct Axis
@@ -48,14 +55,13 @@ struct Axis
 };
 
 // The lattice on one axis of an area, from low to high: candidates from
-// low + gap on, every step pixels (the gap, at least 8), as long as one of
-// size fits before high.
+// low + gap on, every step pixels, as long as one of size fits before high.
 inline Axis axis(qint64 low, qint64 high, qint64 size, int gap)
 {
-    const qint64 step = std::max(gap, 8);
+    const qint64 every = step(gap);
     const qint64 origin = low + gap;
-    const qint64 count = std::max<qint64>(0, floorDiv(high - (size - 1) - origin, step) + 1);
-    return {origin, step, count, size, gap};
+    const qint64 count = std::max<qint64>(0, floorDiv(high - (size - 1) - origin, every) + 1);
+    return {origin, every, count, size, gap};
 }
 
 } // namespace zv::lattice
