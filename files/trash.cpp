@@ -2,6 +2,8 @@
 
 #include "files/launcher.h"
 
+#include "common/desktopsession.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -36,16 +38,6 @@ bool countFromGio(bool* empty)
         *empty = g_file_info_get_attribute_uint32(info, kItemCount) == 0;
     g_object_unref(info);
     return known;
-}
-
-bool isKdeSession()
-{
-    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'));
-    for (const QString& desktop : desktops) {
-        if (desktop.compare(QLatin1String("KDE"), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
 }
 
 // A path written into a command line as one quoted argument: the quote,
@@ -114,8 +106,8 @@ bool open(QString* error)
     QList<Opener> handlers;
     for (GList* it = all; it; it = it->next)
         handlers.append(openerOf(G_APP_INFO(it->data)));
-    const QString choice = chooseOpener(isKdeSession(), !kioclient.isEmpty(), openerOf(scheme),
-                                        openerOf(folder), handlers);
+    const QString choice = chooseOpener(desktopsession::names(QLatin1StringView("KDE")), !kioclient.isEmpty(),
+                                        openerOf(scheme), openerOf(folder), handlers);
     g_list_free_full(all, g_object_unref);
     if (folder)
         g_object_unref(folder);

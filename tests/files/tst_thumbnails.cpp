@@ -342,8 +342,8 @@ void TestThumbnails::largePngLooksAsScaledWhole()
     const QImage image = Thumbnails::generate(path, m_time);
     QCOMPARE(image.size(), expected.size());
     QCOMPARE(image.format(), QImage::Format_ARGB32);
-    QVERIFY2(largestDifference(image, expected) <= 3,
-             qPrintable(QString::number(largestDifference(image, expected))));
+    const int difference = largestDifference(image, expected);
+    QVERIFY2(difference <= 3, qPrintable(QString::number(difference)));
     QCOMPARE(QImage(Thumbnails::cachePathFor(path, QStringLiteral("large"))), image);
 }
 
