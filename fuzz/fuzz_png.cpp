@@ -42,9 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     // The preview's sizes: one that scales down, one that the picture may not
     // reach, one as thin as a row.
-    for (const QSize wanted : {QSize(256, 256), QSize(4096, 4096), QSize(1, 7)}) {
-        device.seek(0);
+    for (const QSize wanted : {QSize(256, 256), QSize(4096, 4096), QSize(1, 7)})
         (void)zv::readScaledPng(device, wanted);
-    }
     return 0;
 }
