@@ -90,7 +90,6 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <tuple>
 
 using namespace zv;
 using zvbench::cpuMs;
@@ -163,7 +162,6 @@ struct Case
     int portals = 0;
     bool real = false;
     bool newUser = false;
-    QSize screenshot = QSize(1920, 1080);
 
     // "500" is a desktop of 500 entries; "30x200" is 30 fences of 200 icons;
     // "500p" is a desktop of 500 entries with real photos, screenshots,
@@ -177,8 +175,6 @@ struct Case
         c.real = c.newUser || text.endsWith(u'p');
         if (c.real)
             text.chop(1);
-        if (c.newUser)
-            c.screenshot = QSize(2100, 2100);
         const QStringList parts = text.split(u'x');
         if (parts.size() != 2) {
             c.files = text.toInt();
@@ -189,6 +185,8 @@ struct Case
         c.portals = kPortals;
         return c;
     }
+    // A new user's screenshots are larger than the screen.
+    QSize screenshot() const { return newUser ? QSize(2100, 2100) : QSize(1920, 1080); }
     QString portal(const QString& home, int p) const
     {
         return home + QStringLiteral("/Portales/portal-%1").arg(p + 1);
@@ -211,17 +209,17 @@ struct Case
     QString realLabel() const
     {
         return real ? QStringLiteral(", real photos (1600x1200 JPEG), screenshots (%1x%2 PNG), PDF, SVG")
-                          .arg(screenshot.width())
-                          .arg(screenshot.height())
+                          .arg(screenshot().width())
+                          .arg(screenshot().height())
                     : QString();
     }
 };
 
 void writeHome(const QString& home, const Case& c, const RealFiles* real)
 {
-    writeDesktop(home + QStringLiteral("/Desktop"), c.files, c.real ? real : nullptr, c.screenshot);
+    writeDesktop(home + QStringLiteral("/Desktop"), c.files, c.real ? real : nullptr, c.screenshot());
     for (int p = 0; p < c.portals; ++p)
-        writeDesktop(c.portal(home, p), c.perFence, c.real ? real : nullptr, c.screenshot);
+        writeDesktop(c.portal(home, p), c.perFence, c.real ? real : nullptr, c.screenshot());
 }
 
 // The configuration of 30 fences that hold the first entries, perFence each;
@@ -532,9 +530,9 @@ std::pair<double, double> rangeOf(const QList<Figures>& runs, double Figures::*f
     return {*low, *high};
 }
 
-void print(const char* label, const QList<Figures>& runs)
+// The runs' medians f, and the range of their peaks.
+void print(const char* label, const QList<Figures>& runs, const Figures& f)
 {
-    const Figures f = medians(runs);
     const auto [low, high] = rangeOf(runs, &Figures::peakMiB);
     std::printf("  %-24s mapped %6.0f ms  complete %6.0f ms  settled %6.0f ms  CPU %6.0f ms  "
                 "RSS %5.0f MiB  peak %5.0f MiB (%3.0f-%3.0f)  previews %4.0f  at 3 s: CPU %6.0f ms  "
@@ -585,6 +583,17 @@ void printAims(const Figures& ours, const Figures& theirs)
     std::printf("\n");
     std::fflush(stdout);
 }
+
+// One start's runs, ours and the peer's (none without a peer), with the
+// medians of each.
+struct Start
+{
+    const char* name;
+    const QList<Figures>& ours;
+    const QList<Figures>& theirs;
+    Figures ourMedians = medians(ours);
+    Figures theirMedians = medians(theirs);
+};
 
 // The machine's load average over 1, 5 and 15 minutes.
 QString loadAverage()
@@ -694,8 +703,8 @@ int main(int argc, char** argv)
     RealFiles real;
     QList<QSize> screenshots;
     for (const Case& c : std::as_const(cases)) {
-        if (c.real && !screenshots.contains(c.screenshot))
-            screenshots.append(c.screenshot);
+        if (c.real && !screenshots.contains(c.screenshot()))
+            screenshots.append(c.screenshot());
     }
     if (!screenshots.isEmpty()) {
         QElapsedTimer making;
@@ -764,19 +773,20 @@ int main(int argc, char** argv)
         }
         std::printf("%s (load average before %s, after %s)\n", qPrintable(c.label()), qPrintable(loadBefore),
                     qPrintable(loadAverage()));
-        for (const auto& [start, mine, theirs] :
-             {std::tuple{"first start", &oursFirst, &peerFirst},
-              std::tuple{"second start", &oursSecond, &peerSecond}}) {
-            print(qPrintable(QStringLiteral("%1, ours").arg(QLatin1String(start))), *mine);
+        const Start first{"first start", oursFirst, peerFirst};
+        const Start second{"second start", oursSecond, peerSecond};
+        for (const Start* start : {&first, &second}) {
+            print(qPrintable(QStringLiteral("%1, ours").arg(QLatin1String(start->name))), start->ours,
+                  start->ourMedians);
             if (!peer)
                 continue;
-            print(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(start),
+            print(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(start->name),
                                                          QFileInfo(peer->program).fileName())),
-                  *theirs);
-            printRatios("  ours / theirs", medians(*mine), medians(*theirs));
+                  start->theirs, start->theirMedians);
+            printRatios("  ours / theirs", start->ourMedians, start->theirMedians);
         }
         if (peer && c.real)
-            printAims(medians(oursFirst), medians(peerFirst));
+            printAims(first.ourMedians, first.theirMedians);
     }
     return 0;
 }

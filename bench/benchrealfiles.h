@@ -4,9 +4,10 @@
 // on real machines: photos of 1600x1200 encoded as JPEG at quality 90 with
 // camera tags (a third of them taken upright, turned by their orientation
 // tag), screenshots as PNG (1920x1080, or as large as a high-resolution
-// screen's, 2100x2100), text documents as PDF and drawings as SVG. A few of each kind are made once per run, in a folder of their own,
-// and copied wherever a desktop needs one; encoding hundreds of them for
-// every desktop would take minutes.
+// screen's, 2100x2100), text documents as PDF and drawings as SVG. A few of
+// each kind are made once per run, in a folder of their own, and copied
+// wherever a desktop needs one; encoding hundreds of them for every desktop
+// would take minutes.
 
 #include <QDir>
 #include <QFile>
@@ -45,10 +46,10 @@ public:
             first.append({QStringLiteral("gs"),
                           {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
                            QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=pdfwrite"),
-                           QStringLiteral("-sOutputFile=") + source(QStringLiteral("pdf"), i), script}});
+                           QStringLiteral("-sOutputFile=") + documentPath(i), script}});
         }
         for (int i = 0; i < kDrawings; ++i) {
-            if (!writeFile(source(QStringLiteral("svg"), i), drawing(i), error))
+            if (!writeFile(drawingPath(i), drawing(i), error))
                 return false;
         }
         // The screenshots show photos, so those come first, tags and all.
@@ -60,16 +61,16 @@ public:
 
     // The file to copy for entry n of a desktop with that suffix, a
     // screenshot of that size; empty for kinds not made here.
-    QString source(const QString& suffix, int n, QSize screenshot = {}) const
+    QString source(const QString& suffix, int n, QSize screenshot) const
     {
         if (suffix == QLatin1String("jpg"))
-            return path(QStringLiteral("foto-%1.jpg").arg(n % kPhotos));
+            return photoPath(n % kPhotos);
         if (suffix == QLatin1String("png"))
             return screenshotPath(n % kScreenshots, screenshot);
         if (suffix == QLatin1String("pdf"))
-            return path(QStringLiteral("documento-%1.pdf").arg(n % kDocuments));
+            return documentPath(n % kDocuments);
         if (suffix == QLatin1String("svg"))
-            return path(QStringLiteral("dibujo-%1.svg").arg(n % kDrawings));
+            return drawingPath(n % kDrawings);
         return {};
     }
 
@@ -87,6 +88,9 @@ private:
     };
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
+    QString photoPath(int i) const { return path(QStringLiteral("foto-%1.jpg").arg(i)); }
+    QString documentPath(int i) const { return path(QStringLiteral("documento-%1.pdf").arg(i)); }
+    QString drawingPath(int i) const { return path(QStringLiteral("dibujo-%1.svg").arg(i)); }
     QString screenshotPath(int i, QSize size) const
     {
         return path(QStringLiteral("captura-%1-%2x%3.png").arg(i).arg(size.width()).arg(size.height()));
@@ -137,7 +141,7 @@ private:
                 {QStringLiteral("-size"), QStringLiteral("1600x1200"), QStringLiteral("-seed"),
                  QString::number(i + 1), QStringLiteral("plasma:fractal"), QStringLiteral("-sampling-factor"),
                  QStringLiteral("2x2"),
-                 QStringLiteral("-quality"), QStringLiteral("90"), source(QStringLiteral("jpg"), i)}};
+                 QStringLiteral("-quality"), QStringLiteral("90"), photoPath(i)}};
     }
 
     // Camera tags on every photo; a third are stored on their side with the
@@ -153,7 +157,7 @@ private:
                          QStringLiteral("-Orientation=%1").arg(orientation)}};
             for (int i = 0; i < kPhotos; ++i) {
                 if ((i % 3 == 1) == (orientation == 6))
-                    tag.arguments.append(source(QStringLiteral("jpg"), i));
+                    tag.arguments.append(photoPath(i));
             }
             commands.append(tag);
         }
@@ -196,7 +200,7 @@ private:
                 arguments << QStringLiteral("-annotate")
                           << QStringLiteral("+%1+%2").arg(x + 16).arg(136 + 20 * line) << words.join(u' ');
             }
-            arguments << QStringLiteral("(") << source(QStringLiteral("jpg"), i) << QStringLiteral("-resize")
+            arguments << QStringLiteral("(") << photoPath(i) << QStringLiteral("-resize")
                       << QStringLiteral("800x600") << QStringLiteral(")") << QStringLiteral("-geometry")
                       << QStringLiteral("+%1+%2").arg(viewer).arg(200 + 40 * i) << QStringLiteral("-composite")
                       << QStringLiteral("PNG24:") + screenshotPath(i, size);
