@@ -293,7 +293,6 @@ int runGraphical(int argc, char** argv)
     // extension starts must find it free.
     const bool startedByExtension = GnomeBackend::startedByExtension();
     const bool delegates = GnomeBackend::shouldDelegateToExtension();
-    bool importHandled = false;
     if (delegates) {
         if (SingleInstance::primaryRunning())
             return forwardToPrimary(cli);
@@ -305,7 +304,6 @@ int runGraphical(int argc, char** argv)
             QString error;
             if (!importIntoStore(store, cli.parser.value(cli.importFrom), &error))
                 Messages::warning(nullptr, QString(), error);
-            importHandled = true;
         }
         if (GnomeBackend::askExtensionToLaunch()) {
             const int result = forwardToLaunched(cli);
@@ -349,7 +347,8 @@ int runGraphical(int argc, char** argv)
     controller.start();
     DesktopFolder::dropReadsAhead();
 
-    if (cli.parser.isSet(cli.importFrom) && !importHandled) {
+    // A delegating start imported above, before it asked the extension.
+    if (cli.parser.isSet(cli.importFrom) && !delegates) {
         QString error;
         if (!controller.importConfig(cli.parser.value(cli.importFrom), &error))
             Messages::warning(nullptr, QString(), error);

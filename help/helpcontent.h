@@ -109,8 +109,6 @@ public:
     static QString isolatedLeftToRight(const QString& text);
     // The text without those isolates: what a reader would type.
     static QString withoutIsolates(QString text);
-    // A piece cut out of isolated text with every isolate it holds whole.
-    static QString withIsolatesClosed(QString text);
 
     // Search. The plain text keeps code isolated as toHtml does.
     static QString plainText(const QString& markdown);

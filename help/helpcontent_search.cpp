@@ -58,6 +58,26 @@ qsizetype startOfCharacter(const QString& text, qsizetype at)
     return at > 0 && at < text.size() && text.at(at).isLowSurrogate() ? at - 1 : at;
 }
 
+// A piece cut out of isolated text with every isolate it holds whole. A cut
+// can leave the end of an isolate without its start, or the start without its
+// end, which would turn the rest of the line left to right.
+QString withIsolatesClosed(QString text)
+{
+    qsizetype open = 0;
+    qsizetype unopened = 0;
+    for (const QChar c : std::as_const(text)) {
+        if (c == HelpContent::kIsolateLeftToRight)
+            ++open;
+        else if (c == HelpContent::kPopIsolate && open > 0)
+            --open;
+        else if (c == HelpContent::kPopIsolate)
+            ++unopened;
+    }
+    text.prepend(QString(unopened, HelpContent::kIsolateLeftToRight));
+    text.append(QString(open, HelpContent::kPopIsolate));
+    return text;
+}
+
 QString excerpt(const QString& plain, const QString& text, const QList<int>& map, const QStringList& words)
 {
     qsizetype first = -1;
@@ -88,7 +108,7 @@ QString excerpt(const QString& plain, const QString& text, const QList<int>& map
     start = startOfCharacter(plain, start);
     end = startOfCharacter(plain, end);
 
-    QString piece = HelpContent::withIsolatesClosed(plain.mid(start, end - start).trimmed());
+    QString piece = withIsolatesClosed(plain.mid(start, end - start).trimmed());
     if (start > 0)
         piece.prepend(u'…');
     if (end < plain.size())
@@ -97,25 +117,6 @@ QString excerpt(const QString& plain, const QString& text, const QList<int>& map
 }
 
 } // namespace
-
-QString HelpContent::withIsolatesClosed(QString text)
-{
-    // A cut can leave the end of an isolate without its start, or the start
-    // without its end, which would turn the rest of the line left to right.
-    qsizetype open = 0;
-    qsizetype unopened = 0;
-    for (const QChar c : std::as_const(text)) {
-        if (c == kIsolateLeftToRight)
-            ++open;
-        else if (c == kPopIsolate && open > 0)
-            --open;
-        else if (c == kPopIsolate)
-            ++unopened;
-    }
-    text.prepend(QString(unopened, kIsolateLeftToRight));
-    text.append(QString(open, kPopIsolate));
-    return text;
-}
 
 QString HelpContent::plainText(const QString& markdown)
 {
@@ -131,7 +132,7 @@ QString HelpContent::plainText(const QString& markdown)
 
     // Code stays one left-to-right piece, so that an excerpt shows a path
     // as it is typed also among right-to-left words.
-    const QString isolated = u' ' + kIsolateLeftToRight + QStringLiteral("\\1") + kPopIsolate + u' ';
+    const QString isolated = u' ' + isolatedLeftToRight(QStringLiteral("\\1")) + u' ';
     QString text = markdown;
     text.replace(block, isolated);
     text.replace(span, isolated);

@@ -3,9 +3,10 @@
 // set up and enter. An ordinary user is told so in one line, at once, before
 // any lock is taken; on a host that has the libraries the command just runs.
 
+#include "support/common_tool.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -49,28 +50,27 @@ void BuildRootScriptTest::ordinaryUser()
                                                      | QFile::ReadOther | QFile::ExeOther));
     const QString root = place.filePath(QStringLiteral("root"));
 
-    QProcess run;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ZV_USE_HOST"), useHost);
     environment.insert(QStringLiteral("ZV_BUILDROOT"), root);
-    run.setProcessEnvironment(environment);
-    run.setWorkingDirectory(QDir::rootPath());
-    run.start(QStringLiteral("setpriv"),
-              {QStringLiteral("--reuid=") + kNobody, QStringLiteral("--regid=") + kNobody,
-               QStringLiteral("--clear-groups"), QStringLiteral("--"), script(), QStringLiteral("echo"),
-               QStringLiteral("ran")});
-    QVERIFY(run.waitForFinished(30000));
-    const QString out = QString::fromUtf8(run.readAllStandardOutput());
-    const QString err = QString::fromUtf8(run.readAllStandardError());
-    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    const zvtest::Finished run = zvtest::runTool(
+        QStringLiteral("setpriv"),
+        {QStringLiteral("--reuid=") + kNobody, QStringLiteral("--regid=") + kNobody,
+         QStringLiteral("--clear-groups"), QStringLiteral("--"), script(), QStringLiteral("echo"),
+         QStringLiteral("ran")},
+        30000, QDir::rootPath(), environment);
+    QVERIFY(run.ended);
+    const QString out = QString::fromUtf8(run.out);
+    const QString err = QString::fromUtf8(run.err);
+    QCOMPARE(run.status, QProcess::NormalExit);
 
     if (runs) {
-        QCOMPARE(run.exitCode(), 0);
+        QCOMPARE(run.exitCode, 0);
         QCOMPARE(out, QStringLiteral("ran\n"));
         QVERIFY2(err.isEmpty(), qPrintable(err));
         return;
     }
-    QCOMPARE(run.exitCode(), 1);
+    QCOMPARE(run.exitCode, 1);
     QVERIFY(out.isEmpty());
     QCOMPARE(err.count(u'\n'), 1);
     QVERIFY2(err.startsWith(QStringLiteral("buildroot: needs root: ")), qPrintable(err));

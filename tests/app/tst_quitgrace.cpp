@@ -4,7 +4,6 @@
 // anywhere.
 
 #include "app/singleinstance.h"
-#include "common/identity.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -91,9 +90,10 @@ void QuitGraceTest::aStuckProgramStillEnds()
         fill(filler);
         // A request to the program makes it write.
         QDBusConnection::sessionBus().call(
-            QDBusMessage::createMethodCall(zv::identity::kAppId,
-                                           u'/' + QString(zv::identity::kAppId).replace(u'.', u'/'),
-                                           zv::identity::kAppId, QStringLiteral("ToggleQuickHide")),
+            QDBusMessage::createMethodCall(zv::SingleInstance::serviceName(),
+                                           zv::SingleInstance::kPath,
+                                           zv::SingleInstance::serviceName(),
+                                           QStringLiteral("ToggleQuickHide")),
             QDBus::NoBlock);
         stuck = QTest::qWaitFor([pid] { return waitsInWrite(pid); }, 60000);
     }

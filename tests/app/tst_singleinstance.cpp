@@ -3,13 +3,13 @@
 
 #include "app/singleinstance.h"
 #include "common/identity.h"
+#include "support/app_launch.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusReply>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
@@ -128,17 +128,6 @@ void stop(QProcess& child)
     child.waitForFinished(5000);
 }
 
-// The name's owner first, then the starts queued for it.
-QStringList ownerAndQueue()
-{
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListQueuedOwners"));
-    call << SingleInstance::serviceName();
-    const QDBusReply<QStringList> reply = QDBusConnection::sessionBus().call(call);
-    return reply.isValid() ? reply.value() : QStringList();
-}
-
 } // namespace
 
 class TestSingleInstance : public QObject
@@ -237,14 +226,14 @@ void TestSingleInstance::waitingStartTakesTheNameFromItsHolder()
     QCOMPARE(lines(*holder).value(0), QStringLiteral("primary"));
 
     auto waiting = startChild({QStringLiteral("--wait"), QString::number(waitMs)});
-    QTRY_COMPARE_WITH_TIMEOUT(ownerAndQueue().size(), 2, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(zvtest::queuedOwners(SingleInstance::serviceName()).size(), 2, 15000);
     if (holderGoes)
         stop(*holder);
     QVERIFY(saysSomething(*waiting));
     QCOMPARE(lines(*waiting).value(0),
              holderGoes ? QStringLiteral("primary") : QStringLiteral("not primary"));
     // A start that gave up left the queue: the holder alone is left.
-    QCOMPARE(ownerAndQueue().size(), 1);
+    QCOMPARE(zvtest::queuedOwners(SingleInstance::serviceName()).size(), 1);
 
     stop(*waiting);
     stop(*holder);

@@ -18,7 +18,6 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDir>
@@ -121,12 +120,7 @@ qint64 namesOwner()
 // Whether a start stands in the bus's queue for the name.
 bool someoneQueues()
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListQueuedOwners"));
-    call << SingleInstance::serviceName();
-    const QDBusReply<QStringList> owners = QDBusConnection::sessionBus().call(call);
-    return owners.isValid() && owners.value().size() > 1;
+    return zvtest::queuedOwners(SingleInstance::serviceName()).size() > 1;
 }
 
 // A running program, played by this test: it holds the name, counts the

@@ -199,10 +199,10 @@ void TestCatalogues::complete()
     const QSet<QString> same = sameInLanguage.value(code);
     // Spanish is the source language: its catalogue only gives the counts
     // their forms.
-    const bool source = code == "es"_L1;
+    const bool spanish = code == "es"_L1;
     QStringList faults;
     for (const CatalogueEntry& wanted : wantedEntries) {
-        if (source && !wanted.numerus)
+        if (spanish && !wanted.numerus)
             continue;
         const CatalogueEntry& entry = byKey[keyOf(wanted)];
         const QString where = entry.context + u": «"_s + entry.source + u"»: "_s;
@@ -240,11 +240,11 @@ void TestCatalogues::complete()
                 faults.append(where + u"placeholders "_s + own.join(u' ') + u" in «"_s + text + u"»"_s);
             if (accelerators(text) != accelerators(entry.source))
                 faults.append(where + u"accelerator in «"_s + text + u"»"_s);
-            if (!source && text == entry.source && hasLetters(text) && !sameEverywhere.contains(text)
+            if (!spanish && text == entry.source && hasLetters(text) && !sameEverywhere.contains(text)
                 && !same.contains(text) && entry.context != "QCommandLineParser"_L1)
                 faults.append(where + u"left in Spanish"_s);
         }
-        if (source && entry.forms.size() > 1 && entry.forms.first() == entry.forms.last())
+        if (spanish && entry.forms.size() > 1 && entry.forms.first() == entry.forms.last())
             faults.append(where + u"the same text for one and for many"_s);
         // The compiled catalogue answers every text, each plural form included.
         const QByteArray context = entry.context.toUtf8();

@@ -1,11 +1,12 @@
 #include "support/app_headlesssway.h"
 
+#include "support/common_tool.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStringList>
 
 #include <csignal>
@@ -84,9 +85,7 @@ bool HeadlessSway::start()
 
 bool HeadlessSway::message(const QStringList& arguments)
 {
-    QProcess swaymsg;
-    swaymsg.start(QStringLiteral("swaymsg"), arguments);
-    return swaymsg.waitForFinished(10000) && swaymsg.exitCode() == 0;
+    return runTool(QStringLiteral("swaymsg"), arguments, 10000).succeeded();
 }
 
 bool HeadlessSway::listsAViewOf(qint64 pid)
@@ -95,12 +94,12 @@ bool HeadlessSway::listsAViewOf(qint64 pid)
     // none either.
     if (pid <= 0)
         return false;
-    QProcess swaymsg;
-    swaymsg.start(QStringLiteral("swaymsg"), {QStringLiteral("-r"), QStringLiteral("-t"),
-                                              QStringLiteral("get_tree")});
-    if (!swaymsg.waitForFinished(5000))
+    const Finished swaymsg =
+        runTool(QStringLiteral("swaymsg"),
+                {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")}, 5000);
+    if (!swaymsg.ended)
         return false;
-    const QJsonObject tree = QJsonDocument::fromJson(swaymsg.readAllStandardOutput()).object();
+    const QJsonObject tree = QJsonDocument::fromJson(swaymsg.out).object();
     std::function<bool(const QJsonObject&)> visit = [&](const QJsonObject& node) {
         if (node.value(QLatin1String("pid")).toInteger() == pid)
             return true;

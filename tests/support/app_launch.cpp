@@ -1,6 +1,9 @@
 #include "support/app_launch.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -60,6 +63,16 @@ Finished terminate(QProcess& process, int timeoutMs)
         process.waitForFinished();
     }
     return collect(process, ended);
+}
+
+QStringList queuedOwners(const QString& name)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListQueuedOwners"));
+    call << name;
+    const QDBusReply<QStringList> reply = QDBusConnection::sessionBus().call(call);
+    return reply.isValid() ? reply.value() : QStringList();
 }
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs)

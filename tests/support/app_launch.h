@@ -31,6 +31,10 @@ std::unique_ptr<QProcess> startProgram(const QString& program, const QStringList
 // Sends SIGTERM and waits for the end.
 Finished terminate(QProcess& process, int timeoutMs = 20000);
 
+// The connections that own the name on the session bus: its owner first, then
+// the ones queued for it; empty when nobody owns it or the bus does not answer.
+QStringList queuedOwners(const QString& name);
+
 // Polls until the condition holds, keeping the event loop running; false
 // after timeoutMs.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
