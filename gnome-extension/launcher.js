@@ -7,10 +7,7 @@ import GLib from 'gi://GLib';
 import * as Signals from 'resource:///org/gnome/shell/misc/signals.js';
 
 import * as Compat from './compat.js';
-import {GaveUpNotice} from './notice.js';
-
-const APP_ID = 'net.quenmark.zlv';
-const PROGRAM_NAME = 'quenmark-zlv';
+import {APP_ID, FAMILY_FOLDER, GaveUpNotice, PROGRAM_NAME} from './notice.js';
 
 // A crash after a shorter run counts as a quick repeat and doubles the pause
 // before the next start, so a program that cannot start does not spin; a
@@ -61,7 +58,7 @@ function findProgram(extensionPath) {
 // Where the program's output goes: the latest start's in the log, the one
 // before beside it, in the program's folder of the user's state.
 function logPath() {
-    return GLib.build_filenamev([GLib.get_user_state_dir(), 'quenmark', PROGRAM_NAME,
+    return GLib.build_filenamev([GLib.get_user_state_dir(), FAMILY_FOLDER, PROGRAM_NAME,
         `${PROGRAM_NAME}.log`]);
 }
 

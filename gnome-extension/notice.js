@@ -8,8 +8,10 @@ import GLib from 'gi://GLib';
 import * as Main from 'resource:///org/gnome/shell/ui/main.js';
 import * as MessageTray from 'resource:///org/gnome/shell/ui/messageTray.js';
 
-const APP_ID = 'net.quenmark.zlv';
-const PROGRAM_NAME = 'quenmark-zlv';
+export const APP_ID = 'net.quenmark.zlv';
+export const PROGRAM_NAME = 'quenmark-zlv';
+// The folder of the program's family in the user's configuration and state.
+export const FAMILY_FOLDER = 'quenmark';
 const PRODUCT_NAME = 'Quenmark Zelvane';
 // Written by the install from the program's catalogues: for each language
 // code, the texts by name.
@@ -25,7 +27,7 @@ function readJson(path) {
 }
 
 function storedLanguage() {
-    const settings = readJson(GLib.build_filenamev([GLib.get_user_config_dir(), 'quenmark',
+    const settings = readJson(GLib.build_filenamev([GLib.get_user_config_dir(), FAMILY_FOLDER,
         PROGRAM_NAME, `${PROGRAM_NAME}.json`]))?.settings;
     return typeof settings?.language === 'string' ? settings.language : '';
 }

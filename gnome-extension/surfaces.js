@@ -25,8 +25,6 @@ export class SurfacePlacer {
         // signal ids; the surfaces among them, with the connector they name.
         this._watched = new Map();
         this._surfaces = new Map();
-        // Windows whose actors are drawn above the windows during peek.
-        this._lifted = new Set();
         // The window that had the keyboard before peek, to get it back after.
         this._focusBefore = null;
         this._focusBeforeId = 0;
@@ -101,8 +99,10 @@ export class SurfacePlacer {
         }
     }
 
+    // Whether the window's actor is drawn above the windows for peek.
     isLifted(window) {
-        return this._lifted.has(window);
+        const parent = window.get_compositor_private()?.get_parent();
+        return Boolean(parent) && parent === this._peekGroup;
     }
 
     _watch(window) {
@@ -127,7 +127,6 @@ export class SurfacePlacer {
             window.disconnect(id);
         this._watched.delete(window);
         this._surfaces.delete(window);
-        this._lifted.delete(window);
     }
 
     // Every other window of the program (settings, search, help, dialogs, the
@@ -163,7 +162,6 @@ export class SurfacePlacer {
             return;
         global.window_group.remove_child(actor);
         this._peekGroup.add_child(actor);
-        this._lifted.add(window);
     }
 
     // Every actor in the peek group goes back, also one whose window went
@@ -172,7 +170,6 @@ export class SurfacePlacer {
         const actors = global.get_window_actors();
         for (const actor of this._peekGroup.get_children())
             this._lower(actor, actors);
-        this._lifted.clear();
     }
 
     // An actor goes back where the shell's stack puts its window: below the

@@ -141,14 +141,7 @@ bool enableExtension(const QString& uuid)
 
 QString installedExtensionFile(const QString& name)
 {
-    return installPrefix() + QStringLiteral("/share/gnome-shell/extensions/")
-        + GnomeBackend::extensionUuid() + u'/' + name;
-}
-
-bool writeFile(const QString& path, const QByteArray& contents)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size();
+    return extensionsFolder(installPrefix()) + u'/' + GnomeBackend::extensionUuid() + u'/' + name;
 }
 
 QByteArray readFile(const QString& path)
@@ -214,6 +207,8 @@ private:
     QString placementProblem(const ShellState& state, bool peek = false) const;
     static bool isOrdinary(const ShellState& state, const ShellWindow& window);
     QByteArray describe() const;
+    // The message followed by the state the shell was last seen in.
+    QString withState(const QString& message) const;
     void saveScreenshot(const QString& name);
     bool setMonitors(const QStringList& arguments);
     // Waits until the shell turned the extension off and on again: a new
@@ -328,6 +323,11 @@ QByteArray GnomeExtensionTest::describe() const
         lines << u"notification \"%1\": %2"_s.arg(notification.title, notification.body);
     return lines.join(u'\n').toUtf8() + "\n--- shell log (end) ---\n" + g_shell->log().right(4000)
         + "\n--- program log (end) ---\n" + HeadlessGnomeShell::programLog().right(4000);
+}
+
+QString GnomeExtensionTest::withState(const QString& message) const
+{
+    return message + u'\n' + QString::fromUtf8(describe());
 }
 
 void GnomeExtensionTest::saveScreenshot(const QString& name)
@@ -621,13 +621,15 @@ void GnomeExtensionTest::turningAnEarlierExtensionOffKeepsTheProgram()
     const ShellState before = *HeadlessGnomeShell::describe();
     QVERIFY(gnomeExtensions(QStringLiteral("disable"), kOrdinaryUuids.first()));
     QVERIFY2(waitForAnotherEnable(before), describe().constData());
-    QVERIFY2(programProblem(before).isEmpty(), qPrintable(programProblem(before) + u"\n"_s + QString::fromUtf8(describe())));
+    QString problem = programProblem(before);
+    QVERIFY2(problem.isEmpty(), qPrintable(withState(problem)));
     QVERIFY2(waitForShell([this](const ShellState& state) { return placementProblem(state).isEmpty(); }),
              describe().constData());
 
     // Turned on again, it comes after the Zelvane extension and leaves it be.
     QVERIFY(gnomeExtensions(QStringLiteral("enable"), kOrdinaryUuids.first()));
-    QVERIFY2(programProblem(before).isEmpty(), qPrintable(programProblem(before) + u"\n"_s + QString::fromUtf8(describe())));
+    problem = programProblem(before);
+    QVERIFY2(problem.isEmpty(), qPrintable(withState(problem)));
 }
 
 // While the screen is locked the shell turns off every extension that does not
@@ -641,12 +643,14 @@ void GnomeExtensionTest::aLockedScreenLeavesTheProgramRunning()
                  return state.sessionMode == u"unlock-dialog" && state.probe > before.probe;
              }),
              describe().constData());
-    QVERIFY2(programProblem(before).isEmpty(), qPrintable(programProblem(before) + u"\n"_s + QString::fromUtf8(describe())));
+    QString problem = programProblem(before);
+    QVERIFY2(problem.isEmpty(), qPrintable(withState(problem)));
 
     QVERIFY(HeadlessGnomeShell::lock(false));
     QVERIFY2(waitForShell([](const ShellState& state) { return state.sessionMode == u"user"; }),
              describe().constData());
-    QVERIFY2(programProblem(before).isEmpty(), qPrintable(programProblem(before) + u"\n"_s + QString::fromUtf8(describe())));
+    problem = programProblem(before);
+    QVERIFY2(problem.isEmpty(), qPrintable(withState(problem)));
     QVERIFY2(waitForShell([this](const ShellState& state) { return placementProblem(state).isEmpty(); }),
              describe().constData());
 }
@@ -794,11 +798,11 @@ void GnomeExtensionTest::disablingDuringAPeekRequestLeavesNothingBehind()
     QVERIFY(waitFor([&] { return (left = HeadlessGnomeShell::leftovers()) && left->afterDisable; },
                     kStartMs));
     QVERIFY2(left->afterDisable->sources.isEmpty() && left->afterDisable->connections.isEmpty(),
-             qPrintable(left->afterDisable->describe() + u'\n' + QString::fromUtf8(describe())));
+             qPrintable(withState(left->afterDisable->describe())));
     QVERIFY(HeadlessGnomeShell::holdAnswers(false));
     QVERIFY(waitFor([&] { return (left = HeadlessGnomeShell::leftovers()) && left->now.pending.isEmpty(); },
                     kStartMs));
-    QVERIFY2(left->now.isEmpty(), qPrintable(left->now.describe() + u'\n' + QString::fromUtf8(describe())));
+    QVERIFY2(left->now.isEmpty(), qPrintable(withState(left->now.describe())));
     QVERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
         GnomeBackend::extensionService()));
 
@@ -849,8 +853,8 @@ void GnomeExtensionTest::disablingAsALiftedWindowClosesLeavesItToTheShell()
     const std::optional<HeadlessGnomeShell::Leftovers> left = HeadlessGnomeShell::leftovers();
     QVERIFY(left && left->afterDisable);
     QCOMPARE(left->peekGroupDestroyedWith, 0);
-    QVERIFY2(left->afterDisable->isEmpty(), qPrintable(left->afterDisable->describe() + u'\n' + QString::fromUtf8(describe())));
-    QVERIFY2(left->now.isEmpty(), qPrintable(left->now.describe() + u'\n' + QString::fromUtf8(describe())));
+    QVERIFY2(left->afterDisable->isEmpty(), qPrintable(withState(left->afterDisable->describe())));
+    QVERIFY2(left->now.isEmpty(), qPrintable(withState(left->now.describe())));
 }
 
 // Mutter's and GJS's complaints, and errors in the extension's code, all go

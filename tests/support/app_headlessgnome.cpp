@@ -69,12 +69,6 @@ QByteArray shellMajorVersion()
     return version.split('.').first();
 }
 
-bool writeFile(const QString& path, const QByteArray& contents)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size();
-}
-
 bool writeExtension(const QString& folder, const QString& uuid, const QByteArray& shellVersion,
                     const QByteArray& sessionModes, const QByteArray& code)
 {
@@ -103,7 +97,40 @@ bool runAndWait(const char* const* argv, const char* log)
     return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Whether the shell answered the call, with its error message when not.
+bool replied(const QDBusMessage& reply, QString* error = nullptr)
+{
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return true;
+    if (error)
+        *error = reply.errorMessage();
+    return false;
+}
+
+// The JSON object that a probe or the watcher answers with.
+std::optional<QJsonObject> answeredObject(const QDBusMessage& message, QString* error)
+{
+    const QDBusReply<QString> reply = message;
+    if (!reply.isValid()) {
+        if (error)
+            *error = reply.error().message();
+        return std::nullopt;
+    }
+    return QJsonDocument::fromJson(reply.value().toUtf8()).object();
+}
+
 } // namespace
+
+bool writeFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size();
+}
+
+QString extensionsFolder(const QString& prefix)
+{
+    return prefix + QStringLiteral("/share/gnome-shell/extensions");
+}
 
 QList<ShellWindow> ShellState::surfaces() const
 {
@@ -152,10 +179,8 @@ bool HeadlessGnomeShell::start(Session session)
         m_whyNot = "gsettings could not turn the hot corner off:\n" + log();
         return false;
     }
-    QByteArray display;
-    if (session == Session::X11 && !startXServer(&display))
+    if (session == Session::X11 && !startXServer(&m_xDisplay))
         return false;
-    m_xDisplay = display;
     m_pid = ::fork();
     if (m_pid < 0) {
         m_whyNot = "fork failed";
@@ -168,7 +193,7 @@ bool HeadlessGnomeShell::start(Session session)
             || !std::freopen(m_log.constData(), "a", stdout))
             ::_exit(126);
         if (session == Session::X11) {
-            ::setenv("DISPLAY", display.constData(), 1);
+            ::setenv("DISPLAY", m_xDisplay.constData(), 1);
             ::setenv("XDG_SESSION_TYPE", "x11", 1);
             ::execlp("gnome-shell", "gnome-shell", "--x11", static_cast<char*>(nullptr));
         } else {
@@ -257,14 +282,10 @@ bool HeadlessGnomeShell::waitUntilReady(int timeoutMs)
 
 std::optional<ShellState> HeadlessGnomeShell::describe(QString* error)
 {
-    QDBusInterface shell = probe();
-    const QDBusReply<QString> reply = shell.call(QStringLiteral("Describe"));
-    if (!reply.isValid()) {
-        if (error)
-            *error = reply.error().message();
+    const std::optional<QJsonObject> answer = answeredObject(probe().call(QStringLiteral("Describe")), error);
+    if (!answer)
         return std::nullopt;
-    }
-    const QJsonObject root = QJsonDocument::fromJson(reply.value().toUtf8()).object();
+    const QJsonObject& root = *answer;
     ShellState state;
     state.probe = root.value(u"probe").toInt();
     state.launcher = root.value(u"state").toString();
@@ -318,14 +339,10 @@ QByteArray HeadlessGnomeShell::programLog()
 
 std::optional<HeadlessGnomeShell::Leftovers> HeadlessGnomeShell::leftovers(QString* error)
 {
-    QDBusInterface shell = watcher();
-    const QDBusReply<QString> reply = shell.call(QStringLiteral("Report"));
-    if (!reply.isValid()) {
-        if (error)
-            *error = reply.error().message();
+    const std::optional<QJsonObject> answer = answeredObject(watcher().call(QStringLiteral("Report")), error);
+    if (!answer)
         return std::nullopt;
-    }
-    const QJsonObject root = QJsonDocument::fromJson(reply.value().toUtf8()).object();
+    const QJsonObject& root = *answer;
     auto alive = [](const QJsonObject& o) {
         auto texts = [&o](QStringView key) {
             QStringList found;
@@ -356,56 +373,38 @@ QString HeadlessGnomeShell::Alive::describe() const
 
 bool HeadlessGnomeShell::holdAnswers(bool on)
 {
-    QDBusInterface shell = watcher();
-    return shell.call(QStringLiteral("HoldAnswers"), on).type() == QDBusMessage::ReplyMessage;
+    return replied(watcher().call(QStringLiteral("HoldAnswers"), on));
 }
 
 bool HeadlessGnomeShell::disableWhenClosed(const QString& titlePrefix, QString* error)
 {
-    QDBusInterface shell = watcher();
-    const QDBusMessage reply = shell.call(QStringLiteral("DisableWhenClosed"), titlePrefix);
-    if (reply.type() == QDBusMessage::ReplyMessage)
-        return true;
-    if (error)
-        *error = reply.errorMessage();
-    return false;
+    return replied(watcher().call(QStringLiteral("DisableWhenClosed"), titlePrefix), error);
 }
 
 bool HeadlessGnomeShell::showDesktop()
 {
-    QDBusInterface shell = probe();
-    return shell.call(QStringLiteral("ShowDesktop")).type() == QDBusMessage::ReplyMessage;
+    return replied(probe().call(QStringLiteral("ShowDesktop")));
 }
 
 bool HeadlessGnomeShell::lock(bool on)
 {
-    QDBusInterface shell = probe();
-    return shell.call(QStringLiteral("Lock"), on).type() == QDBusMessage::ReplyMessage;
+    return replied(probe().call(QStringLiteral("Lock"), on));
 }
 
 bool HeadlessGnomeShell::screenshot(const QString& path, QString* error)
 {
-    QDBusInterface shell = probe();
-    const QDBusMessage reply = shell.call(QStringLiteral("Screenshot"), path);
-    if (reply.type() == QDBusMessage::ReplyMessage)
-        return true;
-    if (error)
-        *error = reply.errorMessage();
-    return false;
+    return replied(probe().call(QStringLiteral("Screenshot"), path), error);
 }
 
 bool HeadlessGnomeShell::click(const QPoint& point, Qt::MouseButton button)
 {
-    QDBusInterface shell = probe();
     const uint number = button == Qt::RightButton ? 3 : 1;
-    return shell.call(QStringLiteral("Click"), point.x(), point.y(), number).type()
-        == QDBusMessage::ReplyMessage;
+    return replied(probe().call(QStringLiteral("Click"), point.x(), point.y(), number));
 }
 
 bool HeadlessGnomeShell::key(uint keysym)
 {
-    QDBusInterface shell = probe();
-    return shell.call(QStringLiteral("Key"), keysym).type() == QDBusMessage::ReplyMessage;
+    return replied(probe().call(QStringLiteral("Key"), keysym));
 }
 
 QByteArray installTestExtensions(const char* sourceDir, const QByteArray& prefix)
@@ -413,7 +412,7 @@ QByteArray installTestExtensions(const char* sourceDir, const QByteArray& prefix
     const QByteArray version = shellMajorVersion();
     if (version.isEmpty())
         return "gnome-shell --version printed no version";
-    const QString folder = QString::fromLocal8Bit(prefix) + QStringLiteral("/share/gnome-shell/extensions");
+    const QString folder = extensionsFolder(QString::fromLocal8Bit(prefix));
     QFile watcherCode(QString::fromLocal8Bit(sourceDir) + QLatin1String(kWatcherSource));
     if (!watcherCode.open(QIODevice::ReadOnly))
         return "cannot read " + watcherCode.fileName().toLocal8Bit();
@@ -442,8 +441,8 @@ QByteArray installBuild(const char* buildDir, const char* sourceDir, const QByte
             + (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
     }
     const QString probe = QString::fromLocal8Bit(sourceDir) + QLatin1String(kProbeSource);
-    const QString target = QString::fromLocal8Bit(prefix) + QLatin1String("/share/gnome-shell/extensions/")
-        + extensionUuid + QLatin1String("/testprobe.js");
+    const QString target = extensionsFolder(QString::fromLocal8Bit(prefix)) + u'/' + extensionUuid
+        + QLatin1String("/testprobe.js");
     if (!QFile::copy(probe, target))
         return "cannot put the test probe into the installed extension: " + target.toLocal8Bit();
     return {};

@@ -164,6 +164,12 @@ inline const QStringList kOrdinaryUuids = {QStringLiteral("dock@zv.test"),
                                            QStringLiteral("tray@zv.test")};
 QByteArray installTestExtensions(const char* sourceDir, const QByteArray& prefix);
 
+// Where GNOME Shell looks for the extensions installed into that prefix.
+QString extensionsFolder(const QString& prefix);
+
+// Writes the whole file anew; false when it could not.
+bool writeFile(const QString& path, const QByteArray& contents);
+
 // Runs `cmake --install` of the build folder into the prefix, before any Qt
 // object exists, and puts the shell's test probe of the source tree into the
 // installed extension of that UUID; the error text is empty on success.

@@ -115,7 +115,6 @@ export default class WatcherExtension extends Extension {
     // destroyed; a destroyed object is not asked about its connections.
     _watchConnections() {
         const watcher = this;
-        const connect = GObject.Object.prototype.connect;
         for (const name of ['connect', 'connect_after']) {
             this._replace(GObject.Object.prototype, name, original => function (...args) {
                 const id = original.apply(this, args);
@@ -124,7 +123,7 @@ export default class WatcherExtension extends Extension {
                 const entry = {object: this, id, signal: args[0], by: creator(), ended: false};
                 watcher._connections.push(entry);
                 if (GObject.signal_lookup('destroy', this.constructor.$gtype)) {
-                    connect.call(this, 'destroy', () => {
+                    watcher._connect.call(this, 'destroy', () => {
                         entry.ended = true;
                     });
                 }
