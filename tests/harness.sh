@@ -120,6 +120,16 @@ case "$mode" in
             dbus-daemon --config-file="$tmp/system-bus.conf" --nofork --nopidfile --print-address=3
         export DBUS_SYSTEM_BUS_ADDRESS=$(head -n1 "$tmp/system-bus")
         export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
-        "${bus[@]}" "$@" ;;
+        # A test that fails, or dies with its shell, leaves the shell's log
+        # behind here, where the temporary folder takes it away: show its end.
+        "${bus[@]}" "$@" || {
+            status=$?
+            log=$XDG_RUNTIME_DIR/zv-gnome-shell.log
+            if [ -s "$log" ]; then
+                echo "harness: the end of the last GNOME Shell's log:" >&2
+                tail -n 150 "$log" >&2
+            fi
+            exit $status
+        } ;;
     *) echo "harness: unknown mode $mode" >&2; exit 2 ;;
 esac
