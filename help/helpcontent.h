@@ -99,16 +99,9 @@ public:
     // left-to-right paragraph.
     static QString toHtml(const QString& markdown, Qt::LayoutDirection direction = Qt::LeftToRight);
 
-    // A path or a command inside right-to-left prose: without help the
-    // bidirectional algorithm hands its leading and trailing signs to the
-    // prose around it ("~/." of "~/.config" would stand at its far end). The
-    // Unicode isolates LRI and PDI around it make it one left-to-right piece
-    // that stays at its place in the sentence.
-    static constexpr QChar kIsolateLeftToRight{0x2066};
-    static constexpr QChar kPopIsolate{0x2069};
-    static QString isolatedLeftToRight(const QString& text);
-    // The text without those isolates: what a reader would type.
-    static QString withoutIsolates(QString text);
+    // A path or a command inside right-to-left prose is isolated as a path
+    // (isolatedPath of common/textdirection.h), so that it stays one
+    // left-to-right piece at its place in the sentence.
 
     // Search. The plain text keeps code isolated as toHtml does.
     static QString plainText(const QString& markdown);

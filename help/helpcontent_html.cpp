@@ -4,6 +4,8 @@
 
 #include "help/helpcontent.h"
 
+#include "common/textdirection.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -47,7 +49,7 @@ QString inlineHtml(const QString& text, Qt::LayoutDirection direction)
             if (close >= 0) {
                 const QString code = escapeHtml(text.mid(i + 1, close - i - 1));
                 out += QLatin1StringView("<code>")
-                       + (direction == Qt::RightToLeft ? HelpContent::isolatedLeftToRight(code) : code)
+                       + (direction == Qt::RightToLeft ? isolatedPath(code) : code)
                        + QLatin1StringView("</code>");
                 i = close + 1;
                 continue;
@@ -176,18 +178,6 @@ void writeTable(const QStringList& lines, qsizetype* index, const QRegularExpres
 }
 
 } // namespace
-
-QString HelpContent::isolatedLeftToRight(const QString& text)
-{
-    return kIsolateLeftToRight + text + kPopIsolate;
-}
-
-QString HelpContent::withoutIsolates(QString text)
-{
-    text.remove(kIsolateLeftToRight);
-    text.remove(kPopIsolate);
-    return text;
-}
 
 QString HelpContent::toHtml(const QString& markdown, Qt::LayoutDirection direction)
 {

@@ -5,6 +5,8 @@
 
 #include "help/helpcontent.h"
 
+#include "common/textdirection.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -66,15 +68,15 @@ QString withIsolatesClosed(QString text)
     qsizetype open = 0;
     qsizetype unopened = 0;
     for (const QChar c : std::as_const(text)) {
-        if (c == HelpContent::kIsolateLeftToRight)
+        if (c == kLeftToRightIsolate)
             ++open;
-        else if (c == HelpContent::kPopIsolate && open > 0)
+        else if (c == kPopDirectionalIsolate && open > 0)
             --open;
-        else if (c == HelpContent::kPopIsolate)
+        else if (c == kPopDirectionalIsolate)
             ++unopened;
     }
-    text.prepend(QString(unopened, HelpContent::kIsolateLeftToRight));
-    text.append(QString(open, HelpContent::kPopIsolate));
+    text.prepend(QString(unopened, kLeftToRightIsolate));
+    text.append(QString(open, kPopDirectionalIsolate));
     return text;
 }
 
@@ -132,7 +134,7 @@ QString HelpContent::plainText(const QString& markdown)
 
     // Code stays one left-to-right piece, so that an excerpt shows a path
     // as it is typed also among right-to-left words.
-    const QString isolated = u' ' + isolatedLeftToRight(QStringLiteral("\\1")) + u' ';
+    const QString isolated = u' ' + isolatedPath(QStringLiteral("\\1")) + u' ';
     QString text = markdown;
     text.replace(block, isolated);
     text.replace(span, isolated);

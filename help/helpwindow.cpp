@@ -5,6 +5,7 @@
 
 #include "common/helpcontext.h"
 #include "common/i18n.h"
+#include "common/textdirection.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -67,7 +68,7 @@ protected:
     {
         QMimeData* data = QTextBrowser::createMimeDataFromSelection();
         if (data->hasText())
-            data->setText(HelpContent::withoutIsolates(data->text()));
+            data->setText(withoutIsolates(data->text()));
         return data;
     }
 };
