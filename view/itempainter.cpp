@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
 #include <QIcon>
 #include <QImage>
@@ -14,7 +15,6 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QPixmap>
-#include <QStaticText>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTextOption>
@@ -136,7 +136,10 @@ namespace {
 struct Label
 {
     QStringList lines;
-    QList<QStaticText> shaped;
+    // Per line, its glyphs placed from the top-left corner of the label area.
+    QList<QList<QGlyphRun>> runs;
+    // From the top of the first line to the bottom of the last.
+    qreal height = 0;
 };
 
 struct LabelKey
@@ -155,6 +158,39 @@ size_t qHash(const LabelKey& key, size_t seed = 0)
 
 constexpr qsizetype kLabelCacheBound = 4000;
 
+// The lines of a label are one paragraph: the order of its words and signs
+// comes from the whole name, in the direction of its first letter, and only
+// then is it cut into lines, so that a wrapped line keeps the order it has
+// in the unwrapped name. "notes ملاحظات.txt" goes on as "ملاحظات.txt" under
+// "notes"; shaped alone, that second line would read from right to left and
+// show "txt.ملاحظات". The lines are joined by line separators, which end a
+// line without ending the paragraph.
+Label shapeLabel(const QString& text, const QStringList& lines, const QFont& font, int width,
+                 bool centred)
+{
+    Label label;
+    label.lines = lines;
+    QTextLayout layout(lines.join(QChar::LineSeparator), font);
+    // A list row starts at the icon on its left, whatever the name's direction.
+    QTextOption option(centred ? Qt::AlignHCenter : Qt::AlignLeft | Qt::AlignAbsolute);
+    // Broken already: only the separators end lines.
+    option.setWrapMode(QTextOption::NoWrap);
+    // A name without letters (a date, a version) reads left to right.
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    const int lineSpacing = QFontMetrics(font).lineSpacing();
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, line.lineNumber() * lineSpacing));
+        label.height = line.y() + line.height();
+    }
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i)
+        label.runs.append(layout.lineAt(i).glyphRuns());
+    return label;
+}
+
 Label cachedLabel(const QString& text, const QFont& font, int width, int maxLines)
 {
     static QHash<LabelKey, Label> cache;
@@ -170,16 +206,10 @@ Label cachedLabel(const QString& text, const QFont& font, int width, int maxLine
     // Emptied whole past the bound: cheaper than keeping a use order.
     if (cache.size() >= kLabelCacheBound)
         cache.clear();
-    Label label;
-    label.lines = maxLines == 0
-                      ? QStringList{QFontMetrics(font).elidedText(text, Qt::ElideRight, width)}
+    const QStringList lines =
+        maxLines == 0 ? QStringList{QFontMetrics(font).elidedText(text, Qt::ElideRight, width)}
                       : layoutLabel(text, font, width, maxLines);
-    for (const QString& line : std::as_const(label.lines)) {
-        QStaticText shaped(line);
-        shaped.setTextFormat(Qt::PlainText);
-        shaped.prepare(QTransform(), font);
-        label.shaped.append(shaped);
-    }
+    Label label = shapeLabel(text, lines, font, width, maxLines != 0);
     cache.insert(std::move(key), label);
     return label;
 }
@@ -258,28 +288,20 @@ void paintLinkEmblem(QPainter& painter, const QRect& ir, int iconSize)
 }
 
 void paintLabel(QPainter& painter, const CellMetrics& metrics, const Label& label,
-                const QRect& labelRect, int lineSpacing)
+                const QRect& labelRect)
 {
+    QPointF origin = labelRect.topLeft();
+    // A list row's one line is centred vertically.
+    if (metrics.list)
+        origin.ry() += (labelRect.height() - label.height) / 2;
     // Each line twice: a shadow one pixel down and right, then the text.
-    const auto drawLine = [&painter](const QPointF& at, const QStaticText& text) {
+    for (const QList<QGlyphRun>& line : label.runs) {
         painter.setPen(QColor(0, 0, 0, 170));
-        painter.drawStaticText(at + QPointF(1, 1), text);
+        for (const QGlyphRun& run : line)
+            painter.drawGlyphRun(origin + QPointF(1, 1), run);
         painter.setPen(Qt::white);
-        painter.drawStaticText(at, text);
-    };
-    for (qsizetype k = 0; k < label.shaped.size(); ++k) {
-        const QStaticText& text = label.shaped.at(k);
-        const QSizeF size = text.size();
-        if (metrics.list) {
-            // Left aligned, centred vertically.
-            drawLine(QPointF(labelRect.left(), labelRect.top() + (labelRect.height() - size.height()) / 2),
-                     text);
-        } else {
-            // Centred in its line of the label area.
-            drawLine(QPointF(labelRect.left() + (labelRect.width() - size.width()) / 2,
-                             labelRect.top() + k * lineSpacing),
-                     text);
-        }
+        for (const QGlyphRun& run : line)
+            painter.drawGlyphRun(origin, run);
     }
 }
 
@@ -305,7 +327,7 @@ void paintItem(QPainter& painter, const QRect& cell, const CellMetrics& metrics,
     paintPicture(painter, ir, info, thumbnail, state, icon);
     if (info.isSymLink)
         paintLinkEmblem(painter, ir, metrics.iconSize);
-    paintLabel(painter, metrics, label, lr, lineSpacing);
+    paintLabel(painter, metrics, label, lr);
     painter.restore();
 }
 

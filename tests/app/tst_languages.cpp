@@ -1,8 +1,9 @@
 // Each interface language as a user meets it: the command-line help of a
 // program started with that locale, and the desktop menu and settings window
 // of a program set to that language, say what the language's catalogue says,
-// from right to left in Arabic and Hebrew. Pictures of the right-to-left
-// languages and of the longest ones are saved for a person to look at.
+// from right to left in Arabic and Hebrew, while the icons' labels keep the
+// direction of their own names. Pictures of the right-to-left languages and
+// of the longest ones are saved for a person to look at.
 
 #include "support/app_launch.h"
 #include "support/common_catalogue.h"
@@ -10,6 +11,9 @@
 #include "settings/settingsfixture.h"
 
 #include "common/i18n.h"
+#include "farseek/wormholeservice.h"
+#include "fence/fencebody.h"
+#include "fence/fencewidget.h"
 #include "settings/firstrunwizard.h"
 #include "settings/languagebar.h"
 
@@ -116,6 +120,8 @@ private Q_SLOTS:
     void settingsFollowASwitch();
     void titlesAndChooserLead_data();
     void titlesAndChooserLead();
+    void iconLabels_data();
+    void iconLabels();
 
 private:
     // The text the catalogue of code gives; the Spanish itself for "es", and
@@ -366,6 +372,106 @@ void LanguagesTest::titlesAndChooserLead()
     QCoreApplication::processEvents();
     const auto* wizardChooser = wizard.findChild<LanguageBar*>();
     QVERIFY(wizardChooser && chooserFollows(wizardChooser, direction));
+}
+
+void LanguagesTest::iconLabels_data()
+{
+    // The language at start, then each one switched to.
+    QTest::addColumn<QStringList>("codes");
+    for (const QString& code : {u"es"_s, u"ar"_s, u"he"_s})
+        QTest::newRow(qPrintable(code)) << QStringList{code};
+    QTest::newRow("es, switched to ar and back") << QStringList{u"es"_s, u"ar"_s, u"es"_s};
+}
+
+// Names that mix directions, wrapped in their cells, loose on the desktop and
+// in a fence, a portal's icons and rows and a Farseek fence: a label reads in
+// the direction of its name's first letter, whatever the interface's, so the
+// labels look the same in every language and after a switch.
+void LanguagesTest::iconLabels()
+{
+    QFETCH(QStringList, codes);
+    const QStringList names{u"notes ملاحظات.txt"_s, u"דוח report.md"_s, u"Docs مستندات 2.0"_s};
+    const QStringList inFence{u"ملاحظات notes.txt"_s, u"report דוח.md"_s};
+    QVERIFY(f.run.start(names + inFence, [&](Document& doc) { doc.settings.language = codes.first(); }));
+    f.run.i18n->apply(codes.first());
+    const QString folder = u"Documentos/etiquetas"_s;
+    QVERIFY(QDir::home().mkpath(folder));
+    for (const QString& name : names) {
+        QFile file(QDir::home().filePath(folder + u'/' + name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    DesktopSurface* surface = f.run.surface();
+    const auto addFence = [&](const QString& title, const QRect& rect, const std::function<void(Fence&)>& edit) {
+        const QString id = f.run.doc().addFence(title)->id;
+        edit(*f.run.doc().fence(id));
+        f.ctl()->setFenceGeometry(id, surface->screenName(), rect);
+        return id;
+    };
+    const QStringList fences{
+        addFence(u"Cerco"_s, QRect(230, 10, 270, 190),
+                 [&](Fence& fence) {
+                     for (const QString& name : inFence)
+                         fence.entries.append({FenceEntry::File, name});
+                 }),
+        addFence(u"Portal"_s, QRect(520, 10, 330, 190),
+                 [&](Fence& fence) { fence.portalPath = QDir::home().filePath(folder); }),
+        addFence(u"Filas"_s, QRect(230, 220, 270, 150),
+                 [&](Fence& fence) {
+                     fence.portalPath = QDir::home().filePath(folder);
+                     fence.listView = true;
+                 }),
+        addFence(u"Farseek"_s, QRect(520, 220, 330, 190), [](Fence& fence) {
+            fence.wormhole.valid = true;
+            fence.wormhole.byExtension = true;
+            fence.wormhole.extensions = {u"txt"_s, u"md"_s};
+            fence.wormhole.roots = {u"Documentos"_s};
+        }),
+    };
+    f.ctl()->refreshWormholes();
+    const auto body = [&](int fence) {
+        FenceWidget* widget = surface->fenceWidgets().value(fences.at(fence));
+        return widget ? widget->bodyWidget() : nullptr;
+    };
+    const QList<qsizetype> counts{inFence.size(), names.size(), names.size(), 2};
+    for (int i = 0; i < fences.size(); ++i) {
+        QVERIFY2(QTest::qWaitFor([&] { return body(i) && body(i)->visibleItems().size() == counts.at(i); },
+                                 60000),
+                 qPrintable(fences.at(i)));
+    }
+
+    // Each label as drawn, by view and name; the cell's place may change with
+    // the direction of the interface, what is drawn in it may not.
+    const auto labels = [&] {
+        QCoreApplication::processEvents();
+        const QImage picture = surface->grab().toImage();
+        QMap<QString, QImage> shown;
+        QList<ItemView*> views{surface};
+        for (int i = 0; i < fences.size(); ++i)
+            views.append(body(i));
+        for (qsizetype v = 0; v < views.size(); ++v) {
+            const ItemView* view = views.at(v);
+            for (const QString& name : view->visibleItems()) {
+                const QRect cell = view->itemRect(name);
+                const QRect label = view->viewMetrics().labelRect(cell).adjusted(-1, -1, 2, 2);
+                shown.insert(QString::number(v) + u'/' + name,
+                             picture.copy(label.translated(view->mapTo(surface, QPoint(0, 0)))));
+            }
+        }
+        return shown;
+    };
+    QVERIFY(savePicture(surface, codes.first() + u"-labels"_s));
+    const QMap<QString, QImage> first = labels();
+    QCOMPARE(first.size(), names.size() * 3 + inFence.size() + 2);
+    for (qsizetype i = 1; i < codes.size(); ++i) {
+        f.ctl()->setLanguage(codes.at(i));
+        QTRY_COMPARE(surface->layoutDirection(), rightToLeft(codes.at(i)) ? Qt::RightToLeft : Qt::LeftToRight);
+        QVERIFY(savePicture(surface, codes.at(i) + u"-labels-after-switch-from-"_s + codes.at(i - 1)));
+        const QMap<QString, QImage> now = labels();
+        QCOMPARE(now.keys(), first.keys());
+        for (auto it = first.cbegin(); it != first.cend(); ++it)
+            QVERIFY2(now.value(it.key()) == it.value(), qPrintable(it.key()));
+    }
 }
 
 QTEST_MAIN(LanguagesTest)

@@ -1,7 +1,8 @@
 // One icon cell drawn into an image and read back: backgrounds and their
 // colours, half opacity of cut items, where labels go and when they are left
-// out, where thumbnails and icon pictures land, and the size and corner of
-// the emblem of a symbolic link.
+// out, the order of the words on a wrapped line of a name that mixes
+// directions, where thumbnails and icon pictures land, and the size and
+// corner of the emblem of a symbolic link.
 
 #include "files/desktopfolder.h"
 #include "view/itempainter.h"
@@ -19,7 +20,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 using namespace zv;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -39,6 +43,16 @@ QImage paint(const CellMetrics& m, const ItemInfo& info, const ItemState& state,
     QImage image = canvas();
     QPainter painter(&image);
     paintItem(painter, kCell, m, info, thumbnail, state, icon);
+    return image;
+}
+
+// An item drawn, neither selected nor hovered, into a cell of its own size.
+QImage paintAlone(const CellMetrics& m, const ItemInfo& info, const QRect& cell)
+{
+    QImage image(cell.right() + 20, cell.bottom() + 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintItem(painter, cell, m, info, {}, {}, {});
     return image;
 }
 
@@ -63,6 +77,45 @@ ItemInfo item(const QString& name)
     return info;
 }
 
+// The sum of the differences of every channel between image, from `at` on,
+// and the whole of piece.
+qint64 difference(const QImage& image, const QPoint& at, const QImage& piece)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < piece.height(); ++y) {
+        for (int x = 0; x < piece.width(); ++x) {
+            const QRgb a = image.pixel(at.x() + x, at.y() + y);
+            const QRgb b = piece.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                + std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+        }
+    }
+    return sum;
+}
+
+// Where, in a band of image, the label of an item named `word` is drawn: the
+// word is drawn as a label of its own and looked for in the band. The left
+// edge of the place that looks most like it.
+int wordAt(const QImage& image, const QRect& band, const CellMetrics& m, const QString& word)
+{
+    const QRect wide(0, 0, 400, m.cell.height());
+    const QImage alone = paintAlone(m, item(word), wide);
+    const QRect label = m.labelRect(wide);
+    const QImage piece = alone.copy(drawnIn(alone, label.adjusted(0, 0, 2, 2)));
+    int best = -1;
+    qint64 least = std::numeric_limits<qint64>::max();
+    for (int y = band.top(); y + piece.height() <= band.bottom() + 1; ++y) {
+        for (int x = band.left(); x + piece.width() <= band.right() + 1; ++x) {
+            const qint64 d = difference(image, QPoint(x, y), piece);
+            if (d < least) {
+                least = d;
+                best = x;
+            }
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 class ItemPainterTest : public QObject
@@ -75,6 +128,8 @@ private Q_SLOTS:
     void background();
     void hiddenLabelsShowWhileHovered();
     void renamingLeavesLabelOut();
+    void wrappedLabelKeepsOneDirection_data();
+    void wrappedLabelKeepsOneDirection();
     void thumbnailCentredWithShadow();
     void iconPictureDrawnUnscaledAtCentre();
     void linkEmblem_data();
@@ -171,6 +226,41 @@ void ItemPainterTest::renamingLeavesLabelOut()
         const QColor c = image.pixelColor(x, label.top() + 6);
         QVERIFY2(near(c, highlight), qPrintable(c.name(QColor::HexArgb)));
     }
+}
+
+void ItemPainterTest::wrappedLabelKeepsOneDirection_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("second"); // the second line, which the label area just holds
+    QTest::addColumn<QString>("left");   // on the second line, drawn left of
+    QTest::addColumn<QString>("right");
+    // A name read from left to right, from its first letter on: its end is at
+    // the right on every line, as it would be on one.
+    QTest::newRow("left to right: the extension at the right")
+        << u"notes ملاحظات.txt"_s << u"ملاحظات.txt"_s << u"ملاحظات"_s << u"txt"_s;
+    // One read from right to left: a line that begins with a Latin word still
+    // runs from right to left, and ends with the extension at the left.
+    QTest::newRow("right to left: the extension at the left")
+        << u"התכתבויות report גרסה.md"_s << u"report גרסה.md"_s << u"md"_s << u"report"_s;
+}
+
+void ItemPainterTest::wrappedLabelKeepsOneDirection()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, second);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    const QFont font = QApplication::font();
+    const int lineSpacing = QFontMetrics(font).lineSpacing();
+    const int labelWidth = QFontMetrics(font).horizontalAdvance(second) + 2;
+    QCOMPARE(layoutLabel(name, font, labelWidth, m_metrics.labelLines).value(1), second);
+    const QRect cell(10, 10, labelWidth + 4, m_metrics.cell.height());
+    const QImage image = paintAlone(m_metrics, item(name), cell);
+    const QRect label = m_metrics.labelRect(cell);
+    const QRect secondLine(0, label.top() + lineSpacing - 3, image.width(), lineSpacing + 6);
+    const int leftAt = wordAt(image, secondLine, m_metrics, left);
+    const int rightAt = wordAt(image, secondLine, m_metrics, right);
+    QVERIFY2(leftAt < rightAt, qPrintable(u"%1 at %2, %3 at %4"_s.arg(left).arg(leftAt).arg(right).arg(rightAt)));
 }
 
 void ItemPainterTest::thumbnailCentredWithShadow()
