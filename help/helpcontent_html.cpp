@@ -49,7 +49,7 @@ QString inlineHtml(const QString& text, Qt::LayoutDirection direction)
             if (close >= 0) {
                 const QString code = escapeHtml(text.mid(i + 1, close - i - 1));
                 out += QLatin1StringView("<code>")
-                       + (direction == Qt::RightToLeft ? isolatedPath(code) : code)
+                       + (direction == Qt::RightToLeft ? zv::isolatedPath(code) : code)
                        + QLatin1StringView("</code>");
                 i = close + 1;
                 continue;

@@ -68,15 +68,15 @@ QString withIsolatesClosed(QString text)
     qsizetype open = 0;
     qsizetype unopened = 0;
     for (const QChar c : std::as_const(text)) {
-        if (c == kLeftToRightIsolate)
+        if (c == zv::kLeftToRightIsolate)
             ++open;
-        else if (c == kPopDirectionalIsolate && open > 0)
+        else if (c == zv::kPopDirectionalIsolate && open > 0)
             --open;
-        else if (c == kPopDirectionalIsolate)
+        else if (c == zv::kPopDirectionalIsolate)
             ++unopened;
     }
-    text.prepend(QString(unopened, kLeftToRightIsolate));
-    text.append(QString(open, kPopDirectionalIsolate));
+    text.prepend(QString(unopened, zv::kLeftToRightIsolate));
+    text.append(QString(open, zv::kPopDirectionalIsolate));
     return text;
 }
 
@@ -134,7 +134,7 @@ QString HelpContent::plainText(const QString& markdown)
 
     // Code stays one left-to-right piece, so that an excerpt shows a path
     // as it is typed also among right-to-left words.
-    const QString isolated = u' ' + isolatedPath(QStringLiteral("\\1")) + u' ';
+    const QString isolated = u' ' + zv::isolatedPath(QStringLiteral("\\1")) + u' ';
     QString text = markdown;
     text.replace(block, isolated);
     text.replace(span, isolated);
