@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -151,6 +152,16 @@ void TestSearchDialog::listsEachPathOnceAndSortsByValue()
     const QTreeWidgetItem* b = rows->topLevelItem(1);
     QCOMPARE(b->data(0, Qt::UserRole).toString(), path(QStringLiteral("tree/sub/b.txt")));
     QCOMPARE(b->text(1), QDir::toNativeSeparators(path(QStringLiteral("tree/sub"))));
+    // The name and the path are shown isolated, so that they keep their order
+    // in a right-to-left list; the cells keep their plain texts to sort by.
+    const QModelIndex bName = rows->model()->index(1, 0);
+    const QModelIndex bPath = rows->model()->index(1, 1);
+    const auto shown = [rows](const QModelIndex& index) {
+        auto* delegate = qobject_cast<QStyledItemDelegate*>(rows->itemDelegateForIndex(index));
+        return delegate ? delegate->displayText(index.data(), QLocale()) : QString();
+    };
+    QCOMPARE(shown(bName), isolatedName(QStringLiteral("b.txt")));
+    QCOMPARE(shown(bPath), isolatedPath(b->text(1)));
     QCOMPARE(b->text(2), QLocale().formattedDataSize(9 * 1024, 2, QLocale::DataSizeIecFormat));
     QCOMPARE(b->text(3), QLocale().toString(QDateTime(QDate(2019, 12, 31), QTime(10, 0)), QLocale::ShortFormat));
     rows->sortByColumn(3, Qt::AscendingOrder);
