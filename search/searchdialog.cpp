@@ -146,6 +146,7 @@ SearchDialog::SearchDialog(Controller* controller, const Scope& scope, QWidget* 
 {
     setMinimumSize(700, 500);
     helpctx::setTopic(this, "busqueda");
+    m_statusText = [] { return tr("Listo"); };
     buildUi();
     retranslateUi();
     fitOpeningSize();
@@ -339,8 +340,6 @@ void SearchDialog::retranslateUi()
     // Rows found before a switch of language take its digits too.
     for (int i = 0; i < m_resultList->topLevelItemCount(); ++i)
         static_cast<ResultItem*>(m_resultList->topLevelItem(i))->writeNumbers();
-    if (!m_statusText)
-        m_statusText = [] { return tr("Listo"); };
     m_statusLabel->setText(m_statusText());
 }
 
