@@ -412,7 +412,7 @@ void AppearanceEditorTest::dialogsChooseOrCancel()
     }
     QCOMPARE(changed.count(), 1);
     QCOMPARE(editor.value().background, std::optional<QColor>(QColor(0x12, 0xab, 0xef)));
-    QCOMPARE(swatchButton->text(), QStringLiteral("#12ABEF"));
+    QCOMPARE(swatchButton->text(), isolatedPath(QStringLiteral("#12ABEF")));
 
     QPushButton* fontButton = control<QPushButton>(&editor, "Tipografía del título:");
     {
@@ -683,7 +683,7 @@ void AppearanceEditorTest::fenceWindowFollowsLanguage()
     // The switch sends a burst of change events: one rebuild, after it.
     AppearanceEditor* second = editorAfterRebuild(dialog, first);
     QVERIFY(second);
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Appearance of \"Trabajo\""));
+    QCOMPARE(dialog->windowTitle(), u"Appearance of \""_s + isolatedName(u"Trabajo"_s) + u"\""_s);
     QVERIFY(rowOf(second, QStringLiteral("Background opacity:")));
     QVERIFY(!withText<QCheckBox>(second, kSame));
     QVERIFY(withText<QPushButton>(dialog, QStringLiteral("All Same as General")));

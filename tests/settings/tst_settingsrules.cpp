@@ -335,8 +335,9 @@ void SettingsRulesTest::longChoicesEndInAnEllipsis()
     auto* fence = dynamic_cast<ElidedComboBox*>(table()->cellWidget(0, 3));
     QVERIFY(fence);
     QCOMPARE(fence->currentText(), isolatedName(pictures));
-    QVERIFY2(fence->shownText().endsWith(QChar(0x2026)), qPrintable(fence->shownText()));
-    QVERIFY(isolatedName(pictures).startsWith(fence->shownText().chopped(1)));
+    const QString shown = withoutIsolates(fence->shownText());
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(pictures.startsWith(shown.chopped(1)));
     QTRY_COMPARE(fence->toolTip(), isolatedName(pictures));
     // A choice that fits is shown whole, without a tooltip.
     fence->setCurrentIndex(1);
