@@ -5,6 +5,7 @@
 
 #include "common/helpcontext.h"
 #include "common/messages.h"
+#include "common/textdirection.h"
 #include "model/snapper.h"
 #include "view/desktopsurface.h"
 
@@ -93,7 +94,7 @@ void Controller::deleteFence(const QString& fenceId, QWidget* parent)
     }
     {
         const helpctx::Guard topic("vallas-borrar");
-        if (!Messages::confirm(parent, title, text.arg(name), title, false))
+        if (!Messages::confirm(parent, title, text.arg(isolatedName(name)), title, false))
             return;
     }
     // The question ran an event loop: look the fence up afresh.

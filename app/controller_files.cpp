@@ -9,6 +9,7 @@
 #include "common/helpcontext.h"
 #include "common/messages.h"
 #include "common/oddnames.h"
+#include "common/textdirection.h"
 #include "files/desktopservices.h"
 #include "files/fileops.h"
 #include "files/launcher.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -118,9 +120,10 @@ void Controller::openItems(DesktopFolder* folder, const QStringList& names, QWid
                 ++editableDocument().useCount[key];
             continue;
         }
-        QString text = tr("No se pudo abrir «%1».").arg(item.displayName);
+        QString text = tr("No se pudo abrir «%1».").arg(isolatedName(item.displayName));
+        // A path, a key of the entry or the system's words, on a line of its own.
         if (!error.isEmpty())
-            text += u'\n' + error;
+            text += u'\n' + isolatedName(error);
         Messages::warning(parent, tr("No se pudo abrir"), text);
     }
     if (desktop)
@@ -153,8 +156,9 @@ bool Controller::confirmDeletePermanently(QWidget* parent, const QStringList& na
     if (names.isEmpty())
         return false;
     const QString question = names.size() == 1
-        ? tr("¿Eliminar definitivamente «%1»?").arg(names.first())
-        : tr("¿Eliminar definitivamente los elementos seleccionados (%1)?").arg(names.size());
+        ? tr("¿Eliminar definitivamente «%1»?").arg(isolatedName(names.first()))
+        : tr("¿Eliminar definitivamente los elementos seleccionados (%1)?")
+              .arg(QLocale().toString(names.size()));
     const helpctx::Guard topic("iconos-papelera");
     return Messages::confirm(parent, tr("Eliminar definitivamente"),
                              question + QStringLiteral("\n\n")
@@ -171,7 +175,7 @@ bool Controller::mayLaunch(QWidget* parent, const QString& path, const QString& 
     QMessageBox box(QMessageBox::Warning, tr("Lanzador no confiable"),
                     tr("El lanzador «%1» no está marcado como de confianza.\n"
                        "Ejecútelo solo si sabe de dónde viene.")
-                        .arg(label),
+                        .arg(isolatedName(label)),
                     QMessageBox::NoButton, parent);
     QPushButton* refuse = box.addButton(Messages::cancelText(), QMessageBox::RejectRole);
     const QPushButton* trust = box.addButton(tr("Confiar y ejecutar"), QMessageBox::AcceptRole);
@@ -376,7 +380,7 @@ bool Controller::renameItem(DesktopFolder* folder, const QString& oldName, const
     QString error;
     if (!samePrefix || !FileOps::rename(directory, oldLeaf, newLeaf, &error)) {
         Messages::warning(parent, tr("No se pudo renombrar"),
-                          error.isEmpty() ? tr("El nombre «%1» no es válido.").arg(newLeaf)
+                          error.isEmpty() ? tr("El nombre «%1» no es válido.").arg(isolatedName(newLeaf))
                                           : error);
         return false;
     }

@@ -6,6 +6,7 @@
 #include "app/gnomebackend.h"
 #include "app/layershellbackend.h"
 #include "app/x11backend.h"
+#include "common/textdirection.h"
 
 #include <KWindowEffects>
 
@@ -73,7 +74,7 @@ std::unique_ptr<ShellBackend> ShellBackend::create(QString* error)
     if (error) {
         *error = QCoreApplication::translate("zv::ShellBackend",
                                              "La plataforma gráfica «%1» no está soportada.")
-                     .arg(platform);
+                     .arg(isolatedName(platform));
     }
     return nullptr;
 }

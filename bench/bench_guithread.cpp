@@ -271,7 +271,7 @@ void searchDelete(int runs, const QString& base, int rows)
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", qPrintable(file.fileName()));
     }
-    SearchDialog* window = SearchDialog::open(nullptr, {QString(), {folder}, {}}, nullptr);
+    SearchDialog* window = SearchDialog::open(nullptr, {{}, {folder}, {}}, nullptr);
     auto* list = window->findChild<QTreeWidget*>();
     QPushButton* start = window->findChild<QPushButton*>(QStringLiteral("startButton"));
     start->click();

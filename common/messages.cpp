@@ -1,6 +1,9 @@
 #include "common/messages.h"
 
+#include "common/textdirection.h"
+
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -65,8 +68,22 @@ QString Messages::closeText()
 
 void Messages::keepVisible(QWidget* widget)
 {
-    if (widget)
-        widget->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (!widget)
+        return;
+    widget->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // A box quotes names and paths inside isolates that only keep their order
+    // on screen. What the user copies of it while it is in front (Ctrl+C, or
+    // a selection of its text) is read elsewhere as typed: without them. Every
+    // box of the program passes through here.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QObject::connect(clipboard, &QClipboard::dataChanged, widget, [widget, clipboard] {
+        if (QApplication::activeModalWidget() != widget && !widget->isActiveWindow())
+            return;
+        const QString text = clipboard->text();
+        const QString plain = withoutIsolates(text);
+        if (plain != text)
+            clipboard->setText(plain);
+    });
 }
 
 void Messages::closeModalDialogs()

@@ -28,6 +28,8 @@ public:
     static QString cancelText();
     static QString closeText();
 
+    // Keeps the widget above other windows; what the user copies of its text
+    // while it is in front comes without the isolates around names and paths.
     static void keepVisible(QWidget* widget);
     // Closes the open modal dialogs, innermost first (at most 16).
     static void closeModalDialogs();

@@ -1,6 +1,7 @@
 #include "common/oddnames.h"
 
 #include "common/messages.h"
+#include "common/textdirection.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -92,7 +93,7 @@ void refuseNotText(QWidget* parent, const QString& title, const QStringList& nam
 {
     QStringList shown;
     for (const QString& name : names)
-        shown.append(shownName(name));
+        shown.append(isolatedName(shownName(name)));
     // The controller's words, where the message was first given.
     Messages::warning(parent, title,
                       QCoreApplication::translate("zv::Controller",

@@ -4,6 +4,7 @@
 #include "farseek/wormholedialog.h"
 
 #include "common/helpcontext.h"
+#include "common/isolatingdelegate.h"
 #include "common/messages.h"
 #include "farseek/wormhole.h"
 #include "farseek/wormholeservice.h"
@@ -180,6 +181,9 @@ void WormholeDialog::build()
     m_roots = new QListWidget;
     m_roots->setObjectName(QStringLiteral("roots"));
     m_roots->setMaximumHeight(kFolderListHeight);
+    // Each entry is a folder's path as typed, also among right-to-left words;
+    // its text stays plain, since it is what the Farseek fence searches.
+    m_roots->setItemDelegate(new IsolatingDelegate(IsolatingDelegate::Kind::Path, m_roots));
     auto* add = new QPushButton(QIcon::fromTheme(QStringLiteral("list-add")), tr("Agregar…"));
     add->setObjectName(QStringLiteral("addRoot"));
     m_removeRoot = new QPushButton(QIcon::fromTheme(QStringLiteral("list-remove")), tr("Quitar"));

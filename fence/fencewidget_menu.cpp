@@ -5,6 +5,7 @@
 #include "fence/fencewidget.h"
 
 #include "app/controller.h"
+#include "common/textdirection.h"
 #include "farseek/wormholedialog.h"
 #include "files/desktopservices.h"
 #include "settings/fenceappearancedialog.h"
@@ -12,6 +13,7 @@
 
 #include <QActionGroup>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QScreen>
 
@@ -182,14 +184,17 @@ void FenceWidget::addPlaceEntries(QMenu* menu, const Fence& shown, const Fence& 
             if (name == m_surface->screenName())
                 continue;
             const QString model = screen->model();
-            sub->addAction(model.isEmpty() ? name : tr("%1 (%2)").arg(name, model), this,
-                           [this, hostId, name] { m_controller->moveFenceToScreen(hostId, name); });
+            // A screen's name and model each keep their order, and the
+            // brackets their place, in a right-to-left menu.
+            const QString text =
+                model.isEmpty() ? name : tr("%1 (%2)").arg(isolatedName(name), isolatedName(model));
+            sub->addAction(text, this, [this, hostId, name] { m_controller->moveFenceToScreen(hostId, name); });
         }
     }
     if (m_controller->document().settings.pagesEnabled) {
         QList<std::pair<QString, int>> pages{{tr("En todas las páginas"), -1}};
         for (int i = 0; i < m_controller->pageCount(); ++i)
-            pages.append({tr("Página %1").arg(i + 1), i});
+            pages.append({tr("Página %1").arg(QLocale().toString(i + 1)), i});
         addChoices<int>(menu->addMenu(tr("Página")), pages, frame.page, this,
                         [this, hostId](const int& page) {
                             m_controller->updateFence(hostId, [page](Fence& f) { f.page = page; });

@@ -6,10 +6,12 @@
 #include "fence/fencewidget.h"
 
 #include "app/controller.h"
+#include "common/textdirection.h"
 #include "fence/fencebody.h"
 #include "files/desktopfolder.h"
 
 #include <QDir>
+#include <QLocale>
 
 namespace zv {
 
@@ -19,7 +21,10 @@ SearchDialog::Scope FenceWidget::searchScope(const QString& fenceId) const
     const Fence* fence = m_controller->document().fence(fenceId);
     if (!fence)
         return scope;
-    const QString name = fence->title.isEmpty() ? tr("sin título") : fence->title;
+    const QString title = fence->title;
+    // The sentence is made in the language in force each time the window
+    // shows it; the fence's name and a portal's folder are isolated in it.
+    const auto name = [title] { return isolatedName(title.isEmpty() ? tr("sin título") : title); };
     const QString portalFolder = !fence->isPortal() ? QString()
                                                              : QDir(fence->portalDir()).absolutePath();
     const bool farseek = fence->isFarseek();
@@ -33,9 +38,14 @@ SearchDialog::Scope FenceWidget::searchScope(const QString& fenceId) const
         }
     }
     if (!candidates.isEmpty()) {
-        scope.label = tr("Lo seleccionado en «%1» (%2)").arg(name, QString::number(candidates.size()));
+        scope.label = [name, count = candidates.size()] {
+            return tr("Lo seleccionado en «%1» (%2)").arg(name(), QLocale().toString(count));
+        };
     } else if (!portalFolder.isEmpty()) {
-        scope.label = tr("El portal de carpeta «%1»: %2").arg(name, portalFolder);
+        scope.label = [name, portalFolder] {
+            return tr("El portal de carpeta «%1»: %2")
+                .arg(name(), isolatedPath(portalFolder));
+        };
         scope.roots = {portalFolder};
         return scope;
     } else {
@@ -43,8 +53,10 @@ SearchDialog::Scope FenceWidget::searchScope(const QString& fenceId) const
             if (entry.kind == FenceEntry::File)
                 candidates.append(entry.name);
         }
-        scope.label = farseek ? tr("Los archivos del Farseek «%1»").arg(name)
-                              : tr("Los archivos y carpetas del cerco «%1»").arg(name);
+        scope.label = [name, farseek] {
+            return farseek ? tr("Los archivos del Farseek «%1»").arg(name())
+                           : tr("Los archivos y carpetas del cerco «%1»").arg(name());
+        };
     }
 
     // A folder is walked; everything else, links to folders too, is tested by

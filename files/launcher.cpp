@@ -4,6 +4,7 @@
 #include "files/trash.h"
 
 #include "common/regularfile.h"
+#include "common/textdirection.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -181,8 +182,9 @@ QString refusalOf(const DesktopEntry& entry)
     g_free(found);
     if (installed)
         return QStringLiteral("Exec");
+    // A command, by name or path, reads left to right in any sentence.
     return QCoreApplication::translate("zv::launcher", "No se encontró el programa «%1».")
-        .arg(program);
+        .arg(isolatedPath(program));
 }
 
 bool startApplication(const QString& path, const DesktopEntry& entry, QString* error)

@@ -4,6 +4,8 @@
 
 #include "help/helpwindow.h"
 
+#include "common/textdirection.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QLabel>
@@ -164,7 +166,7 @@ void HelpWindow::showResults(const QString& text)
         }
     }
     if (hits.isEmpty())
-        m_resultsLabel->setText(tr("No se encontró «%1» en el manual.").arg(trimmed));
+        m_resultsLabel->setText(tr("No se encontró «%1» en el manual.").arg(isolatedName(trimmed)));
     else
         m_resultsLabel->setText(
             tr("%Ln resultado(s). Con F3 se pasa a la siguiente coincidencia de la página.", nullptr, int(hits.size())));

@@ -1,5 +1,6 @@
 #include "model/configfile.h"
 
+#include "common/textdirection.h"
 #include "model/jsonfile.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ bool write(const Document& doc, const QString& path, QString* error)
         return true;
     // The system's reason alone names neither the file nor what failed.
     setError(error, QCoreApplication::translate("ConfigFile", "No se pudo escribir «%1»: %2.")
-                        .arg(QDir::toNativeSeparators(path), why));
+                        .arg(isolatedPath(QDir::toNativeSeparators(path)), why));
     return false;
 }
 
@@ -36,7 +37,7 @@ std::optional<Document> read(const QString& path, QString* error)
     const std::optional<QJsonObject> root = readJsonFile(path, &why, &fault);
     if (fault == JsonFileFault::Unreadable) {
         setError(error, QCoreApplication::translate("ConfigFile", "No se pudo leer «%1»: %2.")
-                            .arg(QDir::toNativeSeparators(path), why));
+                            .arg(isolatedPath(QDir::toNativeSeparators(path)), why));
         return std::nullopt;
     }
     if (!root || !root->contains(kMark)) {

@@ -1,6 +1,7 @@
 #include "model/store.h"
 
 #include "common/identity.h"
+#include "common/textdirection.h"
 #include "model/jsonfile.h"
 #include "model/paths.h"
 
@@ -99,7 +100,7 @@ void Store::setAside(const QString& reason, QString* error)
     m_setAsidePath = target;
     m_document = Document();
     if (error)
-        *error = reason + QStringLiteral(" \u2192 ") + target;
+        *error = reason + QStringLiteral(" \u2192 ") + isolatedPath(target);
 }
 
 void Store::scheduleSave()
@@ -112,7 +113,8 @@ bool Store::saveNow(QString* error)
     m_saveTimer.stop();
     if (m_keepExistingFile) {
         if (error)
-            *error = tr("el archivo %1 no se pudo leer ni apartar; no se sobrescribe").arg(m_path);
+            *error = tr("el archivo %1 no se pudo leer ni apartar; no se sobrescribe")
+                         .arg(isolatedPath(m_path));
         return false;
     }
     QDir().mkpath(QFileInfo(m_path).absolutePath());

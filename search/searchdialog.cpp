@@ -3,6 +3,8 @@
 #include "search/searchdialog_p.h"
 
 #include "common/helpcontext.h"
+#include "common/isolatingdelegate.h"
+#include "common/textdirection.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -44,6 +46,25 @@ QHBoxLayout* rowLayout(QWidget* row)
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     return layout;
+}
+
+// A size in bytes as typed: in the digits of the language in force, with its
+// group separators, or in any other digits (an Arabic interface shows ١٠٠
+// where the keyboard may give 100, and the other way round). Not a number
+// gives 0.
+qint64 typedSize(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    const qint64 size = QLocale().toLongLong(trimmed, &ok);
+    if (ok)
+        return size;
+    QString ascii = trimmed;
+    for (QChar& c : ascii) {
+        if (c.isDigit())
+            c = QChar(u'0' + c.digitValue());
+    }
+    return QLocale::c().toLongLong(ascii, &ok);
 }
 
 // Sets the text of the label that a form row carries for `field`.
@@ -125,6 +146,7 @@ SearchDialog::SearchDialog(Controller* controller, const Scope& scope, QWidget* 
 {
     setMinimumSize(700, 500);
     helpctx::setTopic(this, "busqueda");
+    m_statusText = [] { return tr("Listo"); };
     buildUi();
     retranslateUi();
     fitOpeningSize();
@@ -154,7 +176,6 @@ void SearchDialog::buildUi()
     m_sizeRow = new QWidget;
     QHBoxLayout* sizeLayout = rowLayout(m_sizeRow);
     m_minSizeEdit = new QLineEdit;
-    m_minSizeEdit->setPlaceholderText(QStringLiteral("0"));
     m_maxSizeEdit = new QLineEdit;
     m_sizeUnit = new QLabel;
     sizeLayout->addWidget(m_minSizeEdit);
@@ -212,6 +233,12 @@ void SearchDialog::buildUi()
 
     m_resultList = new ResultsTree(this);
     m_resultList->setColumnCount(4);
+    // A name that mixes scripts, and a path, keep their order in a
+    // right-to-left list; the cells' texts stay plain for sorting and copying.
+    m_resultList->setItemDelegateForColumn(
+        ResultsTree::NameColumn, new IsolatingDelegate(IsolatingDelegate::Kind::Name, m_resultList));
+    m_resultList->setItemDelegateForColumn(
+        ResultsTree::FolderColumn, new IsolatingDelegate(IsolatingDelegate::Kind::Path, m_resultList));
     m_resultList->setColumnWidth(ResultsTree::NameColumn, 200);
     m_resultList->setColumnWidth(ResultsTree::FolderColumn, 280);
     m_resultList->setColumnWidth(ResultsTree::SizeColumn, 80);
@@ -293,8 +320,9 @@ void SearchDialog::retranslateUi()
                                   "PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue "
                                   "mayúsculas."));
     setRowLabel(m_form, m_scopeLabel, tr("Buscar en:"));
-    m_scopeLabel->setText(m_scope.label);
+    m_scopeLabel->setText(m_scope.label ? m_scope.label() : QString());
     setRowLabel(m_form, m_sizeRow, tr("Tamaño:"));
+    m_minSizeEdit->setPlaceholderText(QLocale().toString(0));
     m_maxSizeEdit->setPlaceholderText(tr("sin límite"));
     m_sizeUnit->setText(tr("bytes"));
     setRowLabel(m_form, m_dateRow, tr("Modificado:"));
@@ -312,8 +340,7 @@ void SearchDialog::retranslateUi()
     // Rows found before a switch of language take its digits too.
     for (int i = 0; i < m_resultList->topLevelItemCount(); ++i)
         static_cast<ResultItem*>(m_resultList->topLevelItem(i))->writeNumbers();
-    if (!m_running)
-        m_statusLabel->setText(tr("Listo"));
+    m_statusLabel->setText(m_statusText());
 }
 
 void SearchDialog::changeEvent(QEvent* event)
@@ -335,9 +362,9 @@ Search::Options SearchDialog::currentOptions() const
     o.hidden = m_hiddenCheck->isChecked();
     o.includeFolders = m_foldersCheck->isChecked();
     // Not a number counts as 0: no lower bound, or an upper bound of 0 bytes.
-    o.minSize = m_minSizeEdit->text().toLongLong(nullptr, 10);
+    o.minSize = typedSize(m_minSizeEdit->text());
     if (!m_maxSizeEdit->text().trimmed().isEmpty())
-        o.maxSize = m_maxSizeEdit->text().toLongLong(nullptr, 10);
+        o.maxSize = typedSize(m_maxSizeEdit->text());
     if (m_dateCheck->isChecked()) {
         o.from = QDateTime(m_fromDate->date(), QTime(0, 0));
         o.to = QDateTime(m_toDate->date(), QTime(23, 59, 59, 999));
@@ -353,15 +380,21 @@ void SearchDialog::setRunning(bool on)
     m_statusLabel->setStyleSheet(QString());
 }
 
-void SearchDialog::showError(const QString& message)
+void SearchDialog::showStatus(const std::function<QString()>& text)
 {
-    m_statusLabel->setText(message);
+    m_statusText = text;
+    m_statusLabel->setText(m_statusText());
+}
+
+void SearchDialog::showError(const std::function<QString()>& message)
+{
+    showStatus(message);
     m_statusLabel->setStyleSheet(kErrorStyle);
 }
 
 void SearchDialog::showFound()
 {
-    m_statusLabel->setText(tr("%Ln resultado(s) encontrado(s).", nullptr, m_found));
+    showStatus([this] { return tr("%Ln resultado(s) encontrado(s).", nullptr, m_found); });
 }
 
 void SearchDialog::onStartSearch()
@@ -369,7 +402,7 @@ void SearchDialog::onStartSearch()
     if (m_running)
         return;
     if (m_scope.roots.isEmpty() && m_scope.files.isEmpty()) {
-        showError(tr("No hay nada en qué buscar: este cerco está vacío."));
+        showError([] { return tr("No hay nada en qué buscar: este cerco está vacío."); });
         return;
     }
     const Search::Options options = currentOptions();
@@ -377,7 +410,12 @@ void SearchDialog::onStartSearch()
     checked.root = m_scope.roots.value(0);
     checked.paths = m_scope.files;
     if (const QString problem = Search::validate(checked); !problem.isEmpty()) {
-        showError(problem);
+        // Asked again in the new language after a switch; the first answer
+        // stands should the folder have come back meanwhile.
+        showError([checked, problem] {
+            const QString again = Search::validate(checked);
+            return again.isEmpty() ? problem : again;
+        });
         return;
     }
 
@@ -389,7 +427,9 @@ void SearchDialog::onStartSearch()
     m_resultList->setSortingEnabled(false);
     m_found = 0;
     setRunning(true);
-    m_statusLabel->setText(tr("Buscando..."));
+    showStatus([this] {
+        return m_found > 0 ? tr("Buscando... %Ln encontrado(s)", nullptr, m_found) : tr("Buscando...");
+    });
 
     if (m_watcher) {
         // No late signal of the earlier search may reach the window.
@@ -457,7 +497,7 @@ void SearchDialog::onResultsReady(int begin, int end)
     }
     m_resultList->addTopLevelItems(rows);
     m_found += int(rows.size());
-    m_statusLabel->setText(tr("Buscando... %Ln encontrado(s)", nullptr, m_found));
+    m_statusLabel->setText(m_statusText());
 }
 
 void SearchDialog::onSearchFinished()
@@ -466,7 +506,7 @@ void SearchDialog::onSearchFinished()
     setRunning(false);
     m_resultList->setSortingEnabled(true);
     if (cancelled)
-        m_statusLabel->setText(tr("Detenido: %Ln resultado(s).", nullptr, m_found));
+        showStatus([this] { return tr("Detenido: %Ln resultado(s).", nullptr, m_found); });
     else
         showFound();
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QCheckBox;
 class QDateEdit;
 class QFormLayout;
@@ -40,7 +42,9 @@ public:
     // What is searched, built by the caller.
     struct Scope
     {
-        QString label;     // a translated sentence shown after "Buscar en:"
+        // Makes the sentence shown after "Buscar en:" in the language in
+        // force, so that an open window follows a switch of language.
+        std::function<QString()> label;
         QStringList roots; // folders, each walked by a run of its own
         QStringList files; // files and folders tested by themselves
     };
@@ -70,8 +74,9 @@ private:
     void fitOpeningSize();
     Search::Options currentOptions() const;
     void setRunning(bool on);
+    void showStatus(const std::function<QString()>& text);
     void showFound();
-    void showError(const QString& message);
+    void showError(const std::function<QString()>& message);
 
     // searchdialog_actions.cpp: what can be done with the rows.
     void addKeyActions();
@@ -114,6 +119,10 @@ private:
     QLabel* m_statusLabel = nullptr;
     QPushButton* m_startButton = nullptr;
     QPushButton* m_stopButton = nullptr;
+
+    // Makes the status line's text again in the language in force, so that a
+    // switch of language keeps what the line says, the count included.
+    std::function<QString()> m_statusText;
 
     QFutureWatcher<Search::Hit>* m_watcher = nullptr;
     bool m_running = false;

@@ -9,6 +9,7 @@
 #include "common/messages.h"
 #include "common/oddnames.h"
 #include "common/textdialog.h"
+#include "common/textdirection.h"
 #include "files/desktopservices.h"
 #include "files/fileops.h"
 #include "files/launcher.h"
@@ -203,9 +204,12 @@ void SearchDialog::openPath(const QString& path)
     }
     if (opened)
         return;
-    QString text = QCoreApplication::translate("zv::Controller", "No se pudo abrir «%1».").arg(fileName(path));
+    QString text = QCoreApplication::translate("zv::Controller", "No se pudo abrir «%1».")
+                       .arg(isolatedName(fileName(path)));
+    // The detail is a path, a key of the entry or the system's words: on a
+    // line of its own it reads in the direction of its first letter.
     if (!error.isEmpty())
-        text += u'\n' + error;
+        text += u'\n' + isolatedName(error);
     Messages::warning(this, openFailedTitle(), text);
 }
 
@@ -339,7 +343,7 @@ void SearchDialog::deletePaths(const QStringList& paths)
     if (paths.isEmpty())
         return;
     const QString question = paths.size() == 1
-        ? tr("¿Mover a la papelera «%1»?").arg(fileName(paths.first()))
+        ? tr("¿Mover a la papelera «%1»?").arg(isolatedName(fileName(paths.first())))
         : tr("¿Mover a la papelera %Ln elemento(s)?", nullptr, int(paths.size()));
     if (!Messages::confirm(this, tr("Mover a la papelera"), question, tr("Mover a la papelera"), false))
         return;

@@ -3,6 +3,8 @@
 #include "search/searchengine.h"
 #include "search/searchengine_p.h"
 
+#include "common/textdirection.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -162,7 +164,7 @@ QString validate(const Options& options)
 {
     if ((!options.root.isEmpty() && !QFileInfo(options.root).isDir())
         || (options.root.isEmpty() && options.paths.isEmpty()))
-        return Tr::tr("La carpeta de búsqueda no existe: %1").arg(options.root);
+        return Tr::tr("La carpeta de búsqueda no existe: %1").arg(isolatedPath(options.root));
 
     if (options.regex) {
         if (const QString e = regexError(options.name); !e.isEmpty())
@@ -174,7 +176,7 @@ QString validate(const Options& options)
     }
 
     if (!options.extensions.trimmed().isEmpty() && !extensionRegex(options.extensions).isValid())
-        return Tr::tr("Lista de extensiones inválida: %1").arg(options.extensions);
+        return Tr::tr("Lista de extensiones inválida: %1").arg(isolatedName(options.extensions));
 
     if (options.maxSize < options.minSize)
         return Tr::tr("El tamaño mínimo es mayor que el máximo.");

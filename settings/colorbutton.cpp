@@ -3,6 +3,7 @@
 #include "settings/colorbutton.h"
 
 #include "common/helpcontext.h"
+#include "common/textdirection.h"
 #include "desktop/colorpicker.h"
 
 #include <QApplication>
@@ -70,7 +71,9 @@ ColorButton::ColorButton(QWidget* parent) : QWidget(parent)
 void ColorButton::setColor(const QColor& color)
 {
     m_color = color;
-    m_button->setText(color.name(QColor::HexRgb).toUpper());
+    // A colour's code reads left to right as a path does; on its own in a
+    // right-to-left button its "#" would stand at the far end.
+    m_button->setText(isolatedPath(color.name(QColor::HexRgb).toUpper()));
     QPixmap swatch(16, 16);
     swatch.fill(color);
     m_button->setIcon(QIcon(swatch));

@@ -6,6 +6,7 @@
 #include "app/controller.h"
 #include "common/helpcontext.h"
 #include "common/messages.h"
+#include "common/textdirection.h"
 #include "settings/appearanceeditor.h"
 
 #include <QDialogButtonBox>
@@ -29,7 +30,7 @@ FenceAppearanceDialog::FenceAppearanceDialog(Controller* controller, const QStri
 void FenceAppearanceDialog::buildUi()
 {
     const Fence* fence = m_controller->document().fence(m_fenceId);
-    setWindowTitle(tr("Apariencia de «%1»").arg(fence ? fence->title : QString()));
+    setWindowTitle(tr("Apariencia de «%1»").arg(fence ? isolatedName(fence->title) : QString()));
 
     delete m_content;
     m_content = new QWidget(this);

@@ -5,6 +5,7 @@
 
 #include "app/controller.h"
 #include "common/identity.h"
+#include "common/textdirection.h"
 #include "desktop/globalshortcuts.h"
 #include "desktop/shortcutconflicts.h"
 #include "settings/pageparts.h"
@@ -125,13 +126,14 @@ void SettingsDialog::showPeekClash(const QKeySequenceEdit* editor, QLabel* clash
     if (!trigger.isEmpty() && !chosen.isEmpty() && effective != chosen) {
         lines.append(tr("⚠ El escritorio registró otra combinación para la Vista rápida: «%1». Se "
                         "cambia en la configuración del escritorio, en la página de %2.")
-                         .arg(effective.toString(QKeySequence::NativeText), identity::kProductName));
+                         .arg(isolatedName(effective.toString(QKeySequence::NativeText)),
+                              identity::kProductName));
     }
     const QString owner = shortcutconflicts::systemOwner(effective);
     if (!owner.isEmpty()) {
         lines.append(tr("⚠ El escritorio ya usa esta combinación para «%1»: la Vista rápida no va a "
                         "responder a ella. Elija otra.")
-                         .arg(owner));
+                         .arg(isolatedName(owner)));
     }
     clashLabel->setText(lines.join(u'\n'));
     clashLabel->setVisible(!lines.isEmpty());

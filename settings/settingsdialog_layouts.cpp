@@ -8,6 +8,7 @@
 #include "common/helpcontext.h"
 #include "common/messages.h"
 #include "common/textdialog.h"
+#include "common/textdirection.h"
 #include "model/snapshots.h"
 #include "settings/layoutpreview.h"
 #include "settings/pageparts.h"
@@ -35,7 +36,7 @@ void fillSnapshots(QListWidget* list)
         auto* item = new QListWidgetItem(
             QIcon::fromTheme(QLatin1StringView(info.automatic ? "chronometer" : "document-save")),
             QStringLiteral("%1 — %2").arg(QLocale().toString(info.time, QLocale::ShortFormat),
-                                          info.name));
+                                          isolatedName(info.name)));
         item->setData(Qt::UserRole, info.path);
         list->addItem(item);
     }
@@ -103,7 +104,8 @@ QWidget* SettingsDialog::buildLayouts()
         if (!item)
             return QString();
         const helpctx::Guard topic("pantallas-restaurar");
-        if (!Messages::confirm(this, title, question.arg(item->text()), accept, false))
+        // The entry as a whole, time and name, keeps its order in the sentence.
+        if (!Messages::confirm(this, title, question.arg(isolatedName(item->text())), accept, false))
             return QString();
         return item->data(Qt::UserRole).toString();
     };

@@ -5,6 +5,7 @@
 
 #include "app/controller.h"
 #include "common/messages.h"
+#include "common/textdirection.h"
 #include "model/rules.h"
 #include "settings/elidedcombobox.h"
 #include "settings/pageparts.h"
@@ -170,8 +171,9 @@ void RulesPage::fill(const std::shared_ptr<RulesPage>& self)
         table->setCellWidget(i, ValueColumn, valueEditor(self, i));
 
         auto* fence = new ElidedComboBox;
+        // A fence's name keeps its order in a right-to-left list.
         for (const auto& [id, title] : fences)
-            fence->addItem(title, id);
+            fence->addItem(isolatedName(title), id);
         selectData(fence, rule.fence);
         QObject::connect(fence, &QComboBox::currentIndexChanged, fence, [self, i, fence] {
             const QString id = fence->currentData().toString();

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMenu>
 
 #include <algorithm>
@@ -95,7 +96,7 @@ void DesktopSurface::addPagesMenu(QMenu* menu)
 {
     QMenu* pages = menu->addMenu(tr("Páginas"));
     for (int i = 0; i < m_controller->pageCount(); ++i) {
-        QAction* page = pages->addAction(tr("Página %1").arg(i + 1), m_controller,
+        QAction* page = pages->addAction(tr("Página %1").arg(QLocale().toString(i + 1)), m_controller,
                                          [this, i] { m_controller->setPage(i); });
         page->setCheckable(true);
         page->setChecked(i == m_controller->currentPage());

@@ -5,6 +5,8 @@
 #include "support/app_runningcontroller.h"
 #include "support/common_modalanswerer.h"
 
+#include "common/textdirection.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -120,15 +122,18 @@ void ControllerFencesTest::deleteFence_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::newRow("plain") << "plain" << "Borrar el cerco"
-                           << "¿Borrar el cerco «Cosas»?\nSus íconos vuelven al escritorio; no se "
-                              "borra ningún archivo.";
+                           << QStringLiteral("¿Borrar el cerco «%1»?\nSus íconos vuelven al escritorio; no se "
+                                             "borra ningún archivo.")
+                                  .arg(isolatedName(QStringLiteral("Cosas")));
     QTest::newRow("portal") << "portal" << "Borrar el portal de carpeta"
-                            << "¿Borrar el portal de carpeta «Cosas»?\nLa carpeta y sus archivos "
-                               "quedan como están; no se borra ningún archivo.";
+                            << QStringLiteral("¿Borrar el portal de carpeta «%1»?\nLa carpeta y sus archivos "
+                                              "quedan como están; no se borra ningún archivo.")
+                                   .arg(isolatedName(QStringLiteral("Cosas")));
     QTest::newRow("Farseek, untitled")
         << "farseek" << "Borrar el Farseek"
-        << "¿Borrar el Farseek «sin título»?\nLos archivos que muestra quedan en sus carpetas; no "
-           "se borra ningún archivo.";
+        << QStringLiteral("¿Borrar el Farseek «%1»?\nLos archivos que muestra quedan en sus carpetas; no "
+                          "se borra ningún archivo.")
+               .arg(isolatedName(QStringLiteral("sin título")));
 }
 
 void ControllerFencesTest::deleteFence()

@@ -9,6 +9,8 @@
 #include "support/files_fakes.h"
 #include "support/files_probe.h"
 
+#include "common/textdirection.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include <QtTest>
 
 using namespace zv;
+using namespace Qt::StringLiterals;
 using zvtest::Answerer;
 using filesfakes::contentOf;
 using filesfakes::urlsOf;
@@ -457,7 +460,8 @@ void ControllerFilesTest::renameListed_data()
 {
     QTest::addColumn<QString>("newKey");
     QTest::addColumn<QString>("message");
-    QTest::newRow("prefix missing") << "b.txt" << "El nombre «b.txt» no es válido.";
+    QTest::newRow("prefix missing") << "b.txt"
+                                    << QStringLiteral("El nombre «%1» no es válido.").arg(isolatedName(u"b.txt"_s));
     QTest::newRow("in place") << "sub/b.txt" << "";
 }
 
@@ -511,8 +515,9 @@ void ControllerFilesTest::openLauncher()
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().title, QStringLiteral("Lanzador no confiable"));
     QCOMPARE(answerer.seen.first().text,
-             QStringLiteral("El lanzador «Sonda» no está marcado como de confianza.\n"
-                            "Ejecútelo solo si sabe de dónde viene."));
+             QStringLiteral("El lanzador «%1» no está marcado como de confianza.\n"
+                            "Ejecútelo solo si sabe de dónde viene.")
+                 .arg(isolatedName(u"Sonda"_s)));
     QCOMPARE(answerer.seen.first().topic, QStringLiteral("iconos-abrir"));
     QCOMPARE(QFileInfo(desktopPath(name)).isExecutable(), started);
     QCOMPARE(doc().useCount.value(name), started ? 1 : 0);
@@ -548,8 +553,8 @@ void ControllerFilesTest::openFiles()
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().title, QStringLiteral("No se pudo abrir"));
     QCOMPARE(answerer.seen.first().text,
-             QStringLiteral("No se pudo abrir «ido.zvunknown».\n")
-                 + desktopPath(QStringLiteral("ido.zvunknown")));
+             QStringLiteral("No se pudo abrir «%1».\n").arg(isolatedName(u"ido.zvunknown"_s))
+                 + isolatedName(desktopPath(QStringLiteral("ido.zvunknown"))));
 }
 
 void ControllerFilesTest::trashAndDelete()
@@ -576,20 +581,29 @@ void ControllerFilesTest::trashAndDelete()
     QVERIFY(!desktop->item(QStringLiteral("borrar.txt")));
     QCOMPARE(answerer.seen.size(), 3);
     QCOMPARE(answerer.seen.at(2).text,
-             QStringLiteral("¿Eliminar definitivamente «borrar.txt»?\n\nEsta acción no pasa por "
-                            "la papelera y no se puede deshacer."));
+             QStringLiteral("¿Eliminar definitivamente «%1»?\n\nEsta acción no pasa por "
+                            "la papelera y no se puede deshacer.")
+                 .arg(isolatedName(u"borrar.txt"_s)));
     QCOMPARE(answerer.seen.at(2).topic, QStringLiteral("iconos-papelera"));
 }
 
 void ControllerFilesTest::confirmDeletePermanently()
 {
-    Answerer answerer({{QStringLiteral("Cancelar"), false}});
+    Answerer answerer({{QStringLiteral("Cancelar"), false}, {QStringLiteral("Cancelar"), false}});
     QVERIFY(!Controller::confirmDeletePermanently(nullptr, {}));
     QVERIFY(!Controller::confirmDeletePermanently(nullptr, {"a", "b"}));
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().title, QStringLiteral("Eliminar definitivamente"));
     QVERIFY(answerer.seen.first().text.startsWith(
         QStringLiteral("¿Eliminar definitivamente los elementos seleccionados (2)?\n\n")));
+
+    // The count in the digits of the language in force, as every other count.
+    const QLocale before;
+    QLocale::setDefault(QLocale(u"ar_EG"_s));
+    QVERIFY(!Controller::confirmDeletePermanently(nullptr, {"a", "b"}));
+    QLocale::setDefault(before);
+    QCOMPARE(answerer.seen.size(), 2);
+    QVERIFY2(answerer.seen.at(1).text.contains(u"(\u0662)"_s), qPrintable(answerer.seen.at(1).text));
 }
 
 void ControllerFilesTest::keysAnswerNo_data()

@@ -3,6 +3,7 @@
 
 #include "app/gnomebackend.h"
 #include "app/shellbackend.h"
+#include "common/textdirection.h"
 #include "support/app_envguard.h"
 #include "support/app_fakeshellextension.h"
 
@@ -44,7 +45,7 @@ void TestShellBackend::create_data()
     QTest::addColumn<QString>("expected"); // empty: no backend
     QTest::addColumn<QString>("reasonPart");
 
-    const QString unsupported = QStringLiteral("«offscreen» no está soportada");
+    const QString unsupported = QStringLiteral("«%1» no está soportada").arg(isolatedName(QStringLiteral("offscreen")));
     QTest::newRow("window") << QByteArray("window") << QByteArray() << QStringLiteral("window") << QString();
     QTest::newRow("window wins over GNOME")
         << QByteArray("window") << QByteArray("GNOME") << QStringLiteral("window") << QString();

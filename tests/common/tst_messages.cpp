@@ -1,13 +1,17 @@
 #include "common/i18n.h"
 #include "common/messages.h"
+#include "common/textdirection.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -58,6 +62,18 @@ Seen look(QWidget* modal)
 
 enum class Answer { Enter, Escape, Close, ClickAccept };
 
+class SelectableMessages : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_MessageBox_TextInteractionFlags)
+            return Qt::TextSelectableByMouse;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 void answer(QWidget* modal, Answer how)
 {
     auto* box = qobject_cast<QMessageBox*>(modal);
@@ -107,6 +123,8 @@ private Q_SLOTS:
     void notices();
     void buttonTextsFollowTheLanguage_data();
     void buttonTextsFollowTheLanguage();
+    void copyReadsAsTyped_data();
+    void copyReadsAsTyped();
     void quitIsQueued();
     void quitClosesNestedDialogs();
     void closingGivesUpOnAStubbornDialog();
@@ -199,6 +217,43 @@ void TestMessages::buttonTextsFollowTheLanguage()
     });
     Messages::confirm(nullptr, u"t"_s, u"x"_s, u"Sí"_s, false);
     QCOMPARE(shown.value(1), texts.at(1));
+}
+
+void TestMessages::copyReadsAsTyped_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::newRow("warning") << false;
+    QTest::newRow("question") << true;
+}
+
+// A box quotes a name and a path inside isolates; what Ctrl+C copies of its
+// text holds them as they were typed, without the isolates.
+void TestMessages::copyReadsAsTyped()
+{
+    QFETCH(bool, question);
+    const QString name = u"notes ملاحظات.txt"_s;
+    const QString path = u"/home/ana/مستندات/work 2025/עבודה/final"_s;
+    const QString text = u"No se pudo copiar «%1» a %2."_s;
+    // As the Plasma style makes it, the text of a box can be selected.
+    QApplication::setStyle(new SelectableMessages);
+    QGuiApplication::clipboard()->clear();
+    QString copied;
+    whenModalOpens([&](QWidget* modal) {
+        auto* label = modal->findChild<QLabel*>(u"qt_msgbox_label"_s);
+        QVERIFY(label);
+        label->setSelection(0, int(label->text().size()));
+        label->setFocus();
+        QTest::keySequence(label, QKeySequence::Copy);
+        copied = QGuiApplication::clipboard()->text();
+        answer(modal, Answer::Escape);
+    });
+    const QString shown = text.arg(isolatedName(name), isolatedPath(path));
+    if (question)
+        Messages::confirm(nullptr, u"Copiar"_s, shown, u"Sí"_s, false);
+    else
+        Messages::warning(nullptr, u"Copiar"_s, shown);
+    QVERIFY2(copied.contains(text.arg(name, path)), qPrintable(copied));
+    QCOMPARE(withoutIsolates(copied), copied);
 }
 
 // Runs the application's event loop as the program does; answers its exit

@@ -8,6 +8,7 @@
 #include "support/files_probe.h"
 #include "support/view_menutext.h"
 
+#include "common/textdirection.h"
 #include "farseek/wormholedialog.h"
 #include "fence/fencebody.h"
 #include "fence/fencewidget.h"
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 using namespace zv;
+using namespace Qt::StringLiterals;
 using zvtest::menuAction;
 using zvtest::menuLines;
 using zvtest::subMenu;
@@ -355,7 +357,7 @@ void FenceMenuTest::viewEntriesAct()
     QVERIFY(look);
     QTRY_VERIFY(look->isVisible());
     QVERIFY(!look->isModal());
-    QCOMPARE(look->windowTitle(), QStringLiteral("Apariencia de «Cerco»"));
+    QCOMPARE(look->windowTitle(), u"Apariencia de «"_s + isolatedName(u"Cerco"_s) + u"»"_s);
     QVERIFY(look->testAttribute(Qt::WA_DeleteOnClose));
     controller->updateFence(id, [](Fence& f) { f.look.opacity = 40; });
     for (QPushButton* button : look->findChildren<QPushButton*>()) {
@@ -570,7 +572,7 @@ void FenceMenuTest::searchScope()
     // The whole fence: folders walked, everything else (a link to a folder
     // too) tested alone; separators and vanished files left out.
     SearchDialog::Scope scope = widget->searchScope(id);
-    QCOMPARE(scope.label, QStringLiteral("Los archivos y carpetas del cerco «Fotos»"));
+    QCOMPARE(scope.label(), u"Los archivos y carpetas del cerco «"_s + isolatedName(u"Fotos"_s) + u"»"_s);
     QCOMPARE(scope.roots, QStringList{RunningController::desktopPath(QStringLiteral("Proyectos"))});
     QCOMPARE(scope.files, (QStringList{RunningController::desktopPath(QStringLiteral("nota.txt")),
                                        RunningController::desktopPath(QStringLiteral("enlace")),
@@ -579,7 +581,7 @@ void FenceMenuTest::searchScope()
     // A selection narrows it, in display order.
     widget->bodyWidget()->setSelection({QStringLiteral("foto.jpg"), QStringLiteral("Proyectos")});
     scope = widget->searchScope(id);
-    QCOMPARE(scope.label, QStringLiteral("Lo seleccionado en «Fotos» (2)"));
+    QCOMPARE(scope.label(), u"Lo seleccionado en «"_s + isolatedName(u"Fotos"_s) + u"» (2)"_s);
     QCOMPARE(scope.roots, QStringList{RunningController::desktopPath(QStringLiteral("Proyectos"))});
     QCOMPARE(scope.files, QStringList{RunningController::desktopPath(QStringLiteral("foto.jpg"))});
 
@@ -587,11 +589,11 @@ void FenceMenuTest::searchScope()
     widget->bodyWidget()->clearSelection();
     controller->updateFence(id, [](Fence& f) { f.title = QStringLiteral("%2 %1"); });
     widget->bodyWidget()->setSelection({QStringLiteral("nota.txt")});
-    QCOMPARE(widget->searchScope(id).label, QStringLiteral("Lo seleccionado en «%2 %1» (1)"));
+    QCOMPARE(widget->searchScope(id).label(), u"Lo seleccionado en «"_s + isolatedName(u"%2 %1"_s) + u"» (1)"_s);
     widget->bodyWidget()->clearSelection();
     controller->updateFence(id, [](Fence& f) { f.title.clear(); });
-    QCOMPARE(widget->searchScope(id).label,
-             QStringLiteral("Los archivos y carpetas del cerco «sin título»"));
+    QCOMPARE(widget->searchScope(id).label(),
+             u"Los archivos y carpetas del cerco «"_s + isolatedName(u"sin título"_s) + u"»"_s);
 
     // A portal is its folder as shown, subfolder included.
     const QString folder = m_folders.filePath(QStringLiteral("Portal"));
@@ -599,13 +601,13 @@ void FenceMenuTest::searchScope()
     const QString shown = portal(folder);
     controller->portalSetSub(shown, QStringLiteral("dentro"));
     scope = widgetOf(shown)->searchScope(shown);
-    QCOMPARE(scope.label, QStringLiteral("El portal de carpeta «Portal»: ") + folder
-                              + QStringLiteral("/dentro"));
+    QCOMPARE(scope.label(), u"El portal de carpeta «"_s + isolatedName(u"Portal"_s) + u"»: "_s
+                                + isolatedPath(folder + u"/dentro"_s));
     QCOMPARE(scope.roots, QStringList{folder + QStringLiteral("/dentro")});
     QVERIFY(scope.files.isEmpty());
 
     // A gone fence searches nothing.
-    QCOMPARE(widget->searchScope(QStringLiteral("nada")).label, QString());
+    QVERIFY(!widget->searchScope(QStringLiteral("nada")).label);
 }
 
 void FenceMenuTest::searchScopeOfTabs()
@@ -623,7 +625,7 @@ void FenceMenuTest::searchScopeOfTabs()
                                                        spec);
     QTRY_VERIFY_WITH_TIMEOUT(controller->displayEntries(farseek).size() == 2, 20000);
     const SearchDialog::Scope listed = widgetOf(farseek)->searchScope(farseek);
-    QCOMPARE(listed.label, QStringLiteral("Los archivos del Farseek «Audio»"));
+    QCOMPARE(listed.label(), u"Los archivos del Farseek «"_s + isolatedName(u"Audio"_s) + u"»"_s);
     QVERIFY(listed.roots.isEmpty());
     QStringList files = listed.files;
     files.sort();
@@ -636,7 +638,8 @@ void FenceMenuTest::searchScopeOfTabs()
     controller->setActiveTab(host, host);
     widgetOf(host)->bodyWidget()->setSelection({QStringLiteral("a.txt")});
     QCOMPARE(widgetOf(host)->searchScope(farseek).files.size(), 2);
-    QCOMPARE(widgetOf(host)->searchScope(host).label, QStringLiteral("Lo seleccionado en «Cerco» (1)"));
+    QCOMPARE(widgetOf(host)->searchScope(host).label(),
+             u"Lo seleccionado en «"_s + isolatedName(u"Cerco"_s) + u"» (1)"_s);
 }
 
 void FenceMenuTest::searchOpensWindow()
@@ -654,7 +657,8 @@ void FenceMenuTest::searchOpensWindow()
         QVERIFY(window->findChild<QLabel*>() != nullptr);
         const QList<QLabel*> labels = window->findChildren<QLabel*>();
         QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel* label) {
-            return label->text().contains(QStringLiteral("Los archivos y carpetas del cerco «Cerco»"));
+            return label->text().contains(u"Los archivos y carpetas del cerco «"_s + isolatedName(u"Cerco"_s)
+                                          + u"»"_s);
         }));
     }
 }

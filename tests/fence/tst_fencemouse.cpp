@@ -9,6 +9,8 @@
 #include "support/common_modalanswerer.h"
 #include "support/view_menutext.h"
 
+#include "common/textdirection.h"
+
 #include <QLineEdit>
 #include <QPaintEvent>
 
@@ -281,7 +283,7 @@ void FenceMouseTest::closeBoxDeletesActiveTab()
     zvtest::Answerer answerer({{QStringLiteral("Borrar el cerco")}});
     QTest::mouseClick(w, Qt::LeftButton, {}, box);
     QCOMPARE(answerer.seen.size(), 1);
-    QVERIFY(answerer.seen.first().text.contains(QStringLiteral("«B»")));
+    QVERIFY(answerer.seen.first().text.contains(u'«' + isolatedName(QStringLiteral("B")) + u'»'));
     QVERIFY(!m_f.fence(tab));
     QVERIFY(m_f.fence(host));
 }

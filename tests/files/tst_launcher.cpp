@@ -1,5 +1,7 @@
 #include "files/launcher.h"
 
+#include "common/textdirection.h"
+
 #include "support/files_fakes.h"
 #include "support/files_probe.h"
 
@@ -143,10 +145,10 @@ void TestLauncher::launchFailures_data()
                                         << "Exec";
     QTest::newRow("program missing")
         << QByteArray("[Desktop Entry]\nType=Application\nName=A\nTryExec=/nonexistent/zv\nExec=/nonexistent/zv\n")
-        << 0755 << "No se encontró el programa «/nonexistent/zv».";
+        << 0755 << QStringLiteral("No se encontró el programa «%1».").arg(isolatedPath(QStringLiteral("/nonexistent/zv")));
     QTest::newRow("program not installed")
         << QByteArray("[Desktop Entry]\nType=Application\nName=Navegador web\nExec=\"zv-no-instalado\" --nueva %u\n")
-        << 0755 << "No se encontró el programa «zv-no-instalado».";
+        << 0755 << QStringLiteral("No se encontró el programa «%1».").arg(isolatedPath(QStringLiteral("zv-no-instalado")));
     QTest::newRow("link nothing opens") << QByteArray("[Desktop Entry]\nType=Link\nURL=zvnone:thing\n") << 0644
                                         << "zvnone:thing";
 }

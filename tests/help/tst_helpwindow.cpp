@@ -6,6 +6,7 @@
 #include "help/helpwindow.h"
 
 #include "common/helpcontext.h"
+#include "common/textdirection.h"
 #include "support/help_manualfixture.h"
 #include "support/view_menutext.h"
 
@@ -336,7 +337,7 @@ void HelpWindowTest::searchResults()
 
     QTest::keyClicks(box, QStringLiteral("zzz"));
     QCOMPARE(tabs->currentIndex(), 2);
-    QCOMPARE(label->text(), QStringLiteral("No se encontró «zzz» en el manual."));
+    QCOMPARE(label->text(), QStringLiteral("No se encontró «%1» en el manual.").arg(isolatedName(QStringLiteral("zzz"))));
     QCOMPARE(w.resultCount(), 0);
     QCOMPARE(w.topic(), QStringLiteral("inicio")); // typing opens nothing
 

@@ -1,5 +1,6 @@
 #include "model/configfile.h"
 #include "model/store.h"
+#include "common/textdirection.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -177,7 +178,7 @@ void TestConfigFile::missingFileGivesTheFileError()
     const QString pipe = m_dir->filePath("tubo.json");
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
     QVERIFY(!configfile::read(pipe, &error));
-    QVERIFY2(error.startsWith(QStringLiteral("No se pudo leer «%1»: no es un archivo normal").arg(pipe)),
+    QVERIFY2(error.startsWith(QStringLiteral("No se pudo leer «%1»: no es un archivo normal").arg(isolatedPath(pipe))),
              qPrintable(error));
 }
 

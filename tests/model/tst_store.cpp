@@ -1,4 +1,5 @@
 #include "common/identity.h"
+#include "common/textdirection.h"
 #include "model/paths.h"
 #include "model/store.h"
 #include "support/model_filesizelimit.h"
@@ -160,7 +161,7 @@ void TestStore::damagedFileSetAside()
     QCOMPARE(QFileInfo(aside).absolutePath(), m_dir->path());
     QCOMPARE(readFile(aside), content);
     QVERIFY(!QFileInfo::exists(m_path));
-    QVERIFY2(error.endsWith(QStringLiteral(" \u2192 ") + aside), qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral(" \u2192 ") + zv::isolatedPath(aside)), qPrintable(error));
     QVERIFY2(!error.startsWith(QStringLiteral(" \u2192")), qPrintable(error));
     if (!reason.isEmpty())
         QVERIFY(error.startsWith(reason));
@@ -206,7 +207,7 @@ void TestStore::unreadableFileSetAside()
     QVERIFY(!store.load(&error));
     const QString aside = store.setAsidePath();
     QVERIFY(!aside.isEmpty());
-    QVERIFY2(error.endsWith(QStringLiteral(" \u2192 ") + aside), qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral(" \u2192 ") + zv::isolatedPath(aside)), qPrintable(error));
     QVERIFY(store.document() == Document());
 
     QString saveError;

@@ -1,5 +1,7 @@
 #include "search/searchdialog.h"
 
+#include "common/textdirection.h"
+
 #include "support/files_fakes.h"
 #include "support/files_oddnames.h"
 #include "support/files_probe.h"
@@ -199,7 +201,7 @@ SearchDialog* TestSearchActions::rowsOf(const QStringList& rels)
         if (!QFileInfo::exists(path(rel)) && !writeText(path(rel), rel.toUtf8()))
             return nullptr;
     }
-    m_window = SearchDialog::open(nullptr, {QString(), {}, files}, nullptr);
+    m_window = SearchDialog::open(nullptr, {{}, {}, files}, nullptr);
     m_window->findChild<QCheckBox*>(QStringLiteral("foldersCheck"))->setChecked(true);
     m_window->findChild<QCheckBox*>(QStringLiteral("hiddenCheck"))->setChecked(true);
     QPushButton* start = m_window->findChild<QPushButton*>(QStringLiteral("startButton"));
@@ -394,8 +396,9 @@ void TestSearchActions::launchersAskForTrust()
     QCOMPARE(modals.seen.size(), 1);
     QCOMPARE(modals.seen.first().title, QStringLiteral("Lanzador no confiable"));
     QCOMPARE(modals.seen.first().text,
-             QStringLiteral("El lanzador «lanzador.desktop» no está marcado como de confianza.\n"
-                            "Ejecútelo solo si sabe de dónde viene."));
+             QStringLiteral("El lanzador «%1» no está marcado como de confianza.\n"
+                            "Ejecútelo solo si sabe de dónde viene.")
+                 .arg(isolatedName(QStringLiteral("lanzador.desktop"))));
     QVERIFY(!QFileInfo(path(QStringLiteral("lanzador.desktop"))).isExecutable());
 
     Q_EMIT list()->itemDoubleClicked(row(QStringLiteral("lanzador.desktop")), 0);
@@ -470,7 +473,8 @@ void TestSearchActions::trashAndDelete()
         key(Qt::Key_Delete, Qt::ShiftModifier);
         QCOMPARE(modals.seen.size(), 2);
         QCOMPARE(modals.seen.at(1).title, QStringLiteral("Eliminar definitivamente"));
-        QVERIFY(modals.seen.at(1).text.startsWith(QStringLiteral("¿Eliminar definitivamente «tres.txt»?")));
+        QVERIFY(modals.seen.at(1).text.startsWith(
+            QStringLiteral("¿Eliminar definitivamente «%1»?").arg(isolatedName(QStringLiteral("tres.txt")))));
     }
     QVERIFY(!QFile::exists(path(QStringLiteral("tres.txt"))));
     QTRY_COMPARE(list()->topLevelItemCount(), 1);
@@ -549,7 +553,7 @@ void TestSearchActions::oddNameActions()
     const QByteArray odd = test::oddName("raro");
     QVERIFY(test::makeRawFile(folder, odd, "odd"));
     delete m_window.data();
-    m_window = SearchDialog::open(nullptr, {QString(), {folder}, {}}, nullptr);
+    m_window = SearchDialog::open(nullptr, {{}, {folder}, {}}, nullptr);
     QPushButton* start = m_window->findChild<QPushButton*>(QStringLiteral("startButton"));
     start->click();
     QVERIFY(QTest::qWaitFor([start] { return start->isEnabled(); }, 60000));

@@ -1,6 +1,8 @@
 #include "search/searchengine.h"
 #include "search/searchengine_p.h"
 
+#include "common/textdirection.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -47,9 +49,10 @@ void TestSearchCriteria::validate_data()
 
     Search::Options o = ok;
     o.root = QStringLiteral("/no/such/folder");
-    QTest::newRow("missing root") << o << QStringLiteral("La carpeta de búsqueda no existe: /no/such/folder");
+    QTest::newRow("missing root") << o << QStringLiteral("La carpeta de búsqueda no existe: ")
+                                         + isolatedPath(QStringLiteral("/no/such/folder"));
     o.root = m_dir.filePath(QStringLiteral("plain.txt"));
-    QTest::newRow("root is a file") << o << QStringLiteral("La carpeta de búsqueda no existe: ") + o.root;
+    QTest::newRow("root is a file") << o << QStringLiteral("La carpeta de búsqueda no existe: ") + isolatedPath(o.root);
     o.root.clear();
     QTest::newRow("nothing to search") << o << QStringLiteral("La carpeta de búsqueda no existe: ");
     o.paths = {QStringLiteral("/no/such/file")};

@@ -2,6 +2,8 @@
 
 #include "support/files_probe.h"
 
+#include "common/textdirection.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -11,6 +13,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -130,7 +134,7 @@ SearchDialog* TestSearchDialog::window(const SearchDialog::Scope& scope)
 // bytes and the instant, not by the texts they show.
 void TestSearchDialog::listsEachPathOnceAndSortsByValue()
 {
-    SearchDialog* w = window({QStringLiteral("Cerco de prueba"),
+    SearchDialog* w = window({[] { return QStringLiteral("Cerco de prueba"); },
                               {path(QStringLiteral("tree")), path(QStringLiteral("tree/sub"))},
                               {path(QStringLiteral("tree/a.txt")), path(QStringLiteral("tree/sub"))}});
     QCOMPARE(status(w), QStringLiteral("Listo"));
@@ -148,6 +152,16 @@ void TestSearchDialog::listsEachPathOnceAndSortsByValue()
     const QTreeWidgetItem* b = rows->topLevelItem(1);
     QCOMPARE(b->data(0, Qt::UserRole).toString(), path(QStringLiteral("tree/sub/b.txt")));
     QCOMPARE(b->text(1), QDir::toNativeSeparators(path(QStringLiteral("tree/sub"))));
+    // The name and the path are shown isolated, so that they keep their order
+    // in a right-to-left list; the cells keep their plain texts to sort by.
+    const QModelIndex bName = rows->model()->index(1, 0);
+    const QModelIndex bPath = rows->model()->index(1, 1);
+    const auto shown = [rows](const QModelIndex& index) {
+        auto* delegate = qobject_cast<QStyledItemDelegate*>(rows->itemDelegateForIndex(index));
+        return delegate ? delegate->displayText(index.data(), QLocale()) : QString();
+    };
+    QCOMPARE(shown(bName), isolatedName(QStringLiteral("b.txt")));
+    QCOMPARE(shown(bPath), isolatedPath(b->text(1)));
     QCOMPARE(b->text(2), QLocale().formattedDataSize(9 * 1024, 2, QLocale::DataSizeIecFormat));
     QCOMPARE(b->text(3), QLocale().toString(QDateTime(QDate(2019, 12, 31), QTime(10, 0)), QLocale::ShortFormat));
     rows->sortByColumn(3, Qt::AscendingOrder);
@@ -167,16 +181,18 @@ void TestSearchDialog::listsEachPathOnceAndSortsByValue()
     QDir().mkpath(QString::fromUtf8(ZV_BINARY_DIR "/screenshots"));
     QVERIFY(w->grab().save(QString::fromUtf8(ZV_BINARY_DIR "/screenshots/search_searchdialog.png")));
 
-    // A language change while idle relabels the window and resets the status;
-    // the rows found take the new language's digits.
+    // A language change while idle relabels the window and keeps what the
+    // status said, the count in the new language's digits; the rows found,
+    // and the size field's placeholder, take those digits too.
     const QLocale before;
     QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(w, &change);
     QLocale::setDefault(before);
-    QCOMPARE(status(w), QStringLiteral("Listo"));
-    QCOMPARE(rows->topLevelItemCount(), 3);
     const QLocale arabic(QStringLiteral("ar_EG"));
+    QCOMPARE(status(w), arabic.toString(3) + QStringLiteral(" resultado(s) encontrado(s)."));
+    QCOMPARE(part<QLineEdit>(w, "minSizeEdit")->placeholderText(), arabic.toString(0));
+    QCOMPARE(rows->topLevelItemCount(), 3);
     const QTreeWidgetItem* first = rows->topLevelItem(2);
     QCOMPARE(first->text(0), QStringLiteral("a.txt"));
     QCOMPARE(first->text(2), arabic.formattedDataSize(10, 2, QLocale::DataSizeIecFormat));
@@ -207,7 +223,7 @@ void TestSearchDialog::rejectedCriteriaKeepTheRows()
     QFETCH(QString, min);
     QFETCH(QString, max);
     QFETCH(QString, message);
-    SearchDialog* w = window({QString(), {path(QStringLiteral("tree"))}, {}});
+    SearchDialog* w = window({{}, {path(QStringLiteral("tree"))}, {}});
     QVERIFY(search(w));
     const int before = list(w)->topLevelItemCount();
     QVERIFY(before > 0);
@@ -218,7 +234,7 @@ void TestSearchDialog::rejectedCriteriaKeepTheRows()
         scope.roots = {path(firstRoot), path(QStringLiteral("tree"))};
         scope.files = {path(QStringLiteral("tree/a.txt"))};
         if (firstRoot == u"gone")
-            message += path(firstRoot);
+            message += isolatedPath(path(firstRoot));
     }
     SearchDialog* rejected = window(scope);
     setText(rejected, "minSizeEdit", min);
@@ -246,19 +262,38 @@ void TestSearchDialog::sizeAndDateFields_data()
     QTest::addColumn<bool>("between");
     QTest::addColumn<bool>("folders");
     QTest::addColumn<QStringList>("found");
+    QTest::addColumn<QString>("locale"); // of the interface; empty: the test's own
 
     const QStringList all{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt"),
                           QStringLiteral("vacio.txt")};
-    QTest::newRow("blank bounds") << QString() << QStringLiteral("  ") << false << false << all;
-    QTest::newRow("minimum not a number") << QStringLiteral("abc") << QString() << false << false << all;
+    const QStringList upTo100{QStringLiteral("a.txt"), QStringLiteral("vacio.txt")};
+    const QStringList from10To9216{QStringLiteral("a.txt"), QStringLiteral("b.txt")};
+    const QStringList from10To10240{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")};
+    QTest::newRow("blank bounds") << QString() << QStringLiteral("  ") << false << false << all << QString();
+    QTest::newRow("minimum not a number") << QStringLiteral("abc") << QString() << false << false << all
+                                          << QString();
     QTest::newRow("maximum not a number") << QString() << QStringLiteral("abc") << false << true
-                                          << QStringList{QStringLiteral("vacio.txt")};
+                                          << QStringList{QStringLiteral("vacio.txt")} << QString();
     QTest::newRow("bytes inclusive") << QStringLiteral("10") << QStringLiteral("9216") << false << false
-                                     << QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")};
+                                     << from10To9216 << QString();
     QTest::newRow("modified in the last 30 days") << QString() << QString() << true << false
-                                                  << QStringList{QStringLiteral("c.txt")};
+                                                  << QStringList{QStringLiteral("c.txt")} << QString();
     QTest::newRow("dates also list folders") << QString() << QString() << true << true
-                                             << QStringList{QStringLiteral("c.txt"), QStringLiteral("sub")};
+                                             << QStringList{QStringLiteral("c.txt"), QStringLiteral("sub")}
+                                             << QString();
+    // Sizes are read in the digits of the interface's language and in the
+    // digits 0 to 9 alike, with the language's group separator.
+    QTest::newRow("Arabic-Indic maximum") << QString() << QStringLiteral("\u0661\u0660\u0660") << false
+                                          << false << upTo100 << QStringLiteral("ar_EG");
+    QTest::newRow("Latin maximum in Arabic") << QString() << QStringLiteral("100") << false << false << upTo100
+                                             << QStringLiteral("ar_EG");
+    QTest::newRow("Arabic-Indic bounds with a group separator")
+        << QStringLiteral("\u0661\u0660") << QStringLiteral("\u0661\u0660\u066C\u0662\u0664\u0660") << false
+        << false << from10To10240 << QStringLiteral("ar_EG");
+    QTest::newRow("Arabic-Indic digits in Spanish") << QString() << QStringLiteral("\u0661\u0660\u0660") << false
+                                                    << false << upTo100 << QStringLiteral("es_ES");
+    QTest::newRow("Spanish group separator") << QStringLiteral("10") << QStringLiteral("10.240") << false
+                                             << false << from10To10240 << QStringLiteral("es_ES");
 }
 
 void TestSearchDialog::sizeAndDateFields()
@@ -268,7 +303,12 @@ void TestSearchDialog::sizeAndDateFields()
     QFETCH(bool, between);
     QFETCH(bool, folders);
     QFETCH(QStringList, found);
-    SearchDialog* w = window({QString(), {path(QStringLiteral("tree"))}, {}});
+    QFETCH(QString, locale);
+    const QLocale before;
+    if (!locale.isEmpty())
+        QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    SearchDialog* w = window({{}, {path(QStringLiteral("tree"))}, {}});
     setText(w, "minSizeEdit", min);
     setText(w, "maxSizeEdit", max);
     part<QCheckBox>(w, "dateCheck")->setChecked(between);
@@ -290,7 +330,7 @@ void TestSearchDialog::stopKeepsHitsAndClosingEndsTheTask()
     QVERIFY(huge.resize(qint64(1) << 40)); // sparse: a terabyte of zeros to read
     huge.close();
 
-    SearchDialog* w = window({QString(), {dir.path()}, {}});
+    SearchDialog* w = window({{}, {dir.path()}, {}});
     setText(w, "contentEdit", QStringLiteral("aguja"));
     QPushButton* start = part<QPushButton>(w, "startButton");
     QPushButton* stop = part<QPushButton>(w, "stopButton");
@@ -312,8 +352,8 @@ void TestSearchDialog::stopKeepsHitsAndClosingEndsTheTask()
 
 void TestSearchDialog::windowsSearchApart()
 {
-    SearchDialog* one = window({QString(), {path(QStringLiteral("tree/sub"))}, {}});
-    SearchDialog* two = window({QString(), {}, {path(QStringLiteral("tree/a.txt"))}});
+    SearchDialog* one = window({{}, {path(QStringLiteral("tree/sub"))}, {}});
+    SearchDialog* two = window({{}, {}, {path(QStringLiteral("tree/a.txt"))}});
     setText(one, "contentEdit", QStringLiteral("b"));
     setText(two, "contentEdit", QStringLiteral("a"));
     part<QPushButton>(one, "startButton")->click();

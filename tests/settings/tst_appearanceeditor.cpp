@@ -11,6 +11,7 @@
 #include "settings/appearanceeditor.h"
 #include "settings/colorbutton.h"
 #include "settings/fenceappearancedialog.h"
+#include "common/textdirection.h"
 
 #include "support/common_modalanswerer.h"
 #include "support/neighbours_fakeportal.h"
@@ -31,6 +32,7 @@
 
 using namespace zv;
 using namespace zvtest;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -258,7 +260,7 @@ void AppearanceEditorTest::generalModeFallbacks()
     QVERIFY(withText<QLabel>(rowOf(&editor, "Opacidad del fondo:"), QLocale().toString(33) + " %"));
     QCOMPARE(swatch(&editor, "Color del texto del título:"), QColor(Qt::black));
     QCOMPARE(control<ColorButton>(&editor, "Color del fondo:")->findChild<QPushButton*>()->text(),
-             QStringLiteral("#000000"));
+             isolatedPath(QStringLiteral("#000000")));
     QCOMPARE(control<QPushButton>(&editor, "Tipografía del título:")->text(),
              QStringLiteral("La de la interfaz"));
     QVERIFY(control<QCheckBox>(&editor, "Contorno:")->isChecked());
@@ -410,7 +412,7 @@ void AppearanceEditorTest::dialogsChooseOrCancel()
     }
     QCOMPARE(changed.count(), 1);
     QCOMPARE(editor.value().background, std::optional<QColor>(QColor(0x12, 0xab, 0xef)));
-    QCOMPARE(swatchButton->text(), QStringLiteral("#12ABEF"));
+    QCOMPARE(swatchButton->text(), isolatedPath(QStringLiteral("#12ABEF")));
 
     QPushButton* fontButton = control<QPushButton>(&editor, "Tipografía del título:");
     {
@@ -514,7 +516,7 @@ void AppearanceEditorTest::fenceWindowChangesFence()
     auto* dialog = widget->findChild<FenceAppearanceDialog*>();
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->isVisible());
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Apariencia de «Trabajo»"));
+    QCOMPARE(dialog->windowTitle(), (u"Apariencia de «"_s + isolatedName(u"Trabajo"_s) + u"»"_s));
     QCOMPARE(dialog->size(), QSize(620, 640));
     QCOMPARE(helpctx::topicFor(dialog), QStringLiteral("apariencia-por-valla"));
     auto* editor = dialog->findChild<AppearanceEditor*>();
@@ -681,13 +683,13 @@ void AppearanceEditorTest::fenceWindowFollowsLanguage()
     // The switch sends a burst of change events: one rebuild, after it.
     AppearanceEditor* second = editorAfterRebuild(dialog, first);
     QVERIFY(second);
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Appearance of \"Trabajo\""));
+    QCOMPARE(dialog->windowTitle(), u"Appearance of \""_s + isolatedName(u"Trabajo"_s) + u"\""_s);
     QVERIFY(rowOf(second, QStringLiteral("Background opacity:")));
     QVERIFY(!withText<QCheckBox>(second, kSame));
     QVERIFY(withText<QPushButton>(dialog, QStringLiteral("All Same as General")));
     QCOMPARE(control<QSlider>(second, "Background opacity:")->value(), 90);
     f.ctl()->setLanguage(QStringLiteral("es"));
-    QTRY_COMPARE(dialog->windowTitle(), QStringLiteral("Apariencia de «Trabajo»"));
+    QTRY_COMPARE(dialog->windowTitle(), (u"Apariencia de «"_s + isolatedName(u"Trabajo"_s) + u"»"_s));
     delete dialog;
 }
 

@@ -5,6 +5,7 @@
 #include "settingsfixture.h"
 
 #include "common/messages.h"
+#include "common/textdirection.h"
 #include "model/snapshots.h"
 #include "support/common_modalanswerer.h"
 #include "support/model_filesizelimit.h"
@@ -191,7 +192,7 @@ void SettingsDeployTest::exportToUnwritableFolder()
     nobody.reset();
     QCOMPARE(boxes.seen.size(), 1);
     QCOMPARE(boxes.seen[0].title, QStringLiteral("Exportar"));
-    QVERIFY2(boxes.seen[0].text.startsWith(QStringLiteral("No se pudo escribir «%1»: ").arg(target)),
+    QVERIFY2(boxes.seen[0].text.startsWith(QStringLiteral("No se pudo escribir «%1»: ").arg(isolatedPath(target))),
              qPrintable(boxes.seen[0].text));
     QVERIFY(!QFile::exists(target));
 }
@@ -338,7 +339,7 @@ void SettingsDeployTest::badImport()
     QCOMPARE(boxes.seen.size(), 2);
     QCOMPARE(boxes.seen[1].title, QStringLiteral("Importar"));
     const QString warned = boxes.seen[1].text;
-    const QString expected = message.contains(u"%1") ? message.arg(chosen) : message;
+    const QString expected = message.contains(u"%1") ? message.arg(isolatedPath(chosen)) : message;
     QVERIFY2(warned.startsWith(expected), qPrintable(warned));
     QVERIFY(f.run.doc() == before);
     QCOMPARE(snapshotsNamed(QStringLiteral("Antes de importar")), 0);

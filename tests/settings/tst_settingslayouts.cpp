@@ -4,6 +4,7 @@
 #include "settingsfixture.h"
 
 #include "common/messages.h"
+#include "common/textdirection.h"
 #include "model/snapshots.h"
 #include "settings/layoutpreview.h"
 #include "support/common_modalanswerer.h"
@@ -223,7 +224,7 @@ void SettingsLayoutsTest::saveListsAndPreviews()
     QCOMPARE(save(QStringLiteral("  Oficina  ")), QStringLiteral("pantallas-guardar"));
     QCOMPARE(snapshots()->count(), 1);
     QListWidgetItem* item = snapshots()->item(0);
-    QVERIFY2(item->text().endsWith(QStringLiteral(" — Oficina")), qPrintable(item->text()));
+    QVERIFY2(item->text().endsWith(QStringLiteral(" — ") + isolatedName(QStringLiteral("Oficina"))), qPrintable(item->text()));
     const QString path = item->data(Qt::UserRole).toString();
     QCOMPARE(Snapshots(Snapshots::defaultDir()).list().first().path, path);
 
@@ -267,7 +268,7 @@ void SettingsLayoutsTest::restoreAndDeleteAskFirst()
         QCOMPARE(no.seen[0].title, QStringLiteral("Restaurar"));
         QCOMPARE(no.seen[0].text, QStringLiteral("¿Restaurar «%1»? La distribución actual se guarda "
                                                  "antes como instantánea.")
-                                      .arg(shown));
+                                      .arg(isolatedName(shown)));
         QCOMPARE(no.seen[0].topic, QStringLiteral("pantallas-restaurar"));
     }
     QCOMPARE(f.run.doc().fences.first().title, QStringLiteral("Cambiado"));
@@ -287,7 +288,7 @@ void SettingsLayoutsTest::restoreAndDeleteAskFirst()
         button(QStringLiteral("Borrar"))->click();
         QCOMPARE(no.seen[0].title, QStringLiteral("Borrar"));
         QCOMPARE(no.seen[0].text,
-                 QStringLiteral("¿Borrar la instantánea «%1»?").arg(snapshots()->item(1)->text()));
+                 QStringLiteral("¿Borrar la instantánea «%1»?").arg(isolatedName(snapshots()->item(1)->text())));
     }
     QVERIFY(QFile::exists(doomed));
     {

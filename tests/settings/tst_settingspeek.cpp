@@ -7,6 +7,7 @@
 #include "settingsfixture.h"
 
 #include "common/identity.h"
+#include "common/textdirection.h"
 #include "support/app_envguard.h"
 #include "support/desktop_globalaccel.h"
 #include "support/desktop_gsettings.h"
@@ -102,7 +103,7 @@ void SettingsPeekTest::kdeWarnsOfUsedCombination()
     QCOMPARE(editor()->keySequence(), QKeySequence(QStringLiteral("Meta+D")));
     QCOMPARE(editor()->maximumSequenceLength(), 1);
     QVERIFY(!clash()->isHidden());
-    QCOMPARE(clash()->text(), kUsedBy.arg(QStringLiteral("Mostrar el escritorio (KWin)")));
+    QCOMPARE(clash()->text(), kUsedBy.arg(isolatedName(QStringLiteral("Mostrar el escritorio (KWin)"))));
     QVERIFY(hasNote(kRegistered));
     QVERIFY(!withText<QPushButton>(f.page(Hiding), QStringLiteral("Activar el atajo")));
 
@@ -192,7 +193,7 @@ void SettingsPeekTest::gnomeWarnsOfKeybinding()
     choose(QStringLiteral("Meta+Alt+F7"));
     QCOMPARE(f.settings().peekShortcut, QStringLiteral("Meta+Alt+F7"));
     QVERIFY(!clash()->isHidden());
-    QCOMPARE(clash()->text(), kUsedBy.arg(QStringLiteral("Hide all normal windows")));
+    QCOMPARE(clash()->text(), kUsedBy.arg(isolatedName(QStringLiteral("Hide all normal windows"))));
 }
 
 void SettingsPeekTest::portalBindsAndReportsTrigger()
@@ -213,8 +214,8 @@ void SettingsPeekTest::portalBindsAndReportsTrigger()
     // The desktop bound another combination, and that one is taken.
     QVERIFY(!clash()->isHidden());
     const QString bound = QKeySequence(QStringLiteral("Meta+Alt+F7")).toString(QKeySequence::NativeText);
-    QCOMPARE(clash()->text(), kOtherBinding.arg(bound) + u'\n'
-                                  + kUsedBy.arg(QStringLiteral("Hide all normal windows")));
+    QCOMPARE(clash()->text(), kOtherBinding.arg(isolatedName(bound)) + u'\n'
+                                  + kUsedBy.arg(isolatedName(QStringLiteral("Hide all normal windows"))));
 
     // The desktop reports the chosen combination, which nothing else owns (GNOME
     // binds Ctrl+Alt+F1 to F12 to its virtual terminals): the warnings go.

@@ -6,6 +6,7 @@
 
 #include "support/common_modalanswerer.h"
 
+#include "common/textdirection.h"
 #include "settings/elidedcombobox.h"
 
 #include <QCheckBox>
@@ -105,8 +106,9 @@ void SettingsRulesTest::targetsAreOrdinaryFences()
     QVERIFY(startWith({{RuleKind::Extension, QStringLiteral("pdf"), QStringLiteral("docs"), true}}));
     auto* fence = cell<QComboBox>(0, 3);
     QCOMPARE(fence->count(), 2);
-    QCOMPARE(fence->itemText(0), QStringLiteral("Documentos"));
-    QCOMPARE(fence->itemText(1), QStringLiteral("(sin título)"));
+    // Fence names are isolated, so that each keeps its order in a right-to-left list.
+    QCOMPARE(fence->itemText(0), isolatedName(QStringLiteral("Documentos")));
+    QCOMPARE(fence->itemText(1), isolatedName(QStringLiteral("(sin título)")));
     QCOMPARE(cell<QComboBox>(0, 1)->currentText(), QStringLiteral("Tiene la extensión"));
     QCOMPARE(cell<QLineEdit>(0, 2)->text(), QStringLiteral("pdf"));
     QCOMPARE(cell<QLineEdit>(0, 2)->placeholderText(), QStringLiteral("pdf; odt; docx"));
@@ -263,11 +265,11 @@ void SettingsRulesTest::missingTargetKeptUntilPicked()
     rules[0].fence = QStringLiteral("gone");
     f.ctl()->setRules(rules, true);
     f.dialog->buildUi();
-    QCOMPARE(cell<QComboBox>(0, 3)->currentText(), QStringLiteral("Documentos"));
+    QCOMPARE(cell<QComboBox>(0, 3)->currentText(), isolatedName(QStringLiteral("Documentos")));
     cell<QLineEdit>(1, 2)->setText(QStringLiteral("ods"));
     Q_EMIT cell<QLineEdit>(1, 2)->editingFinished();
     QCOMPARE(f.run.doc().rules[0].fence, QStringLiteral("gone"));
-    pick(cell<QComboBox>(0, 3), QStringLiteral("(sin título)"));
+    pick(cell<QComboBox>(0, 3), isolatedName(QStringLiteral("(sin título)")));
     QCOMPARE(f.run.doc().rules[0].fence, m_pics);
 }
 
@@ -332,13 +334,14 @@ void SettingsRulesTest::longChoicesEndInAnEllipsis()
     QCoreApplication::processEvents();
     auto* fence = dynamic_cast<ElidedComboBox*>(table()->cellWidget(0, 3));
     QVERIFY(fence);
-    QCOMPARE(fence->currentText(), pictures);
-    QVERIFY2(fence->shownText().endsWith(QChar(0x2026)), qPrintable(fence->shownText()));
-    QVERIFY(pictures.startsWith(fence->shownText().chopped(1)));
-    QTRY_COMPARE(fence->toolTip(), pictures);
+    QCOMPARE(fence->currentText(), isolatedName(pictures));
+    const QString shown = withoutIsolates(fence->shownText());
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(pictures.startsWith(shown.chopped(1)));
+    QTRY_COMPARE(fence->toolTip(), isolatedName(pictures));
     // A choice that fits is shown whole, without a tooltip.
     fence->setCurrentIndex(1);
-    QCOMPARE(fence->shownText(), QStringLiteral("Документы"));
+    QCOMPARE(fence->shownText(), isolatedName(QStringLiteral("Документы")));
     QTRY_VERIFY(fence->toolTip().isEmpty());
 }
 

@@ -185,7 +185,7 @@ bool DialogSizesTest::open(Dialog dialog)
         return true;
     }
     case SearchRename: {
-        m_search = SearchDialog::open(f.ctl(), {QString(), {}, {m_files.filePath(QStringLiteral("informe.txt"))}},
+        m_search = SearchDialog::open(f.ctl(), {{}, {}, {m_files.filePath(QStringLiteral("informe.txt"))}},
                                       nullptr);
         auto* start = m_search->findChild<QPushButton*>(QStringLiteral("startButton"));
         auto* results = m_search->findChild<QTreeWidget*>(QStringLiteral("resultList"));
@@ -262,7 +262,7 @@ void DialogSizesTest::searchWindowGivesResultsTheRoom()
     QFETCH(QString, language);
     QVERIFY(f.run.start({}));
     f.run.i18n->apply(language);
-    m_search = SearchDialog::open(f.ctl(), {m_files.path(), {m_files.path()}, {}}, nullptr);
+    m_search = SearchDialog::open(f.ctl(), {[folder = m_files.path()] { return folder; }, {m_files.path()}, {}}, nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(m_search));
     QVERIFY(framed(m_search));
     auto* results = m_search->findChild<QTreeWidget*>(QStringLiteral("resultList"));

@@ -9,6 +9,8 @@
 #include "support/files_probe.h"
 #include "support/view_menutext.h"
 
+#include "common/textdirection.h"
+
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
@@ -250,7 +252,7 @@ void ItemMenuTest::trashAndDelete()
     menuAction(&gone, QStringLiteral("Eliminar definitivamente"))->trigger();
     QCOMPARE(confirm.seen.size(), 1);
     QCOMPARE(confirm.seen.first().text.section(u'\n', 0, 0),
-             QStringLiteral("¿Eliminar definitivamente «borrar.txt»?"));
+             QStringLiteral("¿Eliminar definitivamente «%1»?").arg(isolatedName(QStringLiteral("borrar.txt"))));
     QVERIFY(!QFile::exists(RunningController::desktopPath(QStringLiteral("borrar.txt"))));
 }
 
