@@ -162,6 +162,40 @@ bool importIntoStore(Store& store, const QString& path, QString* error)
     return true;
 }
 
+// Another start may have written the saved configuration since this one read
+// it: an import handed to the extension, written while this program, started
+// by the extension, waited for the name. What it reads now is what it saves.
+void reloadIfReplaced(Store& store, I18n& i18n, QString* damaged)
+{
+    if (!store.changedOnDisk())
+        return;
+    QString error;
+    if (!store.load(&error))
+        *damaged = commandline::damagedNotice(store, error);
+    readPortalsAhead(store.document());
+    applyLanguage(i18n, store);
+}
+
+// An import handed to the extension goes into the saved configuration, which
+// the program that the extension starts reads. The name is held meanwhile: a
+// program that holds it is refused as any running program is, and one that
+// takes it after finds the import on disk. False when a program held it.
+bool importForTheExtension(Store& store, I18n& i18n, const QString& path, QString* damaged)
+{
+    SingleInstance holder;
+    if (!holder.registerPrimary())
+        return false;
+    reloadIfReplaced(store, i18n, damaged);
+    QString error;
+    const bool imported = importIntoStore(store, path, &error);
+    // Let go before the box: the user may read it while the extension's
+    // program starts.
+    holder.release();
+    if (!imported)
+        Messages::warning(nullptr, QString(), error);
+    return true;
+}
+
 int importOnConsole(Store& store, const QString& path)
 {
     QString error;
@@ -279,7 +313,11 @@ int runGraphical(int argc, char** argv)
 
     Store store(Store::defaultPath());
     QString loadError;
-    const bool loaded = store.load(&loadError);
+    // What to tell of a damaged configuration once the program runs; empty
+    // when nothing is to be told.
+    QString damaged;
+    if (!store.load(&loadError))
+        damaged = commandline::damagedNotice(store, loadError);
     readPortalsAhead(store.document());
     I18n i18n;
     applyLanguage(i18n, store);
@@ -289,7 +327,8 @@ int runGraphical(int argc, char** argv)
     Cli cli;
     cli.parser.process(app);
 
-    // A start handed to the extension never takes the name: the child that the
+    // A start handed to the extension holds the name only while it writes an
+    // import, and lets it go before it asks the extension: the child that the
     // extension starts must find it free.
     const bool startedByExtension = GnomeBackend::startedByExtension();
     const bool delegates = GnomeBackend::shouldDelegateToExtension();
@@ -298,19 +337,15 @@ int runGraphical(int argc, char** argv)
             return forwardToPrimary(cli);
         if (cli.parser.isSet(cli.quit))
             return 0;
-        // An import goes into the saved configuration first, which the
-        // program that the extension starts reads.
-        if (cli.parser.isSet(cli.importFrom)) {
-            QString error;
-            if (!importIntoStore(store, cli.parser.value(cli.importFrom), &error))
-                Messages::warning(nullptr, QString(), error);
-        }
+        if (cli.parser.isSet(cli.importFrom)
+            && !importForTheExtension(store, i18n, cli.parser.value(cli.importFrom), &damaged))
+            return forwardToPrimary(cli);
         if (GnomeBackend::askExtensionToLaunch()) {
             const int result = forwardToLaunched(cli);
             // This start read the damaged file and set it aside: the program
             // that the extension started found none and cannot say so.
-            if (!loaded)
-                Messages::warning(nullptr, QString(), commandline::damagedNotice(store, loadError));
+            if (!damaged.isEmpty())
+                Messages::warning(nullptr, QString(), damaged);
             return result;
         }
         // No answer: the backend's choice tells the user what to do, before
@@ -330,6 +365,7 @@ int runGraphical(int argc, char** argv)
     SingleInstance instance;
     if (!instance.registerPrimary(startedByExtension ? kExtensionStartWaitMs : 0))
         return forwardToPrimary(cli);
+    reloadIfReplaced(store, i18n, &damaged);
     if (cli.parser.isSet(cli.quit))
         return 0;
     if (!backend && !createBackend())
@@ -353,8 +389,8 @@ int runGraphical(int argc, char** argv)
         if (!controller.importConfig(cli.parser.value(cli.importFrom), &error))
             Messages::warning(nullptr, QString(), error);
     }
-    if (!loaded)
-        Messages::warning(nullptr, QString(), commandline::damagedNotice(store, loadError));
+    if (!damaged.isEmpty())
+        Messages::warning(nullptr, QString(), damaged);
     if (cli.parser.isSet(cli.settings))
         controller.showSettings();
     if (cli.parser.isSet(cli.toggleHide))

@@ -23,11 +23,18 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <optional>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <csignal>
 
 using namespace zv;
 using namespace zvtest;
@@ -153,6 +160,44 @@ private:
     bool m_held;
 };
 
+// Tells when some process has read a file and closed it again: inotify's
+// close of a file opened for reading only. Watched from before the process
+// starts, so that no read slips by.
+class FileReadWatch
+{
+public:
+    explicit FileReadWatch(const QString& path)
+        : m_fd(inotify_init1(IN_CLOEXEC))
+    {
+        if (m_fd >= 0 && inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_CLOSE_NOWRITE) < 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~FileReadWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileReadWatch(const FileReadWatch&) = delete;
+    FileReadWatch& operator=(const FileReadWatch&) = delete;
+
+    bool isWatching() const { return m_fd >= 0; }
+
+    // Blocks the test, not the process it waits for, which runs on.
+    bool waitForRead(int timeoutMs)
+    {
+        pollfd ready{m_fd, POLLIN, 0};
+        if (::poll(&ready, 1, timeoutMs) != 1)
+            return false;
+        char events[4096];
+        return ::read(m_fd, events, sizeof events) > 0;
+    }
+
+private:
+    int m_fd;
+};
+
 } // namespace
 
 class StartupTest : public QObject
@@ -175,6 +220,7 @@ private Q_SLOTS:
     void delegatingStartNeverTakesTheName_data();
     void delegatingStartNeverTakesTheName();
     void delegatedStartKeepsItsRequest();
+    void delegatedImportOutlivesAProgramThatReadBefore();
     void sigtermDuringStartup();
     void loginItem_data();
     void loginItem();
@@ -525,6 +571,52 @@ void StartupTest::delegatedStartKeepsItsRequest()
     QCOMPARE(extension.launchCount(), 2);
     QVERIFY(!QFile::exists(Store::defaultPath()));
     QVERIFY(terminate(*start, 30000).ended);
+}
+
+// At login the extension's program may read the saved configuration just
+// before a delegating import writes it, and take the name only after it (a
+// gap of some 64 ms, widened here at will: the program is stopped right
+// after its read). The import must still be what it ends up saving.
+void StartupTest::delegatedImportOutlivesAProgramThatReadBefore()
+{
+    NEEDS_SWAY();
+    saveDocument(quietDocument());
+    QTemporaryDir dir;
+    const QString exported = dir.filePath(QStringLiteral("export.json"));
+    Document doc = quietDocument();
+    doc.settings.iconSize = 72;
+    QString error;
+    QVERIFY2(configfile::write(doc, exported, &error), qPrintable(error));
+    FakeShellExtension extension;
+    QVERIFY(extension.isRunning());
+
+    FileReadWatch watch(Store::defaultPath());
+    QVERIFY(watch.isWatching());
+    QProcessEnvironment childEnvironment = windowEnvironment();
+    childEnvironment.insert(QStringLiteral("ZELVANE_GNOME_SHELL"), QStringLiteral("1"));
+    auto child = startProgram(kProgram, {}, childEnvironment);
+    const pid_t pid = pid_t(child->processId());
+    QVERIFY(watch.waitForRead(30000));
+    QCOMPARE(::kill(pid, SIGSTOP), 0);
+    auto resume = qScopeGuard([pid] { ::kill(pid, SIGCONT); });
+    QVERIFY(!SingleInstance::primaryRunning());
+
+    const Finished run = runProgram(kProgram, {QStringLiteral("--import"), exported}, gnomeWaylandEnvironment());
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(extension.launchCount(), 1);
+    std::optional<Document> saved = savedDocument();
+    QVERIFY(saved);
+    QCOMPARE(saved->settings.iconSize, 72);
+
+    resume.dismiss();
+    ::kill(pid, SIGCONT);
+    QVERIFY(waitFor([&] { return namesOwner() == pid || child->state() == QProcess::NotRunning; }, 30000));
+    QCOMPARE(child->state(), QProcess::Running);
+    const Finished end = terminate(*child);
+    QVERIFY2(end.ended && end.exitCode == 0, end.err.constData());
+    saved = savedDocument();
+    QVERIFY(saved);
+    QCOMPARE(saved->settings.iconSize, 72);
 }
 
 void StartupTest::sigtermDuringStartup()
