@@ -316,7 +316,8 @@ void Controller::onSaveFailed(const QString& error)
     const QString title = QString(identity::kProductName);
     const QString text = tr("No se pudo guardar la configuración: %1").arg(error);
     // Without a tray (GNOME has none) a tray message would reach nobody, and
-    // the changes would be lost at the end without a word.
+    // the changes would be lost at the end without a word; without a
+    // notification service either, a window says it.
     if (m_trayIcon && QSystemTrayIcon::isSystemTrayAvailable())
         m_trayIcon->showMessage(title, text, QSystemTrayIcon::Warning, 10000);
     else
