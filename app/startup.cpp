@@ -11,6 +11,7 @@
 #include "common/i18n.h"
 #include "common/identity.h"
 #include "common/messages.h"
+#include "common/shellextension.h"
 #include "files/desktopfolder.h"
 #include "help/helpwindow.h"
 #include "model/configfile.h"
@@ -132,14 +133,34 @@ QString closeToExportText()
 // program that is about to end, and ending too.
 constexpr int kExtensionStartWaitMs = 5000;
 
+// Neither the session's login item nor the extension asks anything of the
+// program: forwarded, their start would open the settings of the program that
+// runs, at every login.
+bool asksNothingOfAProgramThatRuns(const Cli& cli, bool startedByExtension)
+{
+    return cli.parser.isSet(cli.loginStart) || startedByExtension;
+}
+
 // A graphical start that found the program running.
-int forwardToPrimary(const Cli& cli)
+int forwardToPrimary(const Cli& cli, bool startedByExtension)
 {
     if (cli.parser.isSet(cli.importFrom)) {
         Messages::warning(nullptr, QString(), closeToExportText());
         return 1;
     }
+    if (asksNothingOfAProgramThatRuns(cli, startedByExtension))
+        return 0;
     return SingleInstance::sendToPrimary(cli.method()) ? 0 : 1;
+}
+
+// The login item's start where the program runs already, or where the GNOME
+// Shell extension starts it (its service is there, or the start would be
+// handed to it): the extension's own start comes without this one, and on
+// Wayland nothing else can start the program there.
+bool loginStartHasNothingToDo()
+{
+    return SingleInstance::primaryRunning() || shellextension::isOnBus()
+        || GnomeBackend::shouldDelegateToExtension();
 }
 
 // Puts an exported configuration in place of the saved one, after a snapshot
@@ -281,8 +302,11 @@ int runConsole(int argc, char** argv)
         }
         return importOnConsole(store, cli.parser.value(cli.importFrom));
     }
-    if (primaryRuns)
+    if (primaryRuns) {
+        if (cli.parser.isSet(cli.loginStart))
+            return 0;
         return SingleInstance::sendToPrimary(cli.method()) ? 0 : 1;
+    }
     if (cli.parser.isSet(cli.quit))
         return 0;
     say(Tr::tr("No hay una sesión gráfica: Quenmark Zelvane se abre en el escritorio del usuario, no "
@@ -308,6 +332,10 @@ int runGraphical(int argc, char** argv)
     QApplication::setWindowIcon(logoIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     installQuitOnSignals(&app);
+    // Before anything is read or changed: the program that runs, or the one
+    // the extension starts, does all of it.
+    if (commandline::isLoginStart(QCoreApplication::arguments()) && loginStartHasNothingToDo())
+        return 0;
     iconthemes::setup();
     runMigration();
 
@@ -334,12 +362,12 @@ int runGraphical(int argc, char** argv)
     const bool delegates = GnomeBackend::shouldDelegateToExtension();
     if (delegates) {
         if (SingleInstance::primaryRunning())
-            return forwardToPrimary(cli);
+            return forwardToPrimary(cli, startedByExtension);
         if (cli.parser.isSet(cli.quit))
             return 0;
         if (cli.parser.isSet(cli.importFrom)
             && !importForTheExtension(store, i18n, cli.parser.value(cli.importFrom), &damaged))
-            return forwardToPrimary(cli);
+            return forwardToPrimary(cli, startedByExtension);
         if (GnomeBackend::askExtensionToLaunch()) {
             const int result = forwardToLaunched(cli);
             // This start read the damaged file and set it aside: the program
@@ -364,7 +392,7 @@ int runGraphical(int argc, char** argv)
         return 1;
     SingleInstance instance;
     if (!instance.registerPrimary(startedByExtension ? kExtensionStartWaitMs : 0))
-        return forwardToPrimary(cli);
+        return forwardToPrimary(cli, startedByExtension);
     reloadIfReplaced(store, i18n, &damaged);
     if (cli.parser.isSet(cli.quit))
         return 0;

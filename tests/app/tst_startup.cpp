@@ -11,6 +11,7 @@
 #include "model/paths.h"
 #include "model/snapshots.h"
 #include "model/store.h"
+#include "support/app_envguard.h"
 #include "support/app_fakeshellextension.h"
 #include "support/app_headlesssway.h"
 #include "support/app_launch.h"
@@ -217,6 +218,7 @@ private Q_SLOTS:
     void secondStartForwards();
     void twoStartsAtOnce();
     void extensionStartTakesTheNameFromItsHolder();
+    void extensionStartAsksNothingOfAProgramThatRuns();
     void delegatingStartNeverTakesTheName_data();
     void delegatingStartNeverTakesTheName();
     void delegatedStartKeepsItsRequest();
@@ -224,6 +226,8 @@ private Q_SLOTS:
     void sigtermDuringStartup();
     void loginItem_data();
     void loginItem();
+    void loginItemOnDesktopsThatListGnome_data();
+    void loginItemOnDesktopsThatListGnome();
 
 private:
     QTemporaryDir m_files;
@@ -475,6 +479,25 @@ void StartupTest::extensionStartTakesTheNameFromItsHolder()
     QCOMPARE(end.exitCode, 0);
 }
 
+// The extension's child carries no request of its own. Where the program
+// holds the name for good (started by the login item before the extension
+// came up, on X11), it ends quietly instead of opening the settings there.
+void StartupTest::extensionStartAsksNothingOfAProgramThatRuns()
+{
+    saveDocument(quietDocument());
+    NameHolder running;
+    QVERIFY(running.held());
+    QProcessEnvironment environment = windowEnvironment();
+    environment.insert(QStringLiteral("ZELVANE_GNOME_SHELL"), QStringLiteral("1"));
+    // Started, not run to its end here: a forwarded start needs this test to answer.
+    auto child = startProgram(kProgram, {}, environment);
+    QVERIFY(waitFor([&] { return child->state() == QProcess::NotRunning; }, 30000));
+    const Finished run = collect(*child, true);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QTest::qWait(300); // for a late call
+    QCOMPARE(running.forwarded(), 0);
+}
+
 void StartupTest::delegatingStartNeverTakesTheName_data()
 {
     QTest::addColumn<bool>("programRuns");
@@ -667,6 +690,93 @@ void StartupTest::loginItem()
     QCOMPARE(autostart::isEnabled(), written);
     QVERIFY(terminate(*primary).ended);
     QFile::remove(autostart::filePath());
+}
+
+void StartupTest::loginItemOnDesktopsThatListGnome_data()
+{
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<bool>("extension"); // its service on the bus
+    QTest::addColumn<bool>("programRuns");
+    QTest::addColumn<bool>("wayland");
+    QTest::addColumn<bool>("reasonShown");
+    QTest::addColumn<bool>("starts");
+    // GNOME Shell: its extension starts the program; the login item has
+    // nothing to do, also when it comes first, and the setting says why.
+    QTest::newRow("GNOME with the extension") << "GNOME" << true << false << false << true << false;
+    QTest::newRow("GNOME on Wayland, the extension not up yet")
+        << "GNOME" << false << false << true << false << false;
+    // No GNOME Shell there: the login item is what starts the program.
+    QTest::newRow("Budgie") << "Budgie:GNOME" << false << false << false << false << true;
+    QTest::newRow("GNOME Flashback") << "GNOME-Flashback:GNOME" << false << false << false << false << true;
+    // Never a window over the program that runs.
+    QTest::newRow("Budgie, the program runs") << "Budgie:GNOME" << false << true << false << false << false;
+}
+
+// The setting as the wizard and the settings window show it, and the login
+// item that it writes, started as the session starts it.
+void StartupTest::loginItemOnDesktopsThatListGnome()
+{
+    QFETCH(QString, desktop);
+    QFETCH(bool, extension);
+    QFETCH(bool, programRuns);
+    QFETCH(bool, wayland);
+    QFETCH(bool, reasonShown);
+    QFETCH(bool, starts);
+    if (wayland)
+        NEEDS_SWAY();
+    saveDocument(quietDocument());
+    std::optional<FakeShellExtension> shell;
+    if (extension) {
+        shell.emplace();
+        QVERIFY(shell->isRunning());
+    }
+    std::optional<NameHolder> running;
+    if (programRuns) {
+        running.emplace();
+        QVERIFY(running->held());
+    }
+    EnvGuard desktopGuard("XDG_CURRENT_DESKTOP", desktop.toUtf8());
+    QCOMPARE(!autostart::unavailableReason().isEmpty(), reasonShown);
+
+    // The entry names the program under test.
+    EnvGuard imageGuard("APPIMAGE", QFile::encodeName(kProgram));
+    QString error;
+    QVERIFY2(autostart::setEnabled(true, &error), qPrintable(error));
+    const auto removeEntry = qScopeGuard([] { QFile::remove(autostart::filePath()); });
+    QFile entry(autostart::filePath());
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    const QByteArray text = entry.readAll();
+    QVERIFY(!text.contains("NotShowIn") && !text.contains("OnlyShowIn"));
+    const qsizetype execAt = text.indexOf("\nExec=") + 6;
+    const QStringList exec =
+        QProcess::splitCommand(QString::fromUtf8(text.mid(execAt, text.indexOf('\n', execAt) - execAt)));
+    QCOMPARE(exec.value(0), kProgram);
+
+    QDBusServiceWatcher watcher(SingleInstance::serviceName(), QDBusConnection::sessionBus(),
+                                QDBusServiceWatcher::WatchForOwnerChange);
+    QSignalSpy ownerChanges(&watcher, &QDBusServiceWatcher::serviceOwnerChanged);
+    QProcessEnvironment environment = wayland ? gnomeWaylandEnvironment() : windowEnvironment();
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), desktop);
+    auto start = startProgram(exec.first(), exec.mid(1), environment);
+    if (!starts) {
+        QVERIFY(waitFor([&] { return start->state() == QProcess::NotRunning; }, 30000));
+        const Finished run = collect(*start, true);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        QTest::qWait(300); // for a late owner change or call
+        QCOMPARE(ownerChanges.count(), 0);
+        if (shell)
+            QCOMPARE(shell->launchCount(), 0);
+        if (running)
+            QCOMPARE(running->forwarded(), 0);
+        return;
+    }
+    const qint64 pid = start->processId();
+    QVERIFY2(waitFor([&] { return namesOwner() == pid || start->state() == QProcess::NotRunning; }),
+             start->readAllStandardError().constData());
+    QCOMPARE(start->state(), QProcess::Running);
+    const Finished end = terminate(*start);
+    QVERIFY2(end.ended && end.exitCode == 0, end.err.constData());
 }
 
 int main(int argc, char** argv)
