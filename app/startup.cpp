@@ -12,6 +12,7 @@
 #include "common/identity.h"
 #include "common/messages.h"
 #include "common/shellextension.h"
+#include "common/textdirection.h"
 #include "files/desktopfolder.h"
 #include "help/helpwindow.h"
 #include "model/configfile.h"
@@ -49,9 +50,12 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(main)
 };
 
+// A terminal lays a line out as it comes: the isolates that keep a path in
+// its place within a sentence would only show there as stray marks.
 void say(const QString& text)
 {
-    std::fprintf(stderr, "%s: %s\n", identity::kAppName.data(), text.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s\n", identity::kAppName.data(),
+                 withoutIsolates(text).toLocal8Bit().constData());
 }
 
 void setIdentity()

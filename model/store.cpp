@@ -1,6 +1,7 @@
 #include "model/store.h"
 
 #include "common/identity.h"
+#include "common/textdirection.h"
 #include "model/jsonfile.h"
 #include "model/paths.h"
 
@@ -114,7 +115,7 @@ void Store::setAside(const QString& reason, QString* error)
     m_stamp = {};
     m_document = Document();
     if (error)
-        *error = reason + QStringLiteral(" \u2192 ") + target;
+        *error = reason + QStringLiteral(" \u2192 ") + isolatedPath(target);
 }
 
 void Store::scheduleSave()
@@ -127,12 +128,19 @@ bool Store::saveNow(QString* error)
     m_saveTimer.stop();
     if (m_keepExistingFile) {
         if (error)
-            *error = tr("el archivo %1 no se pudo leer ni apartar; no se sobrescribe").arg(m_path);
+            *error = tr("el archivo %1 no se pudo leer ni apartar; no se sobrescribe")
+                         .arg(isolatedPath(m_path));
         return false;
     }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    if (!writeJsonFile(m_path, m_document.toJson(), error))
+    if (!writeJsonFile(m_path, m_document.toJson(), error)) {
+        // The file system's text may name the file ("Existing file … is not
+        // writable"): a path set into a sentence keeps its place only inside
+        // an isolate.
+        if (error && !error->contains(isolatedPath(m_path)))
+            error->replace(m_path, isolatedPath(m_path));
         return false;
+    }
     m_stamp = stampOf(m_path);
     return true;
 }

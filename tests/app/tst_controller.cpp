@@ -7,6 +7,7 @@
 #include "app/controller.h"
 #include "app/shellbackend.h"
 #include "common/i18n.h"
+#include "common/textdirection.h"
 #include "desktop/nativedesktop.h"
 #include "model/configfile.h"
 #include "model/snapshots.h"
@@ -912,7 +913,8 @@ void ControllerTest::restoreWithoutSafetySnapshot()
     const Document before = doc();
     QVERIFY(!m_controller->restoreSnapshot(saved->path, &error));
     QVERIFY2(error.startsWith(QStringLiteral("No se restauró nada, porque no se pudo guardar antes una "
-                                             "instantánea de la distribución actual en «%1»: ").arg(folder)),
+                                             "instantánea de la distribución actual en «%1»: ")
+                                  .arg(isolatedPath(folder))),
              qPrintable(error));
     QVERIFY(doc() == before);
     QVERIFY(doc().fence(fenceId));

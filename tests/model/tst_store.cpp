@@ -1,4 +1,5 @@
 #include "common/identity.h"
+#include "common/textdirection.h"
 #include "model/paths.h"
 #include "model/store.h"
 #include "support/model_filesizelimit.h"
@@ -162,7 +163,7 @@ void TestStore::damagedFileSetAside()
     QCOMPARE(QFileInfo(aside).absolutePath(), m_dir->path());
     QCOMPARE(readFile(aside), content);
     QVERIFY(!QFileInfo::exists(m_path));
-    QVERIFY2(error.endsWith(QStringLiteral(" \u2192 ") + aside), qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral(" \u2192 ") + isolatedPath(aside)), qPrintable(error));
     QVERIFY2(!error.startsWith(QStringLiteral(" \u2192")), qPrintable(error));
     if (!reason.isEmpty())
         QVERIFY(error.startsWith(reason));
@@ -208,7 +209,7 @@ void TestStore::unreadableFileSetAside()
     QVERIFY(!store.load(&error));
     const QString aside = store.setAsidePath();
     QVERIFY(!aside.isEmpty());
-    QVERIFY2(error.endsWith(QStringLiteral(" \u2192 ") + aside), qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral(" \u2192 ") + isolatedPath(aside)), qPrintable(error));
     QVERIFY(store.document() == Document());
 
     QString saveError;
@@ -243,7 +244,7 @@ void TestStore::fileThatCannotBeSetAsideIsNeverOverwritten()
 
     QString saveError;
     QVERIFY(!store.saveNow(&saveError));
-    QVERIFY(!saveError.isEmpty());
+    QVERIFY2(saveError.contains(isolatedPath(path)), qPrintable(saveError));
     QSignalSpy failed(&store, &Store::saveFailed);
     store.scheduleSave();
     QVERIFY(failed.wait(2000));
