@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "common/autostart.h"
 #include "model/store.h"
 
 #include <QCoreApplication>
@@ -29,12 +30,14 @@ Cli::Cli()
       exportTo(QStringLiteral("export"), Tr::tr("Exportar la configuración completa a un archivo."),
                Tr::tr("archivo")),
       importFrom(QStringLiteral("import"), Tr::tr("Importar una configuración exportada."),
-                 Tr::tr("archivo"))
+                 Tr::tr("archivo")),
+      loginStart(QString(autostart::kLoginOption), QString())
 {
+    loginStart.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.setApplicationDescription(Tr::tr("Organizador de íconos del escritorio."));
     parser.addHelpOption();
     for (const QCommandLineOption* option :
-         {&version, &settings, &toggleHide, &quit, &peek, &exportTo, &importFrom})
+         {&version, &settings, &toggleHide, &quit, &peek, &exportTo, &importFrom, &loginStart})
         parser.addOption(*option);
 }
 
@@ -64,6 +67,11 @@ bool asksNothingGraphical(const QStringList& arguments)
             return true;
     }
     return false;
+}
+
+bool isLoginStart(const QStringList& arguments)
+{
+    return arguments.mid(1).contains(QLatin1String("--") + autostart::kLoginOption);
 }
 
 bool isGraphicalStart(const QStringList& arguments, const QProcessEnvironment& environment)

@@ -24,6 +24,8 @@ struct Cli
     QCommandLineOption peek;
     QCommandLineOption exportTo;
     QCommandLineOption importFrom;
+    // Passed by the session's login item only; not in the help.
+    QCommandLineOption loginStart;
 
     // The one command a second start forwards to the running instance.
     QString method() const;
@@ -34,6 +36,9 @@ namespace commandline {
 // Whether any argument after the program name asks for something that runs
 // on the console only (version, help, export).
 bool asksNothingGraphical(const QStringList& arguments);
+
+// Whether the session's login item (the autostart entry) made this start.
+bool isLoginStart(const QStringList& arguments);
 
 // Graphical when a display is named in the environment and nothing
 // console-only was asked for.

@@ -9,6 +9,7 @@
 #include "common/i18n.h"
 #include "common/identity.h"
 #include "common/messages.h"
+#include "common/textdirection.h"
 #include "desktop/nativedesktop.h"
 #include "help/helpwindow.h"
 #include "model/paths.h"
@@ -312,11 +313,13 @@ void Controller::retranslateTray()
 void Controller::onSaveFailed(const QString& error)
 {
     qWarning("%s: no se pudo guardar la configuración: %s", identity::kAppName.data(),
-             qPrintable(error));
+             qPrintable(withoutIsolates(error)));
     const QString title = QString(identity::kProductName);
+    // A path in the error is isolated where the error is made.
     const QString text = tr("No se pudo guardar la configuración: %1").arg(error);
     // Without a tray (GNOME has none) a tray message would reach nobody, and
-    // the changes would be lost at the end without a word.
+    // the changes would be lost at the end without a word; without a
+    // notification service either, a window says it.
     if (m_trayIcon && QSystemTrayIcon::isSystemTrayAvailable())
         m_trayIcon->showMessage(title, text, QSystemTrayIcon::Warning, 10000);
     else

@@ -4,6 +4,7 @@
 #include "app/controller.h"
 
 #include "common/i18n.h"
+#include "common/textdirection.h"
 #include "model/configfile.h"
 #include "model/snapshots.h"
 
@@ -63,7 +64,7 @@ bool Controller::snapshotBeforeImport(const Document& doc, QString* error)
     if (error) {
         *error = tr("No se importó nada, porque no se pudo guardar antes una instantánea de la "
                     "configuración actual en «%1»: %2.")
-                     .arg(QDir::toNativeSeparators(Snapshots::defaultDir()), why);
+                     .arg(isolatedPath(QDir::toNativeSeparators(Snapshots::defaultDir())), why);
     }
     return false;
 }
@@ -99,7 +100,7 @@ bool Controller::restoreSnapshot(const QString& path, QString* error)
         if (error) {
             *error = tr("No se restauró nada, porque no se pudo guardar antes una instantánea de la "
                         "distribución actual en «%1»: %2.")
-                         .arg(QDir::toNativeSeparators(Snapshots::defaultDir()), why);
+                         .arg(isolatedPath(QDir::toNativeSeparators(Snapshots::defaultDir())), why);
         }
         return false;
     }

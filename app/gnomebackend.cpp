@@ -5,6 +5,7 @@
 
 #include "common/desktopsession.h"
 #include "common/identity.h"
+#include "common/shellextension.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -47,7 +48,7 @@ void GnomeBackend::setPeek(QWidget*, bool on)
 
 bool GnomeBackend::startedByExtension()
 {
-    return qEnvironmentVariable("ZELVANE_GNOME_SHELL") == QLatin1String("1");
+    return shellextension::startedThisProcess();
 }
 
 bool GnomeBackend::shouldDelegateToExtension()
@@ -73,7 +74,7 @@ bool GnomeBackend::isGnomeSession()
 
 QString GnomeBackend::extensionService()
 {
-    return identity::kAppId + QLatin1String(".Shell");
+    return shellextension::service();
 }
 
 QString GnomeBackend::extensionPath()

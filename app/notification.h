@@ -8,8 +8,10 @@ class QObject;
 // (GNOME has none): the desktop's notification service shows it instead.
 namespace zv::notification {
 
-// Sends it without waiting; a service that refuses it or does not exist is
-// logged once the answer comes. context owns the wait for that answer.
+// Sends it without waiting. When the service refuses it or does not exist,
+// the same title and text show in a window above the others that waits for
+// nobody; one such window at a time. context owns the wait for the answer,
+// and the window goes with it.
 void show(QObject* context, const QString& title, const QString& text, int timeoutMs);
 
 } // namespace zv::notification

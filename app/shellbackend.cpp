@@ -45,6 +45,13 @@ void ShellBackend::setBlurBehind(QWindow* window, bool on, const QRegion& region
 
 std::unique_ptr<ShellBackend> ShellBackend::create(QString* error)
 {
+    // The mark says that the extension started this very process. Programs
+    // opened from the desktop inherit the environment; a start of ours among
+    // them must not pass for the extension's child, on X11 as on Wayland: the
+    // extension places the windows of its own child alone, and its child asks
+    // nothing of a program that runs already.
+    const bool startedByExtension = GnomeBackend::startedByExtension();
+    qunsetenv("ZELVANE_GNOME_SHELL");
     if (qEnvironmentVariable("ZELVANE_BACKEND") == QLatin1String("window"))
         return std::make_unique<WindowBackend>();
     const QString platform = QGuiApplication::platformName();
@@ -53,14 +60,8 @@ std::unique_ptr<ShellBackend> ShellBackend::create(QString* error)
     if (platform == QLatin1String("wayland")) {
         if (!GnomeBackend::isGnomeSession())
             return std::make_unique<LayerShellBackend>();
-        if (GnomeBackend::startedByExtension()) {
-            // The mark says that the extension started this very process.
-            // Programs opened from the desktop inherit the environment; a
-            // start of ours among them must ask the extension, not pass for
-            // its child, whose windows alone the extension places.
-            qunsetenv("ZELVANE_GNOME_SHELL");
+        if (startedByExtension)
             return std::make_unique<GnomeBackend>();
-        }
         if (error) {
             *error = QCoreApplication::translate(
                          "zv::ShellBackend",

@@ -88,6 +88,15 @@ bool SingleInstance::registerPrimary(int waitForHolderMs)
     return false;
 }
 
+void SingleInstance::release()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !ownsName(bus))
+        return;
+    bus.interface()->unregisterService(serviceName());
+    bus.unregisterObject(kPath);
+}
+
 bool SingleInstance::sendToPrimary(const QString& method)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();

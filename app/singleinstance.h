@@ -20,6 +20,9 @@ public:
     // bus). With a wait, a start that finds the name held stands in the bus's
     // queue for it that long: the name passes to it the moment the holder goes.
     bool registerPrimary(int waitForHolderMs = 0);
+    // Lets the name and the object go again: for a start that holds the name
+    // only while it writes the saved configuration.
+    void release();
     // Calls one of the four methods on the primary instance; false on an error
     // reply, no bus, or no answer within kForwardTimeoutMs.
     static bool sendToPrimary(const QString& method);

@@ -11,6 +11,8 @@
 #include "common/i18n.h"
 #include "common/identity.h"
 #include "common/messages.h"
+#include "common/shellextension.h"
+#include "common/textdirection.h"
 #include "files/desktopfolder.h"
 #include "help/helpwindow.h"
 #include "model/configfile.h"
@@ -48,9 +50,12 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(main)
 };
 
+// A terminal lays a line out as it comes: the isolates that keep a path in
+// its place within a sentence would only show there as stray marks.
 void say(const QString& text)
 {
-    std::fprintf(stderr, "%s: %s\n", identity::kAppName.data(), text.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s\n", identity::kAppName.data(),
+                 withoutIsolates(text).toLocal8Bit().constData());
 }
 
 void setIdentity()
@@ -132,14 +137,34 @@ QString closeToExportText()
 // program that is about to end, and ending too.
 constexpr int kExtensionStartWaitMs = 5000;
 
+// Neither the session's login item nor the extension asks anything of the
+// program: forwarded, their start would open the settings of the program that
+// runs, at every login.
+bool asksNothingOfAProgramThatRuns(const Cli& cli, bool startedByExtension)
+{
+    return cli.parser.isSet(cli.loginStart) || startedByExtension;
+}
+
 // A graphical start that found the program running.
-int forwardToPrimary(const Cli& cli)
+int forwardToPrimary(const Cli& cli, bool startedByExtension)
 {
     if (cli.parser.isSet(cli.importFrom)) {
         Messages::warning(nullptr, QString(), closeToExportText());
         return 1;
     }
+    if (asksNothingOfAProgramThatRuns(cli, startedByExtension))
+        return 0;
     return SingleInstance::sendToPrimary(cli.method()) ? 0 : 1;
+}
+
+// The login item's start where the program runs already, or where the GNOME
+// Shell extension starts it (its service is there, or the start would be
+// handed to it): the extension's own start comes without this one, and on
+// Wayland nothing else can start the program there.
+bool loginStartHasNothingToDo()
+{
+    return SingleInstance::primaryRunning() || shellextension::isOnBus()
+        || GnomeBackend::shouldDelegateToExtension();
 }
 
 // Puts an exported configuration in place of the saved one, after a snapshot
@@ -159,6 +184,40 @@ bool importIntoStore(Store& store, const QString& path, QString* error)
         *error = Tr::tr("No se pudo importar: %1").arg(*error);
         return false;
     }
+    return true;
+}
+
+// Another start may have written the saved configuration since this one read
+// it: an import handed to the extension, written while this program, started
+// by the extension, waited for the name. What it reads now is what it saves.
+void reloadIfReplaced(Store& store, I18n& i18n, QString* damaged)
+{
+    if (!store.changedOnDisk())
+        return;
+    QString error;
+    if (!store.load(&error))
+        *damaged = commandline::damagedNotice(store, error);
+    readPortalsAhead(store.document());
+    applyLanguage(i18n, store);
+}
+
+// An import handed to the extension goes into the saved configuration, which
+// the program that the extension starts reads. The name is held meanwhile: a
+// program that holds it is refused as any running program is, and one that
+// takes it after finds the import on disk. False when a program held it.
+bool importForTheExtension(Store& store, I18n& i18n, const QString& path, QString* damaged)
+{
+    SingleInstance holder;
+    if (!holder.registerPrimary())
+        return false;
+    reloadIfReplaced(store, i18n, damaged);
+    QString error;
+    const bool imported = importIntoStore(store, path, &error);
+    // Let go before the box: the user may read it while the extension's
+    // program starts.
+    holder.release();
+    if (!imported)
+        Messages::warning(nullptr, QString(), error);
     return true;
 }
 
@@ -247,8 +306,11 @@ int runConsole(int argc, char** argv)
         }
         return importOnConsole(store, cli.parser.value(cli.importFrom));
     }
-    if (primaryRuns)
+    if (primaryRuns) {
+        if (cli.parser.isSet(cli.loginStart))
+            return 0;
         return SingleInstance::sendToPrimary(cli.method()) ? 0 : 1;
+    }
     if (cli.parser.isSet(cli.quit))
         return 0;
     say(Tr::tr("No hay una sesión gráfica: Quenmark Zelvane se abre en el escritorio del usuario, no "
@@ -274,12 +336,20 @@ int runGraphical(int argc, char** argv)
     QApplication::setWindowIcon(logoIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     installQuitOnSignals(&app);
+    // Before anything is read or changed: the program that runs, or the one
+    // the extension starts, does all of it.
+    if (commandline::isLoginStart(QCoreApplication::arguments()) && loginStartHasNothingToDo())
+        return 0;
     iconthemes::setup();
     runMigration();
 
     Store store(Store::defaultPath());
     QString loadError;
-    const bool loaded = store.load(&loadError);
+    // What to tell of a damaged configuration once the program runs; empty
+    // when nothing is to be told.
+    QString damaged;
+    if (!store.load(&loadError))
+        damaged = commandline::damagedNotice(store, loadError);
     readPortalsAhead(store.document());
     I18n i18n;
     applyLanguage(i18n, store);
@@ -289,28 +359,25 @@ int runGraphical(int argc, char** argv)
     Cli cli;
     cli.parser.process(app);
 
-    // A start handed to the extension never takes the name: the child that the
+    // A start handed to the extension holds the name only while it writes an
+    // import, and lets it go before it asks the extension: the child that the
     // extension starts must find it free.
     const bool startedByExtension = GnomeBackend::startedByExtension();
     const bool delegates = GnomeBackend::shouldDelegateToExtension();
     if (delegates) {
         if (SingleInstance::primaryRunning())
-            return forwardToPrimary(cli);
+            return forwardToPrimary(cli, startedByExtension);
         if (cli.parser.isSet(cli.quit))
             return 0;
-        // An import goes into the saved configuration first, which the
-        // program that the extension starts reads.
-        if (cli.parser.isSet(cli.importFrom)) {
-            QString error;
-            if (!importIntoStore(store, cli.parser.value(cli.importFrom), &error))
-                Messages::warning(nullptr, QString(), error);
-        }
+        if (cli.parser.isSet(cli.importFrom)
+            && !importForTheExtension(store, i18n, cli.parser.value(cli.importFrom), &damaged))
+            return forwardToPrimary(cli, startedByExtension);
         if (GnomeBackend::askExtensionToLaunch()) {
             const int result = forwardToLaunched(cli);
             // This start read the damaged file and set it aside: the program
             // that the extension started found none and cannot say so.
-            if (!loaded)
-                Messages::warning(nullptr, QString(), commandline::damagedNotice(store, loadError));
+            if (!damaged.isEmpty())
+                Messages::warning(nullptr, QString(), damaged);
             return result;
         }
         // No answer: the backend's choice tells the user what to do, before
@@ -329,7 +396,8 @@ int runGraphical(int argc, char** argv)
         return 1;
     SingleInstance instance;
     if (!instance.registerPrimary(startedByExtension ? kExtensionStartWaitMs : 0))
-        return forwardToPrimary(cli);
+        return forwardToPrimary(cli, startedByExtension);
+    reloadIfReplaced(store, i18n, &damaged);
     if (cli.parser.isSet(cli.quit))
         return 0;
     if (!backend && !createBackend())
@@ -353,8 +421,8 @@ int runGraphical(int argc, char** argv)
         if (!controller.importConfig(cli.parser.value(cli.importFrom), &error))
             Messages::warning(nullptr, QString(), error);
     }
-    if (!loaded)
-        Messages::warning(nullptr, QString(), commandline::damagedNotice(store, loadError));
+    if (!damaged.isEmpty())
+        Messages::warning(nullptr, QString(), damaged);
     if (cli.parser.isSet(cli.settings))
         controller.showSettings();
     if (cli.parser.isSet(cli.toggleHide))

@@ -1,9 +1,9 @@
 #include "common/autostart.h"
 
-#include "common/desktopsession.h"
 #include "common/identity.h"
 #include "common/regularfile.h"
 #include "common/savefile.h"
+#include "common/shellextension.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,17 +37,22 @@ QString execArgument(const QString& path)
     return quoted;
 }
 
+// Shown in every session, GNOME's included: no desktop name tells GNOME
+// Shell, whose extension starts the program itself, from Budgie or GNOME
+// Flashback, which list GNOME too. The option lets the program know the start
+// for one at login, which ends quietly where the program runs already or the
+// extension starts it.
 QByteArray entryText()
 {
     const QString text = QLatin1StringView("[Desktop Entry]\n"
                                            "Type=Application\n"
                                            "Name=")
         + identity::kProductName + QLatin1StringView("\nExec=\"") + execArgument(executable())
-        + QLatin1StringView("\"\nIcon=") + identity::kAppId
+        + QLatin1StringView("\" --") + kLoginOption
+        + QLatin1StringView("\nIcon=") + identity::kAppId
         + QLatin1StringView("\nStartupWMClass=") + identity::kAppName
         + QLatin1StringView("\n"
-                            "X-GNOME-Autostart-enabled=true\n"
-                            "NotShowIn=GNOME;\n");
+                            "X-GNOME-Autostart-enabled=true\n");
     return text.toUtf8();
 }
 
@@ -140,7 +145,7 @@ QString unavailableReason()
 {
     if (runsInBuildRoot())
         return buildRootReason();
-    if (desktopsession::names(QLatin1StringView("GNOME"))) {
+    if (shellextension::startsTheProgram()) {
         return QCoreApplication::translate("zv::autostart",
                                            "En GNOME no hace falta: mientras esté activada, su "
                                            "extensión de GNOME Shell inicia Quenmark Zelvane en "

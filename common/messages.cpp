@@ -13,14 +13,21 @@ namespace {
 
 constexpr int kMaxModalsToClose = 16;
 
-void showNotice(QMessageBox::Icon icon, QWidget* parent, const QString& title,
-                const QString& text)
+constexpr Qt::WindowFlags kBoxFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
+
+// Above other windows, with the one button that closes it.
+void prepareNotice(QMessageBox& box)
 {
-    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent,
-                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     Messages::keepVisible(&box);
     QPushButton* ok = box.addButton(Messages::okText(), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
+}
+
+void showNotice(QMessageBox::Icon icon, QWidget* parent, const QString& title,
+                const QString& text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent, kBoxFlags);
+    prepareNotice(box);
     box.exec();
 }
 
@@ -36,12 +43,22 @@ void Messages::critical(QWidget* parent, const QString& title, const QString& te
     showNotice(QMessageBox::Critical, parent, title, text);
 }
 
+QMessageBox* Messages::openWarning(const QString& title, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::NoButton, nullptr,
+                                kBoxFlags);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    prepareNotice(*box);
+    box->show();
+    return box;
+}
+
 bool Messages::confirm(QWidget* parent, const QString& title, const QString& text,
                        const QString& acceptText, bool danger)
 {
     QMessageBox box(danger ? QMessageBox::Warning : QMessageBox::Question, title, text,
-                    QMessageBox::NoButton, parent,
-                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+                    QMessageBox::NoButton, parent, kBoxFlags);
     keepVisible(&box);
     QPushButton* accept = box.addButton(acceptText, QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(cancelText(), QMessageBox::RejectRole);

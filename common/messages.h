@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 namespace zv {
@@ -17,6 +18,11 @@ public:
     Messages() = delete;
 
     static void warning(QWidget* parent, const QString& title, const QString& text);
+    // The warning box without the wait: it stays open on its own, and deletes
+    // itself when closed, while the program works on. For a failure that
+    // arises in the background, where a modal loop would run the program's
+    // work inside whatever code was running.
+    static QMessageBox* openWarning(const QString& title, const QString& text);
     static void critical(QWidget* parent, const QString& title, const QString& text);
     // True only when the user clicked the button reading `acceptText`; Enter,
     // Escape and closing the window all answer no.

@@ -224,8 +224,9 @@ export class ProgramLauncher extends Signals.EventEmitter {
         this._subprocess = null;
         letGo(this._client);
         this._client = null;
-        // The program ends with status 0 only when it was asked to: the tray's
-        // quit, --quit, a forwarded Quit or SIGTERM.
+        // The program ends with status 0 only when it was asked to (the tray's
+        // quit, --quit, a forwarded Quit or SIGTERM), or when it found the
+        // program running already, started before the extension came up.
         if (subprocess.get_if_exited() && subprocess.get_exit_status() === 0) {
             this._setState(State.STOPPED);
             return;

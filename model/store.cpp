@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace zv {
 
 namespace {
@@ -40,6 +42,15 @@ QString freeSetAsideName(const QString& path)
     return QString();
 }
 
+Store::FileStamp stampOf(const QString& path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {true, quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
 } // namespace
 
 Store::Store(const QString& path, QObject* parent)
@@ -66,6 +77,9 @@ bool Store::load(QString* error)
 {
     m_setAsidePath.clear();
     m_keepExistingFile = false;
+    // Taken before the read: a file replaced in between is read anew at the
+    // next look, never missed.
+    m_stamp = stampOf(m_path);
     if (!QFileInfo::exists(m_path)) {
         m_document = Document();
         return true;
@@ -98,6 +112,7 @@ void Store::setAside(const QString& reason, QString* error)
         return;
     }
     m_setAsidePath = target;
+    m_stamp = {};
     m_document = Document();
     if (error)
         *error = reason + QStringLiteral(" \u2192 ") + isolatedPath(target);
@@ -118,7 +133,21 @@ bool Store::saveNow(QString* error)
         return false;
     }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    return writeJsonFile(m_path, m_document.toJson(), error);
+    if (!writeJsonFile(m_path, m_document.toJson(), error)) {
+        // The file system's text may name the file ("Existing file … is not
+        // writable"): a path set into a sentence keeps its place only inside
+        // an isolate.
+        if (error && !error->contains(isolatedPath(m_path)))
+            error->replace(m_path, isolatedPath(m_path));
+        return false;
+    }
+    m_stamp = stampOf(m_path);
+    return true;
+}
+
+bool Store::changedOnDisk() const
+{
+    return stampOf(m_path) != m_stamp;
 }
 
 void Store::saveFromTimer()

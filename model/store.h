@@ -33,6 +33,23 @@ public:
     // Where the last load moved an unusable file; empty when it moved none.
     QString setAsidePath() const { return m_setAsidePath; }
 
+    // Whether another writer replaced the file since this store last read or
+    // wrote it: another start may save a configuration (an import) while this
+    // one has read but not yet taken the single-instance name.
+    bool changedOnDisk() const;
+
+    // What tells one version of the file from another: every writer replaces
+    // it through a rename, which gives it a new inode and time.
+    struct FileStamp
+    {
+        bool exists = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+
 Q_SIGNALS:
     void saveFailed(const QString& error);
 
@@ -44,6 +61,7 @@ private:
     Document m_document;
     QTimer m_saveTimer;
     QString m_setAsidePath;
+    FileStamp m_stamp;
     // An unusable file that could not be moved aside stays where it is, and saves
     // are refused so that the defaults never replace what the user had.
     bool m_keepExistingFile = false;

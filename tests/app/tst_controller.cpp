@@ -7,6 +7,7 @@
 #include "app/controller.h"
 #include "app/shellbackend.h"
 #include "common/i18n.h"
+#include "common/textdirection.h"
 #include "desktop/nativedesktop.h"
 #include "model/configfile.h"
 #include "model/snapshots.h"
@@ -15,13 +16,16 @@
 #include "support/neighbours_fakeportal.h"
 #include "view/desktopsurface.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QScreen>
 #include <QCursor>
 #include <QDBusArgument>
+#include <QDBusConnectionInterface>
 #include <QDBusMetaType>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMessageBox>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -55,6 +59,17 @@ void clearDesktop()
     QDir dir(desktopDir());
     dir.removeRecursively();
     QDir().mkpath(desktopDir());
+}
+
+// The windows that stand in for a notification nobody could show.
+QList<QMessageBox*> noticeWindows()
+{
+    QList<QMessageBox*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            found.append(box);
+    }
+    return found;
 }
 
 QStringList snapshotNames()
@@ -126,6 +141,7 @@ private Q_SLOTS:
     void sharedCellAndLostScreen();
     void unchangedStartWritesNothing();
     void failedSaveShownWithoutATray();
+    void failedSaveShownWithoutNotifications();
     void newFileByRule_data();
     void newFileByRule();
     void unchangedSettingsAnnounceNothing();
@@ -414,6 +430,50 @@ void ControllerTest::failedSaveShownWithoutATray()
     const auto hints = qdbus_cast<QVariantMap>(arguments.at(6));
     QCOMPARE(hints.value(u"desktop-entry"_s).toString(), u"net.quenmark.zlv"_s);
     QCOMPARE(arguments.at(7).toInt(), 10000);
+    QTest::qWait(200);
+    QVERIFY(noticeWindows().isEmpty());
+}
+
+// Neither a tray nor a notification service: the failure still reaches the
+// user, in one window above the others that waits for nobody while the
+// program works on (and saves again).
+void ControllerTest::failedSaveShownWithoutNotifications()
+{
+    startController();
+    QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+    QVERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(u"org.freedesktop.Notifications"_s));
+
+    const QString file = m_configDir->filePath(u"config.json"_s);
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file));
+    QSignalSpy failed(m_store.get(), &Store::saveFailed);
+    doc().lastSignature = u"changed"_s;
+    m_store->scheduleSave();
+    QVERIFY(failed.wait(5000));
+    QTRY_COMPARE(noticeWindows().size(), 1);
+    QMessageBox* window = noticeWindows().first();
+    QCOMPARE(window->windowTitle(), u"Quenmark Zelvane"_s);
+    QCOMPARE(window->text(), u"No se pudo guardar la configuración: "_s + failed.first().first().toString());
+    QCOMPARE(window->icon(), QMessageBox::Warning);
+    QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!window->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QString folder = QStringLiteral(ZV_BINARY_DIR "/screenshots");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(window->grab().save(folder + u"/save-failed-window.png"_s));
+
+    // The next failure while it is open: the same window, not a second one.
+    doc().lastSignature = u"changed again"_s;
+    m_store->scheduleSave();
+    QVERIFY(failed.wait(5000));
+    QTest::qWait(300);
+    QCOMPARE(noticeWindows().size(), 1);
+    QCOMPARE(noticeWindows().first(), window);
+
+    QPointer<QMessageBox> guard(window);
+    window->buttons().first()->click();
+    QTRY_VERIFY(!guard);
 }
 
 void ControllerTest::newFileByRule_data()
@@ -853,7 +913,8 @@ void ControllerTest::restoreWithoutSafetySnapshot()
     const Document before = doc();
     QVERIFY(!m_controller->restoreSnapshot(saved->path, &error));
     QVERIFY2(error.startsWith(QStringLiteral("No se restauró nada, porque no se pudo guardar antes una "
-                                             "instantánea de la distribución actual en «%1»: ").arg(folder)),
+                                             "instantánea de la distribución actual en «%1»: ")
+                                  .arg(isolatedPath(folder))),
              qPrintable(error));
     QVERIFY(doc() == before);
     QVERIFY(doc().fence(fenceId));

@@ -1,11 +1,12 @@
-// The GNOME Shell extension in a GNOME session on X11, where the program's
-// autostart entry is not shown either: enabled, the extension starts the
-// program, which places its surfaces itself through X11 and is left alone by
-// the extension, as a desktop window below another program's window also
-// after a click on the desktop; disabled, it ends the program.
+// The GNOME Shell extension in a GNOME session on X11: enabled, the extension
+// starts the program, whose own autostart entry then has nothing to do, and
+// which places its surfaces itself through X11 and is left alone by the
+// extension, as a desktop window below another program's window also after a
+// click on the desktop; disabled, it ends the program.
 
 #include "app/gnomebackend.h"
 #include "app/singleinstance.h"
+#include "common/autostart.h"
 #include "common/identity.h"
 #include "model/paths.h"
 #include "model/store.h"
@@ -51,6 +52,7 @@ class GnomeX11SessionTest : public QObject
 private Q_SLOTS:
     void initTestCase();
     void enablingStartsTheProgramOnX11();
+    void theLoginItemLeavesTheProgramAlone();
     void theSurfaceStaysBelowAnotherProgramsWindow();
     void disablingEndsIt();
     void cleanupTestCase();
@@ -101,6 +103,36 @@ void GnomeX11SessionTest::enablingStartsTheProgramOnX11()
                  kStartMs),
              log().constData());
     QCOMPARE(state->launches, 1);
+}
+
+// The session starts the program's autostart entry too, at login; the
+// extension has started the program: that start ends at once, without a
+// window, and the extension's program runs on.
+void GnomeX11SessionTest::theLoginItemLeavesTheProgramAlone()
+{
+    QVERIFY2(waitFor([] { return autostart::isEnabled(); }, kStartMs), log().constData());
+    QFile entry(autostart::filePath());
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    const QByteArray text = entry.readAll();
+    QVERIFY(!text.contains("NotShowIn"));
+    const qsizetype execAt = text.indexOf("\nExec=") + 6;
+    const QStringList exec =
+        QProcess::splitCommand(QString::fromUtf8(text.mid(execAt, text.indexOf('\n', execAt) - execAt)));
+    QVERIFY(exec.size() > 1);
+    const std::optional<ShellState> before = HeadlessGnomeShell::describe();
+    QVERIFY(before);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(g_shell->xDisplay()));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const Finished login = runTool(exec.first(), exec.mid(1), kStartMs, {}, environment);
+    QVERIFY2(login.succeeded() && login.err.isEmpty(), login.err.constData());
+    QTest::qWait(1000); // for a window that would come late
+    const std::optional<ShellState> after = HeadlessGnomeShell::describe();
+    QVERIFY(after);
+    QCOMPARE(after->pid, before->pid);
+    QCOMPARE(after->launches, before->launches);
+    QCOMPARE(after->windows.size(), before->windows.size());
 }
 
 bool GnomeX11SessionTest::readWindows(ShellWindow* surface, ShellWindow* other)

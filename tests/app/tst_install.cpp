@@ -298,7 +298,9 @@ void InstallTest::autostartAgreesWithTheMenuEntry()
     const QByteArray autostartEntry = readAll(autostart::filePath());
     const QByteArray menuEntry = readAll(entryPath());
     QVERIFY(!entryValue(autostartEntry, "Exec").isEmpty());
-    QCOMPARE(entryValue(menuEntry, "Exec"), entryValue(autostartEntry, "Exec"));
+    // The same program; the login item's start says that it is one.
+    QCOMPARE(entryValue(menuEntry, "Exec") + " --" + autostart::kLoginOption.data(),
+             entryValue(autostartEntry, "Exec"));
     QCOMPARE(entryValue(menuEntry, "Icon"), entryValue(autostartEntry, "Icon"));
     QCOMPARE(entryValue(menuEntry, "StartupWMClass"), entryValue(autostartEntry, "StartupWMClass"));
 }

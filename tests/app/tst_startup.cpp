@@ -11,6 +11,7 @@
 #include "model/paths.h"
 #include "model/snapshots.h"
 #include "model/store.h"
+#include "support/app_envguard.h"
 #include "support/app_fakeshellextension.h"
 #include "support/app_headlesssway.h"
 #include "support/app_launch.h"
@@ -23,11 +24,18 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <optional>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <csignal>
 
 using namespace zv;
 using namespace zvtest;
@@ -153,6 +161,44 @@ private:
     bool m_held;
 };
 
+// Tells when some process has read a file and closed it again: inotify's
+// close of a file opened for reading only. Watched from before the process
+// starts, so that no read slips by.
+class FileReadWatch
+{
+public:
+    explicit FileReadWatch(const QString& path)
+        : m_fd(inotify_init1(IN_CLOEXEC))
+    {
+        if (m_fd >= 0 && inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_CLOSE_NOWRITE) < 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~FileReadWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileReadWatch(const FileReadWatch&) = delete;
+    FileReadWatch& operator=(const FileReadWatch&) = delete;
+
+    bool isWatching() const { return m_fd >= 0; }
+
+    // Blocks the test, not the process it waits for, which runs on.
+    bool waitForRead(int timeoutMs)
+    {
+        pollfd ready{m_fd, POLLIN, 0};
+        if (::poll(&ready, 1, timeoutMs) != 1)
+            return false;
+        char events[4096];
+        return ::read(m_fd, events, sizeof events) > 0;
+    }
+
+private:
+    int m_fd;
+};
+
 } // namespace
 
 class StartupTest : public QObject
@@ -172,12 +218,16 @@ private Q_SLOTS:
     void secondStartForwards();
     void twoStartsAtOnce();
     void extensionStartTakesTheNameFromItsHolder();
+    void extensionStartAsksNothingOfAProgramThatRuns();
     void delegatingStartNeverTakesTheName_data();
     void delegatingStartNeverTakesTheName();
     void delegatedStartKeepsItsRequest();
+    void delegatedImportOutlivesAProgramThatReadBefore();
     void sigtermDuringStartup();
     void loginItem_data();
     void loginItem();
+    void loginItemOnDesktopsThatListGnome_data();
+    void loginItemOnDesktopsThatListGnome();
 
 private:
     QTemporaryDir m_files;
@@ -429,6 +479,25 @@ void StartupTest::extensionStartTakesTheNameFromItsHolder()
     QCOMPARE(end.exitCode, 0);
 }
 
+// The extension's child carries no request of its own. Where the program
+// holds the name for good (started by the login item before the extension
+// came up, on X11), it ends quietly instead of opening the settings there.
+void StartupTest::extensionStartAsksNothingOfAProgramThatRuns()
+{
+    saveDocument(quietDocument());
+    NameHolder running;
+    QVERIFY(running.held());
+    QProcessEnvironment environment = windowEnvironment();
+    environment.insert(QStringLiteral("ZELVANE_GNOME_SHELL"), QStringLiteral("1"));
+    // Started, not run to its end here: a forwarded start needs this test to answer.
+    auto child = startProgram(kProgram, {}, environment);
+    QVERIFY(waitFor([&] { return child->state() == QProcess::NotRunning; }, 30000));
+    const Finished run = collect(*child, true);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QTest::qWait(300); // for a late call
+    QCOMPARE(running.forwarded(), 0);
+}
+
 void StartupTest::delegatingStartNeverTakesTheName_data()
 {
     QTest::addColumn<bool>("programRuns");
@@ -527,6 +596,52 @@ void StartupTest::delegatedStartKeepsItsRequest()
     QVERIFY(terminate(*start, 30000).ended);
 }
 
+// At login the extension's program may read the saved configuration just
+// before a delegating import writes it, and take the name only after it (a
+// gap of some 64 ms, widened here at will: the program is stopped right
+// after its read). The import must still be what it ends up saving.
+void StartupTest::delegatedImportOutlivesAProgramThatReadBefore()
+{
+    NEEDS_SWAY();
+    saveDocument(quietDocument());
+    QTemporaryDir dir;
+    const QString exported = dir.filePath(QStringLiteral("export.json"));
+    Document doc = quietDocument();
+    doc.settings.iconSize = 72;
+    QString error;
+    QVERIFY2(configfile::write(doc, exported, &error), qPrintable(error));
+    FakeShellExtension extension;
+    QVERIFY(extension.isRunning());
+
+    FileReadWatch watch(Store::defaultPath());
+    QVERIFY(watch.isWatching());
+    QProcessEnvironment childEnvironment = windowEnvironment();
+    childEnvironment.insert(QStringLiteral("ZELVANE_GNOME_SHELL"), QStringLiteral("1"));
+    auto child = startProgram(kProgram, {}, childEnvironment);
+    const pid_t pid = pid_t(child->processId());
+    QVERIFY(watch.waitForRead(30000));
+    QCOMPARE(::kill(pid, SIGSTOP), 0);
+    auto resume = qScopeGuard([pid] { ::kill(pid, SIGCONT); });
+    QVERIFY(!SingleInstance::primaryRunning());
+
+    const Finished run = runProgram(kProgram, {QStringLiteral("--import"), exported}, gnomeWaylandEnvironment());
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(extension.launchCount(), 1);
+    std::optional<Document> saved = savedDocument();
+    QVERIFY(saved);
+    QCOMPARE(saved->settings.iconSize, 72);
+
+    resume.dismiss();
+    ::kill(pid, SIGCONT);
+    QVERIFY(waitFor([&] { return namesOwner() == pid || child->state() == QProcess::NotRunning; }, 30000));
+    QCOMPARE(child->state(), QProcess::Running);
+    const Finished end = terminate(*child);
+    QVERIFY2(end.ended && end.exitCode == 0, end.err.constData());
+    saved = savedDocument();
+    QVERIFY(saved);
+    QCOMPARE(saved->settings.iconSize, 72);
+}
+
 void StartupTest::sigtermDuringStartup()
 {
     // 1,000 fences without a place, as after an import from another screen set:
@@ -575,6 +690,93 @@ void StartupTest::loginItem()
     QCOMPARE(autostart::isEnabled(), written);
     QVERIFY(terminate(*primary).ended);
     QFile::remove(autostart::filePath());
+}
+
+void StartupTest::loginItemOnDesktopsThatListGnome_data()
+{
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<bool>("extension"); // its service on the bus
+    QTest::addColumn<bool>("programRuns");
+    QTest::addColumn<bool>("wayland");
+    QTest::addColumn<bool>("reasonShown");
+    QTest::addColumn<bool>("starts");
+    // GNOME Shell: its extension starts the program; the login item has
+    // nothing to do, also when it comes first, and the setting says why.
+    QTest::newRow("GNOME with the extension") << "GNOME" << true << false << false << true << false;
+    QTest::newRow("GNOME on Wayland, the extension not up yet")
+        << "GNOME" << false << false << true << false << false;
+    // No GNOME Shell there: the login item is what starts the program.
+    QTest::newRow("Budgie") << "Budgie:GNOME" << false << false << false << false << true;
+    QTest::newRow("GNOME Flashback") << "GNOME-Flashback:GNOME" << false << false << false << false << true;
+    // Never a window over the program that runs.
+    QTest::newRow("Budgie, the program runs") << "Budgie:GNOME" << false << true << false << false << false;
+}
+
+// The setting as the wizard and the settings window show it, and the login
+// item that it writes, started as the session starts it.
+void StartupTest::loginItemOnDesktopsThatListGnome()
+{
+    QFETCH(QString, desktop);
+    QFETCH(bool, extension);
+    QFETCH(bool, programRuns);
+    QFETCH(bool, wayland);
+    QFETCH(bool, reasonShown);
+    QFETCH(bool, starts);
+    if (wayland)
+        NEEDS_SWAY();
+    saveDocument(quietDocument());
+    std::optional<FakeShellExtension> shell;
+    if (extension) {
+        shell.emplace();
+        QVERIFY(shell->isRunning());
+    }
+    std::optional<NameHolder> running;
+    if (programRuns) {
+        running.emplace();
+        QVERIFY(running->held());
+    }
+    EnvGuard desktopGuard("XDG_CURRENT_DESKTOP", desktop.toUtf8());
+    QCOMPARE(!autostart::unavailableReason().isEmpty(), reasonShown);
+
+    // The entry names the program under test.
+    EnvGuard imageGuard("APPIMAGE", QFile::encodeName(kProgram));
+    QString error;
+    QVERIFY2(autostart::setEnabled(true, &error), qPrintable(error));
+    const auto removeEntry = qScopeGuard([] { QFile::remove(autostart::filePath()); });
+    QFile entry(autostart::filePath());
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    const QByteArray text = entry.readAll();
+    QVERIFY(!text.contains("NotShowIn") && !text.contains("OnlyShowIn"));
+    const qsizetype execAt = text.indexOf("\nExec=") + 6;
+    const QStringList exec =
+        QProcess::splitCommand(QString::fromUtf8(text.mid(execAt, text.indexOf('\n', execAt) - execAt)));
+    QCOMPARE(exec.value(0), kProgram);
+
+    QDBusServiceWatcher watcher(SingleInstance::serviceName(), QDBusConnection::sessionBus(),
+                                QDBusServiceWatcher::WatchForOwnerChange);
+    QSignalSpy ownerChanges(&watcher, &QDBusServiceWatcher::serviceOwnerChanged);
+    QProcessEnvironment environment = wayland ? gnomeWaylandEnvironment() : windowEnvironment();
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), desktop);
+    auto start = startProgram(exec.first(), exec.mid(1), environment);
+    if (!starts) {
+        QVERIFY(waitFor([&] { return start->state() == QProcess::NotRunning; }, 30000));
+        const Finished run = collect(*start, true);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        QTest::qWait(300); // for a late owner change or call
+        QCOMPARE(ownerChanges.count(), 0);
+        if (shell)
+            QCOMPARE(shell->launchCount(), 0);
+        if (running)
+            QCOMPARE(running->forwarded(), 0);
+        return;
+    }
+    const qint64 pid = start->processId();
+    QVERIFY2(waitFor([&] { return namesOwner() == pid || start->state() == QProcess::NotRunning; }),
+             start->readAllStandardError().constData());
+    QCOMPARE(start->state(), QProcess::Running);
+    const Finished end = terminate(*start);
+    QVERIFY2(end.ended && end.exitCode == 0, end.err.constData());
 }
 
 int main(int argc, char** argv)

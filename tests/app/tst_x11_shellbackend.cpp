@@ -170,12 +170,17 @@ void TestX11ShellBackend::createPicksX11()
         qunsetenv("ZELVANE_BACKEND");
     else
         qputenv("ZELVANE_BACKEND", backendVariable);
+    // As in the extension's child on X11: the programs it opens from the
+    // desktop must not inherit the mark, or a start of ours from one of them
+    // would pass for the extension's child, which asks nothing of the program.
+    qputenv("ZELVANE_GNOME_SHELL", "1");
     QString error;
     const std::unique_ptr<ShellBackend> backend = ShellBackend::create(&error);
     qunsetenv("ZELVANE_BACKEND");
     QVERIFY2(backend, qPrintable(error));
     QCOMPARE(backend->name(), expected);
     QVERIFY(error.isEmpty());
+    QVERIFY(!qEnvironmentVariableIsSet("ZELVANE_GNOME_SHELL"));
 }
 
 void TestX11ShellBackend::statesAreWrittenBeforeMapping()

@@ -1,10 +1,13 @@
 #include "common/autostart.h"
+#include "support/app_fakeshellextension.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace zv;
 using namespace Qt::StringLiterals;
@@ -16,11 +19,10 @@ QByteArray entryFor(const QByteArray& execValue)
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=Quenmark Zelvane\n"
-           "Exec=\"" + execValue + "\"\n"
+           "Exec=\"" + execValue + "\" --autostart\n"
            "Icon=net.quenmark.zlv\n"
            "StartupWMClass=quenmark-zlv\n"
-           "X-GNOME-Autostart-enabled=true\n"
-           "NotShowIn=GNOME;\n";
+           "X-GNOME-Autostart-enabled=true\n";
 }
 
 QByteArray readAll(const QString& path)
@@ -48,6 +50,7 @@ private Q_SLOTS:
     void programFile_data();
     void programFile();
     void keptInStep();
+    void entryOfTheLastVersionIsRewritten();
     void failuresAreReported_data();
     void failuresAreReported();
     void noLoginItemFromTheBuildRoot();
@@ -171,6 +174,30 @@ void TestAutostart::keptInStep()
     QVERIFY(error.isEmpty());
 }
 
+// The last version's entry hid itself from every session that lists GNOME,
+// Budgie's and GNOME Flashback's too, and started the program without the
+// option that tells a start at login: it is out of step, and rewritten.
+void TestAutostart::entryOfTheLastVersionIsRewritten()
+{
+    const QString program = m_home.filePath(u"zlv"_s);
+    QVERIFY(writeFile(program, "x"));
+    qputenv("APPIMAGE", QFile::encodeName(program));
+    QVERIFY(QDir().mkpath(m_home.filePath(u"config/autostart"_s)));
+    const QByteArray old = "[Desktop Entry]\n"
+                           "Type=Application\n"
+                           "Name=Quenmark Zelvane\n"
+                           "Exec=\"" + QFile::encodeName(program) + "\"\n"
+                           "Icon=net.quenmark.zlv\n"
+                           "StartupWMClass=quenmark-zlv\n"
+                           "X-GNOME-Autostart-enabled=true\n"
+                           "NotShowIn=GNOME;\n";
+    QVERIFY(writeFile(autostart::filePath(), old));
+    QVERIFY(!autostart::upToDate(true));
+    QString error;
+    QVERIFY(autostart::setEnabled(true, &error));
+    QCOMPARE(readAll(autostart::filePath()), entryFor(QFile::encodeName(program)));
+}
+
 void TestAutostart::failuresAreReported_data()
 {
     QTest::addColumn<bool>("enable");
@@ -232,17 +259,24 @@ void TestAutostart::whyItCannotStartHere_data()
 {
     QTest::addColumn<QByteArray>("buildRoot");
     QTest::addColumn<QByteArray>("desktop");
+    QTest::addColumn<bool>("extension"); // its service on the bus
     QTest::addColumn<QString>("reason");
     const QString inTheRoot = u"No disponible: Quenmark Zelvane corre dentro del entorno de compilación, "
                               u"que la sesión no puede iniciar."_s;
     const QString onGnome = u"En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell "
                             u"inicia Quenmark Zelvane en cada inicio de sesión."_s;
-    QTest::newRow("installed, Plasma") << QByteArray() << QByteArray("KDE") << QString();
-    QTest::newRow("installed, no desktop named") << QByteArray() << QByteArray() << QString();
-    QTest::newRow("installed, GNOME") << QByteArray() << QByteArray("GNOME") << onGnome;
-    QTest::newRow("installed, Ubuntu's GNOME") << QByteArray() << QByteArray("ubuntu:GNOME") << onGnome;
-    QTest::newRow("build root, Xfce") << QByteArray("1") << QByteArray("XFCE") << inTheRoot;
-    QTest::newRow("build root, GNOME") << QByteArray("1") << QByteArray("GNOME") << inTheRoot;
+    QTest::newRow("installed, Plasma") << QByteArray() << QByteArray("KDE") << false << QString();
+    QTest::newRow("installed, no desktop named") << QByteArray() << QByteArray() << false << QString();
+    QTest::newRow("installed, GNOME") << QByteArray() << QByteArray("GNOME") << true << onGnome;
+    QTest::newRow("installed, Ubuntu's GNOME") << QByteArray() << QByteArray("ubuntu:GNOME") << true << onGnome;
+    // Without the extension nothing else starts the program there.
+    QTest::newRow("installed, GNOME without the extension")
+        << QByteArray() << QByteArray("GNOME") << false << QString();
+    QTest::newRow("installed, Budgie") << QByteArray() << QByteArray("Budgie:GNOME") << false << QString();
+    QTest::newRow("installed, GNOME Flashback")
+        << QByteArray() << QByteArray("GNOME-Flashback:GNOME") << false << QString();
+    QTest::newRow("build root, Xfce") << QByteArray("1") << QByteArray("XFCE") << false << inTheRoot;
+    QTest::newRow("build root, GNOME") << QByteArray("1") << QByteArray("GNOME") << true << inTheRoot;
 }
 
 // Where the entry cannot start the program, the setting says why; in the
@@ -251,7 +285,13 @@ void TestAutostart::whyItCannotStartHere()
 {
     QFETCH(QByteArray, buildRoot);
     QFETCH(QByteArray, desktop);
+    QFETCH(bool, extension);
     QFETCH(QString, reason);
+    std::optional<zvtest::FakeShellExtension> shell;
+    if (extension) {
+        shell.emplace();
+        QVERIFY(shell->isRunning());
+    }
     if (!buildRoot.isEmpty())
         qputenv("ZELVANE_BUILD_ROOT", buildRoot);
     if (!desktop.isEmpty())

@@ -121,6 +121,8 @@ private Q_SLOTS:
     void confirm();
     void notices_data();
     void notices();
+    void openWarningWaitsForNobody_data();
+    void openWarningWaitsForNobody();
     void buttonTextsFollowTheLanguage_data();
     void buttonTextsFollowTheLanguage();
     void copyReadsAsTyped_data();
@@ -191,6 +193,37 @@ void TestMessages::notices()
     QCOMPARE(seen.defaultButton, u"Aceptar"_s);
     QVERIFY(seen.onTop);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMessages::openWarningWaitsForNobody_data()
+{
+    QTest::addColumn<Answer>("how");
+    QTest::newRow("Enter") << Answer::Enter;
+    QTest::newRow("Escape") << Answer::Escape;
+    QTest::newRow("closed") << Answer::Close;
+}
+
+// The box for a failure from the background: back at once, open on its own,
+// above the other windows, gone for good once the user closes it.
+void TestMessages::openWarningWaitsForNobody()
+{
+    QFETCH(Answer, how);
+    const QPointer<QMessageBox> box = Messages::openWarning(u"Quenmark Zelvane"_s, u"No se pudo."_s);
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    const Seen seen = look(box);
+    QCOMPARE(seen.icon, QMessageBox::Warning);
+    QCOMPARE(seen.buttons, QStringList({u"Aceptar"_s}));
+    QCOMPARE(seen.defaultButton, u"Aceptar"_s);
+    QVERIFY(seen.onTop);
+    QCOMPARE(box->windowTitle(), u"Quenmark Zelvane"_s);
+    QCOMPARE(box->text(), u"No se pudo."_s);
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    box->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    answer(box, how);
+    QTRY_VERIFY(!box);
 }
 
 void TestMessages::buttonTextsFollowTheLanguage_data()

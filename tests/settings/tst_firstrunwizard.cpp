@@ -12,11 +12,14 @@
 #include "settings/firstrunwizard.h"
 #include "settings/languagebar.h"
 #include "settings/nativeiconspanel.h"
+#include "support/app_fakeshellextension.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
+
+#include <optional>
 
 using namespace zv;
 using namespace zvtest;
@@ -300,24 +303,30 @@ void FirstRunWizardTest::closingPageSaysWhatIsTrueHere_data()
     QTest::addColumn<QString>("desktopId");
     QTest::addColumn<QByteArray>("variable");
     QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("extension"); // its service on the bus
     QTest::addColumn<QString>("settingsAt");
     QTest::addColumn<QString>("reason");
     const QString tray = QStringLiteral("• La configuración está en el menú del escritorio y en el ícono de "
                                         "la bandeja del sistema.");
-    QTest::newRow("elsewhere") << QStringLiteral("scripted") << QByteArray() << QByteArray() << tray
-                               << QString();
+    QTest::newRow("elsewhere") << QStringLiteral("scripted") << QByteArray() << QByteArray() << false
+                               << tray << QString();
     QTest::newRow("build-root")
-        << QStringLiteral("scripted") << QByteArray("ZELVANE_BUILD_ROOT") << QByteArray("1") << tray
+        << QStringLiteral("scripted") << QByteArray("ZELVANE_BUILD_ROOT") << QByteArray("1") << false
+        << tray
         << QStringLiteral("No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la "
                           "sesión no puede iniciar.");
     // No tray on GNOME; a second start opens the settings of the program
     // that runs, and the Shell extension starts it with the session.
     QTest::newRow("gnome")
-        << QStringLiteral("gnome") << QByteArray("XDG_CURRENT_DESKTOP") << QByteArray("GNOME")
+        << QStringLiteral("gnome") << QByteArray("XDG_CURRENT_DESKTOP") << QByteArray("GNOME") << true
         << QStringLiteral("• La configuración está en el menú del escritorio, y se abre también al iniciar "
                           "Quenmark Zelvane otra vez desde las aplicaciones.")
         << QStringLiteral("En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell "
                           "inicia Quenmark Zelvane en cada inicio de sesión.");
+    // Budgie lists GNOME too, but runs no GNOME Shell: the autostart entry is
+    // what starts the program there.
+    QTest::newRow("budgie") << QStringLiteral("budgie") << QByteArray("XDG_CURRENT_DESKTOP")
+                            << QByteArray("Budgie:GNOME") << false << tray << QString();
 }
 
 // The last page says where the settings are and whether the session can
@@ -328,8 +337,14 @@ void FirstRunWizardTest::closingPageSaysWhatIsTrueHere()
     QFETCH(QString, desktopId);
     QFETCH(QByteArray, variable);
     QFETCH(QByteArray, value);
+    QFETCH(bool, extension);
     QFETCH(QString, settingsAt);
     QFETCH(QString, reason);
+    std::optional<zvtest::FakeShellExtension> shell;
+    if (extension) {
+        shell.emplace();
+        QVERIFY(shell->isRunning());
+    }
     if (!variable.isEmpty())
         qputenv(variable.constData(), value);
     const auto restore = qScopeGuard([&variable] {

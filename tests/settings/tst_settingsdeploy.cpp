@@ -376,7 +376,7 @@ void SettingsDeployTest::importWithoutSafetySnapshot()
     QCOMPARE(boxes.seen[1].title, QStringLiteral("Importar"));
     const QString expected = QStringLiteral("No se importó nada, porque no se pudo guardar antes una "
                                             "instantánea de la configuración actual en «%1»: ")
-                                 .arg(folder);
+                                 .arg(isolatedPath(folder));
     QVERIFY2(boxes.seen[1].text.startsWith(expected), qPrintable(boxes.seen[1].text));
     QVERIFY(f.run.doc() == before);
     if (diskFull)

@@ -11,6 +11,7 @@
 #include "help/helpwindow.h"
 #include "settings/firstrunwizard.h"
 #include "settings/languagebar.h"
+#include "support/app_fakeshellextension.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -21,6 +22,8 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
+
+#include <optional>
 
 using namespace zv;
 using namespace zvtest;
@@ -445,13 +448,15 @@ void SettingsDialogTest::startWithTheSessionUnavailable_data()
 {
     QTest::addColumn<QByteArray>("variable");
     QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("extension"); // its service on the bus
     QTest::addColumn<QString>("reason");
     QTest::newRow("build-root")
-        << QByteArray("ZELVANE_BUILD_ROOT") << QByteArray("1")
+        << QByteArray("ZELVANE_BUILD_ROOT") << QByteArray("1") << false
         << QStringLiteral("No disponible: Quenmark Zelvane corre dentro del entorno de compilación, que la "
                           "sesión no puede iniciar.");
+    // GNOME Shell, whose extension starts the program.
     QTest::newRow("gnome")
-        << QByteArray("XDG_CURRENT_DESKTOP") << QByteArray("GNOME")
+        << QByteArray("XDG_CURRENT_DESKTOP") << QByteArray("GNOME") << true
         << QStringLiteral("En GNOME no hace falta: mientras esté activada, su extensión de GNOME Shell "
                           "inicia Quenmark Zelvane en cada inicio de sesión.");
 }
@@ -463,7 +468,13 @@ void SettingsDialogTest::startWithTheSessionUnavailable()
 {
     QFETCH(QByteArray, variable);
     QFETCH(QByteArray, value);
+    QFETCH(bool, extension);
     QFETCH(QString, reason);
+    std::optional<zvtest::FakeShellExtension> shell;
+    if (extension) {
+        shell.emplace();
+        QVERIFY(shell->isRunning());
+    }
     qputenv(variable.constData(), value);
     const auto restore = qScopeGuard([&variable] { qunsetenv(variable.constData()); });
     f.dialog->buildUi();
