@@ -12,6 +12,7 @@
 #include "common/identity.h"
 #include "common/messages.h"
 #include "files/desktopfolder.h"
+#include "files/fileops.h"
 #include "help/helpwindow.h"
 #include "model/configfile.h"
 #include "model/migration.h"
@@ -361,6 +362,9 @@ int runGraphical(int argc, char** argv)
         controller.toggleQuickHide();
 
     const int result = app.exec();
+    // A copy still running would hold the end until the quit's alarm kills
+    // the program; it stops at its next block and removes what it wrote.
+    FileOps::stopTransfers();
     store.saveNow(nullptr);
     return result;
 }
