@@ -139,6 +139,8 @@ private Q_SLOTS:
     void linksModesAndTimes_data();
     void linksModesAndTimes();
     void theFolderShowsOnlyWholeItems();
+    void unreadablePartLeavesNothing_data();
+    void unreadablePartLeavesNothing();
 
 private:
     QString source(const QString& relative = {}) const
@@ -416,6 +418,38 @@ void TestFileOpsDisks::theFolderShowsOnlyWholeItems()
     QTRY_VERIFY(!seen.isEmpty());
     QTest::qWait(500);
     QCOMPARE(seen, QStringList{QStringLiteral("grande.bin %1").arg(bytes)});
+}
+
+void TestFileOpsDisks::unreadablePartLeavesNothing_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::newRow("copy") << int(Qt::CopyAction);
+    QTest::newRow("move") << int(Qt::MoveAction);
+}
+
+// A folder with a file that cannot be read arrives not at all, rather than
+// empty or in part; the report names the file and the system's reason.
+void TestFileOpsDisks::unreadablePartLeavesNothing()
+{
+    QFETCH(int, action);
+    QVERIFY(makeEntries(source(), {"cerrada/a.txt", "cerrada/b.txt", "cerrada/sub/c.txt"}));
+    const QStringList before = checksums(source(), {"cerrada"});
+    Answerer answerer({{QStringLiteral("Aceptar"), false}});
+    {
+        zvtest::ReadGate gate(source(QStringLiteral("cerrada/b.txt")), [](int) {},
+                              zvtest::ReadGate::Answer::Refuse);
+        QVERIFY2(gate.isWatching(), qPrintable(gate.error()));
+        QCOMPARE(FileOps::transfer(urlsOf({source("cerrada")}), m_disk, Qt::DropAction(action), nullptr),
+                 QStringList{"cerrada"});
+        settle();
+    }
+    QCOMPARE(listing(m_disk), QStringList());
+    QCOMPARE(checksums(source(), {"cerrada"}), before);
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().text,
+             QStringLiteral("%1: «%2»: %3")
+                 .arg(isolatedName(QStringLiteral("cerrada")), isolatedPath(QStringLiteral("cerrada/b.txt")),
+                      qt_error_string(EPERM)));
 }
 
 QTEST_MAIN(TestFileOpsDisks)

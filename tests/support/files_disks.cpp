@@ -105,7 +105,8 @@ QByteArray sha256Of(const QString& path)
     return hash.result().toHex();
 }
 
-ReadGate::ReadGate(const QString& path, std::function<void(int)> onRead) : m_onRead(std::move(onRead))
+ReadGate::ReadGate(const QString& path, std::function<void(int)> onRead, Answer answer)
+    : m_onRead(std::move(onRead)), m_answer(answer)
 {
     const auto fail = [this](const char* what) {
         m_error = QStringLiteral("%1: %2").arg(QLatin1String(what), systemText());
@@ -164,8 +165,9 @@ void ReadGate::run()
         for (ssize_t left = got; FAN_EVENT_OK(event, left); event = FAN_EVENT_NEXT(event, left)) {
             if (event->mask & FAN_ACCESS_PERM) {
                 m_onRead(++m_reads);
-                const fanotify_response allow{event->fd, FAN_ALLOW};
-                [[maybe_unused]] const ssize_t answered = ::write(m_fanotify, &allow, sizeof allow);
+                const fanotify_response response{event->fd,
+                                                 __u32(m_answer == Answer::Allow ? FAN_ALLOW : FAN_DENY)};
+                [[maybe_unused]] const ssize_t answered = ::write(m_fanotify, &response, sizeof response);
             }
             if (event->fd >= 0)
                 ::close(event->fd);

@@ -39,11 +39,14 @@ QByteArray sha256Of(const QString& path);
 // user busy in the middle of a copy: the kernel asks this process before each
 // read of the file (fanotify's permission events) and the reader waits for
 // the answer. onRead(n) runs on the gate's own thread before the n-th read
-// (counted from 1) may go on.
+// (counted from 1) may go on. A gate that refuses makes every read fail, as
+// an unreadable file that even the administrator cannot read.
 class ReadGate
 {
 public:
-    ReadGate(const QString& path, std::function<void(int)> onRead);
+    enum class Answer { Allow, Refuse };
+
+    ReadGate(const QString& path, std::function<void(int)> onRead, Answer answer = Answer::Allow);
     // Lets every read go on and stops watching.
     ~ReadGate();
     ReadGate(const ReadGate&) = delete;
@@ -57,6 +60,7 @@ private:
     void run();
 
     std::function<void(int)> m_onRead;
+    Answer m_answer = Answer::Allow;
     int m_fanotify = -1;
     int m_wake = -1;
     std::atomic_int m_reads{0};
