@@ -14,6 +14,7 @@
 #include "common/shellextension.h"
 #include "common/textdirection.h"
 #include "files/desktopfolder.h"
+#include "files/fileops.h"
 #include "help/helpwindow.h"
 #include "model/configfile.h"
 #include "model/migration.h"
@@ -429,6 +430,9 @@ int runGraphical(int argc, char** argv)
         controller.toggleQuickHide();
 
     const int result = app.exec();
+    // A copy still running would hold the end until the quit's alarm kills
+    // the program; it stops at its next block and removes what it wrote.
+    FileOps::stopTransfers();
     store.saveNow(nullptr);
     return result;
 }

@@ -56,14 +56,19 @@ FolderReader::FolderReader(const QByteArray& nativePath)
     open(::open(nativePath.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
 }
 
+// raw points into the parent's record, which ends with a zero byte.
 FolderReader::FolderReader(const FolderReader& parent, const FolderEntry& entry)
+    : FolderReader(parent.m_fd, entry.raw.data())
 {
-    if (!parent.isOpen()) {
+}
+
+FolderReader::FolderReader(int folderFd, const char* name)
+{
+    if (folderFd < 0) {
         m_error = EBADF;
         return;
     }
-    // raw points into the parent's record, which ends with a zero byte.
-    open(::openat(parent.m_fd, entry.raw.data(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    open(::openat(folderFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
 // The folder is read with getdents64 itself rather than through a DIR stream:

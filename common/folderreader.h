@@ -40,11 +40,16 @@ public:
     // that a walk goes on below a folder whose name no text reaches. A link
     // is not followed.
     FolderReader(const FolderReader& parent, const FolderEntry& entry);
+    // The sub-folder `name` of the open folder `folderFd`, the same way: for
+    // walks that hold their folders open and work relative to them.
+    FolderReader(int folderFd, const char* name);
     ~FolderReader();
     FolderReader(const FolderReader&) = delete;
     FolderReader& operator=(const FolderReader&) = delete;
 
     bool isOpen() const { return m_fd >= 0; }
+    // The open folder, for the system's calls relative to it; -1 when closed.
+    int fd() const { return m_fd; }
     // False at the end of the folder or when reading it failed.
     bool next(FolderEntry* entry);
     // The errno of the failed open or read; 0 while nothing failed.

@@ -40,13 +40,22 @@ public:
     static int askConflict(const QString& name, bool* applyToAll, QWidget* parent);
     static QString uniqueName(const QString& folder, const QString& name);
 
-    // A file, a link (as a link) or a folder with everything in it. Fifos,
-    // sockets and devices are never read: one given itself fails with the
-    // reason, one inside a folder is left out and its path goes to skipped.
+    // Stops every copy and move at its next block, removes what each had
+    // written of the item it was on, starts no other from then on, and waits
+    // a while for them to end. For the program's end.
+    static void stopTransfers();
+
+    // A file, a link (as a link, with its own text) or a folder with
+    // everything in it, with modes and times. Nothing appears under the
+    // destination's name until the copy is whole, and a failed copy leaves
+    // nothing. Fifos, sockets and devices are never read: one given itself
+    // fails with the reason, one inside a folder is left out and its path
+    // goes to skipped.
     static bool copyRecursively(const QString& source, const QString& destination,
                                 QString* error = nullptr, QStringList* skipped = nullptr);
-    // Renames, else copies and removes the original; what the copy left out
-    // stays where it was, and its paths go to skipped.
+    // Renames, else copies and then removes what it copied of the original;
+    // what the copy left out, and what changed or came meanwhile, stays
+    // where it was, and its paths go to skipped.
     static bool moveOne(const QString& source, const QString& destination,
                         QString* error = nullptr, QStringList* skipped = nullptr);
 

@@ -1,6 +1,8 @@
 #include "files/fileops.h"
 #include "files/fileops_p.h"
 
+#include "common/textdirection.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -32,6 +34,14 @@ QString freeName(const QString& folder, const QString& name, const QSet<QString>
         if (isFree(candidate))
             return candidate;
     }
+}
+
+QString isolatedNames(const QStringList& names)
+{
+    QStringList isolated;
+    for (const QString& name : names)
+        isolated.append(isolatedName(name));
+    return isolated.join(QLatin1String(", "));
 }
 
 QString FileOps::uniqueName(const QString& folder, const QString& name)

@@ -1,24 +1,28 @@
 #include "files/fileops.h"
 #include "files/fileops_p.h"
-#include "files/trash.h"
 
 #include "common/folderreader.h"
 #include "common/helpcontext.h"
 #include "common/messages.h"
 #include "common/oddnames.h"
 #include "common/regularfile.h"
+#include "common/textdirection.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QMessageBox>
+#include <QMutex>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QThreadPool>
+#include <QWaitCondition>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
@@ -30,6 +34,9 @@ namespace {
 
 constexpr int kShowAfterMs = 500;
 constexpr int kMostProblemsShown = 10;
+// How long the program's end waits for its transfers to stop: one block
+// each, well inside the quit's grace, unless a disk hangs.
+constexpr int kStopWaitMs = 10000;
 
 using CancelFlag = std::shared_ptr<std::atomic_bool>;
 
@@ -139,36 +146,92 @@ bool Planner::add(const QUrl& url)
     return true;
 }
 
+// Transfers at work, so that the program's end can stop them and wait for
+// them: the toolkit waits for its thread pool before the program exits, and
+// the quit's alarm would end a program still copying as one that crashed.
+class Running
+{
+public:
+    void enter()
+    {
+        const QMutexLocker lock(&m_mutex);
+        ++m_count;
+    }
+    void leave()
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (--m_count == 0)
+            m_idle.wakeAll();
+    }
+    bool waitIdle(QDeadlineTimer deadline)
+    {
+        const QMutexLocker lock(&m_mutex);
+        while (m_count > 0) {
+            if (!m_idle.wait(&m_mutex, deadline))
+                return false;
+        }
+        return true;
+    }
+
+    // Set once, when the program ends: the item being written stops at its
+    // next block, and nothing else starts.
+    std::atomic_bool stopping{false};
+
+private:
+    QMutex m_mutex;
+    QWaitCondition m_idle;
+    int m_count = 0;
+};
+
+Running& running()
+{
+    static Running instance;
+    return instance;
+}
+
+QString leftBehindLine(const LeftBehind& left)
+{
+    QString why;
+    switch (left.why) {
+    case LeftBehind::Why::NotText:
+        why = FileOps::tr("su nombre no es texto válido, y copiarlo por ese nombre podría "
+                          "copiar otro archivo");
+        break;
+    case LeftBehind::Why::NotRegular:
+        why = notRegularFileText();
+        break;
+    case LeftBehind::Why::ChangedMeanwhile:
+        return FileOps::tr("«%1» se quedó donde estaba: cambió o se añadió mientras se movía")
+            .arg(isolatedPath(left.relative));
+    }
+    return FileOps::tr("«%1» no se copió: %2").arg(isolatedPath(left.relative), why);
+}
+
 QStringList work(const QList<FileOps::Plan>& plans, const QString& destination, bool isMove,
                  const CancelFlag& cancelled)
 {
+    const auto done = qScopeGuard([] { running().leave(); });
     QStringList problems;
     for (const FileOps::Plan& plan : plans) {
-        if (cancelled->load())
+        if (cancelled->load() || running().stopping.load())
             break;
-        const QString target = destination + QLatin1Char('/') + plan.name;
-        if (plan.replace && !trash::moveToTrash(target)) {
-            problems.append(FileOps::tr("No se pudo reemplazar «%1».").arg(plan.name));
-            continue;
+        const ItemOutcome outcome = transferItem(
+            {plan.source, destination, plan.name, isMove, plan.replace, &running().stopping});
+        switch (outcome.kind) {
+        case ItemOutcome::Kind::Stopped:
+            // The program is ending: there is nobody to tell.
+            return {};
+        case ItemOutcome::Kind::Failed:
+            problems.append(QStringLiteral("%1: %2").arg(isolatedName(plan.name), outcome.error));
+            break;
+        case ItemOutcome::Kind::NotReplaced:
+            problems.append(FileOps::tr("No se pudo reemplazar «%1».").arg(isolatedName(plan.name)));
+            break;
+        case ItemOutcome::Kind::Done:
+            break;
         }
-        QString error;
-        QStringList skipped;
-        const bool ok = isMove ? FileOps::moveOne(plan.source, target, &error, &skipped)
-                               : FileOps::copyRecursively(plan.source, target, &error, &skipped);
-        if (!ok)
-            problems.append(QStringLiteral("%1: %2").arg(plan.name, error));
-        const QDir top = QFileInfo(plan.source).dir();
-        for (const QString& path : std::as_const(skipped)) {
-            // A skipped entry that its own path text does not reach is one
-            // whose name is not valid text; the others are fifos, sockets
-            // and devices.
-            const QFileInfo left(path);
-            const QString why = left.exists() || left.isSymLink()
-                ? notRegularFileText()
-                : FileOps::tr("su nombre no es texto válido, y copiarlo por ese nombre podría "
-                              "copiar otro archivo");
-            problems.append(FileOps::tr("«%1» no se copió: %2").arg(top.relativeFilePath(path), why));
-        }
+        for (const LeftBehind& left : outcome.left)
+            problems.append(leftBehindLine(left));
     }
     return problems;
 }
@@ -198,13 +261,15 @@ void startWork(const QList<FileOps::Plan>& plans, const QString& destination, bo
                          if (guardedDialog)
                              guardedDialog->deleteLater();
                          watcher->deleteLater();
-                         if (problems.isEmpty())
+                         // A box at the program's end would hold the quit.
+                         if (problems.isEmpty() || running().stopping.load())
                              return;
                          // A parent that went away meanwhile leaves the report on its own.
                          Messages::warning(guardedParent.data(), FileOps::tr("Hubo problemas"),
                                            problems.mid(0, kMostProblemsShown)
                                                .join(QLatin1Char('\n')));
                      });
+    running().enter();
     watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), work, plans, destination,
                                          isMove, cancelled));
 }
@@ -215,7 +280,7 @@ int FileOps::askConflict(const QString& name, bool* applyToAll, QWidget* parent)
 {
     const helpctx::Guard guard("arrastrar-conflictos");
     QMessageBox box(QMessageBox::Question, tr("El archivo ya existe"),
-                    tr("Ya existe un elemento llamado «%1» en el escritorio.").arg(name)
+                    tr("Ya existe un elemento llamado «%1» en el escritorio.").arg(isolatedName(name))
                         + QLatin1Char('\n') + tr("¿Qué desea hacer?"),
                     QMessageBox::NoButton, parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     Messages::keepVisible(&box);
@@ -243,6 +308,12 @@ int FileOps::askConflict(const QString& name, bool* applyToAll, QWidget* parent)
     return kCancel;
 }
 
+void FileOps::stopTransfers()
+{
+    running().stopping.store(true);
+    running().waitIdle(QDeadlineTimer(kStopWaitMs));
+}
+
 QStringList FileOps::transfer(const QList<QUrl>& urls, const QString& destination,
                               Qt::DropAction action, QWidget* parent)
 {
@@ -258,11 +329,11 @@ QStringList FileOps::transfer(const QList<QUrl>& urls, const QString& destinatio
     if (!planner.intoItself.isEmpty()) {
         Messages::warning(parent, tr("No se puede"),
                           tr("No se puede llevar una carpeta dentro de sí misma: %1")
-                              .arg(planner.intoItself.join(QLatin1String(", "))));
+                              .arg(isolatedNames(planner.intoItself)));
     }
     if (!planner.notText.isEmpty())
         refuseNotText(parent, tr("No se puede"), planner.notText);
-    if (planner.plans.isEmpty())
+    if (planner.plans.isEmpty() || running().stopping.load())
         return {};
 
     startWork(planner.plans, planner.destination, planner.isMove, parent);

@@ -59,6 +59,24 @@ bool makeFolder(const QByteArray& path)
     return ::mkdir(path.constData(), 0700) == 0 || errno == EEXIST;
 }
 
+// The folder with the missing ones above it, private, as the base directory
+// and trash specifications ask of the folders they make. A new account's
+// home may lack even the data folder that holds the trash.
+bool makeFolders(const QByteArray& path)
+{
+    if (makeFolder(path))
+        return true;
+    const qsizetype slash = path.lastIndexOf('/');
+    if (errno != ENOENT || slash <= 0 || !makeFolders(path.left(slash)))
+        return false;
+    return makeFolder(path);
+}
+
+QByteArray homeTrash()
+{
+    return QFile::encodeName(QFileInfo(filesDir()).absolutePath());
+}
+
 // Writes the info file under a free name of the trash; the name taken, or
 // empty. Creating the info file first is what claims the name.
 QByteArray claimName(const QByteArray& trash, const QByteArray& name, const QByteArray& info)
@@ -91,10 +109,9 @@ bool moveUnderShortName(const QByteArray& path)
     struct stat file{};
     if (::lstat(path.constData(), &file) != 0)
         return false;
-    const QByteArray trash = QFile::encodeName(QFileInfo(filesDir()).absolutePath());
-    QDir().mkpath(QFile::decodeName(trash));
+    const QByteArray trash = homeTrash();
     struct stat home{};
-    if (!makeFolder(trash + "/files") || !makeFolder(trash + "/info")
+    if (!makeFolders(trash + "/files") || !makeFolder(trash + "/info")
         || ::stat(QByteArray(trash + "/files").constData(), &home) != 0)
         return false;
     // A file on another disk would be copied, not moved; that disk has a
@@ -121,8 +138,12 @@ bool moveToTrash(const QString& path)
 {
     const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     const QByteArray native = QFile::encodeName(absolute);
-    if (fitsTheTrash(native.mid(native.lastIndexOf('/') + 1)))
+    if (fitsTheTrash(native.mid(native.lastIndexOf('/') + 1))) {
+        // The toolkit makes the home trash, but not the folders above it.
+        const QByteArray trash = homeTrash();
+        makeFolders(trash.left(trash.lastIndexOf('/')));
         return QFile::moveToTrash(path);
+    }
     return moveUnderShortName(native);
 }
 

@@ -818,14 +818,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>تعذّر الحذف: %1</translation>
     </message>
     <message>
-        <source>No se pudo crear el enlace «%1».</source>
-        <translation>تعذّر إنشاء الرابط «%1».</translation>
-    </message>
-    <message>
-        <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation>نُسخ «%1»، لكن تعذّر حذف الأصل.</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>تعذّر استبدال «%1».</translation>
     </message>
@@ -882,16 +874,40 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>لا يمكن نقل مجلد إلى داخل نفسه: %1</translation>
     </message>
     <message>
-        <source>No se pudo leer la carpeta «%1».</source>
-        <translation>تعذّرت قراءة المجلد «%1».</translation>
-    </message>
-    <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
         <translation>اسمه ليس نصًا صالحًا، ونسخه بهذا الاسم قد ينسخ ملفًا آخر</translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
         <translation>لم يُنسخ «%1»: %2</translation>
+    </message>
+    <message>
+        <source>la carpeta de destino ya no existe</source>
+        <translation>مجلد الوجهة لم يعد موجودًا</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>cambió mientras se movía; el original sigue donde estaba</source>
+        <translation>تغيّر أثناء نقله؛ بقي الأصل في مكانه</translation>
+    </message>
+    <message>
+        <source>no se pudo devolver a su sitio; está en «%1»</source>
+        <translation>تعذّرت إعادته إلى مكانه؛ هو في «%1»</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>
+        <translation>نُسخ «%1»، لكن تُرك الأصل في مكانه: %2</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original: %2</source>
+        <translation>نُسخ «%1»، لكن تعذّر حذف الأصل: %2</translation>
+    </message>
+    <message>
+        <source>«%1» se quedó donde estaba: cambió o se añadió mientras se movía</source>
+        <translation>بقي «%1» في مكانه: تغيّر أو أُضيف أثناء النقل</translation>
     </message>
 </context>
 <context>

@@ -818,14 +818,6 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
         <translation>Löschen fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <source>No se pudo crear el enlace «%1».</source>
-        <translation>Die Verknüpfung „%1“ konnte nicht erstellt werden.</translation>
-    </message>
-    <message>
-        <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation>„%1“ wurde kopiert, aber das Original konnte nicht gelöscht werden.</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>„%1“ konnte nicht ersetzt werden.</translation>
     </message>
@@ -882,16 +874,40 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
         <translation>Ein Ordner kann nicht in sich selbst verschoben werden: %1</translation>
     </message>
     <message>
-        <source>No se pudo leer la carpeta «%1».</source>
-        <translation>Der Ordner „%1“ konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
         <translation>sein Name ist kein gültiger Text, und ein Kopieren über diesen Namen könnte eine andere Datei kopieren</translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
         <translation>„%1“ wurde nicht kopiert: %2</translation>
+    </message>
+    <message>
+        <source>la carpeta de destino ya no existe</source>
+        <translation>der Zielordner existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>cambió mientras se movía; el original sigue donde estaba</source>
+        <translation>wurde während des Verschiebens geändert; das Original bleibt, wo es war</translation>
+    </message>
+    <message>
+        <source>no se pudo devolver a su sitio; está en «%1»</source>
+        <translation>konnte nicht an seinen Platz zurückgebracht werden; es liegt in „%1“</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>
+        <translation>„%1“ wurde kopiert, aber das Original blieb, wo es war: %2</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original: %2</source>
+        <translation>„%1“ wurde kopiert, aber das Original konnte nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>«%1» se quedó donde estaba: cambió o se añadió mientras se movía</source>
+        <translation>„%1“ blieb, wo es war: es wurde während des Verschiebens geändert oder hinzugefügt</translation>
     </message>
 </context>
 <context>

@@ -818,14 +818,6 @@ Run it only if you know where it comes from.</translation>
         <translation>Could not delete: %1</translation>
     </message>
     <message>
-        <source>No se pudo crear el enlace «%1».</source>
-        <translation>Could not create the link &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation>&quot;%1&quot; was copied, but the original could not be deleted.</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>Could not replace &quot;%1&quot;.</translation>
     </message>
@@ -882,16 +874,40 @@ Run it only if you know where it comes from.</translation>
         <translation>A folder cannot be moved into itself: %1</translation>
     </message>
     <message>
-        <source>No se pudo leer la carpeta «%1».</source>
-        <translation>Could not read the folder &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
         <translation>its name is not valid text, and copying it by that name could copy another file</translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
         <translation>&quot;%1&quot; was not copied: %2</translation>
+    </message>
+    <message>
+        <source>la carpeta de destino ya no existe</source>
+        <translation>the destination folder no longer exists</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>cambió mientras se movía; el original sigue donde estaba</source>
+        <translation>changed while it was being moved; the original is still where it was</translation>
+    </message>
+    <message>
+        <source>no se pudo devolver a su sitio; está en «%1»</source>
+        <translation>could not be put back in its place; it is in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>
+        <translation>&quot;%1&quot; was copied, but the original was left where it was: %2</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original: %2</source>
+        <translation>&quot;%1&quot; was copied, but the original could not be deleted: %2</translation>
+    </message>
+    <message>
+        <source>«%1» se quedó donde estaba: cambió o se añadió mientras se movía</source>
+        <translation>&quot;%1&quot; stayed where it was: it changed or was added while the move ran</translation>
     </message>
 </context>
 <context>

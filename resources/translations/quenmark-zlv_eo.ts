@@ -818,14 +818,6 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         <translation>Ne eblis forigi: %1</translation>
     </message>
     <message>
-        <source>No se pudo crear el enlace «%1».</source>
-        <translation>Ne eblis krei la ligilon “%1”.</translation>
-    </message>
-    <message>
-        <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation>“%1” estis kopiita, sed ne eblis forigi la originalon.</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>Ne eblis anstataŭigi “%1”.</translation>
     </message>
@@ -882,16 +874,40 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         <translation>Ne eblas meti dosierujon en ĝin mem: %1</translation>
     </message>
     <message>
-        <source>No se pudo leer la carpeta «%1».</source>
-        <translation>Ne eblis legi la dosierujon “%1”.</translation>
-    </message>
-    <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
         <translation>ĝia nomo ne estas valida teksto, kaj kopii ĝin per tiu nomo povus kopii alian dosieron</translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
         <translation>“%1” ne estis kopiita: %2</translation>
+    </message>
+    <message>
+        <source>la carpeta de destino ya no existe</source>
+        <translation>la cela dosierujo ne plu ekzistas</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>cambió mientras se movía; el original sigue donde estaba</source>
+        <translation>ŝanĝiĝis dum la movado; la originalo restas kie ĝi estis</translation>
+    </message>
+    <message>
+        <source>no se pudo devolver a su sitio; está en «%1»</source>
+        <translation>ne eblis remeti ĝin en ĝian lokon; ĝi estas en “%1”</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>
+        <translation>“%1” estis kopiita, sed la originalo restis kie ĝi estis: %2</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original: %2</source>
+        <translation>“%1” estis kopiita, sed ne eblis forigi la originalon: %2</translation>
+    </message>
+    <message>
+        <source>«%1» se quedó donde estaba: cambió o se añadió mientras se movía</source>
+        <translation>“%1” restis kie ĝi estis: ĝi ŝanĝiĝis aŭ aldoniĝis dum la movado</translation>
     </message>
 </context>
 <context>

@@ -811,14 +811,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No se pudo crear el enlace «%1».</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation type="unfinished"></translation>
     </message>
@@ -875,15 +867,39 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No se pudo leer la carpeta «%1».</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la carpeta de destino ya no existe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cambió mientras se movía; el original sigue donde estaba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no se pudo devolver a su sitio; está en «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» se quedó donde estaba: cambió o se añadió mientras se movía</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -818,14 +818,6 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
         <translation>Impossible de supprimer&#xa0;: %1</translation>
     </message>
     <message>
-        <source>No se pudo crear el enlace «%1».</source>
-        <translation>Impossible de créer le lien «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation>«&#xa0;%1&#xa0;» a été copié, mais l&apos;original n&apos;a pas pu être supprimé.</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>Impossible de remplacer «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -882,16 +874,40 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
         <translation>Impossible de placer un dossier dans lui-même&#xa0;: %1</translation>
     </message>
     <message>
-        <source>No se pudo leer la carpeta «%1».</source>
-        <translation>Impossible de lire le dossier «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
         <translation>son nom n&apos;est pas un texte valide, et le copier sous ce nom pourrait copier un autre fichier</translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;a pas été copié&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>la carpeta de destino ya no existe</source>
+        <translation>le dossier de destination n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cambió mientras se movía; el original sigue donde estaba</source>
+        <translation>a changé pendant le déplacement&#xa0;; l&apos;original est resté à sa place</translation>
+    </message>
+    <message>
+        <source>no se pudo devolver a su sitio; está en «%1»</source>
+        <translation>n&apos;a pas pu être remis à sa place&#xa0;; il se trouve dans «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>
+        <translation>«&#xa0;%1&#xa0;» a été copié, mais l&apos;original est resté à sa place&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original: %2</source>
+        <translation>«&#xa0;%1&#xa0;» a été copié, mais l&apos;original n&apos;a pas pu être supprimé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>«%1» se quedó donde estaba: cambió o se añadió mientras se movía</source>
+        <translation>«&#xa0;%1&#xa0;» est resté à sa place&#xa0;: il a changé ou a été ajouté pendant le déplacement</translation>
     </message>
 </context>
 <context>

@@ -818,14 +818,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>לא ניתן למחוק: %1</translation>
     </message>
     <message>
-        <source>No se pudo crear el enlace «%1».</source>
-        <translation>לא ניתן ליצור את הקישור «%1».</translation>
-    </message>
-    <message>
-        <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation>העתקת «%1» הצליחה, אבל לא ניתן היה למחוק את המקור.</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>לא ניתן להחליף את «%1».</translation>
     </message>
@@ -882,16 +874,40 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>אי אפשר להעביר תיקייה אל תוך עצמה: %1</translation>
     </message>
     <message>
-        <source>No se pudo leer la carpeta «%1».</source>
-        <translation>לא ניתן לקרוא את התיקייה «%1».</translation>
-    </message>
-    <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
         <translation>השם שלו אינו טקסט תקין, והעתקה לפי שם זה עלולה להעתיק קובץ אחר</translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
         <translation>העתקת «%1» נכשלה: %2</translation>
+    </message>
+    <message>
+        <source>la carpeta de destino ya no existe</source>
+        <translation>תיקיית היעד כבר לא קיימת</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>cambió mientras se movía; el original sigue donde estaba</source>
+        <translation>השתנה בזמן ההעברה; המקור נשאר במקומו</translation>
+    </message>
+    <message>
+        <source>no se pudo devolver a su sitio; está en «%1»</source>
+        <translation>לא ניתן להחזיר אותו למקומו; הוא נמצא ב־«%1»</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>
+        <translation>העתקת «%1» הצליחה, אבל המקור נשאר במקומו: %2</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original: %2</source>
+        <translation>העתקת «%1» הצליחה, אבל לא ניתן היה למחוק את המקור: %2</translation>
+    </message>
+    <message>
+        <source>«%1» se quedó donde estaba: cambió o se añadió mientras se movía</source>
+        <translation>«%1» נשאר במקומו: הוא השתנה או נוסף בזמן ההעברה</translation>
     </message>
 </context>
 <context>

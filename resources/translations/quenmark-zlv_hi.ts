@@ -818,14 +818,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>मिटाया नहीं जा सका: %1</translation>
     </message>
     <message>
-        <source>No se pudo crear el enlace «%1».</source>
-        <translation>लिंक “%1” बनाया नहीं जा सका।</translation>
-    </message>
-    <message>
-        <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation>“%1” कॉपी हो गया, लेकिन मूल को मिटाया नहीं जा सका।</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>“%1” को बदला नहीं जा सका।</translation>
     </message>
@@ -882,16 +874,40 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>किसी फ़ोल्डर को उसी के अंदर नहीं ले जाया जा सकता: %1</translation>
     </message>
     <message>
-        <source>No se pudo leer la carpeta «%1».</source>
-        <translation>फ़ोल्डर “%1” पढ़ा नहीं जा सका।</translation>
-    </message>
-    <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
         <translation>इसका नाम मान्य पाठ नहीं है, और उस नाम से कॉपी करने पर कोई दूसरी फ़ाइल कॉपी हो सकती है</translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
         <translation>“%1” कॉपी नहीं हुआ: %2</translation>
+    </message>
+    <message>
+        <source>la carpeta de destino ya no existe</source>
+        <translation>गंतव्य फ़ोल्डर अब मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>cambió mientras se movía; el original sigue donde estaba</source>
+        <translation>ले जाते समय बदल गया; मूल अपनी जगह पर ही है</translation>
+    </message>
+    <message>
+        <source>no se pudo devolver a su sitio; está en «%1»</source>
+        <translation>इसे वापस अपनी जगह नहीं रखा जा सका; यह “%1” में है</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>
+        <translation>“%1” कॉपी हो गया, लेकिन मूल को उसकी जगह पर ही छोड़ दिया गया: %2</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original: %2</source>
+        <translation>“%1” कॉपी हो गया, लेकिन मूल को मिटाया नहीं जा सका: %2</translation>
+    </message>
+    <message>
+        <source>«%1» se quedó donde estaba: cambió o se añadió mientras se movía</source>
+        <translation>“%1” अपनी जगह पर ही रहा: ले जाते समय यह बदला या जोड़ा गया</translation>
     </message>
 </context>
 <context>

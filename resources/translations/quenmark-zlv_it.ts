@@ -818,14 +818,6 @@ Eseguilo solo se sai da dove viene.</translation>
         <translation>Impossibile eliminare: %1</translation>
     </message>
     <message>
-        <source>No se pudo crear el enlace «%1».</source>
-        <translation>Impossibile creare il collegamento «%1».</translation>
-    </message>
-    <message>
-        <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation>«%1» è stato copiato, ma non è stato possibile eliminare l&apos;originale.</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>Impossibile sostituire «%1».</translation>
     </message>
@@ -882,16 +874,40 @@ Eseguilo solo se sai da dove viene.</translation>
         <translation>Impossibile spostare una cartella dentro sé stessa: %1</translation>
     </message>
     <message>
-        <source>No se pudo leer la carpeta «%1».</source>
-        <translation>Impossibile leggere la cartella «%1».</translation>
-    </message>
-    <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
         <translation>il suo nome non è un testo valido, e copiarlo con quel nome potrebbe copiare un altro file</translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
         <translation>«%1» non è stato copiato: %2</translation>
+    </message>
+    <message>
+        <source>la carpeta de destino ya no existe</source>
+        <translation>la cartella di destinazione non esiste più</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>cambió mientras se movía; el original sigue donde estaba</source>
+        <translation>è cambiato durante lo spostamento; l&apos;originale è rimasto al suo posto</translation>
+    </message>
+    <message>
+        <source>no se pudo devolver a su sitio; está en «%1»</source>
+        <translation>non è stato possibile rimetterlo al suo posto; si trova in «%1»</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>
+        <translation>«%1» è stato copiato, ma l&apos;originale è rimasto al suo posto: %2</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original: %2</source>
+        <translation>«%1» è stato copiato, ma non è stato possibile eliminare l&apos;originale: %2</translation>
+    </message>
+    <message>
+        <source>«%1» se quedó donde estaba: cambió o se añadió mientras se movía</source>
+        <translation>«%1» è rimasto al suo posto: è cambiato o è stato aggiunto durante lo spostamento</translation>
     </message>
 </context>
 <context>

@@ -818,14 +818,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>削除できませんでした: %1</translation>
     </message>
     <message>
-        <source>No se pudo crear el enlace «%1».</source>
-        <translation>リンク「%1」を作成できませんでした。</translation>
-    </message>
-    <message>
-        <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation>「%1」をコピーしましたが、元のファイルを削除できませんでした。</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>「%1」を置き換えられませんでした。</translation>
     </message>
@@ -882,16 +874,40 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>フォルダーをそれ自身の中に移動することはできません: %1</translation>
     </message>
     <message>
-        <source>No se pudo leer la carpeta «%1».</source>
-        <translation>フォルダー「%1」を読み込めませんでした。</translation>
-    </message>
-    <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
         <translation>名前が有効なテキストではないため、その名前でコピーすると別のファイルをコピーしてしまうおそれがあります</translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
         <translation>「%1」はコピーされませんでした: %2</translation>
+    </message>
+    <message>
+        <source>la carpeta de destino ya no existe</source>
+        <translation>移動先のフォルダーがもうありません</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>「%1」: %2</translation>
+    </message>
+    <message>
+        <source>cambió mientras se movía; el original sigue donde estaba</source>
+        <translation>移動中に変更されました。元のファイルは元の場所に残っています</translation>
+    </message>
+    <message>
+        <source>no se pudo devolver a su sitio; está en «%1»</source>
+        <translation>元の場所に戻せませんでした。「%1」にあります</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>
+        <translation>「%1」をコピーしましたが、元のファイルは元の場所に残しました: %2</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original: %2</source>
+        <translation>「%1」をコピーしましたが、元のファイルを削除できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>«%1» se quedó donde estaba: cambió o se añadió mientras se movía</source>
+        <translation>「%1」は元の場所に残りました: 移動中に変更または追加されました</translation>
     </message>
 </context>
 <context>

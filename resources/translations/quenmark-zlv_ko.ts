@@ -818,14 +818,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>삭제할 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>No se pudo crear el enlace «%1».</source>
-        <translation>링크 &quot;%1&quot;을(를) 만들 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation>&quot;%1&quot;을(를) 복사했지만 원본을 삭제할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>&quot;%1&quot;을(를) 바꿀 수 없습니다.</translation>
     </message>
@@ -882,16 +874,40 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>폴더를 자기 자신 안으로 옮길 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>No se pudo leer la carpeta «%1».</source>
-        <translation>폴더 &quot;%1&quot;을(를) 읽을 수 없습니다.</translation>
-    </message>
-    <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
         <translation>이름이 올바른 텍스트가 아니어서, 그 이름으로 복사하면 다른 파일이 복사될 수 있습니다</translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
         <translation>&quot;%1&quot;을(를) 복사하지 않았습니다: %2</translation>
+    </message>
+    <message>
+        <source>la carpeta de destino ya no existe</source>
+        <translation>대상 폴더가 더 이상 없습니다</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>cambió mientras se movía; el original sigue donde estaba</source>
+        <translation>이동하는 동안 변경되었습니다. 원본은 원래 위치에 그대로 있습니다</translation>
+    </message>
+    <message>
+        <source>no se pudo devolver a su sitio; está en «%1»</source>
+        <translation>원래 위치로 되돌릴 수 없습니다. &quot;%1&quot;에 있습니다</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>
+        <translation>&quot;%1&quot;을(를) 복사했지만 원본은 원래 위치에 그대로 두었습니다: %2</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original: %2</source>
+        <translation>&quot;%1&quot;을(를) 복사했지만 원본을 삭제할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>«%1» se quedó donde estaba: cambió o se añadió mientras se movía</source>
+        <translation>&quot;%1&quot;은(는) 원래 위치에 남았습니다: 이동하는 동안 변경되거나 추가되었습니다</translation>
     </message>
 </context>
 <context>

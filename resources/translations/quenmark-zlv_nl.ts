@@ -818,14 +818,6 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         <translation>Kon niet verwijderen: %1</translation>
     </message>
     <message>
-        <source>No se pudo crear el enlace «%1».</source>
-        <translation>Kon de koppeling ‘%1’ niet aanmaken.</translation>
-    </message>
-    <message>
-        <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation>‘%1’ is gekopieerd, maar het origineel kon niet worden verwijderd.</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>Kon ‘%1’ niet vervangen.</translation>
     </message>
@@ -882,16 +874,40 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         <translation>Een map kan niet in zichzelf worden geplaatst: %1</translation>
     </message>
     <message>
-        <source>No se pudo leer la carpeta «%1».</source>
-        <translation>Kon de map ‘%1’ niet lezen.</translation>
-    </message>
-    <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
         <translation>de naam is geen geldige tekst, en via die naam kopiëren zou een ander bestand kunnen kopiëren</translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
         <translation>‘%1’ is niet gekopieerd: %2</translation>
+    </message>
+    <message>
+        <source>la carpeta de destino ya no existe</source>
+        <translation>de doelmap bestaat niet meer</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>cambió mientras se movía; el original sigue donde estaba</source>
+        <translation>is tijdens het verplaatsen gewijzigd; het origineel staat nog waar het stond</translation>
+    </message>
+    <message>
+        <source>no se pudo devolver a su sitio; está en «%1»</source>
+        <translation>kon niet worden teruggezet; het staat in ‘%1’</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>
+        <translation>‘%1’ is gekopieerd, maar het origineel is blijven staan waar het stond: %2</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original: %2</source>
+        <translation>‘%1’ is gekopieerd, maar het origineel kon niet worden verwijderd: %2</translation>
+    </message>
+    <message>
+        <source>«%1» se quedó donde estaba: cambió o se añadió mientras se movía</source>
+        <translation>‘%1’ is gebleven waar het stond: het is tijdens het verplaatsen gewijzigd of toegevoegd</translation>
     </message>
 </context>
 <context>

@@ -818,14 +818,6 @@ Execute-o somente se souber de onde ele vem.</translation>
         <translation>Não foi possível excluir: %1</translation>
     </message>
     <message>
-        <source>No se pudo crear el enlace «%1».</source>
-        <translation>Não foi possível criar o link “%1”.</translation>
-    </message>
-    <message>
-        <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation>“%1” foi copiado, mas não foi possível apagar o original.</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>Não foi possível substituir “%1”.</translation>
     </message>
@@ -882,16 +874,40 @@ Execute-o somente se souber de onde ele vem.</translation>
         <translation>Não é possível levar uma pasta para dentro de si mesma: %1</translation>
     </message>
     <message>
-        <source>No se pudo leer la carpeta «%1».</source>
-        <translation>Não foi possível ler a pasta “%1”.</translation>
-    </message>
-    <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
         <translation>o nome dele não é um texto válido, e copiá-lo por esse nome poderia copiar outro arquivo</translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
         <translation>“%1” não foi copiado: %2</translation>
+    </message>
+    <message>
+        <source>la carpeta de destino ya no existe</source>
+        <translation>a pasta de destino já não existe</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>cambió mientras se movía; el original sigue donde estaba</source>
+        <translation>mudou enquanto era movido; o original continua onde estava</translation>
+    </message>
+    <message>
+        <source>no se pudo devolver a su sitio; está en «%1»</source>
+        <translation>não foi possível devolvê-lo ao seu lugar; está em “%1”</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>
+        <translation>“%1” foi copiado, mas o original ficou onde estava: %2</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original: %2</source>
+        <translation>“%1” foi copiado, mas não foi possível apagar o original: %2</translation>
+    </message>
+    <message>
+        <source>«%1» se quedó donde estaba: cambió o se añadió mientras se movía</source>
+        <translation>“%1” ficou onde estava: mudou ou foi adicionado enquanto era movido</translation>
     </message>
 </context>
 <context>

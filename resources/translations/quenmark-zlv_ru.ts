@@ -818,14 +818,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>Не удалось удалить: %1</translation>
     </message>
     <message>
-        <source>No se pudo crear el enlace «%1».</source>
-        <translation>Не удалось создать ссылку «%1».</translation>
-    </message>
-    <message>
-        <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation>«%1» скопирован, но удалить оригинал не удалось.</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>Не удалось заменить «%1».</translation>
     </message>
@@ -882,16 +874,40 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>Нельзя переместить папку внутрь неё самой: %1</translation>
     </message>
     <message>
-        <source>No se pudo leer la carpeta «%1».</source>
-        <translation>Не удалось прочитать папку «%1».</translation>
-    </message>
-    <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
         <translation>его имя не является допустимым текстом, и копирование по этому имени могло бы скопировать другой файл</translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
         <translation>«%1» не скопирован: %2</translation>
+    </message>
+    <message>
+        <source>la carpeta de destino ya no existe</source>
+        <translation>папка назначения больше не существует</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>cambió mientras se movía; el original sigue donde estaba</source>
+        <translation>изменился во время перемещения; оригинал остался на месте</translation>
+    </message>
+    <message>
+        <source>no se pudo devolver a su sitio; está en «%1»</source>
+        <translation>не удалось вернуть на место; он находится в «%1»</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>
+        <translation>«%1» скопирован, но оригинал оставлен на месте: %2</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original: %2</source>
+        <translation>«%1» скопирован, но удалить оригинал не удалось: %2</translation>
+    </message>
+    <message>
+        <source>«%1» se quedó donde estaba: cambió o se añadió mientras se movía</source>
+        <translation>«%1» остался на месте: он изменился или был добавлен во время перемещения</translation>
     </message>
 </context>
 <context>

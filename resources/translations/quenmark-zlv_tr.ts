@@ -818,14 +818,6 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         <translation>Silinemedi: %1</translation>
     </message>
     <message>
-        <source>No se pudo crear el enlace «%1».</source>
-        <translation>«%1» bağlantısı oluşturulamadı.</translation>
-    </message>
-    <message>
-        <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation>«%1» kopyalandı, ancak özgün dosya silinemedi.</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>«%1» değiştirilemedi.</translation>
     </message>
@@ -882,16 +874,40 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         <translation>Bir klasör kendi içine taşınamaz: %1</translation>
     </message>
     <message>
-        <source>No se pudo leer la carpeta «%1».</source>
-        <translation>«%1» klasörü okunamadı.</translation>
-    </message>
-    <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
         <translation>adı geçerli bir metin değil ve bu adla kopyalamak başka bir dosyayı kopyalayabilir</translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
         <translation>«%1» kopyalanmadı: %2</translation>
+    </message>
+    <message>
+        <source>la carpeta de destino ya no existe</source>
+        <translation>hedef klasör artık yok</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>cambió mientras se movía; el original sigue donde estaba</source>
+        <translation>taşınırken değişti; özgün dosya olduğu yerde duruyor</translation>
+    </message>
+    <message>
+        <source>no se pudo devolver a su sitio; está en «%1»</source>
+        <translation>yerine geri konulamadı; «%1» içinde</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>
+        <translation>«%1» kopyalandı, ancak özgün dosya olduğu yerde bırakıldı: %2</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original: %2</source>
+        <translation>«%1» kopyalandı, ancak özgün dosya silinemedi: %2</translation>
+    </message>
+    <message>
+        <source>«%1» se quedó donde estaba: cambió o se añadió mientras se movía</source>
+        <translation>«%1» olduğu yerde kaldı: taşıma sırasında değişti ya da eklendi</translation>
     </message>
 </context>
 <context>

@@ -818,14 +818,6 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>无法删除：%1</translation>
     </message>
     <message>
-        <source>No se pudo crear el enlace «%1».</source>
-        <translation>无法创建链接“%1”。</translation>
-    </message>
-    <message>
-        <source>Se copió «%1», pero no se pudo borrar el original.</source>
-        <translation>已复制“%1”，但无法删除原文件。</translation>
-    </message>
-    <message>
         <source>No se pudo reemplazar «%1».</source>
         <translation>无法替换“%1”。</translation>
     </message>
@@ -882,16 +874,40 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>不能将文件夹移入其自身：%1</translation>
     </message>
     <message>
-        <source>No se pudo leer la carpeta «%1».</source>
-        <translation>无法读取文件夹“%1”。</translation>
-    </message>
-    <message>
         <source>su nombre no es texto válido, y copiarlo por ese nombre podría copiar otro archivo</source>
         <translation>其名称不是有效的文本，按该名称复制可能会复制到其他文件</translation>
     </message>
     <message>
         <source>«%1» no se copió: %2</source>
         <translation>未复制“%1”：%2</translation>
+    </message>
+    <message>
+        <source>la carpeta de destino ya no existe</source>
+        <translation>目标文件夹已不存在</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>“%1”：%2</translation>
+    </message>
+    <message>
+        <source>cambió mientras se movía; el original sigue donde estaba</source>
+        <translation>移动期间已更改；原文件仍在原处</translation>
+    </message>
+    <message>
+        <source>no se pudo devolver a su sitio; está en «%1»</source>
+        <translation>无法放回原处；它位于“%1”</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>
+        <translation>已复制“%1”，但原文件留在了原处：%2</translation>
+    </message>
+    <message>
+        <source>Se copió «%1», pero no se pudo borrar el original: %2</source>
+        <translation>已复制“%1”，但无法删除原文件：%2</translation>
+    </message>
+    <message>
+        <source>«%1» se quedó donde estaba: cambió o se añadió mientras se movía</source>
+        <translation>“%1”留在了原处：它在移动期间被更改或添加</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 // the systemd user manager and the desktop portal, message boxes answered as a
 // user would.
 
+#include "common/textdirection.h"
 #include "support/app_runningcontroller.h"
 #include "support/common_modalanswerer.h"
 #include "support/files_fakes.h"
@@ -418,12 +419,16 @@ void ControllerFilesTest::rename_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message"); // empty: the rename succeeds
     QTest::newRow("plain") << "b.txt" << "";
-    QTest::newRow("slash") << "a/b" << "El nombre «a/b» no es válido.";
-    QTest::newRow("dot") << "." << "El nombre «.» no es válido.";
-    QTest::newRow("dot dot") << ".." << "El nombre «..» no es válido.";
+    // The name stands in its own isolate, as any name set into a message.
+    const QString invalid = QStringLiteral("El nombre «%1» no es válido.");
+    QTest::newRow("slash") << "a/b" << invalid.arg(isolatedName(QStringLiteral("a/b")));
+    QTest::newRow("dot") << "." << invalid.arg(isolatedName(QStringLiteral(".")));
+    QTest::newRow("dot dot") << ".." << invalid.arg(isolatedName(QStringLiteral("..")));
     QTest::newRow("NUL") << QStringLiteral("x%1y").arg(QChar(0))
-                         << QStringLiteral("El nombre «x%1y» no es válido.").arg(QChar(0));
-    QTest::newRow("taken") << "otro.txt" << "Ya existe un elemento llamado «otro.txt».";
+                         << invalid.arg(isolatedName(QStringLiteral("x%1y").arg(QChar(0))));
+    QTest::newRow("taken") << "otro.txt"
+                           << QStringLiteral("Ya existe un elemento llamado «%1».")
+                                  .arg(isolatedName(QStringLiteral("otro.txt")));
 }
 
 void ControllerFilesTest::rename()

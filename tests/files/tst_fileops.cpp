@@ -1,15 +1,15 @@
 #include "files/fileops.h"
 
 #include "common/helpcontext.h"
+#include "common/textdirection.h"
 #include "support/common_modalanswerer.h"
+#include "support/files_entries.h"
 #include "support/files_oddnames.h"
-#include "support/files_probe.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -26,43 +26,28 @@
 #include <sys/stat.h>
 
 using namespace zv;
-using filesfakes::writeText;
 using filesfakes::contentOf;
+using filesfakes::listing;
+using filesfakes::makeEntries;
+using filesfakes::settle;
+using filesfakes::treeOf;
 using filesfakes::urlsOf;
+using filesfakes::writeText;
 using zvtest::Answerer;
 using zvtest::SeenBox;
 
 namespace {
 
+// A message with a name set in as the program sets names: in an isolate.
+QString named(const QString& text, const QString& name)
+{
+    return text.arg(isolatedName(name));
+}
+
 QString trashInfo(const QString& name)
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
            + QStringLiteral("/Trash/info/") + name + QStringLiteral(".trashinfo");
-}
-
-// Builds entries under a root: "name" a file holding its own name, "name/" a
-// folder, "name@target" a symbolic link.
-bool makeEntries(const QString& root, const QStringList& entries)
-{
-    for (const QString& entry : entries) {
-        if (entry.endsWith(QLatin1Char('/'))) {
-            if (!QDir().mkpath(root + QLatin1Char('/') + entry))
-                return false;
-        } else if (entry.contains(QLatin1Char('@'))) {
-            const QString name = entry.section(QLatin1Char('@'), 0, 0);
-            if (!QFile::link(entry.section(QLatin1Char('@'), 1), root + QLatin1Char('/') + name))
-                return false;
-        } else if (!writeText(root + QLatin1Char('/') + entry, QFileInfo(entry).fileName().toUtf8())) {
-            return false;
-        }
-    }
-    return true;
-}
-
-QStringList listing(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
 }
 
 // Holds the global thread pool's one thread until released, so that a
@@ -101,25 +86,6 @@ private:
     int m_maxThreads = 1;
 };
 
-// Every entry below the folder, relative to it, sorted.
-QStringList treeOf(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries.append(QDir(folder).relativeFilePath(it.next()));
-    entries.sort();
-    return entries;
-}
-
-void settle()
-{
-    QThreadPool::globalInstance()->waitForDone();
-    QTest::qWait(50);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 class TestFileOps : public QObject
@@ -138,6 +104,7 @@ private Q_SLOTS:
     void rename();
     void createFolder();
     void trashGoesOnPastFailures();
+    void trashWithoutDataFolder();
     void removePermanently();
     void copyKeepsLinksAndModes();
 
@@ -173,6 +140,7 @@ void TestFileOps::init()
 {
     m_root = std::make_unique<QTemporaryDir>();
     QVERIFY(m_root->isValid());
+    QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
     QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash"))
         .removeRecursively();
     QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash"));
@@ -247,15 +215,16 @@ void TestFileOps::rename_data()
                                        << QStringList{"informe.txt"};
     QTest::newRow("letter case onto existing")
         << QStringList{"Informe.txt", "informe.txt"} << "Informe.txt" << "informe.txt"
-        << "No se pudo renombrar «Informe.txt»." << QStringList{"Informe.txt", "informe.txt"};
+        << named("No se pudo renombrar «%1».", "Informe.txt") << QStringList{"Informe.txt", "informe.txt"};
     QTest::newRow("taken") << QStringList{"a.txt", "b.txt"} << "a.txt" << "b.txt"
-                           << "Ya existe un elemento llamado «b.txt»." << QStringList{"a.txt", "b.txt"};
+                           << named("Ya existe un elemento llamado «%1».", "b.txt")
+                           << QStringList{"a.txt", "b.txt"};
     QTest::newRow("taken by broken link")
         << QStringList{"a.txt", "roto@/nonexistent/zv"} << "a.txt" << "roto"
-        << "Ya existe un elemento llamado «roto»." << QStringList{"a.txt", "roto"};
-    QTest::newRow("invalid") << QStringList{"a.txt"} << "a.txt" << "x/y" << "El nombre «x/y» no es válido."
-                             << QStringList{"a.txt"};
-    QTest::newRow("missing") << QStringList{} << "a.txt" << "b.txt" << "No se pudo renombrar «a.txt»."
+        << named("Ya existe un elemento llamado «%1».", "roto") << QStringList{"a.txt", "roto"};
+    QTest::newRow("invalid") << QStringList{"a.txt"} << "a.txt" << "x/y"
+                             << named("El nombre «%1» no es válido.", "x/y") << QStringList{"a.txt"};
+    QTest::newRow("missing") << QStringList{} << "a.txt" << "b.txt" << named("No se pudo renombrar «%1».", "a.txt")
                              << QStringList{};
 }
 
@@ -287,7 +256,7 @@ void TestFileOps::createFolder()
     QVERIFY(makeEntries(m_root->path(), {"archivo"}));
     QCOMPARE(FileOps::createFolder(path(QStringLiteral("archivo")), QStringLiteral("Carpeta nueva"), &error),
              QString());
-    QCOMPARE(error, QStringLiteral("No se pudo crear la carpeta «Carpeta nueva»."));
+    QCOMPARE(error, named("No se pudo crear la carpeta «%1».", "Carpeta nueva"));
 }
 
 void TestFileOps::trashGoesOnPastFailures()
@@ -297,13 +266,39 @@ void TestFileOps::trashGoesOnPastFailures()
     const QStringList failed = FileOps::trash(
         {path(QStringLiteral("uno.txt")), path(QStringLiteral("dos.txt")), path(QStringLiteral("tres"))}, &error);
     QCOMPARE(failed, QStringList{"dos.txt"});
-    QCOMPARE(error, QStringLiteral("No se pudo enviar a la papelera: dos.txt"));
+    QCOMPARE(error, named("No se pudo enviar a la papelera: %1", "dos.txt"));
     QCOMPARE(listing(m_root->path()), QStringList());
     QVERIFY(QFile::exists(trashInfo(QStringLiteral("uno.txt"))));
     QVERIFY(QFile::exists(trashInfo(QStringLiteral("tres"))));
     QCOMPARE(contentOf(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                        + QStringLiteral("/Trash/files/tres/dentro.txt")),
              QByteArray("dentro.txt"));
+}
+
+// A new account's home may lack the folders that hold the trash: trashing
+// and replacing make them, private.
+void TestFileOps::trashWithoutDataFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString local = QFileInfo(data).absolutePath();
+    QVERIFY(makeEntries(m_root->path(), {"uno.txt", "src/a", "dst/"}));
+    QVERIFY(writeText(path(QStringLiteral("dst/a")), "viejo"));
+
+    QVERIFY(QDir(local).removeRecursively());
+    QString error;
+    QCOMPARE(FileOps::trash({path(QStringLiteral("uno.txt"))}, &error), QStringList());
+    QVERIFY2(QFile::exists(trashInfo(QStringLiteral("uno.txt"))), qPrintable(error));
+    struct stat st{};
+    QCOMPARE(::stat(QFile::encodeName(local).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0700));
+
+    QVERIFY(QDir(local).removeRecursively());
+    Answerer answerer({{QStringLiteral("Reemplazar"), false}});
+    QCOMPARE(FileOps::transfer(urlsOf({path("src/a")}), path("dst"), Qt::CopyAction, nullptr), QStringList{"a"});
+    settle();
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(contentOf(path(QStringLiteral("dst/a"))), QByteArray("a"));
+    QVERIFY(QFile::exists(trashInfo(QStringLiteral("a"))));
 }
 
 void TestFileOps::removePermanently()
@@ -314,7 +309,7 @@ void TestFileOps::removePermanently()
     const QStringList failed = FileOps::removePermanently(
         {path(QStringLiteral("enlace")), path(QStringLiteral("falta")), path(QStringLiteral("lleno"))}, &error);
     QCOMPARE(failed, QStringList{"falta"});
-    QCOMPARE(error, QStringLiteral("No se pudo eliminar: falta"));
+    QCOMPARE(error, named("No se pudo eliminar: %1", "falta"));
     // The link went, never what it pointed to.
     QCOMPARE(listing(m_root->path()), QStringList{"datos"});
     QCOMPARE(listing(path(QStringLiteral("datos"))), QStringList{"a.txt"});
@@ -330,8 +325,10 @@ void TestFileOps::copyKeepsLinksAndModes()
     QVERIFY2(FileOps::copyRecursively(path(QStringLiteral("src")), path(QStringLiteral("dst")), &error),
              qPrintable(error));
     QCOMPARE(listing(path(QStringLiteral("dst"))), listing(path(QStringLiteral("src"))));
-    QCOMPARE(QFileInfo(path(QStringLiteral("dst/rel"))).symLinkTarget(), path(QStringLiteral("src/sub/b.txt")));
-    QCOMPARE(QFileInfo(path(QStringLiteral("dst/roto"))).symLinkTarget(), QStringLiteral("/nonexistent/zv"));
+    // A link keeps its own text: a relative one points into the copy.
+    QCOMPARE(QFileInfo(path(QStringLiteral("dst/rel"))).readSymLink(), QStringLiteral("sub/b.txt"));
+    QCOMPARE(QFileInfo(path(QStringLiteral("dst/rel"))).symLinkTarget(), path(QStringLiteral("dst/sub/b.txt")));
+    QCOMPARE(QFileInfo(path(QStringLiteral("dst/roto"))).readSymLink(), QStringLiteral("/nonexistent/zv"));
     QCOMPARE(QFileInfo(path(QStringLiteral("dst/privado"))).permissions(),
              QFileInfo(path(QStringLiteral("src/privado"))).permissions());
     QCOMPARE(QFileInfo(path(QStringLiteral("dst/sub"))).permissions(),
@@ -354,7 +351,8 @@ void TestFileOps::conflictBox()
     QCOMPARE(answerer.seen.size(), 1);
     const SeenBox& box = answerer.seen.first();
     QCOMPARE(box.title, QStringLiteral("El archivo ya existe"));
-    QCOMPARE(box.text, QStringLiteral("Ya existe un elemento llamado «a.txt» en el escritorio.\n¿Qué desea hacer?"));
+    QCOMPARE(box.text,
+             named("Ya existe un elemento llamado «%1» en el escritorio.\n¿Qué desea hacer?", "a.txt"));
     QCOMPARE(box.defaultButton, QStringLiteral("Conservar ambos"));
     QVERIFY(box.onTop);
     QCOMPARE(box.topic, QStringLiteral("arrastrar-conflictos"));
@@ -474,7 +472,8 @@ void TestFileOps::folderIntoItself()
     settle();
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().title, QStringLiteral("No se puede"));
-    QCOMPARE(answerer.seen.first().text, QStringLiteral("No se puede llevar una carpeta dentro de sí misma: Proyecto"));
+    QCOMPARE(answerer.seen.first().text,
+             named("No se puede llevar una carpeta dentro de sí misma: %1", "Proyecto"));
     QCOMPARE(listing(path(QStringLiteral("Proyecto/sub"))), (QStringList{"f1.txt", "f2.txt"}));
 }
 
@@ -542,7 +541,7 @@ void TestFileOps::replaceWhenTrashFails()
     QCOMPARE(FileOps::transfer(urlsOf({path("src/a")}), path("dst"), Qt::MoveAction, nullptr), QStringList{"a"});
     QTRY_COMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.seen.at(1).title, QStringLiteral("Hubo problemas"));
-    QCOMPARE(answerer.seen.at(1).text, QStringLiteral("No se pudo reemplazar «a»."));
+    QCOMPARE(answerer.seen.at(1).text, named("No se pudo reemplazar «%1».", "a"));
     QCOMPARE(contentOf(path(QStringLiteral("dst/a"))), QByteArray("viejo"));
     QCOMPARE(contentOf(path(QStringLiteral("src/a"))), QByteArray("a"));
 }
@@ -577,8 +576,8 @@ void TestFileOps::reportShowsTenProblems()
     QTRY_COMPARE(answerer.seen.size(), 1);
     const QStringList lines = answerer.seen.first().text.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 10);
-    QVERIFY2(lines.first().startsWith(QStringLiteral("f01.txt: ")), qPrintable(lines.first()));
-    QVERIFY2(lines.last().startsWith(QStringLiteral("f10.txt: ")), qPrintable(lines.last()));
+    QVERIFY2(lines.first().startsWith(named("%1: ", "f01.txt")), qPrintable(lines.first()));
+    QVERIFY2(lines.last().startsWith(named("%1: ", "f10.txt")), qPrintable(lines.last()));
 }
 
 void TestFileOps::cancelStopsBeforeTheNextItem()
@@ -628,7 +627,7 @@ void TestFileOps::reportSurvivesItsParent()
 
     hold.release();
     QTRY_COMPARE(answerer.seen.size(), 2);
-    QCOMPARE(answerer.seen.at(1).text, QStringLiteral("No se pudo reemplazar «b»."));
+    QCOMPARE(answerer.seen.at(1).text, named("No se pudo reemplazar «%1».", "b"));
     QVERIFY(!answerer.seen.at(1).hadParent);
 }
 
@@ -701,8 +700,9 @@ void TestFileOps::specialFilesAreNeverRead()
     if (problems) {
         const QStringList lines = answerer.seen.first().text.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), problems);
-        QVERIFY2(lines.at(0).startsWith(QStringLiteral("tubo: no es un archivo normal")), qPrintable(lines.at(0)));
-        QVERIFY2(lines.at(1).startsWith(QStringLiteral("«carpeta/tubo» no se copió: ")), qPrintable(lines.at(1)));
+        QVERIFY2(lines.at(0).startsWith(named("%1: no es un archivo normal", "tubo")), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).startsWith(QStringLiteral("«%1» no se copió: ").arg(isolatedPath("carpeta/tubo"))),
+                 qPrintable(lines.at(1)));
     }
     const QStringList copied = action == Qt::MoveAction && !otherFileSystem
         ? QStringList{"carpeta", "carpeta/dentro", "carpeta/tubo", "normal", "tubo"}
@@ -734,8 +734,8 @@ void TestFileOps::oddNamesInsideFolders()
     settle();
     QTRY_COMPARE(answerer.seen.size(), 1);
     const QString report = answerer.seen.first().text;
-    QVERIFY2(report.startsWith(u"«carpeta/" + test::shownName(odd)
-                               + u"» no se copió: su nombre no es texto válido"),
+    QVERIFY2(report.startsWith(QStringLiteral("«%1» no se copió: su nombre no es texto válido")
+                                   .arg(isolatedPath(u"carpeta/" + test::shownName(odd)))),
              qPrintable(report));
     QCOMPARE(treeOf(shm.path()), (QStringList{"carpeta", "carpeta/a.txt", "carpeta/z.txt"}));
     QVERIFY(test::rawExists(path(QStringLiteral("src/carpeta")), odd));

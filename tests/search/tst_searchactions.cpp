@@ -426,7 +426,8 @@ void TestSearchActions::rename()
         QCOMPARE(modals.seen.size(), 2);
         QCOMPARE(modals.seen.at(0).text, QStringLiteral("Nombre:|informe.txt"));
         QCOMPARE(modals.seen.at(1).title, QStringLiteral("Renombrar"));
-        QCOMPARE(modals.seen.at(1).text, QStringLiteral("Ya existe un elemento llamado «otro.txt»."));
+        QCOMPARE(modals.seen.at(1).text, QStringLiteral("Ya existe un elemento llamado «%1».")
+                                              .arg(isolatedName(QStringLiteral("otro.txt"))));
         QVERIFY(row(QStringLiteral("informe.txt")));
         key(Qt::Key_F2);
         QVERIFY(QFile::exists(path(QStringLiteral("informe.txt"))));
