@@ -113,6 +113,13 @@ private:
     void startController(const std::function<void(Document&)>& prepare = {},
                          std::unique_ptr<NativeDesktop> nativeDesktop = nullptr);
     Document& doc() { return m_store->document(); }
+    // A folder in the configuration file's place: no save can replace it.
+    bool blockSaves()
+    {
+        const QString file = m_configDir->filePath(u"config.json"_s);
+        QFile::remove(file);
+        return QDir().mkpath(file);
+    }
     QString primary() const { return m_controller->primaryScreenName(); }
     std::optional<IconCell> iconCell(const QString& name)
     {
@@ -415,10 +422,7 @@ void ControllerTest::failedSaveShownWithoutATray()
     startController();
     QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
 
-    // A folder in the configuration file's place: no save can replace it.
-    const QString file = m_configDir->filePath(u"config.json"_s);
-    QFile::remove(file);
-    QVERIFY(QDir().mkpath(file));
+    QVERIFY(blockSaves());
     QSignalSpy failed(m_store.get(), &Store::saveFailed);
     doc().lastSignature = u"changed"_s;
     m_store->scheduleSave();
@@ -443,9 +447,7 @@ void ControllerTest::failedSaveShownWithoutNotifications()
     QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
     QVERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(u"org.freedesktop.Notifications"_s));
 
-    const QString file = m_configDir->filePath(u"config.json"_s);
-    QFile::remove(file);
-    QVERIFY(QDir().mkpath(file));
+    QVERIFY(blockSaves());
     QSignalSpy failed(m_store.get(), &Store::saveFailed);
     doc().lastSignature = u"changed"_s;
     m_store->scheduleSave();

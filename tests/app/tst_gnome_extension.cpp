@@ -21,6 +21,7 @@
 #include "support/app_envguard.h"
 #include "support/app_headlessgnome.h"
 #include "support/app_launch.h"
+#include "support/app_quietconfig.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -362,10 +363,7 @@ void GnomeExtensionTest::initTestCase()
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     // A fence on each monitor, for the screenshots; no wizard, no shortcut.
-    Document doc;
-    doc.settings.firstRunDone = true;
-    doc.settings.peekShortcut.clear();
-    doc.settings.autoSnapshots = false;
+    Document doc = quietDocument();
     Fence* fence = doc.addFence(QStringLiteral("Documentos"));
     fence->entries = {{FenceEntry::File, u"Informe.txt"_s}, {FenceEntry::File, u"Notas.txt"_s}};
     const QString documents = fence->id;

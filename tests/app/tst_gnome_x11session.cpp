@@ -12,10 +12,9 @@
 #include "model/store.h"
 #include "support/app_headlessgnome.h"
 #include "support/app_launch.h"
+#include "support/app_quietconfig.h"
 
-#include <QDir>
 #include <QFile>
-#include <QJsonDocument>
 #include <QProcess>
 #include <QtTest>
 
@@ -73,14 +72,7 @@ void GnomeX11SessionTest::initTestCase()
     QVERIFY2(HeadlessGnomeShell::waitUntilReady(kStartMs), log().constData());
     QCoreApplication::setOrganizationName(QString(identity::kOrganizationName));
     QCoreApplication::setApplicationName(QString(identity::kAppName));
-    Document doc;
-    doc.settings.firstRunDone = true;
-    doc.settings.peekShortcut.clear();
-    doc.settings.autoSnapshots = false;
-    QVERIFY(QDir().mkpath(paths::configDir()));
-    QFile config(Store::defaultPath());
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(QJsonDocument(doc.toJson()).toJson());
+    QVERIFY(saveConfiguration(quietDocument()));
 }
 
 void GnomeX11SessionTest::enablingStartsTheProgramOnX11()

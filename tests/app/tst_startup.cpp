@@ -15,6 +15,7 @@
 #include "support/app_fakeshellextension.h"
 #include "support/app_headlesssway.h"
 #include "support/app_launch.h"
+#include "support/app_quietconfig.h"
 #include "support/model_filesizelimit.h"
 
 #include <QDBusConnection>
@@ -86,19 +87,24 @@ std::optional<Document> savedDocument()
     return Document::fromJson(json.object(), &error);
 }
 
-// A saved configuration that starts quietly: no wizard, no portal shortcut.
-Document quietDocument()
-{
-    Document doc;
-    doc.settings.firstRunDone = true;
-    doc.settings.peekShortcut.clear();
-    doc.settings.autoSnapshots = false;
-    return doc;
-}
-
 void saveDocument(const Document& doc)
 {
-    writeFile(Store::defaultPath(), QJsonDocument(doc.toJson()).toJson());
+    QVERIFY(saveConfiguration(doc));
+}
+
+// An exported configuration told apart from the saved one by its icon size
+// (72); empty when it could not be written.
+QString writeExport(const QTemporaryDir& dir)
+{
+    Document doc = quietDocument();
+    doc.settings.iconSize = 72;
+    const QString path = dir.filePath(QStringLiteral("export.json"));
+    QString error;
+    if (!configfile::write(doc, path, &error)) {
+        qWarning("%s", qPrintable(error));
+        return {};
+    }
+    return path;
 }
 
 bool hasCell(const Document& doc, const QString& name)
@@ -331,11 +337,8 @@ void StartupTest::consoleImportWithoutSafetySnapshot()
 {
     QFETCH(bool, diskFull);
     QTemporaryDir dir;
-    const QString exported = dir.filePath(QStringLiteral("export.json"));
-    Document imported = quietDocument();
-    imported.settings.iconSize = 72;
-    QString error;
-    QVERIFY2(configfile::write(imported, exported, &error), qPrintable(error));
+    const QString exported = writeExport(dir);
+    QVERIFY(!exported.isEmpty());
     saveDocument(quietDocument());
     const QString folder = Snapshots::defaultDir();
     QDir(folder).removeRecursively();
@@ -562,11 +565,8 @@ void StartupTest::delegatedStartKeepsItsRequest()
     NEEDS_SWAY();
     saveDocument(quietDocument());
     QTemporaryDir dir;
-    const QString exported = dir.filePath(QStringLiteral("export.json"));
-    Document doc = quietDocument();
-    doc.settings.iconSize = 72;
-    QString error;
-    QVERIFY2(configfile::write(doc, exported, &error), qPrintable(error));
+    const QString exported = writeExport(dir);
+    QVERIFY(!exported.isEmpty());
     FakeShellExtension extension;
     QVERIFY(extension.isRunning());
 
@@ -605,11 +605,8 @@ void StartupTest::delegatedImportOutlivesAProgramThatReadBefore()
     NEEDS_SWAY();
     saveDocument(quietDocument());
     QTemporaryDir dir;
-    const QString exported = dir.filePath(QStringLiteral("export.json"));
-    Document doc = quietDocument();
-    doc.settings.iconSize = 72;
-    QString error;
-    QVERIFY2(configfile::write(doc, exported, &error), qPrintable(error));
+    const QString exported = writeExport(dir);
+    QVERIFY(!exported.isEmpty());
     FakeShellExtension extension;
     QVERIFY(extension.isRunning());
 

@@ -14,13 +14,13 @@
 #include "model/paths.h"
 #include "model/store.h"
 #include "support/app_launch.h"
+#include "support/app_quietconfig.h"
 #include "support/files_disks.h"
 #include "support/files_entries.h"
 #include "support/view_pointerdrag.h"
 #include "support/view_windowmanager.h"
 
 #include <QElapsedTimer>
-#include <QJsonDocument>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -45,16 +45,6 @@ constexpr int kGraceMs = 15000;
 // longer than the grace to copy.
 constexpr auto kReadDelay = std::chrono::milliseconds(20);
 
-bool writeQuietConfig()
-{
-    Document quiet;
-    quiet.settings.firstRunDone = true;
-    quiet.settings.peekShortcut.clear();
-    quiet.settings.autoSnapshots = false;
-    QDir().mkpath(paths::configDir());
-    QFile config(Store::defaultPath());
-    return config.open(QIODevice::WriteOnly) && config.write(QJsonDocument(quiet.toJson()).toJson()) > 0;
-}
 
 // Some window of the program's is on screen: its desktop surface.
 bool surfaceShows()
@@ -109,7 +99,7 @@ void X11QuitDuringCopyTest::quitStopsTheCopy()
     QVERIFY(writeBytes(payload, 32 << 20));
     const QByteArray sum = sha256Of(payload);
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    QVERIFY(writeQuietConfig());
+    QVERIFY(saveConfiguration(quietDocument()));
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("ZELVANE_BACKEND"));

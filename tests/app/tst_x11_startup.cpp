@@ -7,6 +7,7 @@
 #include "model/paths.h"
 #include "model/store.h"
 #include "support/app_launch.h"
+#include "support/app_quietconfig.h"
 #include "support/view_windowmanager.h"
 
 #include <QDir>
@@ -47,15 +48,7 @@ void X11StartupTest::cleanupTestCase()
 
 void X11StartupTest::placesOnTheXScreen()
 {
-    Document quiet;
-    quiet.settings.firstRunDone = true;
-    quiet.settings.peekShortcut.clear();
-    quiet.settings.autoSnapshots = false;
-    QDir().mkpath(paths::configDir());
-    QFile config(Store::defaultPath());
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(QJsonDocument(quiet.toJson()).toJson());
-    config.close();
+    QVERIFY(saveConfiguration(quietDocument()));
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("ZELVANE_BACKEND"));
