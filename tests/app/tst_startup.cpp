@@ -239,6 +239,23 @@ private:
     QTemporaryDir m_files;
 };
 
+// What a start may find in the session: the extension's service, and a
+// program that holds the name (played by this test).
+struct SessionAround
+{
+    SessionAround(bool withExtension, bool withProgram)
+    {
+        if (withExtension)
+            extension.emplace();
+        if (withProgram)
+            program.emplace();
+    }
+    bool ready() const { return (!extension || extension->isRunning()) && (!program || program->held()); }
+
+    std::optional<FakeShellExtension> extension;
+    std::optional<NameHolder> program;
+};
+
 void StartupTest::initTestCase()
 {
     QCoreApplication::setOrganizationName(QString(identity::kOrganizationName));
@@ -520,16 +537,8 @@ void StartupTest::delegatingStartNeverTakesTheName()
     QFETCH(bool, extensionRuns);
     NEEDS_SWAY();
     saveDocument(quietDocument());
-    std::optional<FakeShellExtension> extension;
-    if (extensionRuns) {
-        extension.emplace();
-        QVERIFY(extension->isRunning());
-    }
-    std::optional<NameHolder> running;
-    if (programRuns) {
-        running.emplace();
-        QVERIFY(running->held());
-    }
+    SessionAround around(extensionRuns, programRuns);
+    QVERIFY(around.ready());
     QDBusServiceWatcher watcher(SingleInstance::serviceName(), QDBusConnection::sessionBus(),
                                 QDBusServiceWatcher::WatchForOwnerChange);
     QSignalSpy ownerChanges(&watcher, &QDBusServiceWatcher::serviceOwnerChanged);
@@ -552,9 +561,9 @@ void StartupTest::delegatingStartNeverTakesTheName()
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QTest::qWait(300); // for a late owner change
     QCOMPARE(ownerChanges.count(), 0);
-    QCOMPARE(extension->launchCount(), programRuns ? 0 : 1);
-    if (running)
-        QTRY_COMPARE(running->forwarded(), 1);
+    QCOMPARE(around.extension->launchCount(), programRuns ? 0 : 1);
+    if (around.program)
+        QTRY_COMPARE(around.program->forwarded(), 1);
 }
 
 // The extension starts the program without the start's own request: an
@@ -722,16 +731,8 @@ void StartupTest::loginItemOnDesktopsThatListGnome()
     if (wayland)
         NEEDS_SWAY();
     saveDocument(quietDocument());
-    std::optional<FakeShellExtension> shell;
-    if (extension) {
-        shell.emplace();
-        QVERIFY(shell->isRunning());
-    }
-    std::optional<NameHolder> running;
-    if (programRuns) {
-        running.emplace();
-        QVERIFY(running->held());
-    }
+    SessionAround around(extension, programRuns);
+    QVERIFY(around.ready());
     EnvGuard desktopGuard("XDG_CURRENT_DESKTOP", desktop.toUtf8());
     QCOMPARE(!autostart::unavailableReason().isEmpty(), reasonShown);
 
@@ -762,10 +763,10 @@ void StartupTest::loginItemOnDesktopsThatListGnome()
         QVERIFY2(run.err.isEmpty(), run.err.constData());
         QTest::qWait(300); // for a late owner change or call
         QCOMPARE(ownerChanges.count(), 0);
-        if (shell)
-            QCOMPARE(shell->launchCount(), 0);
-        if (running)
-            QCOMPARE(running->forwarded(), 0);
+        if (around.extension)
+            QCOMPARE(around.extension->launchCount(), 0);
+        if (around.program)
+            QCOMPARE(around.program->forwarded(), 0);
         return;
     }
     const qint64 pid = start->processId();
