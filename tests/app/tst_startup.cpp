@@ -107,6 +107,14 @@ QString writeExport(const QTemporaryDir& dir)
     return path;
 }
 
+// The program as the GNOME Shell extension starts it, in the test window.
+QProcessEnvironment extensionChildEnvironment()
+{
+    QProcessEnvironment environment = windowEnvironment();
+    environment.insert(QStringLiteral("ZELVANE_GNOME_SHELL"), QStringLiteral("1"));
+    return environment;
+}
+
 bool hasCell(const Document& doc, const QString& name)
 {
     const Layout layout = doc.layouts.value(doc.lastSignature);
@@ -481,9 +489,7 @@ void StartupTest::extensionStartTakesTheNameFromItsHolder()
     saveDocument(quietDocument());
     NameHolder ordinary;
     QVERIFY(ordinary.held());
-    QProcessEnvironment environment = windowEnvironment();
-    environment.insert(QStringLiteral("ZELVANE_GNOME_SHELL"), QStringLiteral("1"));
-    auto child = startProgram(kProgram, {}, environment);
+    auto child = startProgram(kProgram, {}, extensionChildEnvironment());
     const qint64 pid = child->processId();
     QVERIFY(waitFor([&] {
         return someoneQueues() || ordinary.forwarded() > 0 || child->state() == QProcess::NotRunning;
@@ -507,10 +513,8 @@ void StartupTest::extensionStartAsksNothingOfAProgramThatRuns()
     saveDocument(quietDocument());
     NameHolder running;
     QVERIFY(running.held());
-    QProcessEnvironment environment = windowEnvironment();
-    environment.insert(QStringLiteral("ZELVANE_GNOME_SHELL"), QStringLiteral("1"));
     // Started, not run to its end here: a forwarded start needs this test to answer.
-    auto child = startProgram(kProgram, {}, environment);
+    auto child = startProgram(kProgram, {}, extensionChildEnvironment());
     QVERIFY(waitFor([&] { return child->state() == QProcess::NotRunning; }, 30000));
     const Finished run = collect(*child, true);
     QVERIFY2(run.exitCode == 0, run.err.constData());
@@ -621,9 +625,7 @@ void StartupTest::delegatedImportOutlivesAProgramThatReadBefore()
 
     FileReadWatch watch(Store::defaultPath());
     QVERIFY(watch.isWatching());
-    QProcessEnvironment childEnvironment = windowEnvironment();
-    childEnvironment.insert(QStringLiteral("ZELVANE_GNOME_SHELL"), QStringLiteral("1"));
-    auto child = startProgram(kProgram, {}, childEnvironment);
+    auto child = startProgram(kProgram, {}, extensionChildEnvironment());
     const pid_t pid = pid_t(child->processId());
     QVERIFY(watch.waitForRead(30000));
     QCOMPARE(::kill(pid, SIGSTOP), 0);

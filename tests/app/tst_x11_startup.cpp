@@ -50,9 +50,7 @@ void X11StartupTest::placesOnTheXScreen()
 {
     QVERIFY(saveConfiguration(quietDocument()));
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("ZELVANE_BACKEND"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcessEnvironment environment = x11Environment();
     auto program = startProgram(QStringLiteral(ZV_EXECUTABLE), {}, environment);
     QVERIFY(waitFor([] { return SingleInstance::primaryRunning(); }));
 

@@ -109,9 +109,7 @@ void FirstRunTest::newcomerClicksThrough()
     QVERIFY(QDir().mkpath(folder));
 
     // A Spanish-speaking newcomer, started as a session starts the program.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("ZELVANE_BACKEND"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcessEnvironment environment = x11Environment();
     environment.insert(QStringLiteral("LANG"), QStringLiteral("es_ES.UTF-8"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("es_ES.UTF-8"));
     environment.remove(QStringLiteral("LANGUAGE"));

@@ -36,6 +36,14 @@ QProcessEnvironment windowEnvironment()
     return environment;
 }
 
+QProcessEnvironment x11Environment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("ZELVANE_BACKEND"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
 Finished runProgram(const QString& program, const QStringList& arguments,
                     const QProcessEnvironment& environment, int timeoutMs)
 {

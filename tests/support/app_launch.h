@@ -19,6 +19,8 @@ namespace zvtest {
 QProcessEnvironment consoleEnvironment();
 // A graphical start with the plain test window on the offscreen platform.
 QProcessEnvironment windowEnvironment();
+// A graphical start on the test's X server, as a session starts the program.
+QProcessEnvironment x11Environment();
 
 // Runs the program to its end (killed after timeoutMs).
 Finished runProgram(const QString& program, const QStringList& arguments,
