@@ -66,6 +66,8 @@ private Q_SLOTS:
     void saveNowCancelsPendingSave();
     void failedTimerSave_data();
     void failedTimerSave();
+    void tellsWhenAnotherWriterReplacedTheFile_data();
+    void tellsWhenAnotherWriterReplacedTheFile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -242,7 +244,7 @@ void TestStore::fileThatCannotBeSetAsideIsNeverOverwritten()
 
     QString saveError;
     QVERIFY(!store.saveNow(&saveError));
-    QVERIFY(!saveError.isEmpty());
+    QVERIFY2(saveError.contains(isolatedPath(path)), qPrintable(saveError));
     QSignalSpy failed(&store, &Store::saveFailed);
     store.scheduleSave();
     QVERIFY(failed.wait(2000));
@@ -331,6 +333,55 @@ void TestStore::failedTimerSave()
     if (!folderIsFile) {
         QVERIFY(store.saveNow(nullptr));
         QVERIFY(readFile(path).size() > 200000);
+    }
+}
+
+void TestStore::tellsWhenAnotherWriterReplacedTheFile_data()
+{
+    // What was on disk when the store read it, and who wrote after.
+    QTest::addColumn<QByteArray>("before"); // null: no file
+    QTest::addColumn<bool>("otherWrites");
+    QTest::addColumn<bool>("ownSave");
+    QTest::addColumn<bool>("changed");
+    // Another writer below saves a default document.
+    const QByteArray saved = QJsonDocument(Document().toJson()).toJson();
+    Document larger;
+    larger.settings.iconSize = 72;
+    const QByteArray other = QJsonDocument(larger.toJson()).toJson();
+    QTest::newRow("nobody wrote") << saved << false << false << false;
+    QTest::newRow("another replaced it") << other << true << false << true;
+    // The same text again, as an import of the same export writes it.
+    QTest::newRow("another wrote the same bytes") << saved << true << false << true;
+    QTest::newRow("none at first, another wrote one") << QByteArray() << true << false << true;
+    QTest::newRow("none, and none since") << QByteArray() << false << false << false;
+    QTest::newRow("its own save") << saved << false << true << false;
+    QTest::newRow("another, then its own save") << saved << true << true << false;
+    QTest::newRow("damaged, set aside") << QByteArray("{ cut") << false << false << false;
+}
+
+// Another start may save the configuration (an import) after this one read
+// it; the store must tell, whatever the size and the second of the write.
+void TestStore::tellsWhenAnotherWriterReplacedTheFile()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, otherWrites);
+    QFETCH(bool, ownSave);
+    QFETCH(bool, changed);
+    if (!before.isNull())
+        QVERIFY(writeFile(m_path, before));
+    Store store(m_path);
+    store.load(nullptr);
+    QVERIFY(!store.changedOnDisk());
+    if (otherWrites) {
+        Store other(m_path);
+        QVERIFY(other.saveNow(nullptr));
+    }
+    if (ownSave)
+        QVERIFY(store.saveNow(nullptr));
+    QCOMPARE(store.changedOnDisk(), changed);
+    if (changed) {
+        QVERIFY(store.load(nullptr));
+        QVERIFY(!store.changedOnDisk());
     }
 }
 
