@@ -145,7 +145,9 @@ QString unavailableReason()
 {
     if (runsInBuildRoot())
         return buildRootReason();
-    if (shellextension::startsTheProgram()) {
+    // Its service is there while the extension is enabled: it started this
+    // program, and starts it at every login.
+    if (shellextension::isOnBus()) {
         return QCoreApplication::translate("zv::autostart",
                                            "En GNOME no hace falta: mientras esté activada, su "
                                            "extensión de GNOME Shell inicia Quenmark Zelvane en "

@@ -1,5 +1,7 @@
 #include "common/savefile.h"
 
+#include "common/textdirection.h"
+
 #include <QSaveFile>
 
 namespace zv {
@@ -19,8 +21,13 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         if (written == bytes.size() && file.commit())
             return true;
     }
-    if (error)
+    if (error) {
+        // The toolkit's text may name the file ("Existing file … is not
+        // writable"); set into a sentence, a path keeps its place only
+        // inside an isolate.
         *error = file.errorString();
+        error->replace(path, isolatedPath(path));
+    }
     return false;
 }
 

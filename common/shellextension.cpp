@@ -27,9 +27,4 @@ bool isOnBus()
     return reply.isValid() && reply.value();
 }
 
-bool startsTheProgram()
-{
-    return startedThisProcess() || isOnBus();
-}
-
 } // namespace zv::shellextension

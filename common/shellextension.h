@@ -13,10 +13,8 @@ namespace zv::shellextension {
 QString service();
 // The extension marks the environment of the program it starts.
 bool startedThisProcess();
-// Whether its service is on the session bus now.
+// Whether its service is on the session bus now: the extension is enabled,
+// and starts the program with this session.
 bool isOnBus();
-// Whether the extension starts the program with this session, so that an
-// entry in the autostart folder is not needed.
-bool startsTheProgram();
 
 } // namespace zv::shellextension

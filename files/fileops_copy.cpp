@@ -333,9 +333,9 @@ bool Copier::copyLink(int fromDir, const char* fromName, const struct stat& st, 
     if (::symlinkat(text.constData(), toDir, toName) != 0)
         return fail(relative, systemText(errno));
     record->seen = st;
-    if (::fchownat(toDir, toName, st.st_uid, st.st_gid, AT_SYMLINK_NOFOLLOW) != 0) {
-        // Kept by the user who copies it, as any new file.
-    }
+    // Where the owner cannot be kept, the link is the copying user's, as any
+    // new file.
+    [[maybe_unused]] const int owned = ::fchownat(toDir, toName, st.st_uid, st.st_gid, AT_SYMLINK_NOFOLLOW);
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     ::utimensat(toDir, toName, times, AT_SYMLINK_NOFOLLOW);
     return true;

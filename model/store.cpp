@@ -133,14 +133,8 @@ bool Store::saveNow(QString* error)
         return false;
     }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    if (!writeJsonFile(m_path, m_document.toJson(), error)) {
-        // The file system's text may name the file ("Existing file … is not
-        // writable"): a path set into a sentence keeps its place only inside
-        // an isolate.
-        if (error && !error->contains(isolatedPath(m_path)))
-            error->replace(m_path, isolatedPath(m_path));
+    if (!writeJsonFile(m_path, m_document.toJson(), error))
         return false;
-    }
     m_stamp = stampOf(m_path);
     return true;
 }
