@@ -169,24 +169,6 @@ Qt::LayoutDirection textDirectionIn(QStringView text, Qt::LayoutDirection surrou
     return Qt::LeftToRight;
 }
 
-QString isolatedName(const QString& name)
-{
-    return kFirstStrongIsolate + name + kPopDirectionalIsolate;
-}
-
-QString isolatedPath(const QString& path)
-{
-    return kLeftToRightIsolate + path + kPopDirectionalIsolate;
-}
-
-QString withoutIsolates(QString text)
-{
-    text.remove(kFirstStrongIsolate);
-    text.remove(kLeftToRightIsolate);
-    text.remove(kPopDirectionalIsolate);
-    return text;
-}
-
 void followInterfaceDirection()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
