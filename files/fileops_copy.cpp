@@ -528,71 +528,62 @@ ItemOutcome transferItem(const ItemTransfer& item)
         return failedWith(systemText(errno));
 
     // A move within one file system is one rename, whole at once. One that
-    // replaces goes under the staging name first, so that the entry it
-    // replaces stays until the trash has taken it.
-    const QByteArray staging = stagingName();
-    bool renamed = false;
+    // replaces sends the entry it replaces to the trash first, then renames:
+    // each of the two stands at every moment under a name the user sees (its
+    // old place, its new one or the trash), never the only copy under a
+    // hidden name, whenever the program is stopped.
+    bool replaced = false;
     if (item.move) {
-        const QByteArray& first = item.replace ? staging : toName;
-        if (renameNoReplace(from.get(), fromName.constData(), to.get(), first.constData())) {
-            if (!item.replace)
+        if (renameNoReplace(from.get(), fromName.constData(), to.get(), toName.constData()))
+            return {};
+        // Another disk answers so before any entry of that name is looked at.
+        if (errno == EEXIST && item.replace) {
+            if (!trash::moveToTrash(item.folder + u'/' + item.name))
+                return {ItemOutcome::Kind::NotReplaced, {}, {}};
+            replaced = true;
+            if (renameNoReplace(from.get(), fromName.constData(), to.get(), toName.constData()))
                 return {};
-            renamed = true;
-        } else if (errno != EXDEV) {
-            return failedWith(placeText(to.get(), errno, item.name));
         }
+        if (errno != EXDEV)
+            return failedWith(placeText(to.get(), errno, item.name));
     }
 
+    const QByteArray staging = stagingName();
     ItemOutcome outcome;
     Copied copied;
-    if (!renamed) {
-        Copier copier(item.stop, sourceFolder);
-        if (!copier.copy(from.get(), fromName.constData(), st, to.get(), staging.constData(), fromName,
-                         &copied)) {
-            removeStaged(to.get(), staging.constData());
-            if (copier.stopped())
-                return {ItemOutcome::Kind::Stopped, {}, {}};
-            return failedWith(folderStillThere(to.get()) ? copier.error() : destinationText(to.get(), 0),
-                              copier.left());
-        }
-        outcome.left = copier.left();
-        // One flush of the destination's disk covers every file and folder of
-        // a tree, where one per file would cost a journal commit each.
-        if (item.move && ::syncfs(to.get()) != 0) {
-            const int error = errno;
-            removeStaged(to.get(), staging.constData());
-            return failedWith(systemText(error), outcome.left);
-        }
-        if (item.move && !unchanged(from.get(), copied)) {
-            removeStaged(to.get(), staging.constData());
-            return failedWith(FileOps::tr("cambió mientras se movía; el original sigue donde estaba"));
-        }
+    Copier copier(item.stop, sourceFolder);
+    if (!copier.copy(from.get(), fromName.constData(), st, to.get(), staging.constData(), fromName, &copied)) {
+        removeStaged(to.get(), staging.constData());
+        if (copier.stopped())
+            return {ItemOutcome::Kind::Stopped, {}, {}};
+        return failedWith(folderStillThere(to.get()) ? copier.error() : destinationText(to.get(), 0),
+                          copier.left());
+    }
+    outcome.left = copier.left();
+    // One flush of the destination's disk covers every file and folder of a
+    // tree, where one per file would cost a journal commit each.
+    if (item.move && ::syncfs(to.get()) != 0) {
+        const int error = errno;
+        removeStaged(to.get(), staging.constData());
+        return failedWith(systemText(error), outcome.left);
+    }
+    if (item.move && !unchanged(from.get(), copied)) {
+        removeStaged(to.get(), staging.constData());
+        return failedWith(FileOps::tr("cambió mientras se movía; no se tocó el original"));
     }
 
-    // Undoes the staging; what a rename cannot take back (its old name was
-    // taken meanwhile) is told where it is.
-    const auto unstage = [&]() -> QString {
-        if (!renamed) {
-            removeStaged(to.get(), staging.constData());
-            return {};
-        }
-        if (renameNoReplace(to.get(), staging.constData(), from.get(), fromName.constData()))
-            return {};
-        return FileOps::tr("no se pudo devolver a su sitio; está en «%1»")
-            .arg(isolatedPath(item.folder + u'/' + QFile::decodeName(staging)));
-    };
-    if (item.replace && !trash::moveToTrash(item.folder + u'/' + item.name)) {
-        const QString stranded = unstage();
-        if (!stranded.isEmpty())
-            return failedWith(stranded);
+    // The original stays whole until the copy is in place, so the entry it
+    // replaces may go to the trash now: a failed copy never leaves neither.
+    if (item.replace && !replaced && !trash::moveToTrash(item.folder + u'/' + item.name)) {
+        removeStaged(to.get(), staging.constData());
         return {ItemOutcome::Kind::NotReplaced, {}, outcome.left};
     }
     if (!renameNoReplace(to.get(), staging.constData(), to.get(), toName.constData())) {
         const QString why = placeText(to.get(), errno, item.name);
-        const QString stranded = unstage();
-        return failedWith(stranded.isEmpty() ? why : stranded, outcome.left);
+        removeStaged(to.get(), staging.constData());
+        return failedWith(why, outcome.left);
     }
-    if (!item.move || renamed)
+    if (!item.move)
         return outcome;
 
     // The copy is in place: only now, once its name is on the disk too, may

@@ -890,12 +890,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>«%1»: %2</translation>
     </message>
     <message>
-        <source>cambió mientras se movía; el original sigue donde estaba</source>
-        <translation>تغيّر أثناء نقله؛ بقي الأصل في مكانه</translation>
-    </message>
-    <message>
-        <source>no se pudo devolver a su sitio; está en «%1»</source>
-        <translation>تعذّرت إعادته إلى مكانه؛ هو في «%1»</translation>
+        <source>cambió mientras se movía; no se tocó el original</source>
+        <translation>تغيّر أثناء نقله؛ لم يُمَسّ الأصل</translation>
     </message>
     <message>
         <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>

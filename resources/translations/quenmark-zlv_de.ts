@@ -890,12 +890,8 @@ Führen Sie ihn nur aus, wenn Sie wissen, woher er stammt.</translation>
         <translation>„%1“: %2</translation>
     </message>
     <message>
-        <source>cambió mientras se movía; el original sigue donde estaba</source>
-        <translation>wurde während des Verschiebens geändert; das Original bleibt, wo es war</translation>
-    </message>
-    <message>
-        <source>no se pudo devolver a su sitio; está en «%1»</source>
-        <translation>konnte nicht an seinen Platz zurückgebracht werden; es liegt in „%1“</translation>
+        <source>cambió mientras se movía; no se tocó el original</source>
+        <translation>wurde während des Verschiebens geändert; das Original wurde nicht angetastet</translation>
     </message>
     <message>
         <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>

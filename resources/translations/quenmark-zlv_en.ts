@@ -890,12 +890,8 @@ Run it only if you know where it comes from.</translation>
         <translation>&quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>cambió mientras se movía; el original sigue donde estaba</source>
-        <translation>changed while it was being moved; the original is still where it was</translation>
-    </message>
-    <message>
-        <source>no se pudo devolver a su sitio; está en «%1»</source>
-        <translation>could not be put back in its place; it is in &quot;%1&quot;</translation>
+        <source>cambió mientras se movía; no se tocó el original</source>
+        <translation>changed while it was being moved; the original was left untouched</translation>
     </message>
     <message>
         <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>

@@ -890,12 +890,8 @@ Rulu ĝin nur se vi scias, de kie ĝi venas.</translation>
         <translation>“%1”: %2</translation>
     </message>
     <message>
-        <source>cambió mientras se movía; el original sigue donde estaba</source>
-        <translation>ŝanĝiĝis dum la movado; la originalo restas kie ĝi estis</translation>
-    </message>
-    <message>
-        <source>no se pudo devolver a su sitio; está en «%1»</source>
-        <translation>ne eblis remeti ĝin en ĝian lokon; ĝi estas en “%1”</translation>
+        <source>cambió mientras se movía; no se tocó el original</source>
+        <translation>ŝanĝiĝis dum la movado; la originalo restis netuŝita</translation>
     </message>
     <message>
         <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>

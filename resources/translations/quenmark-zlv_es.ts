@@ -883,11 +883,7 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>cambió mientras se movía; el original sigue donde estaba</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no se pudo devolver a su sitio; está en «%1»</source>
+        <source>cambió mientras se movía; no se tocó el original</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -890,12 +890,8 @@ Ne l&apos;exécutez que si vous savez d&apos;où il vient.</translation>
         <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <source>cambió mientras se movía; el original sigue donde estaba</source>
-        <translation>a changé pendant le déplacement&#xa0;; l&apos;original est resté à sa place</translation>
-    </message>
-    <message>
-        <source>no se pudo devolver a su sitio; está en «%1»</source>
-        <translation>n&apos;a pas pu être remis à sa place&#xa0;; il se trouve dans «&#xa0;%1&#xa0;»</translation>
+        <source>cambió mientras se movía; no se tocó el original</source>
+        <translation>a changé pendant le déplacement&#xa0;; l&apos;original n&apos;a pas été touché</translation>
     </message>
     <message>
         <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>

@@ -890,12 +890,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>«%1»: %2</translation>
     </message>
     <message>
-        <source>cambió mientras se movía; el original sigue donde estaba</source>
-        <translation>השתנה בזמן ההעברה; המקור נשאר במקומו</translation>
-    </message>
-    <message>
-        <source>no se pudo devolver a su sitio; está en «%1»</source>
-        <translation>לא ניתן להחזיר אותו למקומו; הוא נמצא ב־«%1»</translation>
+        <source>cambió mientras se movía; no se tocó el original</source>
+        <translation>השתנה בזמן ההעברה; לא נגעו במקור</translation>
     </message>
     <message>
         <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>

@@ -890,12 +890,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>“%1”: %2</translation>
     </message>
     <message>
-        <source>cambió mientras se movía; el original sigue donde estaba</source>
-        <translation>ले जाते समय बदल गया; मूल अपनी जगह पर ही है</translation>
-    </message>
-    <message>
-        <source>no se pudo devolver a su sitio; está en «%1»</source>
-        <translation>इसे वापस अपनी जगह नहीं रखा जा सका; यह “%1” में है</translation>
+        <source>cambió mientras se movía; no se tocó el original</source>
+        <translation>ले जाते समय बदल गया; मूल को छुआ नहीं गया</translation>
     </message>
     <message>
         <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>

@@ -890,12 +890,8 @@ Eseguilo solo se sai da dove viene.</translation>
         <translation>«%1»: %2</translation>
     </message>
     <message>
-        <source>cambió mientras se movía; el original sigue donde estaba</source>
-        <translation>è cambiato durante lo spostamento; l&apos;originale è rimasto al suo posto</translation>
-    </message>
-    <message>
-        <source>no se pudo devolver a su sitio; está en «%1»</source>
-        <translation>non è stato possibile rimetterlo al suo posto; si trova in «%1»</translation>
+        <source>cambió mientras se movía; no se tocó el original</source>
+        <translation>è cambiato durante lo spostamento; l&apos;originale non è stato toccato</translation>
     </message>
     <message>
         <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>

@@ -890,12 +890,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>「%1」: %2</translation>
     </message>
     <message>
-        <source>cambió mientras se movía; el original sigue donde estaba</source>
-        <translation>移動中に変更されました。元のファイルは元の場所に残っています</translation>
-    </message>
-    <message>
-        <source>no se pudo devolver a su sitio; está en «%1»</source>
-        <translation>元の場所に戻せませんでした。「%1」にあります</translation>
+        <source>cambió mientras se movía; no se tocó el original</source>
+        <translation>移動中に変更されました。元のファイルには手を付けていません</translation>
     </message>
     <message>
         <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>

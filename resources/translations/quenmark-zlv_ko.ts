@@ -890,12 +890,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>&quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>cambió mientras se movía; el original sigue donde estaba</source>
-        <translation>이동하는 동안 변경되었습니다. 원본은 원래 위치에 그대로 있습니다</translation>
-    </message>
-    <message>
-        <source>no se pudo devolver a su sitio; está en «%1»</source>
-        <translation>원래 위치로 되돌릴 수 없습니다. &quot;%1&quot;에 있습니다</translation>
+        <source>cambió mientras se movía; no se tocó el original</source>
+        <translation>이동하는 동안 변경되었습니다. 원본은 건드리지 않았습니다</translation>
     </message>
     <message>
         <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>

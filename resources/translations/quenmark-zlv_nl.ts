@@ -890,12 +890,8 @@ Voer hem alleen uit als u weet waar hij vandaan komt.</translation>
         <translation>‘%1’: %2</translation>
     </message>
     <message>
-        <source>cambió mientras se movía; el original sigue donde estaba</source>
-        <translation>is tijdens het verplaatsen gewijzigd; het origineel staat nog waar het stond</translation>
-    </message>
-    <message>
-        <source>no se pudo devolver a su sitio; está en «%1»</source>
-        <translation>kon niet worden teruggezet; het staat in ‘%1’</translation>
+        <source>cambió mientras se movía; no se tocó el original</source>
+        <translation>is tijdens het verplaatsen gewijzigd; het origineel is niet aangeraakt</translation>
     </message>
     <message>
         <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>

@@ -890,12 +890,8 @@ Execute-o somente se souber de onde ele vem.</translation>
         <translation>“%1”: %2</translation>
     </message>
     <message>
-        <source>cambió mientras se movía; el original sigue donde estaba</source>
-        <translation>mudou enquanto era movido; o original continua onde estava</translation>
-    </message>
-    <message>
-        <source>no se pudo devolver a su sitio; está en «%1»</source>
-        <translation>não foi possível devolvê-lo ao seu lugar; está em “%1”</translation>
+        <source>cambió mientras se movía; no se tocó el original</source>
+        <translation>mudou enquanto era movido; o original não foi tocado</translation>
     </message>
     <message>
         <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>

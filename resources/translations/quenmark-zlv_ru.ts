@@ -890,12 +890,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>«%1»: %2</translation>
     </message>
     <message>
-        <source>cambió mientras se movía; el original sigue donde estaba</source>
-        <translation>изменился во время перемещения; оригинал остался на месте</translation>
-    </message>
-    <message>
-        <source>no se pudo devolver a su sitio; está en «%1»</source>
-        <translation>не удалось вернуть на место; он находится в «%1»</translation>
+        <source>cambió mientras se movía; no se tocó el original</source>
+        <translation>изменился во время перемещения; оригинал не тронут</translation>
     </message>
     <message>
         <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>

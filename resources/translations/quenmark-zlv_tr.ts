@@ -890,12 +890,8 @@ Yalnızca nereden geldiğini biliyorsanız çalıştırın.</translation>
         <translation>«%1»: %2</translation>
     </message>
     <message>
-        <source>cambió mientras se movía; el original sigue donde estaba</source>
-        <translation>taşınırken değişti; özgün dosya olduğu yerde duruyor</translation>
-    </message>
-    <message>
-        <source>no se pudo devolver a su sitio; está en «%1»</source>
-        <translation>yerine geri konulamadı; «%1» içinde</translation>
+        <source>cambió mientras se movía; no se tocó el original</source>
+        <translation>taşınırken değişti; özgün dosyaya dokunulmadı</translation>
     </message>
     <message>
         <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>

@@ -890,12 +890,8 @@ Ejecútelo solo si sabe de dónde viene.</source>
         <translation>“%1”：%2</translation>
     </message>
     <message>
-        <source>cambió mientras se movía; el original sigue donde estaba</source>
-        <translation>移动期间已更改；原文件仍在原处</translation>
-    </message>
-    <message>
-        <source>no se pudo devolver a su sitio; está en «%1»</source>
-        <translation>无法放回原处；它位于“%1”</translation>
+        <source>cambió mientras se movía; no se tocó el original</source>
+        <translation>移动期间已更改；原文件未被改动</translation>
     </message>
     <message>
         <source>Se copió «%1», pero el original se dejó donde estaba: %2</source>

@@ -308,7 +308,7 @@ void TestFileOpsDisks::sourceReplacedDuringAMove()
         folder.rename(QStringLiteral("AA"), QStringLiteral("AA-renombrada"));
         folder.rename(QStringLiteral("BB"), QStringLiteral("AA"));
     });
-    QCOMPARE(report, QStringLiteral("%1: cambió mientras se movía; el original sigue donde estaba")
+    QCOMPARE(report, QStringLiteral("%1: cambió mientras se movía; no se tocó el original")
                          .arg(isolatedName(QStringLiteral("AA"))));
     QCOMPARE(listing(source()), (QStringList{"AA", "AA-renombrada"}));
     QCOMPARE(checksums(source(), {"AA-renombrada"}).replaceInStrings(QStringLiteral("AA-renombrada/"),
@@ -338,7 +338,7 @@ void TestFileOpsDisks::sourceEditedDuringAMove()
                                                  ::write(fd, more.constData(), size_t(more.size()));
                                              ::close(fd);
                                          });
-    QCOMPARE(report, QStringLiteral("%1: cambió mientras se movía; el original sigue donde estaba")
+    QCOMPARE(report, QStringLiteral("%1: cambió mientras se movía; no se tocó el original")
                          .arg(isolatedName(QStringLiteral("informe.txt"))));
     QCOMPARE(filesfakes::contentOf(file), edited);
     QCOMPARE(listing(m_disk), QStringList());

@@ -105,7 +105,7 @@ QByteArray sha256Of(const QString& path)
     return hash.result().toHex();
 }
 
-ReadGate::ReadGate(const QString& path, std::function<void(int)> onRead, Answer answer)
+ReadGate::ReadGate(const QString& path, std::function<void(int)> onRead, Answer answer, Watch watch)
     : m_onRead(std::move(onRead)), m_answer(answer)
 {
     const auto fail = [this](const char* what) {
@@ -120,7 +120,8 @@ ReadGate::ReadGate(const QString& path, std::function<void(int)> onRead, Answer 
         return;
     }
     const QByteArray native = QFile::encodeName(path);
-    if (::fanotify_mark(m_fanotify, FAN_MARK_ADD, FAN_ACCESS_PERM, AT_FDCWD, native.constData()) != 0) {
+    const uint64_t events = watch == Watch::Reads ? FAN_ACCESS_PERM : FAN_OPEN_PERM | FAN_EVENT_ON_CHILD;
+    if (::fanotify_mark(m_fanotify, FAN_MARK_ADD, events, AT_FDCWD, native.constData()) != 0) {
         fail("fanotify_mark");
         return;
     }
@@ -163,7 +164,7 @@ void ReadGate::run()
             continue;
         auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer);
         for (ssize_t left = got; FAN_EVENT_OK(event, left); event = FAN_EVENT_NEXT(event, left)) {
-            if (event->mask & FAN_ACCESS_PERM) {
+            if (event->mask & (FAN_ACCESS_PERM | FAN_OPEN_PERM)) {
                 m_onRead(++m_reads);
                 const fanotify_response response{event->fd,
                                                  __u32(m_answer == Answer::Allow ? FAN_ALLOW : FAN_DENY)};

@@ -40,13 +40,17 @@ QByteArray sha256Of(const QString& path);
 // read of the file (fanotify's permission events) and the reader waits for
 // the answer. onRead(n) runs on the gate's own thread before the n-th read
 // (counted from 1) may go on. A gate that refuses makes every read fail, as
-// an unreadable file that even the administrator cannot read.
+// an unreadable file that even the administrator cannot read. Given a folder
+// and Watch::OpensInside, it holds every opening of an entry of the folder,
+// new files included, instead: the moment a program starts to write there.
 class ReadGate
 {
 public:
     enum class Answer { Allow, Refuse };
+    enum class Watch { Reads, OpensInside };
 
-    ReadGate(const QString& path, std::function<void(int)> onRead, Answer answer = Answer::Allow);
+    ReadGate(const QString& path, std::function<void(int)> onRead, Answer answer = Answer::Allow,
+             Watch watch = Watch::Reads);
     // Lets every read go on and stops watching.
     ~ReadGate();
     ReadGate(const ReadGate&) = delete;
