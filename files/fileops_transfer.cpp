@@ -258,8 +258,10 @@ void startWork(const QList<FileOps::Plan>& plans, const QString& destination, bo
     QObject::connect(watcher, &QFutureWatcher<QStringList>::finished, watcher,
                      [watcher, guardedDialog, guardedParent] {
                          const QStringList problems = watcher->result();
-                         if (guardedDialog)
-                             guardedDialog->deleteLater();
+                         // Gone at once: a deferred deletion would wait for
+                         // the report's own event loop to end, leaving the
+                         // window behind the report until that is read.
+                         delete guardedDialog.data();
                          watcher->deleteLater();
                          // A box at the program's end would hold the quit.
                          if (problems.isEmpty() || running().stopping.load())

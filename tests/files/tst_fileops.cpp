@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace zv;
@@ -122,6 +124,7 @@ private Q_SLOTS:
     void replaceWhenTrashFails();
     void replaceNeverTrashesTheSource();
     void reportShowsTenProblems();
+    void progressGoesBeforeTheReport();
     void cancelStopsBeforeTheNextItem();
     void reportSurvivesItsParent();
     void replaceThroughLink_data();
@@ -169,6 +172,22 @@ void TestFileOps::uniqueName_data()
     QTest::newRow("broken link takes the name") << QStringList{"enlace.txt@/nonexistent/zv"} << "enlace.txt"
                                                 << "enlace (2).txt";
     QTest::newRow("placeholders in the name") << QStringList{"a%2b%3.txt"} << "a%2b%3.txt" << "a%2b%3 (2).txt";
+    // A name of the longest length (255 bytes) gives up the end of its stem
+    // for the count, a whole letter at a time, and keeps its extension.
+    const auto row = [](const char* what, const QString& name, const QString& stem, const QString& rest) {
+        const QString expected = stem + QStringLiteral(" (2)") + rest;
+        QTest::newRow(what) << QStringList{name} << name << expected;
+    };
+    row("longest name", QString(251, u'a') + QStringLiteral(".txt"), QString(247, u'a'), QStringLiteral(".txt"));
+    row("two-byte letters", QString(125, u'á') + QStringLiteral(".txt"), QString(123, u'á'),
+        QStringLiteral(".txt"));
+    row("letters with their marks", QStringLiteral("e\u0301").repeated(83) + QStringLiteral(".txt"),
+        QStringLiteral("e\u0301").repeated(82), QStringLiteral(".txt"));
+    row("extension without room", QStringLiteral("a.") + QString(253, u'x'),
+        QStringLiteral("a.") + QString(249, u'x'), QString());
+    const QString folder(255, u'd');
+    QTest::newRow("longest folder") << QStringList{folder + u'/'} << folder
+                                    << QString(QString(251, u'd') + QStringLiteral(" (2)"));
 }
 
 void TestFileOps::uniqueName()
@@ -578,6 +597,40 @@ void TestFileOps::reportShowsTenProblems()
     QCOMPARE(lines.size(), 10);
     QVERIFY2(lines.first().startsWith(named("%1: ", "f01.txt")), qPrintable(lines.first()));
     QVERIFY2(lines.last().startsWith(named("%1: ", "f10.txt")), qPrintable(lines.last()));
+}
+
+// The report of the problems comes alone: the progress window that was on
+// screen is gone before it, not left behind it until the report is read.
+void TestFileOps::progressGoesBeforeTheReport()
+{
+    QVERIFY(makeEntries(m_root->path(), {"src/a", "archivo"}));
+    QWidget parent;
+    parent.show();
+    PoolHold hold;
+    std::optional<bool> progressShownWithTheReport;
+    Answerer answerer({{QStringLiteral("Aceptar"), false, [&] {
+                            const auto* dialog = parent.findChild<QProgressDialog*>();
+                            progressShownWithTheReport = dialog && dialog->isVisible();
+                        }}});
+    QCOMPARE(FileOps::transfer(urlsOf({path("src/a")}), path("archivo"), Qt::CopyAction, &parent).size(), 1);
+    QPointer<QProgressDialog> dialog = parent.findChild<QProgressDialog*>();
+    QVERIFY(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 10000);
+    hold.release();
+    // As in the program, the work ends inside a running event loop, and the
+    // report's own loop runs within it.
+    QEventLoop running;
+    QTimer reported;
+    connect(&reported, &QTimer::timeout, &running, [&] {
+        if (!answerer.seen.isEmpty())
+            running.quit();
+    });
+    reported.start(20);
+    QTimer::singleShot(20000, &running, &QEventLoop::quit);
+    running.exec();
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Hubo problemas"));
+    QCOMPARE(progressShownWithTheReport, std::optional<bool>(false));
 }
 
 void TestFileOps::cancelStopsBeforeTheNextItem()
