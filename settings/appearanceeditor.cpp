@@ -24,8 +24,10 @@ namespace zv {
 
 namespace {
 
-// The slider beside a label that always reads its value.
-QWidget* withValue(QSlider* slider, const QString& suffix)
+// The slider beside a label that always reads its value, a percentage in
+// the language's own form: its digits, its percent sign, and the order and
+// spacing of the two, which the catalogue gives.
+QWidget* withPercent(QSlider* slider)
 {
     auto* box = new QWidget;
     auto* layout = new QHBoxLayout(box);
@@ -34,7 +36,11 @@ QWidget* withValue(QSlider* slider, const QString& suffix)
     label->setMinimumWidth(48);
     layout->addWidget(slider, 1);
     layout->addWidget(label, 0);
-    const auto show = [label, suffix](int value) { label->setText(QLocale().toString(value) + suffix); };
+    const auto show = [label](int value) {
+        const QLocale locale;
+        label->setText(AppearanceEditor::tr("%1 %2", "a percentage: the number, then the percent sign")
+                           .arg(locale.toString(value), locale.percent()));
+    };
     show(slider->value());
     QObject::connect(slider, &QSlider::valueChanged, label, show);
     return box;
@@ -159,7 +165,7 @@ void AppearanceEditor::addSliderRow(const QString& label, std::optional<int> App
     slider->setMinimumWidth(180);
     connect(slider, &QSlider::valueChanged, this, [this, field](int value) { setField(field, value); });
     m_refreshers.append([this, slider, field, fallback] { slider->setValue(shown(field, fallback)); });
-    addFieldRow(label, withValue(slider, QStringLiteral(" %")), field);
+    addFieldRow(label, withPercent(slider), field);
 }
 
 void AppearanceEditor::addCheckRow(const QString& label, const QString& text,

@@ -286,6 +286,11 @@
         <source>Igual que el general</source>
         <translation>Same kiel la ĝenerala</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a percentage: the number, then the percent sign</comment>
+        <translation>%1%2</translation>
+    </message>
 </context>
 <context>
     <name>zv::ColorButton</name>

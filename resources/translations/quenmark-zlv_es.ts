@@ -284,6 +284,11 @@
         <source>Igual que el general</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a percentage: the number, then the percent sign</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zv::ColorButton</name>

@@ -286,6 +286,11 @@
         <source>Igual que el general</source>
         <translation>일반 설정과 같음</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a percentage: the number, then the percent sign</comment>
+        <translation>%1%2</translation>
+    </message>
 </context>
 <context>
     <name>zv::ColorButton</name>

@@ -286,6 +286,11 @@
         <source>Igual que el general</source>
         <translation>Genel ayarla aynı</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a percentage: the number, then the percent sign</comment>
+        <translation>%2%1</translation>
+    </message>
 </context>
 <context>
     <name>zv::ColorButton</name>

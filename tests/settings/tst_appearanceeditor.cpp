@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSlider>
@@ -157,6 +158,8 @@ private Q_SLOTS:
     void fenceWindowReset();
     void fenceWindowAfterFenceWent();
     void fenceWindowFollowsLanguage();
+    void percentagesInTheLanguage_data();
+    void percentagesInTheLanguage();
     void appearancePageStoresWholeLook();
     void screenshot();
 
@@ -691,6 +694,34 @@ void AppearanceEditorTest::fenceWindowFollowsLanguage()
     f.ctl()->setLanguage(QStringLiteral("es"));
     QTRY_COMPARE(dialog->windowTitle(), (u"Apariencia de «"_s + isolatedName(u"Trabajo"_s) + u"»"_s));
     delete dialog;
+}
+
+// A percentage reads as the language writes one: its digits, its percent
+// sign, and the two in its order and spacing.
+void AppearanceEditorTest::percentagesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("es") << "es" << "Opacidad del fondo:" << u"90 %"_s;
+    QTest::newRow("en") << "en" << "Background opacity:" << u"90%"_s;
+    QTest::newRow("tr") << "tr" << "Arka plan opaklığı:" << u"%90"_s;
+    QTest::newRow("ar") << "ar" << "عتامة الخلفية:" << u"\u0669\u0660\u066a\u061c"_s;
+}
+
+void AppearanceEditorTest::percentagesInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, label);
+    QFETCH(QString, expected);
+    f.ctl()->changeSettings([](Settings& s) { s.look.opacity = 90; });
+    f.ctl()->setLanguage(code);
+    const auto spanishAgain = qScopeGuard([this] { f.ctl()->setLanguage(QStringLiteral("es")); });
+    AppearanceEditor editor(f.ctl(), false);
+    editor.setValue(Appearance(), f.settings().look);
+    QWidget* row = rowOf(&editor, label);
+    QVERIFY2(row, qPrintable(rowLabels(&editor).join(u'|')));
+    QVERIFY2(withText<QLabel>(row, expected), qPrintable(row->findChildren<QLabel*>().value(0)->text()));
 }
 
 void AppearanceEditorTest::appearancePageStoresWholeLook()
