@@ -56,6 +56,7 @@ private Q_SLOTS:
     void searchExampleFindsItsWord();
     void translatedPagesAreNotSpanish();
     void noDeepListLinesOutsideItems();
+    void hindiWritesNoNuktaOnKaKhaGa();
 
 private:
     struct Page
@@ -867,6 +868,24 @@ void ManualTest::noDeepListLinesOutsideItems()
                                                              "but stands under no item").arg(n + 1));
                 inItem = continues || (item.match(line).hasMatch() && !line.startsWith(QLatin1StringView("   ")));
             }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faultsText(faults)));
+}
+
+// The Hindi manual writes बाकी, खराब, गलती: the nukta stays on ज़ and फ़
+// alone. Its search tells the two spellings apart, so one written otherwise
+// is missed by a reader who searches for it. Only a page's keywords may add
+// the other spelling.
+void ManualTest::hindiWritesNoNuktaOnKaKhaGa()
+{
+    static const QRegularExpression nukta(QStringLiteral("[\u0958-\u095a]|[\u0915-\u0917]\u093c"));
+    QStringList faults;
+    for (const Page& page : std::as_const(m_pages[QStringLiteral("hi")])) {
+        const QStringList lines = QString(page.topic.title + u'\n' + page.topic.body).split(u'\n');
+        for (const QString& line : lines) {
+            if (nukta.match(line).hasMatch())
+                faults.append(page.file + QStringLiteral(": ") + line);
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faultsText(faults)));
