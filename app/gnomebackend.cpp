@@ -6,6 +6,7 @@
 #include "common/desktopsession.h"
 #include "common/identity.h"
 #include "common/shellextension.h"
+#include "desktop/gsettings.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -65,6 +66,19 @@ bool GnomeBackend::askExtensionToLaunch()
     const QDBusMessage call = QDBusMessage::createMethodCall(
         extensionService(), extensionPath(), extensionService(), QStringLiteral("Launch"));
     return bus.call(call, QDBus::Block, kCallTimeoutMs).type() == QDBusMessage::ReplyMessage;
+}
+
+bool GnomeBackend::extensionEnabledInSettings()
+{
+    // Read as the shell reads them; without its schema installed, nothing is.
+    const QString schema = QStringLiteral("org.gnome.shell");
+    if (gsettings::getBool(schema, QStringLiteral("disable-user-extensions")).value_or(true))
+        return false;
+    const QString uuid = extensionUuid();
+    return gsettings::getStringList(schema, QStringLiteral("enabled-extensions"))
+               .value_or(QStringList()).contains(uuid)
+        && !gsettings::getStringList(schema, QStringLiteral("disabled-extensions"))
+                .value_or(QStringList()).contains(uuid);
 }
 
 bool GnomeBackend::isGnomeSession()

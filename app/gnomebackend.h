@@ -24,6 +24,9 @@ public:
     // Blocks for at most kCallTimeoutMs; true when the extension answered.
     static bool askExtensionToLaunch();
 
+    // Whether GNOME Shell's settings have the user's extension on: it starts
+    // the program once the shell has enabled it, a moment into the session.
+    static bool extensionEnabledInSettings();
     // Whether XDG_CURRENT_DESKTOP names GNOME as one of its parts.
     static bool isGnomeSession();
     // The extension's bus name (also its interface name) and object path.

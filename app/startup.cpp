@@ -7,6 +7,7 @@
 #include "app/shellbackend.h"
 #include "app/singleinstance.h"
 #include "common/autostart.h"
+#include "common/gnomeshell.h"
 #include "common/helpcontext.h"
 #include "common/i18n.h"
 #include "common/identity.h"
@@ -158,14 +159,38 @@ int forwardToPrimary(const Cli& cli, bool startedByExtension)
     return SingleInstance::sendToPrimary(cli.method()) ? 0 : 1;
 }
 
+// gnome-session starts the login items once GNOME Shell has said it is
+// ready, and the shell enables its extensions only after that: 0.3 to 1.2 s
+// later on an idle GNOME Shell 48, seconds more at a login under load, with
+// every login item starting at once. The login item waits that long for the
+// extension's service, or for the program its child starts.
+constexpr int kExtensionEnableWaitMs = 10000;
+constexpr int kExtensionPollMs = 100;
+
+// Where GNOME Shell runs with the extension on in its settings, the extension
+// starts the program: it only may not be up yet. False when it does not come.
+bool extensionComesUp()
+{
+    if (!gnomeshell::runs() || !GnomeBackend::extensionEnabledInSettings())
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kExtensionEnableWaitMs) {
+        QThread::msleep(kExtensionPollMs);
+        if (shellextension::isOnBus() || SingleInstance::primaryRunning())
+            return true;
+    }
+    return false;
+}
+
 // The login item's start where the program runs already, or where the GNOME
-// Shell extension starts it (its service is there, or the start would be
-// handed to it): the extension's own start comes without this one, and on
-// Wayland nothing else can start the program there.
+// Shell extension starts it (its service is there or comes, or the start
+// would be handed to it): the extension's own start comes without this one,
+// and on Wayland nothing else can start the program there.
 bool loginStartHasNothingToDo()
 {
     return SingleInstance::primaryRunning() || shellextension::isOnBus()
-        || GnomeBackend::shouldDelegateToExtension();
+        || GnomeBackend::shouldDelegateToExtension() || extensionComesUp();
 }
 
 // Puts an exported configuration in place of the saved one, after a snapshot

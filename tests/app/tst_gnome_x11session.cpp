@@ -1,21 +1,31 @@
-// The GNOME Shell extension in a GNOME session on X11: enabled, the extension
-// starts the program, whose own autostart entry then has nothing to do, and
-// which places its surfaces itself through X11 and is left alone by the
+// The GNOME Shell extension in a GNOME session on X11: at login it starts the
+// program, also when the session's login item starts before the shell has
+// enabled the extension; that item has nothing to do then nor later, while
+// the program places its surfaces itself through X11 and is left alone by the
 // extension, as a desktop window below another program's window also after a
-// click on the desktop; disabled, it ends the program.
+// click on the desktop. Disabled, the extension ends the program, and the
+// login item starts it.
 
 #include "app/gnomebackend.h"
 #include "app/singleinstance.h"
 #include "common/autostart.h"
 #include "common/identity.h"
+#include "common/shellextension.h"
+#include "desktop/gsettings.h"
 #include "model/paths.h"
 #include "model/store.h"
+#include "support/app_envguard.h"
 #include "support/app_headlessgnome.h"
 #include "support/app_launch.h"
 #include "support/app_quietconfig.h"
+#include "support/desktop_gsettings.h"
 
+#include <QDBusConnection>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <csignal>
@@ -42,6 +52,61 @@ bool gnomeExtensions(const QString& command)
     return done.succeeded();
 }
 
+const QString kShellSchema = QStringLiteral("org.gnome.shell");
+
+// The program that the extension starts, as installed into the test HOME.
+QString installedProgram()
+{
+    return QDir::homePath() + QLatin1String("/.local/bin/") + identity::kAppName;
+}
+
+// The login item's command, as its entry has it.
+QStringList loginCommand()
+{
+    QFile entry(autostart::filePath());
+    if (!entry.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = entry.readAll();
+    const qsizetype execAt = text.indexOf("\nExec=") + 6;
+    return QProcess::splitCommand(
+        QString::fromUtf8(text.mid(execAt, text.indexOf('\n', execAt) - execAt)));
+}
+
+// The environment in which the session starts its login items.
+QProcessEnvironment loginEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(g_shell->xDisplay()));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
+    return environment;
+}
+
+// Once the login item's start is past its first look for the program and the
+// extension's service.
+bool pastFirstLook(qint64 pid)
+{
+    if (!waitFor([pid] { return connectedToBus(pid); }, kStartMs))
+        return false;
+    QTest::qWait(1000);
+    return true;
+}
+
+// What has the shell enable extensions, written so that no moment on the way
+// has the Zelvane extension on.
+bool setShellExtensions(const QStringList& enabled, const QStringList& disabled, bool userOff)
+{
+    const QString userOffKey = QStringLiteral("disable-user-extensions");
+    const QString enabledKey = QStringLiteral("enabled-extensions");
+    QStringList othersEnabled = enabled;
+    othersEnabled.removeAll(GnomeBackend::extensionUuid());
+    return (!userOff || zv::gsettings::setBool(kShellSchema, userOffKey, true))
+        && setStringList(kShellSchema, enabledKey, othersEnabled)
+        && setStringList(kShellSchema, QStringLiteral("disabled-extensions"), disabled)
+        && setStringList(kShellSchema, enabledKey, enabled)
+        && (userOff || zv::gsettings::setBool(kShellSchema, userOffKey, false));
+}
+
 } // namespace
 
 class GnomeX11SessionTest : public QObject
@@ -50,10 +115,12 @@ class GnomeX11SessionTest : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void enablingStartsTheProgramOnX11();
+    void theLoginItemLeavesTheStartToTheExtension();
     void theLoginItemLeavesTheProgramAlone();
     void theSurfaceStaysBelowAnotherProgramsWindow();
     void disablingEndsIt();
+    void withoutTheExtensionTheLoginItemStartsTheProgram_data();
+    void withoutTheExtensionTheLoginItemStartsTheProgram();
     void cleanupTestCase();
 
 private:
@@ -72,19 +139,57 @@ void GnomeX11SessionTest::initTestCase()
     QVERIFY2(HeadlessGnomeShell::waitUntilReady(kStartMs), log().constData());
     QCoreApplication::setOrganizationName(QString(identity::kOrganizationName));
     QCoreApplication::setApplicationName(QString(identity::kAppName));
-    QVERIFY(saveConfiguration(quietDocument()));
+    // A fence, for the screenshot of the program that runs.
+    Document doc = quietDocument();
+    doc.addFence(QStringLiteral("Documentos"))->entries = {{FenceEntry::File, QStringLiteral("Informe.txt")}};
+    QFile file(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
+               + QStringLiteral("/Informe.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(saveConfiguration(doc));
 }
 
-void GnomeX11SessionTest::enablingStartsTheProgramOnX11()
+// The session starts its login items once the shell has said it is ready,
+// and the shell enables its extensions a moment later: the login item, come
+// first, leaves the start to the extension, whose child is then the one
+// program, placing its surface through X11 in a window of its own process that
+// the extension does not claim.
+void GnomeX11SessionTest::theLoginItemLeavesTheStartToTheExtension()
 {
-    QVERIFY(gnomeExtensions(QStringLiteral("enable")));
+    QVERIFY(!shellextension::isOnBus());
+    QVERIFY(!HeadlessGnomeShell::describe());
+    {
+        // Written by the installed program, as at every start of it.
+        EnvGuard imageGuard("APPIMAGE", QFile::encodeName(installedProgram()));
+        QString error;
+        QVERIFY2(autostart::setEnabled(true, &error), qPrintable(error));
+    }
+    const QStringList exec = loginCommand();
+    QCOMPARE(exec.value(0), installedProgram());
+    auto login = startProgram(exec.first(), exec.mid(1), loginEnvironment());
+    const qint64 loginPid = login->processId();
+    QVERIFY(pastFirstLook(loginPid));
+    QVERIFY(!shellextension::isOnBus());
+    QCOMPARE(login->state(), QProcess::Running);
+
+    QVERIFY(releaseHeldExtensions());
     std::optional<ShellState> state;
-    // The program's surface is an X11 window of the program's own process,
-    // which the extension does not claim.
     QVERIFY2(waitFor(
                  [&] {
                      state = HeadlessGnomeShell::describe();
-                     if (!state || state->launcher != u"running" || !SingleInstance::primaryRunning())
+                     const qint64 owner = ownerPid(SingleInstance::serviceName());
+                     return state && owner != 0 && (owner == state->pid || owner == loginPid);
+                 },
+                 kStartMs),
+             log().constData());
+    QCOMPARE(ownerPid(SingleInstance::serviceName()), state->pid);
+    QVERIFY(waitFor([&] { return login->state() == QProcess::NotRunning; }, kStartMs));
+    const Finished end = collect(*login, true);
+    QVERIFY2(end.exitCode == 0 && end.err.isEmpty(), end.err.constData());
+
+    QVERIFY2(waitFor(
+                 [&] {
+                     state = HeadlessGnomeShell::describe();
+                     if (!state || state->launcher != u"running")
                          return false;
                      for (const ShellWindow& window : state->windows) {
                          if (window.pid == state->pid && window.frame.width() > 0)
@@ -95,6 +200,13 @@ void GnomeX11SessionTest::enablingStartsTheProgramOnX11()
                  kStartMs),
              log().constData());
     QCOMPARE(state->launches, 1);
+    QCOMPARE(ownerPid(SingleInstance::serviceName()), state->pid);
+    QVERIFY(HeadlessGnomeShell::showDesktop());
+    const QString folder = QStringLiteral(ZV_BINARY_DIR "/screenshots/gnome-x11");
+    QVERIFY(QDir().mkpath(folder));
+    QString error;
+    QVERIFY2(HeadlessGnomeShell::screenshot(folder + QStringLiteral("/login.png"), &error),
+             qPrintable(error));
 }
 
 // The session starts the program's autostart entry too, at login; the
@@ -105,19 +217,13 @@ void GnomeX11SessionTest::theLoginItemLeavesTheProgramAlone()
     QVERIFY2(waitFor([] { return autostart::isEnabled(); }, kStartMs), log().constData());
     QFile entry(autostart::filePath());
     QVERIFY(entry.open(QIODevice::ReadOnly));
-    const QByteArray text = entry.readAll();
-    QVERIFY(!text.contains("NotShowIn"));
-    const qsizetype execAt = text.indexOf("\nExec=") + 6;
-    const QStringList exec =
-        QProcess::splitCommand(QString::fromUtf8(text.mid(execAt, text.indexOf('\n', execAt) - execAt)));
+    QVERIFY(!entry.readAll().contains("NotShowIn"));
+    const QStringList exec = loginCommand();
     QVERIFY(exec.size() > 1);
     const std::optional<ShellState> before = HeadlessGnomeShell::describe();
     QVERIFY(before);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(g_shell->xDisplay()));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    const Finished login = runTool(exec.first(), exec.mid(1), kStartMs, {}, environment);
+    const Finished login = runTool(exec.first(), exec.mid(1), kStartMs, {}, loginEnvironment());
     QVERIFY2(login.succeeded() && login.err.isEmpty(), login.err.constData());
     QTest::qWait(1000); // for a window that would come late
     const std::optional<ShellState> after = HeadlessGnomeShell::describe();
@@ -196,12 +302,63 @@ void GnomeX11SessionTest::disablingEndsIt()
     QVERIFY(waitFor([pid] { return ::kill(pid_t(pid), 0) != 0; }, kStartMs));
 }
 
+void GnomeX11SessionTest::withoutTheExtensionTheLoginItemStartsTheProgram_data()
+{
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QStringList>("disabled");
+    QTest::addColumn<bool>("userOff");
+    const QString zelvane = GnomeBackend::extensionUuid();
+    QTest::newRow("not listed") << QStringList{kHoldUuid} << QStringList{} << false;
+    QTest::newRow("listed, and disabled too")
+        << QStringList{kHoldUuid, zelvane} << QStringList{zelvane} << false;
+    QTest::newRow("user extensions off") << QStringList{kHoldUuid, zelvane} << QStringList{} << true;
+}
+
+// Where the shell's settings do not have the extension on, nothing else will
+// start the program: the login item does, without waiting for the extension.
+void GnomeX11SessionTest::withoutTheExtensionTheLoginItemStartsTheProgram()
+{
+    QFETCH(QStringList, enabled);
+    QFETCH(QStringList, disabled);
+    QFETCH(bool, userOff);
+    QVERIFY(setShellExtensions(enabled, disabled, userOff));
+    const auto offAgain = qScopeGuard([] { setShellExtensions({kHoldUuid}, {}, false); });
+    QVERIFY(!SingleInstance::primaryRunning());
+    const QStringList exec = loginCommand();
+    QVERIFY(!exec.isEmpty());
+    auto login = startProgram(exec.first(), exec.mid(1), loginEnvironment());
+    QVERIFY(pastFirstLook(login->processId()));
+    // The extension's service, come late: a start that waited for it would
+    // leave the start to it.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QVERIFY(bus.registerService(shellextension::service()));
+    const auto serviceGone = qScopeGuard([&bus] { bus.unregisterService(shellextension::service()); });
+    QVERIFY2(waitFor(
+                 [&] {
+                     return ownerPid(SingleInstance::serviceName()) == login->processId()
+                         || login->state() == QProcess::NotRunning;
+                 },
+                 kStartMs),
+             login->readAllStandardError().constData());
+    QCOMPARE(login->state(), QProcess::Running);
+    const Finished end = terminate(*login);
+    QVERIFY2(end.ended && end.exitCode == 0, end.err.constData());
+}
+
 int main(int argc, char** argv)
 {
     const QByteArray prefix = qgetenv("HOME") + "/.local";
     HeadlessGnomeShell shell;
     g_shell = &shell;
     g_whyNot = installBuild(ZV_BINARY_DIR, ZV_SOURCE_DIR, prefix, GnomeBackend::extensionUuid());
+    if (g_whyNot.isEmpty())
+        g_whyNot = installHoldExtension(ZV_SOURCE_DIR, prefix);
+    // As at a login with the extension on: the shell enables it at its start,
+    // here only once the test lets the hold extension before it go on.
+    if (g_whyNot.isEmpty()
+        && !setStringList(kShellSchema, QStringLiteral("enabled-extensions"),
+                          {kHoldUuid, GnomeBackend::extensionUuid()}))
+        g_whyNot = "cannot list the extensions as enabled";
     g_shellRuns = g_whyNot.isEmpty() && shell.start(HeadlessGnomeShell::Session::X11);
     if (g_whyNot.isEmpty() && !g_shellRuns)
         g_whyNot = shell.whyNot();

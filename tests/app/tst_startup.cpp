@@ -134,9 +134,7 @@ QProcessEnvironment gnomeWaylandEnvironment()
 // The process owning the single-instance name, 0 when none.
 qint64 namesOwner()
 {
-    const QDBusReply<uint> pid =
-        QDBusConnection::sessionBus().interface()->servicePid(SingleInstance::serviceName());
-    return pid.isValid() ? pid.value() : 0;
+    return ownerPid(SingleInstance::serviceName());
 }
 
 // Whether a start stands in the bus's queue for the name.

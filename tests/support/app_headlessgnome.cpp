@@ -34,6 +34,9 @@ const char kWatcherInterface[] = "net.quenmark.zlv.Test.Watcher";
 // when it finds it beside itself.
 const char kProbeSource[] = "/tests/support/gnome/testprobe.js";
 const char kWatcherSource[] = "/tests/support/gnome/watcher.js";
+const char kHoldSource[] = "/tests/support/gnome/hold.js";
+// The file that the hold extension waits for, in the runtime folder.
+const char kReleaseFile[] = "/zv-release-extensions";
 const char kProbeInterface[] = "net.quenmark.zlv.Shell.Test";
 
 QRect rectFrom(const QJsonValue& value)
@@ -427,6 +430,27 @@ QByteArray installTestExtensions(const char* sourceDir, const QByteArray& prefix
             return "cannot write the extension " + uuid.toUtf8();
     }
     return {};
+}
+
+QByteArray installHoldExtension(const char* sourceDir, const QByteArray& prefix)
+{
+    const QByteArray version = shellMajorVersion();
+    if (version.isEmpty())
+        return "gnome-shell --version printed no version";
+    QFile code(QString::fromLocal8Bit(sourceDir) + QLatin1String(kHoldSource));
+    if (!code.open(QIODevice::ReadOnly))
+        return "cannot read " + code.fileName().toLocal8Bit();
+    // The shell loads the extensions that name more session modes first; the
+    // Zelvane extension names two.
+    if (!writeExtension(extensionsFolder(QString::fromLocal8Bit(prefix)), kHoldUuid, version,
+                        "\"user\", \"unlock-dialog\", \"gdm\"", code.readAll()))
+        return "cannot write the hold extension";
+    return {};
+}
+
+bool releaseHeldExtensions()
+{
+    return writeFile(qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1String(kReleaseFile), {});
 }
 
 QByteArray installBuild(const char* buildDir, const char* sourceDir, const QByteArray& prefix,

@@ -164,6 +164,15 @@ inline const QStringList kOrdinaryUuids = {QStringLiteral("dock@zv.test"),
                                            QStringLiteral("tray@zv.test")};
 QByteArray installTestExtensions(const char* sourceDir, const QByteArray& prefix);
 
+// An extension of the tests alone that holds back the shell's enabling of the
+// extensions it loads after it, the Zelvane extension's among them, until
+// releaseHeldExtensions() or for two minutes at most: listed as enabled
+// before the shell starts, it keeps the shell at a login's first moment,
+// up and on the bus while its extensions are not yet enabled.
+inline const QString kHoldUuid = QStringLiteral("hold@zv.test");
+QByteArray installHoldExtension(const char* sourceDir, const QByteArray& prefix);
+bool releaseHeldExtensions();
+
 // Where GNOME Shell looks for the extensions installed into that prefix.
 QString extensionsFolder(const QString& prefix);
 

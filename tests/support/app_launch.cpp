@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDeadlineTimer>
@@ -81,6 +82,22 @@ QStringList queuedOwners(const QString& name)
     call << name;
     const QDBusReply<QStringList> reply = QDBusConnection::sessionBus().call(call);
     return reply.isValid() ? reply.value() : QStringList();
+}
+
+qint64 ownerPid(const QString& name)
+{
+    const QDBusReply<uint> pid = QDBusConnection::sessionBus().interface()->servicePid(name);
+    return pid.isValid() ? pid.value() : 0;
+}
+
+bool connectedToBus(qint64 pid)
+{
+    const QDBusReply<QStringList> names = QDBusConnection::sessionBus().interface()->registeredServiceNames();
+    for (const QString& name : names.value()) {
+        if (name.startsWith(u':') && ownerPid(name) == pid)
+            return true;
+    }
+    return false;
 }
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs)

@@ -37,6 +37,11 @@ Finished terminate(QProcess& process, int timeoutMs = 20000);
 // the ones queued for it; empty when nobody owns it or the bus does not answer.
 QStringList queuedOwners(const QString& name);
 
+// The process that owns the name on the session bus; 0 when nobody does.
+qint64 ownerPid(const QString& name);
+// Whether the process has a connection of its own on the session bus.
+bool connectedToBus(qint64 pid);
+
 // Polls until the condition holds, keeping the event loop running; false
 // after timeoutMs.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
