@@ -1,0 +1,23 @@
+#pragma once
+
+// Whether GNOME Shell runs the session's windows. Only there does the
+// product's own GNOME Shell extension start and place the program; every
+// other compositor is one the program places its surfaces on itself.
+//
+// No name in XDG_CURRENT_DESKTOP tells: Budgie, GNOME Flashback and Phosh
+// list GNOME beside their own name. The session itself does: GNOME Shell
+// owns its name on the session bus, and a Wayland compositor that offers the
+// layer-shell protocol (labwc under today's Budgie, sway, KWin, Wayfire) is
+// never GNOME Shell, whatever else owns that name there.
+namespace zv::gnomeshell {
+
+// The question every part of the program asks, with one answer: the choice
+// of backend, a start or an import handed to the extension, the login
+// item's start and the reason shown beside the start with the session.
+bool runs();
+
+// On Wayland: whether the compositor offers the layer-shell protocol. False
+// off Wayland.
+bool waylandOffersLayerShell();
+
+} // namespace zv::gnomeshell
