@@ -3,7 +3,7 @@
 
 #include "app/gnomebackend.h"
 
-#include "common/desktopsession.h"
+#include "common/gnomeshell.h"
 #include "common/identity.h"
 #include "common/shellextension.h"
 
@@ -54,7 +54,7 @@ bool GnomeBackend::startedByExtension()
 bool GnomeBackend::shouldDelegateToExtension()
 {
     return QGuiApplication::platformName() == QLatin1String("wayland") && !startedByExtension()
-        && isGnomeSession();
+        && gnomeshell::runs();
 }
 
 bool GnomeBackend::askExtensionToLaunch()
@@ -65,11 +65,6 @@ bool GnomeBackend::askExtensionToLaunch()
     const QDBusMessage call = QDBusMessage::createMethodCall(
         extensionService(), extensionPath(), extensionService(), QStringLiteral("Launch"));
     return bus.call(call, QDBus::Block, kCallTimeoutMs).type() == QDBusMessage::ReplyMessage;
-}
-
-bool GnomeBackend::isGnomeSession()
-{
-    return desktopsession::names(QLatin1StringView("GNOME"));
 }
 
 QString GnomeBackend::extensionService()
