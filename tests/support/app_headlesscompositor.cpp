@@ -59,12 +59,15 @@ bool HeadlessCompositor::start()
         m_whyNot = "XDG_RUNTIME_DIR is not set";
         return false;
     }
-    const bool started = m_kind == Kind::Labwc ? startLabwc(runtime) : startWeston(runtime);
-    return started && waitForSocket(runtime);
+    if (!(m_kind == Kind::Labwc ? startLabwc() : startWeston())) {
+        m_whyNot = "fork failed";
+        return false;
+    }
+    return waitForSocket(runtime);
 }
 
 // labwc names its socket itself; its start-up command writes the name down.
-bool HeadlessCompositor::startLabwc(const QByteArray&)
+bool HeadlessCompositor::startLabwc()
 {
     const QByteArray config = runtimeFile(".config");
     const QByteArray nameFile = runtimeFile(".display");
@@ -86,7 +89,7 @@ bool HeadlessCompositor::startLabwc(const QByteArray&)
     return m_pid > 0;
 }
 
-bool HeadlessCompositor::startWeston(const QByteArray&)
+bool HeadlessCompositor::startWeston()
 {
     m_display = "zv-weston";
     const QByteArray log = runtimeFile(".log");

@@ -27,7 +27,8 @@ public:
     HeadlessCompositor& operator=(const HeadlessCompositor&) = delete;
 
     // Plain C and POSIX only: no Qt application object may exist yet. One
-    // output of 1280x800 (labwc: wlroots' headless default, 1280x720).
+    // output: weston's of 1280x800, labwc's of wlroots' headless default,
+    // 1280x720.
     bool start();
     QByteArray display() const { return m_display; }
     QByteArray whyNot() const { return m_whyNot; }
@@ -37,8 +38,8 @@ public:
 
 private:
     QByteArray runtimeFile(const char* name) const;
-    bool startLabwc(const QByteArray& runtime);
-    bool startWeston(const QByteArray& runtime);
+    bool startLabwc();
+    bool startWeston();
     bool waitForSocket(const QByteArray& runtime);
 
     Kind m_kind;
