@@ -3,7 +3,7 @@
 
 #include "app/gnomebackend.h"
 
-#include "common/desktopsession.h"
+#include "common/gnomeshell.h"
 #include "common/identity.h"
 #include "common/shellextension.h"
 #include "desktop/gsettings.h"
@@ -55,7 +55,7 @@ bool GnomeBackend::startedByExtension()
 bool GnomeBackend::shouldDelegateToExtension()
 {
     return QGuiApplication::platformName() == QLatin1String("wayland") && !startedByExtension()
-        && isGnomeSession();
+        && gnomeshell::runs();
 }
 
 bool GnomeBackend::askExtensionToLaunch()
@@ -79,11 +79,6 @@ bool GnomeBackend::extensionEnabledInSettings()
                .value_or(QStringList()).contains(uuid)
         && !gsettings::getStringList(schema, QStringLiteral("disabled-extensions"))
                 .value_or(QStringList()).contains(uuid);
-}
-
-bool GnomeBackend::isGnomeSession()
-{
-    return desktopsession::names(QLatin1StringView("GNOME"));
 }
 
 QString GnomeBackend::extensionService()

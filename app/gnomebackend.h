@@ -18,8 +18,8 @@ public:
     // Whether the extension started this process: it marks its child's
     // environment. ShellBackend::create takes the mark off once it has chosen.
     static bool startedByExtension();
-    // A Wayland GNOME session that the extension did not start: start-up hands
-    // the launch over to the extension.
+    // GNOME Shell on Wayland, and the extension did not start this process:
+    // start-up hands the launch over to the extension.
     static bool shouldDelegateToExtension();
     // Blocks for at most kCallTimeoutMs; true when the extension answered.
     static bool askExtensionToLaunch();
@@ -27,8 +27,6 @@ public:
     // Whether GNOME Shell's settings have the user's extension on: it starts
     // the program once the shell has enabled it, a moment into the session.
     static bool extensionEnabledInSettings();
-    // Whether XDG_CURRENT_DESKTOP names GNOME as one of its parts.
-    static bool isGnomeSession();
     // The extension's bus name (also its interface name) and object path.
     static QString extensionService();
     static QString extensionPath();

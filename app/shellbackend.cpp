@@ -6,6 +6,7 @@
 #include "app/gnomebackend.h"
 #include "app/layershellbackend.h"
 #include "app/x11backend.h"
+#include "common/gnomeshell.h"
 #include "common/textdirection.h"
 
 #include <KWindowEffects>
@@ -58,8 +59,14 @@ std::unique_ptr<ShellBackend> ShellBackend::create(QString* error)
     if (platform == QLatin1String("xcb"))
         return std::make_unique<X11Backend>();
     if (platform == QLatin1String("wayland")) {
-        if (!GnomeBackend::isGnomeSession())
+        // Whatever XDG_CURRENT_DESKTOP lists: Budgie names GNOME on labwc.
+        if (gnomeshell::waylandOffersLayerShell())
             return std::make_unique<LayerShellBackend>();
+        if (!gnomeshell::runs()) {
+            if (error)
+                *error = unsupportedCompositorText();
+            return nullptr;
+        }
         if (startedByExtension)
             return std::make_unique<GnomeBackend>();
         if (error) {
@@ -78,6 +85,22 @@ std::unique_ptr<ShellBackend> ShellBackend::create(QString* error)
                      .arg(isolatedName(platform));
     }
     return nullptr;
+}
+
+bool ShellBackend::compositorUnsupported()
+{
+    return qEnvironmentVariable("ZELVANE_BACKEND") != QLatin1String("window")
+        && QGuiApplication::platformName() == QLatin1String("wayland")
+        && !gnomeshell::waylandOffersLayerShell() && !gnomeshell::runs();
+}
+
+QString ShellBackend::unsupportedCompositorText()
+{
+    return QCoreApplication::translate(
+        "zv::ShellBackend",
+        "El compositor de Wayland de esta sesión no ofrece el protocolo layer-shell "
+        "(zwlr_layer_shell_v1) ni es GNOME Shell, así que Quenmark Zelvane no puede poner sus "
+        "cercos debajo de las ventanas.");
 }
 
 QString WindowBackend::name() const

@@ -40,6 +40,10 @@ public:
 
     // The backend that fits this session, or null with a ready-to-show reason.
     static std::unique_ptr<ShellBackend> create(QString* error);
+    // A Wayland compositor that offers neither layer-shell nor is GNOME Shell:
+    // no backend places a surface below its windows (the test window aside).
+    static bool compositorUnsupported();
+    static QString unsupportedCompositorText();
 };
 
 // An ordinary framed window, for tests and for trying the program out on any

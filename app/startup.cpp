@@ -18,6 +18,7 @@
 #include "files/fileops.h"
 #include "help/helpwindow.h"
 #include "model/configfile.h"
+#include "model/jsonfile.h"
 #include "model/migration.h"
 #include "model/store.h"
 #include "resources/resources.h"
@@ -258,6 +259,26 @@ int importOnConsole(Store& store, const QString& path)
     return 0;
 }
 
+// The language the saved configuration names, read without changing a thing
+// (a damaged file stays where it is).
+QString languageOnDisk()
+{
+    QString ignored;
+    const std::optional<QJsonObject> root = readJsonFile(Store::defaultPath(), nullptr);
+    const QString stored = root ? Document::fromJson(*root, &ignored).settings.language : QString();
+    return stored.isEmpty() ? systemLanguage() : stored;
+}
+
+// Where no surface can be placed the program says so and ends before it
+// migrates, writes or shows anything.
+int refuseTheCompositor()
+{
+    I18n i18n;
+    i18n.apply(languageOnDisk());
+    say(ShellBackend::unsupportedCompositorText());
+    return 1;
+}
+
 // How long a start handed to the extension waits for the program it started,
 // to pass on what it was asked for: a start at login under load takes seconds.
 constexpr int kLaunchedStartWaitMs = 20000;
@@ -366,6 +387,8 @@ int runGraphical(int argc, char** argv)
     // the extension starts, does all of it.
     if (commandline::isLoginStart(QCoreApplication::arguments()) && loginStartHasNothingToDo())
         return 0;
+    if (ShellBackend::compositorUnsupported())
+        return refuseTheCompositor();
     iconthemes::setup();
     runMigration();
 

@@ -1,8 +1,7 @@
 #include "common/gnomeshell.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusReply>
+#include "common/sessionbus.h"
+
 #include <QGuiApplication>
 
 #include <wayland-client.h>
@@ -23,43 +22,32 @@ void onGlobalRemoved(void*, wl_registry*, uint32_t) {}
 
 const wl_registry_listener kRegistryListener = {onGlobal, onGlobalRemoved};
 
-bool ownedOnSessionBus(const QString& name)
-{
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return false;
-    const QDBusReply<bool> reply = bus.interface()->isServiceRegistered(name);
-    return reply.isValid() && reply.value();
-}
-
 } // namespace
 
 bool waylandOffersLayerShell()
 {
-    auto* application = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>() : nullptr;
-    wl_display* display = application ? application->display() : nullptr;
+    if (QGuiApplication::platformName() != QLatin1StringView("wayland"))
+        return false;
+    // A connection of this question's own, to the compositor the toolkit
+    // talks to (which has taken a WAYLAND_SOCKET it was given by now): the
+    // toolkit hands its own out only to a build of its very release.
+    wl_display* display = wl_display_connect(nullptr);
     if (!display)
         return false;
-    // The toolkit's own connection, read through a queue of this question's
-    // own: the toolkit's events are neither read nor dispatched here.
-    wl_event_queue* queue = wl_display_create_queue(display);
-    auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
-    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue);
-    wl_registry* registry = wl_display_get_registry(wrapper);
+    wl_registry* registry = wl_display_get_registry(display);
     bool offered = false;
     wl_registry_add_listener(registry, &kRegistryListener, &offered);
-    wl_display_roundtrip_queue(display, queue);
+    wl_display_roundtrip(display);
     wl_registry_destroy(registry);
-    wl_proxy_wrapper_destroy(wrapper);
-    wl_event_queue_destroy(queue);
+    wl_display_disconnect(display);
     return offered;
 }
 
 bool runs()
 {
-    if (QGuiApplication::platformName() == QLatin1StringView("wayland") && waylandOffersLayerShell())
+    if (waylandOffersLayerShell())
         return false;
-    return ownedOnSessionBus(QStringLiteral("org.gnome.Shell"));
+    return sessionbus::owned(QStringLiteral("org.gnome.Shell"));
 }
 
 } // namespace zv::gnomeshell

@@ -1,10 +1,7 @@
 #include "common/shellextension.h"
 
 #include "common/identity.h"
-
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusReply>
+#include "common/sessionbus.h"
 
 namespace zv::shellextension {
 
@@ -20,11 +17,7 @@ bool startedThisProcess()
 
 bool isOnBus()
 {
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return false;
-    const QDBusReply<bool> reply = bus.interface()->isServiceRegistered(service());
-    return reply.isValid() && reply.value();
+    return sessionbus::owned(service());
 }
 
 } // namespace zv::shellextension

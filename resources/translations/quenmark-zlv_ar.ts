@@ -2085,6 +2085,10 @@ gnome-extensions enable %1</translation>
         <source>La plataforma gráfica «%1» no está soportada.</source>
         <translation>المنصة الرسومية «%1» غير مدعومة.</translation>
     </message>
+    <message>
+        <source>El compositor de Wayland de esta sesión no ofrece el protocolo layer-shell (zwlr_layer_shell_v1) ni es GNOME Shell, así que Quenmark Zelvane no puede poner sus cercos debajo de las ventanas.</source>
+        <translation>مُركِّب Wayland في هذه الجلسة لا يوفّر بروتوكول layer-shell ‏(zwlr_layer_shell_v1) وليس GNOME Shell، لذا لا يستطيع Quenmark Zelvane وضع أسيجته تحت النوافذ.</translation>
+    </message>
 </context>
 <context>
     <name>zv::Store</name>

@@ -2057,6 +2057,10 @@ gnome-extensions enable %1</translation>
         <source>La plataforma gráfica «%1» no está soportada.</source>
         <translation>Die Grafikplattform „%1“ wird nicht unterstützt.</translation>
     </message>
+    <message>
+        <source>El compositor de Wayland de esta sesión no ofrece el protocolo layer-shell (zwlr_layer_shell_v1) ni es GNOME Shell, así que Quenmark Zelvane no puede poner sus cercos debajo de las ventanas.</source>
+        <translation>Der Wayland-Compositor dieser Sitzung bietet das Protokoll layer-shell (zwlr_layer_shell_v1) nicht an und ist nicht GNOME Shell, daher kann Quenmark Zelvane seine Zäune nicht unter die Fenster legen.</translation>
+    </message>
 </context>
 <context>
     <name>zv::Store</name>

@@ -2057,6 +2057,10 @@ gnome-extensions enable %1</translation>
         <source>La plataforma gráfica «%1» no está soportada.</source>
         <translation>The graphics platform &quot;%1&quot; is not supported.</translation>
     </message>
+    <message>
+        <source>El compositor de Wayland de esta sesión no ofrece el protocolo layer-shell (zwlr_layer_shell_v1) ni es GNOME Shell, así que Quenmark Zelvane no puede poner sus cercos debajo de las ventanas.</source>
+        <translation>This session&apos;s Wayland compositor does not offer the layer-shell protocol (zwlr_layer_shell_v1) and is not GNOME Shell, so Quenmark Zelvane cannot place its fences below the windows.</translation>
+    </message>
 </context>
 <context>
     <name>zv::Store</name>

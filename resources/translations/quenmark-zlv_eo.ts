@@ -2057,6 +2057,10 @@ gnome-extensions enable %1</translation>
         <source>La plataforma gráfica «%1» no está soportada.</source>
         <translation>La grafika platformo “%1” ne estas subtenata.</translation>
     </message>
+    <message>
+        <source>El compositor de Wayland de esta sesión no ofrece el protocolo layer-shell (zwlr_layer_shell_v1) ni es GNOME Shell, así que Quenmark Zelvane no puede poner sus cercos debajo de las ventanas.</source>
+        <translation>La Wayland-kompostilo de ĉi tiu seanco ne proponas la protokolon layer-shell (zwlr_layer_shell_v1) kaj ne estas GNOME Shell, do Quenmark Zelvane ne povas meti siajn barilojn sub la fenestrojn.</translation>
+    </message>
 </context>
 <context>
     <name>zv::Store</name>

@@ -2042,6 +2042,10 @@ gnome-extensions enable %1</source>
         <source>La plataforma gráfica «%1» no está soportada.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>El compositor de Wayland de esta sesión no ofrece el protocolo layer-shell (zwlr_layer_shell_v1) ni es GNOME Shell, así que Quenmark Zelvane no puede poner sus cercos debajo de las ventanas.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zv::Store</name>

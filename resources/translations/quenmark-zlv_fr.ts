@@ -2057,6 +2057,10 @@ gnome-extensions enable %1</translation>
         <source>La plataforma gráfica «%1» no está soportada.</source>
         <translation>La plateforme graphique «&#xa0;%1&#xa0;» n&apos;est pas prise en charge.</translation>
     </message>
+    <message>
+        <source>El compositor de Wayland de esta sesión no ofrece el protocolo layer-shell (zwlr_layer_shell_v1) ni es GNOME Shell, así que Quenmark Zelvane no puede poner sus cercos debajo de las ventanas.</source>
+        <translation>Le compositeur Wayland de cette session n&apos;offre pas le protocole layer-shell (zwlr_layer_shell_v1) et n&apos;est pas GNOME Shell : Quenmark Zelvane ne peut donc pas placer ses enclos sous les fenêtres.</translation>
+    </message>
 </context>
 <context>
     <name>zv::Store</name>

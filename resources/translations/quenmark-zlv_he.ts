@@ -2057,6 +2057,10 @@ gnome-extensions enable %1</translation>
         <source>La plataforma gráfica «%1» no está soportada.</source>
         <translation>הפלטפורמה הגרפית «%1» אינה נתמכת.</translation>
     </message>
+    <message>
+        <source>El compositor de Wayland de esta sesión no ofrece el protocolo layer-shell (zwlr_layer_shell_v1) ni es GNOME Shell, así que Quenmark Zelvane no puede poner sus cercos debajo de las ventanas.</source>
+        <translation>מנהל הקומפוזיציה של Wayland בהפעלה זו אינו מציע את הפרוטוקול layer-shell ‏(zwlr_layer_shell_v1) ואינו GNOME Shell, ולכן Quenmark Zelvane לא יכול להציב את המתחמים שלו מתחת לחלונות.</translation>
+    </message>
 </context>
 <context>
     <name>zv::Store</name>

@@ -2057,6 +2057,10 @@ gnome-extensions enable %1</translation>
         <source>La plataforma gráfica «%1» no está soportada.</source>
         <translation>ग्राफ़िकल प्लैटफ़ॉर्म “%1” समर्थित नहीं है।</translation>
     </message>
+    <message>
+        <source>El compositor de Wayland de esta sesión no ofrece el protocolo layer-shell (zwlr_layer_shell_v1) ni es GNOME Shell, así que Quenmark Zelvane no puede poner sus cercos debajo de las ventanas.</source>
+        <translation>इस सत्र का Wayland कंपोज़िटर layer-shell प्रोटोकॉल (zwlr_layer_shell_v1) नहीं देता और GNOME Shell भी नहीं है, इसलिए Quenmark Zelvane अपने घेरे विंडो के नीचे नहीं रख सकता।</translation>
+    </message>
 </context>
 <context>
     <name>zv::Store</name>

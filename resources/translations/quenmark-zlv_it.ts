@@ -2057,6 +2057,10 @@ gnome-extensions enable %1</translation>
         <source>La plataforma gráfica «%1» no está soportada.</source>
         <translation>La piattaforma grafica «%1» non è supportata.</translation>
     </message>
+    <message>
+        <source>El compositor de Wayland de esta sesión no ofrece el protocolo layer-shell (zwlr_layer_shell_v1) ni es GNOME Shell, así que Quenmark Zelvane no puede poner sus cercos debajo de las ventanas.</source>
+        <translation>Il compositore Wayland di questa sessione non offre il protocollo layer-shell (zwlr_layer_shell_v1) e non è GNOME Shell, quindi Quenmark Zelvane non può mettere i suoi recinti sotto le finestre.</translation>
+    </message>
 </context>
 <context>
     <name>zv::Store</name>

@@ -2050,6 +2050,10 @@ gnome-extensions enable %1</translation>
         <source>La plataforma gráfica «%1» no está soportada.</source>
         <translation>グラフィックプラットフォーム「%1」はサポートされていません。</translation>
     </message>
+    <message>
+        <source>El compositor de Wayland de esta sesión no ofrece el protocolo layer-shell (zwlr_layer_shell_v1) ni es GNOME Shell, así que Quenmark Zelvane no puede poner sus cercos debajo de las ventanas.</source>
+        <translation>このセッションの Wayland コンポジターは layer-shell プロトコル (zwlr_layer_shell_v1) を提供しておらず、GNOME Shell でもないため、Quenmark Zelvane はフェンスをウィンドウの下に置けません。</translation>
+    </message>
 </context>
 <context>
     <name>zv::Store</name>

@@ -2050,6 +2050,10 @@ gnome-extensions enable %1</translation>
         <source>La plataforma gráfica «%1» no está soportada.</source>
         <translation>그래픽 플랫폼 &quot;%1&quot;은(는) 지원되지 않습니다.</translation>
     </message>
+    <message>
+        <source>El compositor de Wayland de esta sesión no ofrece el protocolo layer-shell (zwlr_layer_shell_v1) ni es GNOME Shell, así que Quenmark Zelvane no puede poner sus cercos debajo de las ventanas.</source>
+        <translation>이 세션의 Wayland 컴포지터는 layer-shell 프로토콜(zwlr_layer_shell_v1)을 제공하지 않고 GNOME Shell도 아니므로, Quenmark Zelvane이 펜스를 창 아래에 놓을 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>zv::Store</name>

@@ -2057,6 +2057,10 @@ gnome-extensions enable %1</translation>
         <source>La plataforma gráfica «%1» no está soportada.</source>
         <translation>Het grafische platform ‘%1’ wordt niet ondersteund.</translation>
     </message>
+    <message>
+        <source>El compositor de Wayland de esta sesión no ofrece el protocolo layer-shell (zwlr_layer_shell_v1) ni es GNOME Shell, así que Quenmark Zelvane no puede poner sus cercos debajo de las ventanas.</source>
+        <translation>De Wayland-compositor van deze sessie biedt het protocol layer-shell (zwlr_layer_shell_v1) niet aan en is geen GNOME Shell, dus Quenmark Zelvane kan zijn omheiningen niet onder de vensters plaatsen.</translation>
+    </message>
 </context>
 <context>
     <name>zv::Store</name>

@@ -2057,6 +2057,10 @@ gnome-extensions enable %1</translation>
         <source>La plataforma gráfica «%1» no está soportada.</source>
         <translation>A plataforma gráfica “%1” não é suportada.</translation>
     </message>
+    <message>
+        <source>El compositor de Wayland de esta sesión no ofrece el protocolo layer-shell (zwlr_layer_shell_v1) ni es GNOME Shell, así que Quenmark Zelvane no puede poner sus cercos debajo de las ventanas.</source>
+        <translation>O compositor Wayland desta sessão não oferece o protocolo layer-shell (zwlr_layer_shell_v1) nem é o GNOME Shell, então o Quenmark Zelvane não pode colocar suas cercas abaixo das janelas.</translation>
+    </message>
 </context>
 <context>
     <name>zv::Store</name>

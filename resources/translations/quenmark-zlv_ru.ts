@@ -2064,6 +2064,10 @@ gnome-extensions enable %1</translation>
         <source>La plataforma gráfica «%1» no está soportada.</source>
         <translation>Графическая платформа «%1» не поддерживается.</translation>
     </message>
+    <message>
+        <source>El compositor de Wayland de esta sesión no ofrece el protocolo layer-shell (zwlr_layer_shell_v1) ni es GNOME Shell, así que Quenmark Zelvane no puede poner sus cercos debajo de las ventanas.</source>
+        <translation>Композитор Wayland этого сеанса не поддерживает протокол layer-shell (zwlr_layer_shell_v1) и не является GNOME Shell, поэтому Quenmark Zelvane не может разместить свои ограды под окнами.</translation>
+    </message>
 </context>
 <context>
     <name>zv::Store</name>

@@ -2050,6 +2050,10 @@ gnome-extensions enable %1</translation>
         <source>La plataforma gráfica «%1» no está soportada.</source>
         <translation>«%1» grafik platformu desteklenmiyor.</translation>
     </message>
+    <message>
+        <source>El compositor de Wayland de esta sesión no ofrece el protocolo layer-shell (zwlr_layer_shell_v1) ni es GNOME Shell, así que Quenmark Zelvane no puede poner sus cercos debajo de las ventanas.</source>
+        <translation>Bu oturumun Wayland bileşikleştiricisi layer-shell protokolünü (zwlr_layer_shell_v1) sunmuyor ve GNOME Shell değil; bu yüzden Quenmark Zelvane çitlerini pencerelerin altına yerleştiremez.</translation>
+    </message>
 </context>
 <context>
     <name>zv::Store</name>

@@ -2050,6 +2050,10 @@ gnome-extensions enable %1</translation>
         <source>La plataforma gráfica «%1» no está soportada.</source>
         <translation>不支持图形平台“%1”。</translation>
     </message>
+    <message>
+        <source>El compositor de Wayland de esta sesión no ofrece el protocolo layer-shell (zwlr_layer_shell_v1) ni es GNOME Shell, así que Quenmark Zelvane no puede poner sus cercos debajo de las ventanas.</source>
+        <translation>此会话的 Wayland 合成器不提供 layer-shell 协议（zwlr_layer_shell_v1），也不是 GNOME Shell，因此 Quenmark Zelvane 无法将围栏放在窗口下方。</translation>
+    </message>
 </context>
 <context>
     <name>zv::Store</name>

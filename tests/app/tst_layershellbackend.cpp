@@ -1,4 +1,5 @@
 // The layer-shell backend against a real wlroots compositor, a headless sway.
+// Start-ups handed to GNOME Shell's extension are tst_gnome_startup's.
 // Without sway the Wayland cases are skipped, but under CI they fail.
 
 #include "app/gnomebackend.h"
@@ -6,6 +7,7 @@
 #include "app/shellbackend.h"
 #include "support/app_envguard.h"
 #include "support/app_headlesssway.h"
+#include "support/desktop_fakeservice.h"
 
 #include <LayerShellQt/Window>
 
@@ -17,6 +19,7 @@
 
 using namespace zv;
 using zvtest::EnvGuard;
+using zvtest::FakeService;
 using zvtest::HeadlessSway;
 
 namespace {
@@ -54,27 +57,24 @@ void TestLayerShellBackend::initTestCase()
 void TestLayerShellBackend::createOnWayland_data()
 {
     QTest::addColumn<QByteArray>("desktop");
+    QTest::addColumn<bool>("gnomeShellNameOwned");
     QTest::addColumn<QByteArray>("startedByExtension");
     QTest::addColumn<QByteArray>("backendVariable");
-    QTest::addColumn<QString>("expected"); // empty: no backend
-    QTest::addColumn<bool>("delegates");
+    QTest::addColumn<QString>("expected");
 
     const QByteArray none;
     const QString layer = QStringLiteral("layer-shell");
-    QTest::newRow("sway") << QByteArray("sway") << none << none << layer << false;
-    QTest::newRow("no desktop named") << none << none << none << layer << false;
-    QTest::newRow("GNOME-Flashback is not GNOME")
-        << QByteArray("GNOME-Flashback") << none << none << layer << false;
-    QTest::newRow("GNOME without the extension") << QByteArray("GNOME") << none << none << QString()
-                                                 << true;
-    QTest::newRow("gnome among others")
-        << QByteArray("ubuntu:gnome") << none << none << QString() << true;
-    QTest::newRow("GNOME started by the extension")
-        << QByteArray("GNOME") << QByteArray("1") << none << QStringLiteral("gnome-shell") << false;
-    QTest::newRow("extension flag must be 1")
-        << QByteArray("GNOME") << QByteArray("yes") << none << QString() << true;
-    QTest::newRow("test window wins over GNOME")
-        << QByteArray("GNOME") << none << QByteArray("window") << QStringLiteral("window") << true;
+    // A compositor that offers layer-shell gets layer surfaces, whatever the
+    // session lists and whoever owns GNOME Shell's name (Phosh does).
+    QTest::newRow("sway") << QByteArray("sway") << false << none << none << layer;
+    QTest::newRow("no desktop named") << none << false << none << none << layer;
+    QTest::newRow("Budgie lists GNOME") << QByteArray("Budgie:GNOME") << false << none << none << layer;
+    QTest::newRow("GNOME listed") << QByteArray("GNOME") << false << none << none << layer;
+    QTest::newRow("GNOME Shell's name owned")
+        << QByteArray("Phosh:GNOME") << true << none << none << layer;
+    QTest::newRow("extension's mark") << QByteArray("GNOME") << false << QByteArray("1") << none << layer;
+    QTest::newRow("test window") << QByteArray("GNOME") << false << none << QByteArray("window")
+                                 << QStringLiteral("window");
 }
 
 void TestLayerShellBackend::createOnWayland()
@@ -82,28 +82,27 @@ void TestLayerShellBackend::createOnWayland()
     if (!g_swayRuns)
         QSKIP("needs the Wayland platform");
     QFETCH(QByteArray, desktop);
+    QFETCH(bool, gnomeShellNameOwned);
     QFETCH(QByteArray, startedByExtension);
     QFETCH(QByteArray, backendVariable);
     QFETCH(QString, expected);
-    QFETCH(bool, delegates);
     EnvGuard desktopGuard("XDG_CURRENT_DESKTOP", desktop);
     EnvGuard shellGuard("ZELVANE_GNOME_SHELL", startedByExtension);
     EnvGuard backendGuard("ZELVANE_BACKEND", backendVariable);
+    std::optional<FakeService> gnomeShell;
+    if (gnomeShellNameOwned) {
+        gnomeShell.emplace(QStringLiteral("org.gnome.Shell"));
+        QVERIFY(gnomeShell->start());
+    }
 
     // Start-up asks before it creates the backend, which drops the
     // extension's mark.
-    QCOMPARE(GnomeBackend::shouldDelegateToExtension(), delegates);
+    QVERIFY(!GnomeBackend::shouldDelegateToExtension());
+    QVERIFY(!ShellBackend::compositorUnsupported());
     QString error;
     const std::unique_ptr<ShellBackend> backend = ShellBackend::create(&error);
-    if (expected.isEmpty()) {
-        QVERIFY(!backend);
-        QVERIFY2(error.contains(QLatin1String("gnome-extensions enable ")
-                                + GnomeBackend::extensionUuid()),
-                 qPrintable(error));
-    } else {
-        QVERIFY2(backend, qPrintable(error));
-        QCOMPARE(backend->name(), expected);
-    }
+    QVERIFY2(backend, qPrintable(error));
+    QCOMPARE(backend->name(), expected);
 }
 
 void TestLayerShellBackend::surfaceBecomesALayerSurface()

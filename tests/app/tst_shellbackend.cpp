@@ -6,6 +6,7 @@
 #include "common/textdirection.h"
 #include "support/app_envguard.h"
 #include "support/app_fakeshellextension.h"
+#include "support/desktop_fakeservice.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 using namespace zv;
+using zvtest::FakeService;
 using zvtest::FakeShellExtension;
 
 using zvtest::EnvGuard;
@@ -28,8 +30,6 @@ private Q_SLOTS:
     void create();
     void windowBackendMakesAFramedWindow();
     void placeFollowsTheAvailableArea();
-    void gnomeSessionIsAWholePart_data();
-    void gnomeSessionIsAWholePart();
     void gnomeDelegatesOnlyOnWayland();
     void gnomeSurfaceIsNamedForItsScreen();
     void gnomePeekReachesTheExtension();
@@ -113,34 +113,15 @@ void TestShellBackend::placeFollowsTheAvailableArea()
     QCOMPARE(surface.geometry(), screen->availableGeometry());
 }
 
-void TestShellBackend::gnomeSessionIsAWholePart_data()
-{
-    QTest::addColumn<QByteArray>("desktop");
-    QTest::addColumn<bool>("gnome");
-
-    QTest::newRow("GNOME") << QByteArray("GNOME") << true;
-    QTest::newRow("one of several") << QByteArray("ubuntu:GNOME") << true;
-    QTest::newRow("lower case") << QByteArray("gnome") << true;
-    QTest::newRow("empty parts") << QByteArray("::GNOME::") << true;
-    QTest::newRow("longer word") << QByteArray("GNOME-Flashback") << false;
-    QTest::newRow("prefixed word") << QByteArray("X-GNOME") << false;
-    QTest::newRow("KDE") << QByteArray("KDE") << false;
-    QTest::newRow("unset") << QByteArray() << false;
-}
-
-void TestShellBackend::gnomeSessionIsAWholePart()
-{
-    QFETCH(QByteArray, desktop);
-    QFETCH(bool, gnome);
-    EnvGuard guard("XDG_CURRENT_DESKTOP", desktop);
-    QCOMPARE(GnomeBackend::isGnomeSession(), gnome);
-}
-
+// GNOME Shell's name owned, as on GNOME on X11 or GNOME Flashback: only a
+// Wayland start is handed to the extension.
 void TestShellBackend::gnomeDelegatesOnlyOnWayland()
 {
-    EnvGuard desktop("XDG_CURRENT_DESKTOP", "GNOME");
+    FakeService gnomeShell(QStringLiteral("org.gnome.Shell"));
+    QVERIFY(gnomeShell.start());
     EnvGuard started("ZELVANE_GNOME_SHELL", QByteArray());
     QVERIFY(!GnomeBackend::shouldDelegateToExtension());
+    QVERIFY(!ShellBackend::compositorUnsupported());
 }
 
 void TestShellBackend::gnomeSurfaceIsNamedForItsScreen()

@@ -1,8 +1,8 @@
 // The real program started the ways a session, a user or a script starts it:
 // on the console (version, export, import, refusals), as the primary instance
 // with the test window, as a second start that forwards, as the GNOME Shell
-// extension's child or handing its start to the extension, and ended by
-// SIGTERM.
+// extension's child, and ended by SIGTERM. Starts handed to the extension on
+// GNOME Shell are tst_gnome_startup's.
 
 #include "app/singleinstance.h"
 #include "common/autostart.h"
@@ -12,10 +12,9 @@
 #include "model/snapshots.h"
 #include "model/store.h"
 #include "support/app_envguard.h"
-#include "support/app_fakeshellextension.h"
-#include "support/app_headlesssway.h"
 #include "support/app_launch.h"
 #include "support/app_quietconfig.h"
+#include "support/app_startupfixture.h"
 #include "support/model_filesizelimit.h"
 
 #include <QDBusConnection>
@@ -32,35 +31,12 @@
 
 #include <optional>
 
-#include <poll.h>
-#include <sys/inotify.h>
-#include <unistd.h>
-
-#include <csignal>
-
 using namespace zv;
 using namespace zvtest;
 
 namespace {
 
 const QString kProgram = QStringLiteral(ZV_EXECUTABLE);
-
-// The display of a headless sway, for starts in a GNOME session on Wayland;
-// empty when sway did not start (g_swayWhyNot says why).
-QByteArray g_waylandDisplay;
-QByteArray g_swayWhyNot;
-
-// Skips a test of a GNOME session on Wayland where sway could not start, or
-// fails it where sway must run.
-#define NEEDS_SWAY()                                                                  \
-    do {                                                                              \
-        if (g_waylandDisplay.isEmpty()) {                                             \
-            const QByteArray why = "headless sway is not available: " + g_swayWhyNot; \
-            if (HeadlessSway::mustStart())                                            \
-                QFAIL(why.constData());                                               \
-            QSKIP(why.constData());                                                   \
-        }                                                                             \
-    } while (false)
 
 QString desktopPath(const QString& name)
 {
@@ -75,44 +51,9 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-std::optional<Document> savedDocument()
-{
-    QFile file(Store::defaultPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll());
-    if (!json.isObject())
-        return std::nullopt;
-    QString error;
-    return Document::fromJson(json.object(), &error);
-}
-
 void saveDocument(const Document& doc)
 {
     QVERIFY(saveConfiguration(doc));
-}
-
-// An exported configuration told apart from the saved one by its icon size
-// (72); empty when it could not be written.
-QString writeExport(const QTemporaryDir& dir)
-{
-    Document doc = quietDocument();
-    doc.settings.iconSize = 72;
-    const QString path = dir.filePath(QStringLiteral("export.json"));
-    QString error;
-    if (!configfile::write(doc, path, &error)) {
-        qWarning("%s", qPrintable(error));
-        return {};
-    }
-    return path;
-}
-
-// The program as the GNOME Shell extension starts it, in the test window.
-QProcessEnvironment extensionChildEnvironment()
-{
-    QProcessEnvironment environment = windowEnvironment();
-    environment.insert(QStringLiteral("ZELVANE_GNOME_SHELL"), QStringLiteral("1"));
-    return environment;
 }
 
 bool hasCell(const Document& doc, const QString& name)
@@ -121,95 +62,11 @@ bool hasCell(const Document& doc, const QString& name)
     return layout.icons.contains(name);
 }
 
-// A start of the program from a terminal of a GNOME session on Wayland.
-QProcessEnvironment gnomeWaylandEnvironment()
-{
-    QProcessEnvironment environment = consoleEnvironment();
-    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromLocal8Bit(g_waylandDisplay));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
-    return environment;
-}
-
-// The process owning the single-instance name, 0 when none.
-qint64 namesOwner()
-{
-    return ownerPid(SingleInstance::serviceName());
-}
-
 // Whether a start stands in the bus's queue for the name.
 bool someoneQueues()
 {
     return zvtest::queuedOwners(SingleInstance::serviceName()).size() > 1;
 }
-
-// A running program, played by this test: it holds the name, counts the
-// starts forwarded to it, and lets the name go when told.
-class NameHolder
-{
-public:
-    NameHolder()
-        : m_held(m_instance.registerPrimary())
-    {
-    }
-    ~NameHolder() { release(); }
-
-    bool held() const { return m_held; }
-    int forwarded() const { return int(m_forwarded.count()); }
-
-    void release()
-    {
-        if (!m_held)
-            return;
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        bus.interface()->unregisterService(SingleInstance::serviceName());
-        bus.unregisterObject(SingleInstance::kPath);
-        m_held = false;
-    }
-
-private:
-    SingleInstance m_instance;
-    QSignalSpy m_forwarded{&m_instance, &SingleInstance::showSettingsRequested};
-    bool m_held;
-};
-
-// Tells when some process has read a file and closed it again: inotify's
-// close of a file opened for reading only. Watched from before the process
-// starts, so that no read slips by.
-class FileReadWatch
-{
-public:
-    explicit FileReadWatch(const QString& path)
-        : m_fd(inotify_init1(IN_CLOEXEC))
-    {
-        if (m_fd >= 0 && inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_CLOSE_NOWRITE) < 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-    }
-    ~FileReadWatch()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileReadWatch(const FileReadWatch&) = delete;
-    FileReadWatch& operator=(const FileReadWatch&) = delete;
-
-    bool isWatching() const { return m_fd >= 0; }
-
-    // Blocks the test, not the process it waits for, which runs on.
-    bool waitForRead(int timeoutMs)
-    {
-        pollfd ready{m_fd, POLLIN, 0};
-        if (::poll(&ready, 1, timeoutMs) != 1)
-            return false;
-        char events[4096];
-        return ::read(m_fd, events, sizeof events) > 0;
-    }
-
-private:
-    int m_fd;
-};
 
 } // namespace
 
@@ -231,10 +88,6 @@ private Q_SLOTS:
     void twoStartsAtOnce();
     void extensionStartTakesTheNameFromItsHolder();
     void extensionStartAsksNothingOfAProgramThatRuns();
-    void delegatingStartNeverTakesTheName_data();
-    void delegatingStartNeverTakesTheName();
-    void delegatedStartKeepsItsRequest();
-    void delegatedImportOutlivesAProgramThatReadBefore();
     void sigtermDuringStartup();
     void loginItem_data();
     void loginItem();
@@ -243,23 +96,6 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_files;
-};
-
-// What a start may find in the session: the extension's service, and a
-// program that holds the name (played by this test).
-struct SessionAround
-{
-    SessionAround(bool withExtension, bool withProgram)
-    {
-        if (withExtension)
-            extension.emplace();
-        if (withProgram)
-            program.emplace();
-    }
-    bool ready() const { return (!extension || extension->isRunning()) && (!program || program->held()); }
-
-    std::optional<FakeShellExtension> extension;
-    std::optional<NameHolder> program;
 };
 
 void StartupTest::initTestCase()
@@ -520,134 +356,6 @@ void StartupTest::extensionStartAsksNothingOfAProgramThatRuns()
     QCOMPARE(running.forwarded(), 0);
 }
 
-void StartupTest::delegatingStartNeverTakesTheName_data()
-{
-    QTest::addColumn<bool>("programRuns");
-    QTest::addColumn<bool>("extensionRuns");
-    QTest::newRow("nothing runs: the extension is asked") << false << true;
-    QTest::newRow("the program runs: the start is forwarded") << true << true;
-    // The box that says how to turn the extension on stays open while the user
-    // reads it; the extension's child may start meanwhile.
-    QTest::newRow("no extension: says why without the name") << false << false;
-}
-
-// On GNOME with Wayland a start from a terminal hands its start to the
-// extension, whose child must then find the name free.
-void StartupTest::delegatingStartNeverTakesTheName()
-{
-    QFETCH(bool, programRuns);
-    QFETCH(bool, extensionRuns);
-    NEEDS_SWAY();
-    saveDocument(quietDocument());
-    SessionAround around(extensionRuns, programRuns);
-    QVERIFY(around.ready());
-    QDBusServiceWatcher watcher(SingleInstance::serviceName(), QDBusConnection::sessionBus(),
-                                QDBusServiceWatcher::WatchForOwnerChange);
-    QSignalSpy ownerChanges(&watcher, &QDBusServiceWatcher::serviceOwnerChanged);
-
-    // Started, not run to its end here: a forwarded start needs this test to answer.
-    auto start = startProgram(kProgram, {}, gnomeWaylandEnvironment());
-    if (!extensionRuns) {
-        // Its box is a window of the compositor's: the user reads it now.
-        QVERIFY(waitFor([&] { return HeadlessSway::listsAViewOf(start->processId()); }, 30000));
-        QCOMPARE(ownerChanges.count(), 0);
-        const Finished closed = terminate(*start, 30000);
-        QVERIFY2(closed.ended, closed.err.constData());
-        QCOMPARE(closed.exitCode, 1);
-        QCOMPARE(ownerChanges.count(), 0);
-        return;
-    }
-    QVERIFY(waitFor([&] { return start->state() == QProcess::NotRunning; }, 30000));
-    const Finished run = collect(*start, true);
-    QCOMPARE(run.status, QProcess::NormalExit);
-    QVERIFY2(run.exitCode == 0, run.err.constData());
-    QTest::qWait(300); // for a late owner change
-    QCOMPARE(ownerChanges.count(), 0);
-    QCOMPARE(around.extension->launchCount(), programRuns ? 0 : 1);
-    if (around.program)
-        QTRY_COMPARE(around.program->forwarded(), 1);
-}
-
-// The extension starts the program without the start's own request: an
-// import is in the saved configuration that the program reads, the settings
-// are asked of it once it holds the name, and a damaged configuration is told.
-void StartupTest::delegatedStartKeepsItsRequest()
-{
-    NEEDS_SWAY();
-    saveDocument(quietDocument());
-    QTemporaryDir dir;
-    const QString exported = writeExport(dir);
-    QVERIFY(!exported.isEmpty());
-    FakeShellExtension extension;
-    QVERIFY(extension.isRunning());
-
-    auto start = startProgram(kProgram, {QStringLiteral("--settings"), QStringLiteral("--import"), exported},
-                              gnomeWaylandEnvironment());
-    QVERIFY(waitFor([&] { return extension.launchCount() > 0 || start->state() == QProcess::NotRunning; }, 30000));
-    QCOMPARE(extension.launchCount(), 1);
-    const auto saved = savedDocument();
-    QVERIFY(saved);
-    QCOMPARE(saved->settings.iconSize, 72);
-    // The program that the extension started, played by this test.
-    NameHolder launched;
-    QVERIFY(launched.held());
-    QVERIFY(waitFor([&] { return start->state() == QProcess::NotRunning; }, 30000));
-    const Finished run = collect(*start, true);
-    QVERIFY2(run.exitCode == 0, run.err.constData());
-    QCOMPARE(launched.forwarded(), 1);
-    launched.release();
-
-    // A damaged configuration is set aside by the start that reads it, which
-    // then says so: the program the extension starts finds nothing to tell.
-    writeFile(Store::defaultPath(), "{ cut off");
-    start = startProgram(kProgram, {}, gnomeWaylandEnvironment());
-    QVERIFY(waitFor([&] { return HeadlessSway::listsAViewOf(start->processId()); }, 30000));
-    QCOMPARE(extension.launchCount(), 2);
-    QVERIFY(!QFile::exists(Store::defaultPath()));
-    QVERIFY(terminate(*start, 30000).ended);
-}
-
-// At login the extension's program may read the saved configuration just
-// before a delegating import writes it, and take the name only after it (a
-// gap of some 64 ms, widened here at will: the program is stopped right
-// after its read). The import must still be what it ends up saving.
-void StartupTest::delegatedImportOutlivesAProgramThatReadBefore()
-{
-    NEEDS_SWAY();
-    saveDocument(quietDocument());
-    QTemporaryDir dir;
-    const QString exported = writeExport(dir);
-    QVERIFY(!exported.isEmpty());
-    FakeShellExtension extension;
-    QVERIFY(extension.isRunning());
-
-    FileReadWatch watch(Store::defaultPath());
-    QVERIFY(watch.isWatching());
-    auto child = startProgram(kProgram, {}, extensionChildEnvironment());
-    const pid_t pid = pid_t(child->processId());
-    QVERIFY(watch.waitForRead(30000));
-    QCOMPARE(::kill(pid, SIGSTOP), 0);
-    auto resume = qScopeGuard([pid] { ::kill(pid, SIGCONT); });
-    QVERIFY(!SingleInstance::primaryRunning());
-
-    const Finished run = runProgram(kProgram, {QStringLiteral("--import"), exported}, gnomeWaylandEnvironment());
-    QVERIFY2(run.exitCode == 0, run.err.constData());
-    QCOMPARE(extension.launchCount(), 1);
-    std::optional<Document> saved = savedDocument();
-    QVERIFY(saved);
-    QCOMPARE(saved->settings.iconSize, 72);
-
-    resume.dismiss();
-    ::kill(pid, SIGCONT);
-    QVERIFY(waitFor([&] { return namesOwner() == pid || child->state() == QProcess::NotRunning; }, 30000));
-    QCOMPARE(child->state(), QProcess::Running);
-    const Finished end = terminate(*child);
-    QVERIFY2(end.ended && end.exitCode == 0, end.err.constData());
-    saved = savedDocument();
-    QVERIFY(saved);
-    QCOMPARE(saved->settings.iconSize, 72);
-}
-
 void StartupTest::sigtermDuringStartup()
 {
     // 1,000 fences without a place, as after an import from another screen set:
@@ -703,19 +411,16 @@ void StartupTest::loginItemOnDesktopsThatListGnome_data()
     QTest::addColumn<QString>("desktop");
     QTest::addColumn<bool>("extension"); // its service on the bus
     QTest::addColumn<bool>("programRuns");
-    QTest::addColumn<bool>("wayland");
     QTest::addColumn<bool>("reasonShown");
     QTest::addColumn<bool>("starts");
     // GNOME Shell: its extension starts the program; the login item has
     // nothing to do, also when it comes first, and the setting says why.
-    QTest::newRow("GNOME with the extension") << "GNOME" << true << false << false << true << false;
-    QTest::newRow("GNOME on Wayland, the extension not up yet")
-        << "GNOME" << false << false << true << false << false;
+    QTest::newRow("GNOME with the extension") << "GNOME" << true << false << true << false;
     // No GNOME Shell there: the login item is what starts the program.
-    QTest::newRow("Budgie") << "Budgie:GNOME" << false << false << false << false << true;
-    QTest::newRow("GNOME Flashback") << "GNOME-Flashback:GNOME" << false << false << false << false << true;
+    QTest::newRow("Budgie") << "Budgie:GNOME" << false << false << false << true;
+    QTest::newRow("GNOME Flashback") << "GNOME-Flashback:GNOME" << false << false << false << true;
     // Never a window over the program that runs.
-    QTest::newRow("Budgie, the program runs") << "Budgie:GNOME" << false << true << false << false << false;
+    QTest::newRow("Budgie, the program runs") << "Budgie:GNOME" << false << true << false << false;
 }
 
 // The setting as the wizard and the settings window show it, and the login
@@ -725,11 +430,8 @@ void StartupTest::loginItemOnDesktopsThatListGnome()
     QFETCH(QString, desktop);
     QFETCH(bool, extension);
     QFETCH(bool, programRuns);
-    QFETCH(bool, wayland);
     QFETCH(bool, reasonShown);
     QFETCH(bool, starts);
-    if (wayland)
-        NEEDS_SWAY();
     saveDocument(quietDocument());
     SessionAround around(extension, programRuns);
     QVERIFY(around.ready());
@@ -753,7 +455,7 @@ void StartupTest::loginItemOnDesktopsThatListGnome()
     QDBusServiceWatcher watcher(SingleInstance::serviceName(), QDBusConnection::sessionBus(),
                                 QDBusServiceWatcher::WatchForOwnerChange);
     QSignalSpy ownerChanges(&watcher, &QDBusServiceWatcher::serviceOwnerChanged);
-    QProcessEnvironment environment = wayland ? gnomeWaylandEnvironment() : windowEnvironment();
+    QProcessEnvironment environment = windowEnvironment();
     environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), desktop);
     auto start = startProgram(exec.first(), exec.mid(1), environment);
     if (!starts) {
@@ -777,20 +479,5 @@ void StartupTest::loginItemOnDesktopsThatListGnome()
     QVERIFY2(end.ended && end.exitCode == 0, end.err.constData());
 }
 
-int main(int argc, char** argv)
-{
-    // Started before anything else runs; this test and every other start stay
-    // off its display (its IPC socket only lets the test read its windows).
-    HeadlessSway sway;
-    if (sway.start()) {
-        g_waylandDisplay = qgetenv("WAYLAND_DISPLAY");
-        qunsetenv("WAYLAND_DISPLAY");
-    } else {
-        g_swayWhyNot = sway.whyNot();
-    }
-    QCoreApplication app(argc, argv);
-    StartupTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(StartupTest)
 #include "tst_startup.moc"
