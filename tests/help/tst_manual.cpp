@@ -693,7 +693,9 @@ void ManualTest::labelsShowTheCatalogueText()
         }
         QList<Filled> filled;
         for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
-            if (!it.key().contains(placeholder))
+            // Nothing but placeholders (a number and its sign) would match
+            // any label of as many words, and names none.
+            if (!it.key().contains(placeholder) || QString(it.key()).remove(placeholder).trimmed().isEmpty())
                 continue;
             Filled f;
             QString pattern;
