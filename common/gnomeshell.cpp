@@ -22,15 +22,11 @@ void onGlobalRemoved(void*, wl_registry*, uint32_t) {}
 
 const wl_registry_listener kRegistryListener = {onGlobal, onGlobalRemoved};
 
-} // namespace
-
-bool waylandOffersLayerShell()
+// A connection of this question's own, to the compositor the toolkit talks
+// to (which has taken a WAYLAND_SOCKET it was given by now): the toolkit
+// hands its own out only to a build of its very release.
+bool askTheCompositor()
 {
-    if (QGuiApplication::platformName() != QLatin1StringView("wayland"))
-        return false;
-    // A connection of this question's own, to the compositor the toolkit
-    // talks to (which has taken a WAYLAND_SOCKET it was given by now): the
-    // toolkit hands its own out only to a build of its very release.
     wl_display* display = wl_display_connect(nullptr);
     if (!display)
         return false;
@@ -40,6 +36,18 @@ bool waylandOffersLayerShell()
     wl_display_roundtrip(display);
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
+    return offered;
+}
+
+} // namespace
+
+bool waylandOffersLayerShell()
+{
+    if (QGuiApplication::platformName() != QLatin1StringView("wayland"))
+        return false;
+    // The compositor is the same for the whole life of the process: a start
+    // asks it once, not at each of its several questions.
+    static const bool offered = askTheCompositor();
     return offered;
 }
 

@@ -12,12 +12,13 @@
 namespace zv::gnomeshell {
 
 // The question every part of the program asks, with one answer: the choice
-// of backend, a start or an import handed to the extension, the login
-// item's start and the reason shown beside the start with the session.
+// of backend, a start or an import handed to the extension, and the login
+// item's start. (The reason shown beside the start with the session asks for
+// the extension's service, which GNOME Shell alone runs.)
 bool runs();
 
-// On Wayland: whether the compositor offers the layer-shell protocol. False
-// off Wayland.
+// On Wayland: whether the compositor offers the layer-shell protocol, asked
+// once per process. False off Wayland.
 bool waylandOffersLayerShell();
 
 } // namespace zv::gnomeshell
